@@ -1,0 +1,139 @@
+#include "engine/anim/Animation.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+namespace hh {
+
+void Animation::AddClip(ClipRef c) {
+    if (!c) return;
+    if (!clip_) clip_ = c;
+    clips_.push_back(std::move(c));
+}
+
+ClipRef Animation::GetClip(std::string_view name) const {
+    for (auto& c : clips_)
+        if (c->name == name) return c;
+    return nullptr;
+}
+
+void Animation::Awake() {
+    if (Scene* s = scene()) s->RegisterAnimation(this);
+}
+
+void Animation::OnEnable() {
+    if (Scene* s = scene()) s->RegisterAnimation(this);
+    if (playAutomatically && clip_ && !playing_) Play();
+}
+
+void Animation::OnDisable() { Stop(); }
+
+bool Animation::Play() {
+    if (!clip_) {
+        Log::Error(name(), "Animation.Play: there is no default clip");
+        return false;
+    }
+    Start(clip_);
+    return true;
+}
+
+bool Animation::Play(std::string_view clipName) {
+    ClipRef c = GetClip(clipName);
+    if (!c) {
+        Log::Error(name(), "Animation.Play: no clip named \"" + std::string(clipName) + "\"");
+        return false;
+    }
+    Start(c);
+    return true;
+}
+
+void Animation::Start(ClipRef c) {
+    if (!isActiveAndEnabled()) return;  // a hidden player does not play
+    playing_ = std::move(c);
+    time_ = 0;
+    Sample(*playing_, 0);
+}
+
+void Animation::Stop() {
+    playing_ = nullptr;
+    time_ = 0;
+}
+
+void Animation::Tick() {
+    if (!playing_) return;
+    ClipRef c = playing_;  // an event may stop or replace the clip
+    float from = time_;
+    float to = from + (unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    if (to == from && from > 0) return;
+    bool includeFrom = from == 0;
+    if (c->loop && c->length > 0) {
+        while (to >= c->length) {
+            FireEvents(*c, from, c->length, includeFrom);
+            if (playing_ != c) return;
+            to -= c->length;
+            from = 0;
+            includeFrom = true;
+        }
+        time_ = to;
+        Sample(*c, to);
+        FireEvents(*c, from, to, includeFrom);
+        return;
+    }
+    if (to >= c->length) {
+        Sample(*c, c->length);
+        playing_ = nullptr;
+        time_ = 0;
+        FireEvents(*c, from, c->length, includeFrom);
+        return;
+    }
+    time_ = to;
+    Sample(*c, to);
+    FireEvents(*c, from, to, includeFrom);
+}
+
+void Animation::FireEvents(const AnimationClip& c, float from, float to, bool includeFrom) {
+    for (const auto& e : c.events) {
+        bool inside = (e.time > from || (includeFrom && e.time == from)) && e.time <= to;
+        if (!inside) continue;
+        bool handled = false;
+        for (size_t i = 0; i < gameObject()->components().size(); ++i)
+            handled = gameObject()->components()[i]->CallMethod(e.method) || handled;
+        if (!handled)
+            Log::Error(name(), "animation event \"" + e.method + "\" of clip \"" + c.name + "\" has no receiver");
+    }
+}
+
+void Animation::Sample(const AnimationClip& c, float t) {
+    for (const auto& b : c.curves) {
+        GameObject* target = b.path.empty() ? gameObject() : gameObject()->Find(b.path);
+        if (!target) continue;
+        float v = b.curve.Evaluate(t);
+        Transform& tr = target->transform();
+        switch (b.property) {
+            case AnimProperty::PositionX: { Vec3 p = tr.localPosition(); p.x = v; tr.setLocalPosition(p); break; }
+            case AnimProperty::PositionY: { Vec3 p = tr.localPosition(); p.y = v; tr.setLocalPosition(p); break; }
+            case AnimProperty::ScaleX: { Vec3 s = tr.localScale(); s.x = v; tr.setLocalScale(s); break; }
+            case AnimProperty::ScaleY: { Vec3 s = tr.localScale(); s.y = v; tr.setLocalScale(s); break; }
+            case AnimProperty::Scale: tr.setLocalScale({v, v, tr.localScale().z}); break;
+            case AnimProperty::Rotation: tr.setLocalRotation(v); break;
+            case AnimProperty::Alpha:
+                if (auto* g = target->GetComponent<CanvasGroup>()) g->alpha = v;
+                else if (auto* gr = target->GetComponent<Graphic>()) gr->color.a = v;
+                break;
+            case AnimProperty::ColorR:
+            case AnimProperty::ColorG:
+            case AnimProperty::ColorB:
+                if (auto* gr = target->GetComponent<Graphic>())
+                    (b.property == AnimProperty::ColorR ? gr->color.r
+                     : b.property == AnimProperty::ColorG ? gr->color.g
+                                                          : gr->color.b) = v;
+                break;
+        }
+    }
+}
+
+}  // namespace hh

@@ -1,0 +1,34 @@
+#pragma once
+// Sound data as 16-bit PCM, shared by the sources that play it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hh {
+
+struct AudioClip {
+    std::string name;
+    int sampleRate = 44100;
+    int channels = 1;
+    std::vector<int16_t> samples;  // interleaved
+    float length() const { return sampleRate > 0 && channels > 0 ? float(samples.size()) / float(sampleRate * channels) : 0; }
+};
+using AudioClipRef = std::shared_ptr<const AudioClip>;
+
+/// What a backend does for sound; the null device plays nothing and reports it.
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    /// False when there is no sound output (the game runs silent).
+    virtual bool available() const = 0;
+    /// Starts a voice; returns its id, or 0 when nothing plays.
+    virtual int Play(const AudioClipRef& clip, float volume, bool loop) = 0;
+    virtual void Stop(int voice) = 0;
+    virtual void Pause(int voice) = 0;
+    virtual void Resume(int voice) = 0;
+    virtual void SetVolume(int voice, float volume) = 0;
+    virtual bool IsPlaying(int voice) const = 0;
+};
+
+}  // namespace hh

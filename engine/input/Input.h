@@ -1,0 +1,31 @@
+#pragma once
+// Polled input state of the current frame, as game code reads it in Update.
+#include <vector>
+
+#include "engine/input/InputEvent.h"
+
+namespace hh {
+
+class Input {
+public:
+    /// The key went down during this frame (Key::Back is Escape / the back button).
+    static bool GetKeyDown(Key key);
+    /// The key is held.
+    static bool GetKey(Key key);
+    /// Number of fingers on the screen.
+    static int touchCount();
+    /// Position of the first finger (or the last release).
+    static Vec2 pointerPosition();
+
+    // Set by the event system at the start of each frame.
+    static void BeginFrame();
+    static void Apply(const InputEvent& e);
+    static void Reset();
+
+private:
+    static inline std::vector<Key> down_, held_;
+    static inline std::vector<int> fingers_;
+    static inline Vec2 pointer_{};
+};
+
+}  // namespace hh

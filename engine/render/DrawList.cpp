@@ -1,0 +1,30 @@
+#include "engine/render/DrawList.h"
+
+namespace hh {
+
+void DrawList::Clear() {
+    vertices.clear();
+    indices.clear();
+    commands.clear();
+    raycastTargets.clear();
+}
+
+void DrawList::AddQuad(TextureId texture, const Vec2 corners[4], const Vec2 uvs[4], const Color colors[4],
+                       const Rect* clip) {
+    bool sameBatch = !commands.empty() && commands.back().texture == texture &&
+                     commands.back().hasClip == (clip != nullptr) && (!clip || commands.back().clip == *clip);
+    if (!sameBatch) {
+        DrawCommand cmd;
+        cmd.texture = texture;
+        cmd.firstIndex = int(indices.size());
+        cmd.hasClip = clip != nullptr;
+        if (clip) cmd.clip = *clip;
+        commands.push_back(cmd);
+    }
+    int base = int(vertices.size());
+    for (int i = 0; i < 4; ++i) vertices.push_back({corners[i], colors[i], uvs[i]});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+    commands.back().indexCount += 6;
+}
+
+}  // namespace hh

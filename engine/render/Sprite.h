@@ -1,0 +1,30 @@
+#pragma once
+// Sprites are drawn from shapes, not from image files: rounded rectangles (nine-
+// sliced), rounded flat-top hexagons, circles and simple line icons, each rendered
+// at the pixel size it is shown at, with smooth edges. A sprite can also be an
+// image file loaded by the backend.
+#include <string>
+
+namespace hh {
+
+enum class Icon {
+    None, Back, Close, Check, Play, Star, Gear, Diamond, Map, Cart, Trophy, Share, Globe, Sound, Music, Hint,
+    Pass, Wheel, Lock
+};
+
+struct Sprite {
+    enum class Shape { None, RoundedRect, Hexagon, Circle, Icon, File } shape = Shape::None;
+    float cornerRadius = 0;  // reference pixels (rounded rect); fraction of size (hexagon)
+    Icon icon = Icon::None;
+    float stroke = 0;        // line width of icons, fraction of the icon size
+    std::string file;
+
+    static Sprite RoundedRect(float radius) { Sprite s; s.shape = Shape::RoundedRect; s.cornerRadius = radius; return s; }
+    static Sprite Hexagon(float rounding = 0.12f) { Sprite s; s.shape = Shape::Hexagon; s.cornerRadius = rounding; return s; }
+    static Sprite Circle() { Sprite s; s.shape = Shape::Circle; return s; }
+    static Sprite MakeIcon(Icon icon, float stroke = 0.11f) { Sprite s; s.shape = Shape::Icon; s.icon = icon; s.stroke = stroke; return s; }
+    static Sprite File(std::string path) { Sprite s; s.shape = Shape::File; s.file = std::move(path); return s; }
+    bool operator==(const Sprite&) const = default;
+};
+
+}  // namespace hh

@@ -1,0 +1,100 @@
+#include "engine/render/SpriteCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/Shapes.h"
+
+namespace hh {
+
+namespace {
+int Quantize(float px) {
+    int v = int(std::ceil(px));
+    if (v <= 64) return std::max(2, (v + 1) & ~1);
+    return std::min(1024, (v + 7) & ~7);
+}
+uint32_t WhiteWithAlpha(float coverage) {
+    return PackRGBA(255, 255, 255, uint8_t(std::clamp(coverage, 0.0f, 1.0f) * 255.0f + 0.5f));
+}
+}  // namespace
+
+void SpriteCache::SetImageLoader(ImageLoader loader) { loader_ = std::move(loader); }
+
+SpriteCache::~SpriteCache() {
+    for (auto& [key, tex] : entries_) store_.Release(tex.texture);
+}
+
+SpriteTexture SpriteCache::Get(const Sprite& sprite, float pixelWidth, float pixelHeight, float radius, float blur) {
+    int w = Quantize(pixelWidth), h = Quantize(pixelHeight);
+    int r = int(std::round(radius)), b = int(std::round(blur));
+    std::string key;
+    switch (sprite.shape) {
+        case Sprite::Shape::RoundedRect:  // size-independent: a nine-slice corner texture
+            key = "rr:" + std::to_string(r) + ":" + std::to_string(b);
+            break;
+        case Sprite::Shape::File: key = "file:" + sprite.file; break;
+        default:
+            key = std::to_string(int(sprite.shape)) + ":" + std::to_string(int(sprite.icon)) + ":" +
+                  std::to_string(w) + "x" + std::to_string(h) + ":" + std::to_string(int(sprite.cornerRadius * 1000)) +
+                  ":" + std::to_string(int(sprite.stroke * 1000)) + ":" + std::to_string(b);
+    }
+    auto it = entries_.find(key);
+    if (it != entries_.end()) return it->second;
+    SpriteTexture tex = Render(sprite, w, h, float(r), float(b));
+    entries_.emplace(key, tex);
+    return tex;
+}
+
+SpriteTexture SpriteCache::Render(const Sprite& sprite, int w, int h, float radius, float blur) {
+    if (sprite.shape == Sprite::Shape::File) {
+        int fw = 0, fh = 0;
+        std::vector<uint32_t> pixels;
+        if (!loader_ || !loader_(sprite.file, fw, fh, pixels)) {
+            Log::Error("SpriteCache", "cannot load image " + sprite.file);
+            return {};
+        }
+        return {store_.Create(fw, fh, std::move(pixels)), fw, fh, 0};
+    }
+    // Edge softness: one pixel of anti-aliasing, or the shadow's blur.
+    float soft = std::max(1.0f, blur);
+    if (sprite.shape == Sprite::Shape::RoundedRect) {
+        // A square holding the four corners; the middle row and column stretch.
+        int border = int(std::ceil(radius + soft));
+        int size = border * 2 + 2;
+        std::vector<uint32_t> px(size_t(size * size));
+        float half = size / 2.0f;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                Vec2 p{x + 0.5f - half, half - (y + 0.5f)};
+                float d = Shapes::RoundedBox(p, {half - soft / 2, half - soft / 2}, radius);
+                px[size_t(y * size + x)] = WhiteWithAlpha(0.5f - d / soft);
+            }
+        return {store_.Create(size, size, std::move(px)), size, size, float(border)};
+    }
+    std::vector<uint32_t> px(size_t(w * h));
+    float hw = w / 2.0f, hh = h / 2.0f;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Vec2 p{x + 0.5f - hw, hh - (y + 0.5f)};
+            float d = 0;
+            switch (sprite.shape) {
+                case Sprite::Shape::Hexagon: {
+                    float inner = std::min(hh, hw * 0.866025f) - soft / 2;
+                    d = Shapes::Hexagon(p, inner, inner * sprite.cornerRadius);
+                    break;
+                }
+                case Sprite::Shape::Circle: d = Shapes::Circle(p, std::min(hw, hh) - soft / 2); break;
+                case Sprite::Shape::Icon: {
+                    float unit = std::min(hw, hh);
+                    d = Shapes::IconDistance(sprite.icon, p / unit, sprite.stroke) * unit;
+                    break;
+                }
+                default: d = -1; break;
+            }
+            px[size_t(y * w + x)] = WhiteWithAlpha(0.5f - d / soft);
+        }
+    return {store_.Create(w, h, std::move(px)), w, h, 0};
+}
+
+}  // namespace hh

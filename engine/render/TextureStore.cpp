@@ -1,0 +1,49 @@
+#include "engine/render/TextureStore.h"
+
+namespace hh {
+
+TextureId TextureStore::Create(int width, int height, std::vector<uint32_t> pixels) {
+    TextureId id;
+    if (!free_.empty()) {
+        id = free_.back();
+        free_.pop_back();
+    } else {
+        id = TextureId(textures_.size());
+        textures_.emplace_back();
+    }
+    TextureData& t = textures_[id];
+    t.width = width;
+    t.height = height;
+    t.pixels = std::move(pixels);
+    t.version = nextVersion_++;
+    t.alive = true;
+    ++live_;
+    return id;
+}
+
+void TextureStore::Release(TextureId id) {
+    if (id == 0 || id >= textures_.size() || !textures_[id].alive) return;
+    textures_[id] = TextureData{};
+    free_.push_back(id);
+    released_.push_back(id);
+    --live_;
+}
+
+const TextureData* TextureStore::Get(TextureId id) const {
+    if (id == 0 || id >= textures_.size() || !textures_[id].alive) return nullptr;
+    return &textures_[id];
+}
+
+std::vector<TextureId> TextureStore::TakeReleased() {
+    std::vector<TextureId> out;
+    out.swap(released_);
+    return out;
+}
+
+void TextureStore::DropPixels(TextureId id) {
+    if (id == 0 || id >= textures_.size()) return;
+    textures_[id].pixels.clear();
+    textures_[id].pixels.shrink_to_fit();
+}
+
+}  // namespace hh

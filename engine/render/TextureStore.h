@@ -1,0 +1,42 @@
+#pragma once
+// Textures as the engine makes them (procedural sprites, rendered text): RGBA
+// pixels with a version. A backend uploads a texture when it sees a new version
+// and drops its copy when the texture is released.
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+
+namespace hh {
+
+struct TextureData {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;  // RGBA8888 (R in the high byte), straight alpha, top row first
+    uint32_t version = 0;
+    bool alive = false;
+};
+
+class TextureStore {
+public:
+    TextureId Create(int width, int height, std::vector<uint32_t> pixels);
+    void Release(TextureId id);
+    const TextureData* Get(TextureId id) const;
+    /// Ids released since the last call (the backend frees its copies).
+    std::vector<TextureId> TakeReleased();
+    /// Drops the CPU pixels of an uploaded texture to save memory.
+    void DropPixels(TextureId id);
+    int LiveCount() const { return live_; }
+
+private:
+    std::vector<TextureData> textures_{TextureData{}};  // id 0 is "no texture"
+    std::vector<TextureId> free_, released_;
+    uint32_t nextVersion_ = 1;
+    int live_ = 0;
+};
+
+/// Packs straight-alpha RGBA into one 32-bit value (R in the high byte).
+inline uint32_t PackRGBA(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    return uint32_t(r) << 24 | uint32_t(g) << 16 | uint32_t(b) << 8 | a;
+}
+
+}  // namespace hh

@@ -1,0 +1,47 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace hh {
+
+bool Canvas::isRootCanvas() const {
+    for (GameObject* g = gameObject()->parent(); g; g = g->parent())
+        if (g->GetComponent<Canvas>()) return false;
+    return true;
+}
+
+void Canvas::Awake() {
+    if (Scene* s = scene()) s->RegisterCanvas(this);
+}
+
+void Canvas::OnEnable() {
+    if (Scene* s = scene()) {
+        s->RegisterCanvas(this);
+        if (isRootCanvas()) FitToScreen(s->screenSize());
+    }
+}
+
+void Canvas::FitToScreen(Vec2 screen) {
+    if (!isRootCanvas() || screen.x <= 0 || screen.y <= 0) return;
+    scaleFactor_ = screen.x / referenceResolution.x;
+    Transform& t = transform();
+    t.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    t.setPivot({0.5f, 0.5f});
+    t.setSizeDelta(screen / scaleFactor_);
+    t.setLocalPosition({0, 0, 0});
+    t.setLocalScale({scaleFactor_, scaleFactor_, 1});
+}
+
+bool CanvasGroup::IsInteractableInHierarchy() const { return GroupsAllowInteraction(gameObject()); }
+
+bool GroupsAllowInteraction(const GameObject* go) {
+    for (const GameObject* g = go; g; g = g->parent())
+        if (auto* group = g->GetComponent<CanvasGroup>(); group && group->enabled()) {
+            if (!group->interactable) return false;
+            if (group->ignoreParentGroups) return true;
+        }
+    return true;
+}
+
+}  // namespace hh

@@ -1,0 +1,93 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/SpriteCache.h"
+
+namespace hh {
+
+void Image::Populate(UiDrawContext& ctx) {
+    Rect r = transform().rect();
+    if (r.width <= 0 || r.height <= 0) return;
+    if (preserveAspect && sprite.shape == Sprite::Shape::File) {
+        SpriteTexture t = ctx.sprites.Get(sprite, 0, 0, 0, 0);
+        if (t.width > 0 && t.height > 0) {
+            float aspect = float(t.width) / float(t.height);
+            float w = std::min(r.width, r.height * aspect), h = w / aspect;
+            r = {r.x + (r.width - w) / 2, r.y + (r.height - h) / 2, w, h};
+        }
+    }
+    bool gradient = GetGradient() != nullptr;
+    if (shadow && sprite.shape != Sprite::Shape::None) {
+        Rect sr{r.x + shadowOffset.x, r.y + shadowOffset.y, r.width, r.height};
+        DrawShape(ctx, sr, Color{0, 0, 0, shadowAlpha * color.a * ctx.alpha}, shadowBlur, false);
+    }
+    DrawShape(ctx, r, color.WithAlpha(color.a * ctx.alpha), 0, gradient);
+}
+
+const UIGradient* Image::GetGradient() const { return gameObject()->GetComponent<UIGradient>(); }
+
+void Image::CornerColors(Rect full, Rect part, Color tint, bool useGradient, Color out[4]) const {
+    if (!useGradient) {
+        for (int i = 0; i < 4; ++i) out[i] = tint;
+        return;
+    }
+    const UIGradient* g = GetGradient();
+    auto at = [&](float y) { return Mathf::Lerp(g->bottom, g->top, (y - full.y) / full.height) * tint; };
+    out[0] = out[3] = at(part.y);
+    out[1] = out[2] = at(part.y + part.height);
+}
+
+void Image::DrawShape(UiDrawContext& ctx, Rect r, Color tint, float blur, bool useGradient) {
+    Color cols[4];
+    float s = ctx.pixelScale;
+    switch (sprite.shape) {
+        case Sprite::Shape::None:
+            CornerColors(r, r, tint, useGradient, cols);
+            AddRectQuad(ctx, 0, r, {0, 0, 1, 1}, cols);
+            return;
+        case Sprite::Shape::RoundedRect: {
+            float radius = std::min(sprite.cornerRadius, std::min(r.width, r.height) / 2);
+            DrawNineSlice(ctx, r, tint, radius, blur, useGradient);
+            return;
+        }
+        default: {
+            // Blurred shapes grow by the blur so the soft edge is not cut off.
+            float grow = blur;
+            Rect g{r.x - grow, r.y - grow, r.width + 2 * grow, r.height + 2 * grow};
+            SpriteTexture t = ctx.sprites.Get(sprite, g.width * s, g.height * s, 0, blur * s);
+            if (!t.texture) return;
+            CornerColors(r, g, tint, useGradient, cols);
+            AddRectQuad(ctx, t.texture, g, {0, 0, 1, 1}, cols);
+        }
+    }
+}
+
+void Image::DrawNineSlice(UiDrawContext& ctx, Rect r, Color tint, float radius, float blur, bool useGradient) {
+    float s = ctx.pixelScale;
+    SpriteTexture t = ctx.sprites.Get(sprite, 0, 0, radius * s, blur * s);
+    if (!t.texture) return;
+    // Border in local units and in uv; the grow keeps blurred edges whole.
+    float grow = blur;
+    Rect g{r.x - grow, r.y - grow, r.width + 2 * grow, r.height + 2 * grow};
+    float b = t.border / s;
+    b = std::min(b, std::min(g.width, g.height) / 2);
+    float ub = t.border / float(t.width);
+    float xs[4] = {g.x, g.x + b, g.x + g.width - b, g.x + g.width};
+    float ys[4] = {g.y, g.y + b, g.y + g.height - b, g.y + g.height};
+    float us[4] = {0, ub, 1 - ub, 1};
+    float vs[4] = {1, 1 - ub, ub, 0};  // texture rows run downwards
+    Color cols[4];
+    for (int iy = 0; iy < 3; ++iy)
+        for (int ix = 0; ix < 3; ++ix) {
+            Rect part{xs[ix], ys[iy], xs[ix + 1] - xs[ix], ys[iy + 1] - ys[iy]};
+            if (part.width <= 0 || part.height <= 0) continue;
+            Rect uv{us[ix], vs[iy + 1], us[ix + 1] - us[ix], vs[iy] - vs[iy + 1]};
+            CornerColors(r, part, tint, useGradient, cols);
+            AddRectQuad(ctx, t.texture, part, uv, cols);
+        }
+}
+
+}  // namespace hh

@@ -1,0 +1,35 @@
+#pragma once
+// A procedural sprite (or a plain colour) filling the object's rectangle, with an
+// optional soft drop shadow and, with a UIGradient beside it, a vertical gradient.
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+
+namespace hh {
+
+class Image : public Graphic {
+public:
+    Sprite sprite;
+    bool shadow = false;
+    Vec2 shadowOffset{0, -6};   // local units
+    float shadowBlur = 12;      // local units
+    float shadowAlpha = 0.18f;
+    bool preserveAspect = false;
+
+    void setSprite(Sprite s) { sprite = std::move(s); }
+    void Populate(UiDrawContext& ctx) override;
+
+private:
+    const class UIGradient* GetGradient() const;
+    void DrawShape(UiDrawContext& ctx, Rect r, Color tint, float blur, bool useGradient);
+    void DrawNineSlice(UiDrawContext& ctx, Rect r, Color tint, float radius, float blur, bool useGradient);
+    void CornerColors(Rect full, Rect part, Color tint, bool useGradient, Color out[4]) const;
+};
+
+/// Two-colour vertical gradient for the Image on the same object.
+class UIGradient : public Component {
+public:
+    Color top = Color::Hex(0xFFF6E0);
+    Color bottom = Color::Hex(0xF6D58E);
+};
+
+}  // namespace hh

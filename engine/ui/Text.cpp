@@ -1,0 +1,147 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/TextCache.h"
+
+namespace hh {
+
+void Text::setText(std::string value) {
+    if (value == text_) return;
+    text_ = std::move(value);
+    layout_.valid = false;
+    if (Scene* s = scene()) s->MarkLayoutDirty();
+}
+
+void Text::setFontSize(int size) {
+    if (size == fontSize_) return;
+    fontSize_ = size;
+    layout_.valid = false;
+    if (Scene* s = scene()) s->MarkLayoutDirty();
+}
+
+std::vector<std::string> Text::Wrap(FontRasterizer& fonts, int px, float maxWidth) const {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= text_.size()) {
+        size_t nl = text_.find('\n', start);
+        std::string paragraph = text_.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (!wrap) {
+            lines.push_back(paragraph);
+        } else {
+            std::string line;
+            size_t pos = 0;
+            while (pos <= paragraph.size()) {
+                size_t sp = paragraph.find(' ', pos);
+                std::string word = paragraph.substr(pos, sp == std::string::npos ? std::string::npos : sp - pos);
+                std::string candidate = line.empty() ? word : line + " " + word;
+                if (!line.empty() && fonts.Measure(weight, px, candidate) > maxWidth) {
+                    lines.push_back(line);
+                    line = word;
+                } else {
+                    line = candidate;
+                }
+                if (sp == std::string::npos) break;
+                pos = sp + 1;
+            }
+            lines.push_back(line);
+        }
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+bool Text::Fits(FontRasterizer& fonts, int px, const std::vector<std::string>& lines, Vec2 boxPx) const {
+    float height = fonts.LineHeight(weight, px) * lineSpacing * float(lines.size());
+    if (height > boxPx.y + 0.5f) return false;
+    for (auto& l : lines)
+        if (fonts.Measure(weight, px, l) > boxPx.x + 0.5f) return false;
+    return true;
+}
+
+void Text::DoLayout(FontRasterizer& fonts, float pixelScale, Vec2 box) {
+    int px = std::max(1, int(std::lround(fontSize_ * pixelScale)));
+    if (layout_.valid && layout_.pixelSize == px && layout_.box == box) return;
+    layout_ = {true, px, box, fontSize_, {}};
+    Vec2 boxPx = box * pixelScale;
+    if (!bestFit) {
+        layout_.lines = Wrap(fonts, px, boxPx.x);
+        return;
+    }
+    // First shrink on one line (down to 80 %), then wrap and shrink down to minSize.
+    bool savedWrap = wrap;
+    wrap = false;
+    for (int size = fontSize_; size >= std::max(minSize, int(fontSize_ * 0.8f)); --size) {
+        int spx = std::max(1, int(std::lround(size * pixelScale)));
+        auto lines = Wrap(fonts, spx, boxPx.x);
+        if (Fits(fonts, spx, lines, boxPx)) {
+            wrap = savedWrap;
+            layout_.size = size;
+            layout_.lines = std::move(lines);
+            return;
+        }
+    }
+    wrap = savedWrap;
+    for (int size = fontSize_; size >= minSize; --size) {
+        int spx = std::max(1, int(std::lround(size * pixelScale)));
+        auto lines = Wrap(fonts, spx, boxPx.x);
+        if (Fits(fonts, spx, lines, boxPx) || size == minSize) {
+            layout_.size = size;
+            layout_.lines = std::move(lines);
+            return;
+        }
+    }
+}
+
+void Text::Populate(UiDrawContext& ctx) {
+    if (!ctx.fonts || text_.empty()) return;
+    Rect r = transform().rect();
+    DoLayout(*ctx.fonts, ctx.pixelScale, {r.width, r.height});
+    int px = std::max(1, int(std::lround(layout_.size * ctx.pixelScale)));
+    float lineH = ctx.fonts->LineHeight(weight, px) * lineSpacing / ctx.pixelScale;
+    float total = lineH * float(layout_.lines.size());
+    int col = int(alignment) % 3, row = int(alignment) / 3;
+    float top = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + total) / 2 : r.y + total;
+    Color c = color.WithAlpha(color.a * ctx.alpha);
+    Color cols[4] = {c, c, c, c};
+    for (size_t i = 0; i < layout_.lines.size(); ++i) {
+        const std::string& line = layout_.lines[i];
+        if (line.empty()) continue;
+        TextLineTexture t = ctx.texts.Get(*ctx.fonts, weight, px, line);
+        if (!t.texture) continue;
+        float w = t.width / ctx.pixelScale, h = t.height / ctx.pixelScale;
+        float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - w) / 2 : r.x + r.width - w;
+        float lineTop = top - lineH * float(i) - (lineH - h) / 2;
+        Rect q{x, lineTop - h, w, h};
+        if (ctx.world.b == 0 && ctx.world.c == 0 && ctx.world.a > 0 && ctx.world.d > 0) {
+            // Unrotated: put the line's corner on a whole pixel so glyphs stay sharp.
+            Vec2 corner = ctx.world.Apply({q.x, q.y + q.height});
+            q.x += (std::round(corner.x) - corner.x) / ctx.world.a;
+            q.y += (std::round(corner.y) - corner.y) / ctx.world.d;
+        }
+        AddRectQuad(ctx, t.texture, q, {0, 0, 1, 1}, cols);
+    }
+}
+
+Vec2 Text::PreferredSize() {
+    Scene* s = scene();
+    FontRasterizer* fonts = s ? s->fonts() : nullptr;
+    if (!fonts) return {-1, -1};
+    float width = 0;
+    bool savedWrap = wrap;
+    wrap = false;
+    auto lines = Wrap(*fonts, fontSize_, 1e9f);
+    wrap = savedWrap;
+    for (auto& l : lines) width = std::max(width, fonts->Measure(weight, fontSize_, l));
+    if (wrap) {
+        float boxW = transform().rect().width;
+        if (boxW > 0 && width > boxW) lines = Wrap(*fonts, fontSize_, boxW);
+    }
+    return {std::ceil(width), std::ceil(fonts->LineHeight(weight, fontSize_) * lineSpacing * float(lines.size()))};
+}
+
+}  // namespace hh

@@ -1,0 +1,55 @@
+#pragma once
+// A UI text: UTF-8, aligned in its rectangle, wrapped at spaces, and optionally
+// shrunk to fit its box (it shrinks a little before it wraps, then shrinks the
+// wrapped lines; nothing is cut off while the minimum size fits).
+#include <string>
+#include <vector>
+
+#include "engine/render/FontRasterizer.h"
+#include "engine/ui/Graphic.h"
+
+namespace hh {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+
+    const std::string& text() const { return text_; }
+    void setText(std::string value);
+    int fontSize() const { return fontSize_; }
+    void setFontSize(int size);
+    FontWeight weight = FontWeight::Bold;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool wrap = true;
+    bool bestFit = false;
+    int minSize = 10;
+    float lineSpacing = 1.0f;
+
+    void Populate(UiDrawContext& ctx) override;
+    Vec2 PreferredSize() override;
+    /// The font size chosen by the last layout (after best fit).
+    int shownFontSize() const { return layout_.size; }
+    /// The lines of the last layout.
+    const std::vector<std::string>& shownLines() const { return layout_.lines; }
+    void OnRectTransformDimensionsChange() override { layout_.valid = false; }
+
+private:
+    struct Layout {
+        bool valid = false;
+        int pixelSize = 0;      // pixel size the layout was made for
+        Vec2 box{};
+        int size = 0;           // chosen font size (local units)
+        std::vector<std::string> lines;
+    };
+    void DoLayout(FontRasterizer& fonts, float pixelScale, Vec2 box);
+    std::vector<std::string> Wrap(FontRasterizer& fonts, int px, float maxWidthPx) const;
+    bool Fits(FontRasterizer& fonts, int px, const std::vector<std::string>& lines, Vec2 boxPx) const;
+
+    std::string text_;
+    int fontSize_ = 30;
+    Layout layout_;
+};
+
+}  // namespace hh

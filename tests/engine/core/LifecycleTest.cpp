@@ -1,0 +1,109 @@
+#include "../SceneFixture.h"
+
+namespace hh::test {
+
+namespace {
+/// Journals an Update, a delayed call, a routine step and a LateUpdate each frame.
+class Phases : public Probe {
+public:
+    using Probe::Probe;
+    void Start() override {
+        Probe::Start();
+        RegisterMethod("Tick", [this] { Log("Invoke"); });
+        InvokeRepeating("Tick", 0, 1.0f / 60.0f);
+        StartCoroutine(Loop());
+    }
+    Routine Loop() {
+        for (;;) {
+            co_await NextFrame{};
+            Log("Routine");
+        }
+    }
+};
+
+/// Spawns a probe child during its first Update.
+class Spawner : public Component {
+public:
+    explicit Spawner(Journal* j) : journal(j) {}
+    Journal* journal;
+    bool done = false;
+    void Update() override {
+        journal->push_back("spawner.Update");
+        if (done) return;
+        done = true;
+        gameObject()->AddChild("spawned")->AddComponent<Probe>(journal);
+    }
+};
+}  // namespace
+
+using Lifecycle = SceneTest;
+
+TEST_F(Lifecycle, FrameOrderIsStartUpdateDelayedCallRoutineLateUpdate) {
+    auto go = GameObject::Create("p");
+    go->AddComponent<Phases>(&j);
+    scene.Add(std::move(go));
+    Step(2);
+    EXPECT_EQ(j, (Journal{"p.Awake", "p.OnEnable",                                  // built
+                          "p.Start", "p.Update", "p.Invoke", "p.LateUpdate",          // frame 1
+                          "p.Update", "p.Invoke", "p.Routine", "p.LateUpdate"}));     // frame 2
+}
+
+TEST_F(Lifecycle, ComponentCreatedDuringAFrameStartsAtTheNextOne) {
+    GameObject* go = scene.Add(GameObject::Create("s"));
+    go->AddComponent<Spawner>(&j);
+    Step(2);
+    EXPECT_EQ(j, (Journal{"spawner.Update", "spawned.Awake", "spawned.OnEnable",  // frame 1: no late update yet
+                          "spawned.Start", "spawner.Update", "spawned.Update", "spawned.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, AllAwakesOfABuiltTreeRunBeforeAnyStart) {
+    auto root = GameObject::Create("a");
+    root->AddComponent<Probe>(&j);
+    root->AddChild("b")->AddComponent<Probe>(&j);
+    scene.Add(std::move(root));
+    Step();
+    EXPECT_EQ((Journal{j.begin(), j.begin() + 6}),
+              (Journal{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start"}));
+}
+
+TEST_F(Lifecycle, DisabledComponentsAndInactiveObjectsGetNoUpdates) {
+    GameObject* a = scene.Add(GameObject::Create("a"));
+    auto* p = a->AddComponent<Probe>(&j);
+    Step();
+    j.clear();
+    p->setEnabled(false);
+    Step();
+    EXPECT_EQ(j, (Journal{"a.OnDisable"}));
+    j.clear();
+    p->setEnabled(true);
+    a->SetActive(false);
+    Step();
+    EXPECT_EQ(j, (Journal{"a.OnEnable", "a.OnDisable"}));
+}
+
+TEST_F(Lifecycle, StartWaitsUntilTheComponentIsEnabled) {
+    auto go = GameObject::Create("a");
+    go->AddComponent<Probe>(&j)->setEnabled(false);
+    GameObject* a = scene.Add(std::move(go));
+    Step();
+    EXPECT_EQ(j, (Journal{"a.Awake"}));
+    a->GetComponent<Probe>()->setEnabled(true);
+    Step();
+    EXPECT_EQ(j, (Journal{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, AnUpdateThatThrowsIsLoggedAndTheFrameGoesOn) {
+    struct Thrower : Component {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    GameObject* a = scene.Add(GameObject::Create("thrower"));
+    a->AddComponent<Thrower>();
+    a->AddComponent<Probe>(&j);
+    ErrorWatch errors;
+    Step();
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_NE(errors.messages[0].find("boom"), std::string::npos);
+    EXPECT_NE(std::find(j.begin(), j.end(), "thrower.Update"), j.end());
+}
+
+}  // namespace hh::test

@@ -1,0 +1,127 @@
+#include "../SceneFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+
+namespace hh::test {
+
+using Widgets = SceneTest;
+
+TEST_F(Widgets, ButtonRunsItsHandlersInRegistrationOrderWhenPressedInCode) {
+    GameObject* canvas = MakeCanvas();
+    auto* button = MakeRect(canvas, "b", {200, 80})->AddComponent<Button>();
+    std::vector<int> order;
+    button->onClick.AddListener([&] { order.push_back(1); });
+    int second = button->onClick.AddListener([&] { order.push_back(2); });
+    button->onClick.AddListener([&] { order.push_back(3); });
+    button->Press();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    button->onClick.RemoveListener(second);
+    order.clear();
+    button->Press();
+    EXPECT_EQ(order, (std::vector<int>{1, 3}));
+}
+
+TEST_F(Widgets, ATapClicksAndPopsTheButtonUnlessItsGroupForbids) {
+    GameObject* canvas = MakeCanvas();
+    GameObject* go = MakeRect(canvas, "b", {200, 80});
+    go->AddComponent<Image>();
+    auto* button = go->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    Step();
+    scene.PushInput({InputEvent::Type::PointerDown, 0, {0, 0}});
+    Step(3);
+    EXPECT_LT(go->transform().localScale().x, 1.0f) << "pressed buttons shrink";
+    scene.PushInput({InputEvent::Type::PointerUp, 0, {0, 0}});
+    Step();
+    EXPECT_EQ(clicks, 1);
+    float peak = 0;
+    for (int i = 0; i < 20; ++i) {
+        Step();
+        peak = std::max(peak, go->transform().localScale().x);
+    }
+    EXPECT_GT(peak, 1.0f) << "it springs back past 1";
+    EXPECT_FLOAT_EQ(go->transform().localScale().x, 1.0f);
+
+    go->AddComponent<CanvasGroup>()->interactable = false;
+    scene.PushInput({InputEvent::Type::PointerDown, 0, {0, 0}});
+    scene.PushInput({InputEvent::Type::PointerUp, 0, {0, 0}});
+    Step();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, TextWrapsAtSpacesAndShrinksToFit) {
+    GameObject* canvas = MakeCanvas();
+    auto* text = MakeRect(canvas, "t", {100, 100})->AddComponent<Text>();
+    text->setFontSize(20);  // 10 units a letter with the fake font
+    text->setText("aaaa bbbb cccc");
+    Step();
+    EXPECT_EQ(text->shownLines(), (std::vector<std::string>{"aaaa bbbb", "cccc"}));
+
+    text->bestFit = true;
+    text->minSize = 10;
+    text->setFontSize(40);
+    text->setText("one two three four five six");  // 27 letters
+    Step();
+    EXPECT_LT(text->shownFontSize(), 40);
+    EXPECT_GE(text->shownFontSize(), 10);
+    float widest = 0;
+    for (auto& l : text->shownLines()) widest = std::max(widest, fonts.Measure(FontWeight::Bold, text->shownFontSize(), l));
+    EXPECT_LE(widest, 100);
+    EXPECT_LE(text->shownLines().size() * text->shownFontSize() * 1.2f, 100.5f);
+}
+
+TEST_F(Widgets, TextCountsTurkishLettersAsOneEach) {
+    GameObject* canvas = MakeCanvas();
+    auto* text = MakeRect(canvas, "t", {400, 100})->AddComponent<Text>();
+    text->wrap = false;
+    text->setFontSize(20);
+    text->setText("Çığ İğne Öykü Şeker Üzüm ıİ");
+    EXPECT_FLOAT_EQ(text->PreferredSize().x, 27 * 10);
+}
+
+TEST_F(Widgets, VerticalLayoutStacksChildrenAndTheFitterSizesToThem) {
+    GameObject* canvas = MakeCanvas();
+    GameObject* list = MakeRect(canvas, "list", {300, 10});
+    auto* group = list->AddComponent<VerticalLayoutGroup>();
+    group->padding = {10, 10, 20, 20};
+    group->spacing = 16;
+    group->childControlWidth = true;
+    group->childControlHeight = true;
+    group->childForceExpandWidth = true;
+    auto* fitter = list->AddComponent<ContentSizeFitter>();
+    fitter->verticalFit = ContentSizeFitter::Fit::PreferredSize;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* row = MakeRect(list, "row" + std::to_string(i), {50, 40});
+        row->AddComponent<LayoutElement>()->preferredHeight = 40.0f + float(i) * 10;
+    }
+    Step();
+    EXPECT_FLOAT_EQ(list->transform().size().y, 20 + 40 + 16 + 50 + 16 + 60 + 20);
+    GameObject* row1 = list->GetChild(1);
+    EXPECT_FLOAT_EQ(row1->transform().size().x, 280);
+    EXPECT_FLOAT_EQ(row1->transform().size().y, 50);
+    // Its top edge sits below the padding, the first row and the spacing.
+    Rect lr = list->transform().rect();
+    float top = row1->transform().localPosition().y + row1->transform().rect().y + row1->transform().rect().height;
+    EXPECT_FLOAT_EQ(lr.y + lr.height - top, 20 + 40 + 16);
+    // Hiding a row closes the gap on the next pass.
+    list->GetChild(0)->SetActive(false);
+    Step();
+    EXPECT_FLOAT_EQ(list->transform().size().y, 20 + 50 + 16 + 60 + 20);
+}
+
+TEST_F(Widgets, HorizontalLayoutCentresItsRun) {
+    GameObject* canvas = MakeCanvas();
+    GameObject* row = MakeRect(canvas, "row", {500, 100});
+    auto* group = row->AddComponent<HorizontalLayoutGroup>();
+    group->spacing = 10;
+    group->childAlignment = TextAnchor::MiddleCenter;
+    for (int i = 0; i < 3; ++i) MakeRect(row, "c", {100, 100});
+    scene.RebuildLayout();
+    // 320 wide run in 500: starts 90 in, so the first centre is at -250 + 90 + 50.
+    EXPECT_FLOAT_EQ(row->GetChild(0)->transform().localPosition().x, -110);
+    EXPECT_FLOAT_EQ(row->GetChild(2)->transform().localPosition().x, 110);
+}
+
+}  // namespace hh::test
