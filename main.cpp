@@ -1,1 +1,117 @@
-int main(){}
+// hexhunt: command line, backend choice, scene, main loop.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "engine/app/Runner.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "platform/device/DataFolder.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "scene/FirstScreen.h"
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    std::string size;
+    long frames = -1;
+    float fixedDt = 0;
+    unsigned seed = 1;
+    std::string dataDir, settings, lang, script, screenshot;
+    int autoplay = -1;
+};
+
+/// Parses WxH; false when it is not two positive numbers.
+bool ParseSize(const std::string& text, int& w, int& h) {
+    std::smatch m;
+    static const std::regex pattern(R"((\d{2,5})x(\d{2,5}))");
+    if (!std::regex_match(text, m, pattern)) return false;
+    w = std::stoi(m[1]);
+    h = std::stoi(m[2]);
+    return w >= 100 && h >= 100;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"hexhunt: a word hunt on hexagonal letter tiles"};
+    Options o;
+    app.add_flag("--headless", o.headless, "Run without a window or sound, with a fixed frame time");
+    app.add_option("--size", o.size, "Window size in pixels, WxH (default 540x960)");
+    app.add_option("--frames", o.frames, "Stop after this many frames")->check(CLI::PositiveNumber);
+    app.add_option("--fixed-dt", o.fixedDt, "Every frame lasts this many seconds (default 1/60 when headless)")
+        ->check(CLI::Range(0.0001f, 0.3334f));
+    app.add_option("--seed", o.seed, "Seed of the random source");
+    app.add_option("--data-dir", o.dataDir, "The player's data folder (default $XDG_DATA_HOME/hexhunt)");
+    app.add_option("--settings", o.settings, "Build settings file (default data/settings.json)")->check(CLI::ExistingFile);
+    app.add_option("--lang", o.lang, "Language at start")->check(CLI::IsMember({"en", "tr"}));
+    app.add_option("--script", o.script, "Replay pointer, key and wait events from a file")->check(CLI::ExistingFile);
+    app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame");
+    app.add_option("--autoplay", o.autoplay, "Let the built-in player solve N career levels")->check(CLI::NonNegativeNumber);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        int code = app.exit(e);
+        return code == 0 ? 0 : 2;
+    }
+
+    hh::SdlConfig config;
+    config.headless = o.headless;
+    if (!o.size.empty() && !ParseSize(o.size, config.width, config.height)) {
+        std::fprintf(stderr, "--size: expected WxH such as 540x960, got \"%s\"\n", o.size.c_str());
+        return 2;
+    }
+    hh::ReplayScript script;
+    if (!o.script.empty()) {
+        std::string error;
+        auto loaded = hh::ReplayScript::Load(o.script, error);
+        if (!loaded) {
+            std::fprintf(stderr, "--script: %s\n", error.c_str());
+            return 2;
+        }
+        script = std::move(*loaded);
+    }
+    std::string error;
+    std::string dataDir = hh::DataFolder::Prepare(o.dataDir, error);
+    if (dataDir.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    hh::Random::InitState(o.seed);
+    if (o.autoplay >= 0) hh::Log::Info("Main", "--autoplay needs the career, which this build does not have yet");
+
+    auto platform = hh::SdlPlatform::Create(config, error);
+    if (!platform) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    int exitCode = 0;
+    {
+        hh::Time::Reset();
+        hh::Scene scene;
+        scene.SetFonts(platform->Fonts());
+        scene.SetAudio(platform->Audio());
+        scene.SetScreenSize(platform->ScreenSize());
+        hh::FirstScreen::Build(scene);
+
+        hh::RunOptions run;
+        run.frames = o.frames;
+        run.fixedDelta = o.fixedDt > 0 ? o.fixedDt : (o.headless ? 1.0f / 60.0f : 0.0f);
+        run.present = !o.headless;
+        run.screenshot = o.screenshot;
+        run.script = o.script.empty() ? nullptr : &script;
+        if (o.headless && o.frames < 0 && !run.script) run.frames = 60;  // a headless run ends by itself
+        if (run.script && o.frames < 0)
+            run.afterFrame = [&script](long) { return !script.finished(); };
+        hh::RunResult result = hh::Runner::Run(*platform, scene, run);
+        if (!result.screenshotsOk) exitCode = 1;
+        hh::Log::Info("Main", "ran " + std::to_string(result.frames) + " frames");
+    }
+    return exitCode;
+}

@@ -1,0 +1,45 @@
+#include "engine/app/Runner.h"
+
+#include "engine/app/Platform.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace hh {
+
+RunResult Runner::Run(Platform& platform, Scene& scene, const RunOptions& options) {
+    RunResult result;
+    constexpr double frameTime = 1.0 / 60.0;
+    double last = platform.Now();
+    bool running = true;
+    while (running && (options.frames < 0 || result.frames < options.frames)) {
+        double start = platform.Now();
+        if (!platform.PumpEvents(scene)) break;
+        scene.SetScreenSize(platform.ScreenSize());
+        ReplayScript::FrameActions actions;
+        if (options.script) actions = options.script->Advance(scene);
+        float dt = options.fixedDelta > 0 ? options.fixedDelta : float(start - last);
+        last = start;
+        scene.Step(dt);
+        ++result.frames;
+        if (options.present) platform.Present(scene);
+        for (const std::string& path : actions.screenshots) {
+            bool ok = platform.SaveScreenshot(scene, path);
+            result.screenshotsOk = result.screenshotsOk && ok;
+            if (ok) Log::Info("Runner", "screenshot written to " + path);
+        }
+        if (actions.quit) running = false;
+        if (options.afterFrame && !options.afterFrame(result.frames)) running = false;
+        if (options.fixedDelta <= 0) {
+            double spent = platform.Now() - start;
+            if (spent < frameTime) platform.Sleep(frameTime - spent);
+        }
+    }
+    if (!options.screenshot.empty()) {
+        bool ok = platform.SaveScreenshot(scene, options.screenshot);
+        result.screenshotsOk = result.screenshotsOk && ok;
+        if (ok) Log::Info("Runner", "screenshot written to " + options.screenshot);
+    }
+    return result;
+}
+
+}  // namespace hh

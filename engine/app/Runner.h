@@ -1,0 +1,35 @@
+#pragma once
+// The main loop: input, one scene step, present; in real time at 60 frames a second
+// or with a fixed frame time as fast as possible (tests, headless runs, replays).
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/input/ReplayScript.h"
+
+namespace hh {
+
+class Platform;
+class Scene;
+
+struct RunOptions {
+    long frames = -1;          // stop after this many frames; -1 = until quit
+    float fixedDelta = 0;      // > 0: every frame lasts this long and nothing sleeps
+    bool present = true;       // draw every frame (a headless run only draws screenshots)
+    std::string screenshot;    // written after the last frame
+    ReplayScript* script = nullptr;
+    /// Called after each frame; return false to stop.
+    std::function<bool(long frame)> afterFrame;
+};
+
+struct RunResult {
+    long frames = 0;
+    bool screenshotsOk = true;
+};
+
+class Runner {
+public:
+    static RunResult Run(Platform& platform, Scene& scene, const RunOptions& options);
+};
+
+}  // namespace hh

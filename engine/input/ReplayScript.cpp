@@ -1,0 +1,150 @@
+#include "engine/input/ReplayScript.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+
+namespace hh {
+
+namespace {
+bool ReadPoint(std::istringstream& in, Vec2& p) {
+    float x, y;
+    if (!(in >> x >> y)) return false;
+    p = {x, y};
+    return true;
+}
+ReplayCommand PointerCommand(InputEvent::Type t, Vec2 p, int line) {
+    ReplayCommand c;
+    c.kind = ReplayCommand::Kind::Pointer;
+    c.event.type = t;
+    c.event.position = p;
+    c.line = line;
+    return c;
+}
+bool AtEnd(std::istringstream& in) {
+    std::string rest;
+    return !(in >> rest);
+}
+}  // namespace
+
+std::optional<ReplayScript> ReplayScript::Parse(const std::string& text, std::string& error) {
+    ReplayScript script;
+    std::istringstream lines(text);
+    std::string raw;
+    int lineNo = 0;
+    auto fail = [&](const std::string& what) {
+        error = "line " + std::to_string(lineNo) + ": " + what;
+        return std::nullopt;
+    };
+    while (std::getline(lines, raw)) {
+        ++lineNo;
+        if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+        std::istringstream in(raw);
+        std::string cmd;
+        if (!(in >> cmd)) continue;
+        auto& out = script.commands_;
+        if (cmd == "wait") {
+            int n;
+            if (!(in >> n) || n < 0 || !AtEnd(in)) return fail("wait needs one frame count, 0 or more");
+            ReplayCommand c;
+            c.frames = n;
+            c.line = lineNo;
+            out.push_back(c);
+        } else if (cmd == "down" || cmd == "move" || cmd == "up" || cmd == "tap") {
+            Vec2 p;
+            if (!ReadPoint(in, p) || !AtEnd(in)) return fail(cmd + " needs x and y");
+            if (cmd == "down" || cmd == "tap") out.push_back(PointerCommand(InputEvent::Type::PointerDown, p, lineNo));
+            if (cmd == "move") out.push_back(PointerCommand(InputEvent::Type::PointerMove, p, lineNo));
+            if (cmd == "up" || cmd == "tap") out.push_back(PointerCommand(InputEvent::Type::PointerUp, p, lineNo));
+        } else if (cmd == "drag") {
+            Vec2 a, b;
+            int n;
+            if (!ReadPoint(in, a) || !ReadPoint(in, b) || !(in >> n) || n < 1 || !AtEnd(in))
+                return fail("drag needs x1 y1 x2 y2 and a step count of 1 or more");
+            out.push_back(PointerCommand(InputEvent::Type::PointerDown, a, lineNo));
+            for (int i = 1; i <= n; ++i)
+                out.push_back(PointerCommand(InputEvent::Type::PointerMove, a + (b - a) * (float(i) / float(n)), lineNo));
+            out.push_back(PointerCommand(InputEvent::Type::PointerUp, b, lineNo));
+        } else if (cmd == "key") {
+            std::string name;
+            if (!(in >> name) || !AtEnd(in)) return fail("key needs one key name");
+            Key k = name == "back" ? Key::Back : name == "enter" ? Key::Enter : name == "space" ? Key::Space : Key::None;
+            if (k == Key::None) return fail("unknown key \"" + name + "\" (back, enter, space)");
+            for (auto type : {InputEvent::Type::KeyDown, InputEvent::Type::KeyUp}) {
+                ReplayCommand c;
+                c.kind = ReplayCommand::Kind::Key;
+                c.event.type = type;
+                c.event.key = k;
+                c.line = lineNo;
+                out.push_back(c);
+            }
+        } else if (cmd == "screenshot") {
+            ReplayCommand c;
+            c.kind = ReplayCommand::Kind::Screenshot;
+            if (!(in >> c.path) || !AtEnd(in)) return fail("screenshot needs one file name");
+            c.line = lineNo;
+            out.push_back(c);
+        } else if (cmd == "quit") {
+            if (!AtEnd(in)) return fail("quit takes nothing after it");
+            ReplayCommand c;
+            c.kind = ReplayCommand::Kind::Quit;
+            c.line = lineNo;
+            out.push_back(c);
+        } else {
+            return fail("unknown command \"" + cmd + "\"");
+        }
+    }
+    return script;
+}
+
+std::optional<ReplayScript> ReplayScript::Load(const std::string& path, std::string& error) {
+    std::ifstream f(path);
+    if (!f) {
+        error = "cannot read " + path;
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << f.rdbuf();
+    auto s = Parse(ss.str(), error);
+    if (!s) error = path + ": " + error;
+    return s;
+}
+
+Vec2 ReplayScript::ToWorld(Vec2 ref, Vec2 screen) {
+    float s = screen.x / Canvas::referenceResolution.x;
+    return {(ref.x - Canvas::referenceResolution.x / 2) * s, screen.y / 2 - ref.y * s};
+}
+
+ReplayScript::FrameActions ReplayScript::Advance(Scene& scene) {
+    FrameActions actions;
+    if (waitLeft_ > 0) {
+        --waitLeft_;
+        return actions;
+    }
+    // Zero-frame commands (screenshots, quit, empty waits) run together with the next event.
+    while (next_ < commands_.size()) {
+        const ReplayCommand& c = commands_[next_++];
+        switch (c.kind) {
+            case ReplayCommand::Kind::Wait:
+                if (c.frames > 0) {
+                    waitLeft_ = c.frames - 1;
+                    return actions;
+                }
+                break;
+            case ReplayCommand::Kind::Screenshot: actions.screenshots.push_back(c.path); break;
+            case ReplayCommand::Kind::Quit: actions.quit = true; return actions;
+            case ReplayCommand::Kind::Key: scene.PushInput(c.event); return actions;
+            case ReplayCommand::Kind::Pointer: {
+                InputEvent e = c.event;
+                e.position = ToWorld(c.event.position, scene.screenSize());
+                scene.PushInput(e);
+                return actions;
+            }
+        }
+    }
+    return actions;
+}
+
+}  // namespace hh

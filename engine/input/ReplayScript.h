@@ -1,0 +1,60 @@
+#pragma once
+// A replay: pointer, key and wait events played at frames, one command a line.
+//
+//   # a comment; blank lines are skipped
+//   wait 30                  let 30 frames pass
+//   down 360 900             finger down at (x, y) in reference pixels of the
+//   move 380 900             720-wide portrait canvas, from its top left corner
+//   up 380 900               finger up
+//   tap 360 900              down, then up on the next frame
+//   drag 100 900 600 900 20  down, 20 moves one a frame, up
+//   key back                 a key press: back (Escape), enter, space
+//   screenshot shot.png      write a PNG of the current frame
+//   quit                     end the run
+//
+// Every command but wait takes one frame per event it sends.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/InputEvent.h"
+
+namespace hh {
+
+class Scene;
+
+struct ReplayCommand {
+    enum class Kind { Wait, Pointer, Key, Screenshot, Quit } kind = Kind::Wait;
+    int frames = 0;                    // Wait
+    InputEvent event;                  // Pointer (position in reference pixels, top-left origin), Key
+    std::string path;                  // Screenshot
+    int line = 0;
+};
+
+class ReplayScript {
+public:
+    /// Parses a script; on a malformed line returns nullopt and sets error to
+    /// "line N: what is wrong".
+    static std::optional<ReplayScript> Parse(const std::string& text, std::string& error);
+    static std::optional<ReplayScript> Load(const std::string& path, std::string& error);
+
+    /// Converts a reference-pixel point (top-left origin) to world pixels for a screen size.
+    static Vec2 ToWorld(Vec2 reference, Vec2 screen);
+
+    /// What to do this frame: pushes the frame's input into the scene, and says
+    /// whether to take a screenshot (path) or quit. Call once per frame.
+    struct FrameActions {
+        std::vector<std::string> screenshots;
+        bool quit = false;
+    };
+    FrameActions Advance(Scene& scene);
+    bool finished() const { return next_ >= commands_.size() && waitLeft_ == 0; }
+    const std::vector<ReplayCommand>& commands() const { return commands_; }
+
+private:
+    std::vector<ReplayCommand> commands_;
+    size_t next_ = 0;
+    int waitLeft_ = 0;
+};
+
+}  // namespace hh

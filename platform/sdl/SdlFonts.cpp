@@ -1,0 +1,80 @@
+#include "platform/sdl/SdlFonts.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Log.h"
+
+namespace hh {
+
+struct SdlFonts::Impl {
+    std::string paths[2];
+    std::map<std::pair<int, int>, TTF_Font*> fonts;
+    bool reported = false;
+
+    TTF_Font* Get(FontWeight w, int px) {
+        px = std::clamp(px, 1, 512);
+        auto key = std::make_pair(int(w), px);
+        auto it = fonts.find(key);
+        if (it != fonts.end()) return it->second;
+        TTF_Font* f = TTF_OpenFont(paths[int(w)].c_str(), px);
+        if (!f && !reported) {
+            reported = true;
+            Log::Error("SdlFonts", "cannot open font " + paths[int(w)] + ": " + TTF_GetError());
+        }
+        if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+        fonts[key] = f;
+        return f;
+    }
+};
+
+SdlFonts::SdlFonts(std::string boldPath, std::string heavyPath) : impl_(std::make_unique<Impl>()) {
+    if (!TTF_WasInit() && TTF_Init() != 0) Log::Error("SdlFonts", std::string("TTF_Init failed: ") + TTF_GetError());
+    impl_->paths[0] = std::move(boldPath);
+    impl_->paths[1] = heavyPath.empty() ? impl_->paths[0] : std::move(heavyPath);
+}
+
+SdlFonts::~SdlFonts() {
+    for (auto& [k, f] : impl_->fonts)
+        if (f) TTF_CloseFont(f);
+}
+
+bool SdlFonts::ok() { return impl_->Get(FontWeight::Bold, 30) != nullptr; }
+
+float SdlFonts::Measure(FontWeight weight, int px, std::string_view utf8) {
+    TTF_Font* f = impl_->Get(weight, px);
+    if (!f || utf8.empty()) return 0;
+    std::string s(utf8);
+    int w = 0, h = 0;
+    TTF_SizeUTF8(f, s.c_str(), &w, &h);
+    return float(w);
+}
+
+float SdlFonts::LineHeight(FontWeight weight, int px) {
+    TTF_Font* f = impl_->Get(weight, px);
+    return f ? float(TTF_FontHeight(f)) : float(px);
+}
+
+bool SdlFonts::Rasterize(FontWeight weight, int px, std::string_view utf8, int& width, int& height,
+                         std::vector<uint32_t>& rgba) {
+    TTF_Font* f = impl_->Get(weight, px);
+    if (!f || utf8.empty()) return false;
+    std::string s(utf8);
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!glyphs) return false;
+    SDL_Surface* conv = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA8888, 0);
+    SDL_FreeSurface(glyphs);
+    if (!conv) return false;
+    width = conv->w;
+    height = conv->h;
+    rgba.resize(size_t(width * height));
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&rgba[size_t(y * width)], static_cast<uint8_t*>(conv->pixels) + y * conv->pitch,
+                    size_t(width) * 4);
+    SDL_FreeSurface(conv);
+    return true;
+}
+
+}  // namespace hh

@@ -1,0 +1,181 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputEvent.h"
+#include "engine/render/SpriteCache.h"
+#include "platform/device/FontLocator.h"
+#include "platform/headless/NullAudio.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlFonts.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace hh {
+
+struct SdlPlatform::Impl {
+    SDL_Window* window = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;
+    std::unique_ptr<SdlFonts> fonts;
+    std::unique_ptr<AudioDevice> audio;
+    bool headless = false;
+    bool mouseDown = false;
+
+    Vec2 ToWorld(float windowX, float windowY) const {
+        int ww, wh;
+        SDL_GetWindowSize(window, &ww, &wh);
+        Vec2 size = renderer->OutputSize();
+        float sx = ww > 0 ? size.x / float(ww) : 1, sy = wh > 0 ? size.y / float(wh) : 1;
+        return {windowX * sx - size.x / 2, size.y / 2 - windowY * sy};
+    }
+};
+
+SdlPlatform::SdlPlatform() : impl_(std::make_unique<Impl>()) {}
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlConfig& config, std::string& error) {
+    if (config.headless) {
+        // Offscreen, with the plain software framebuffer: without the second hint SDL
+        // routes frames through a CPU OpenGL, five times slower.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("SDL cannot start its video: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<SdlPlatform> p(new SdlPlatform());
+    Impl& d = *p->impl_;
+    d.headless = config.headless;
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (config.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
+    d.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                config.height, flags);
+    if (!d.window) {
+        error = std::string("SDL cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(d.window, 270, 480);
+    d.renderer = SdlRenderer::Create(d.window, config.headless, error);
+    if (!d.renderer) return nullptr;
+    std::string bold = FontLocator::Find(FontWeight::Bold, config.boldFont);
+    std::string heavy = FontLocator::Find(FontWeight::Heavy, config.heavyFont);
+    if (bold.empty()) Log::Error("SdlPlatform", "no font found: install fonts-lato (texts will not show)");
+    d.fonts = std::make_unique<SdlFonts>(bold, heavy);
+    if (config.headless) {
+        d.audio = std::make_unique<NullAudio>();
+        Log::Info("SdlPlatform", "headless: no sound");
+    } else {
+        auto audio = std::make_unique<SdlAudio>();
+        if (audio->ok()) d.audio = std::move(audio);
+        else d.audio = std::make_unique<NullAudio>();
+    }
+    IMG_Init(IMG_INIT_PNG);
+    SpriteCache::SetImageLoader([](const std::string& path, int& w, int& h, std::vector<uint32_t>& rgba) {
+        SDL_Surface* s = IMG_Load(path.c_str());
+        if (!s) return false;
+        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA8888, 0);
+        SDL_FreeSurface(s);
+        if (!c) return false;
+        w = c->w;
+        h = c->h;
+        rgba.resize(size_t(w * h));
+        for (int y = 0; y < h; ++y)
+            std::memcpy(&rgba[size_t(y * w)], static_cast<uint8_t*>(c->pixels) + y * c->pitch, size_t(w) * 4);
+        SDL_FreeSurface(c);
+        return true;
+    });
+    return p;
+}
+
+SdlPlatform::~SdlPlatform() {
+    SpriteCache::SetImageLoader({});
+    impl_->audio.reset();
+    impl_->fonts.reset();
+    impl_->renderer.reset();
+    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    IMG_Quit();
+    SDL_Quit();
+}
+
+bool SdlPlatform::PumpEvents(Scene& scene) {
+    SDL_Event e;
+    bool keepRunning = true;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: keepRunning = false; break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                impl_->mouseDown = true;
+                scene.PushInput({InputEvent::Type::PointerDown, 0, impl_->ToWorld(float(e.button.x), float(e.button.y))});
+                break;
+            case SDL_MOUSEMOTION:
+                // A mouse is one finger: it only moves while pressed.
+                if (impl_->mouseDown)
+                    scene.PushInput({InputEvent::Type::PointerMove, 0, impl_->ToWorld(float(e.motion.x), float(e.motion.y))});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT || !impl_->mouseDown) break;
+                impl_->mouseDown = false;
+                scene.PushInput({InputEvent::Type::PointerUp, 0, impl_->ToWorld(float(e.button.x), float(e.button.y))});
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                int ww, wh;
+                SDL_GetWindowSize(impl_->window, &ww, &wh);
+                Vec2 p = impl_->ToWorld(e.tfinger.x * float(ww), e.tfinger.y * float(wh));
+                auto type = e.type == SDL_FINGERDOWN   ? InputEvent::Type::PointerDown
+                            : e.type == SDL_FINGERUP   ? InputEvent::Type::PointerUp
+                                                       : InputEvent::Type::PointerMove;
+                scene.PushInput({type, 1 + int(e.tfinger.fingerId & 0xFFFF), p});
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                if (e.key.repeat) break;
+                Key k = e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK ? Key::Back
+                        : e.key.keysym.sym == SDLK_RETURN                                 ? Key::Enter
+                        : e.key.keysym.sym == SDLK_SPACE                                  ? Key::Space
+                        : e.key.keysym.sym == SDLK_F12                                    ? Key::F12
+                                                                                          : Key::None;
+                if (k == Key::None) break;
+                InputEvent ev;
+                ev.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+                ev.key = k;
+                scene.PushInput(ev);
+                break;
+            }
+            default: break;
+        }
+    }
+    return keepRunning;
+}
+
+void SdlPlatform::Present(Scene& scene) {
+    impl_->renderer->Draw(scene);
+    impl_->renderer->Present();
+}
+
+bool SdlPlatform::SaveScreenshot(Scene& scene, const std::string& path) {
+    impl_->renderer->Draw(scene);
+    return impl_->renderer->WritePng(path);
+}
+
+Vec2 SdlPlatform::ScreenSize() const { return impl_->renderer->OutputSize(); }
+double SdlPlatform::Now() const { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+void SdlPlatform::Sleep(double seconds) {
+    if (seconds > 0.001) SDL_Delay(Uint32(seconds * 1000));
+}
+FontRasterizer* SdlPlatform::Fonts() { return impl_->fonts.get(); }
+AudioDevice* SdlPlatform::Audio() { return impl_->audio.get(); }
+bool SdlPlatform::SetClipboard(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
+
+}  // namespace hh

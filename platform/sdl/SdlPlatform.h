@@ -1,0 +1,41 @@
+#pragma once
+// The SDL backend: a resizable portrait window (or an offscreen one when headless),
+// the software or accelerated renderer, SDL_ttf text and SDL_mixer sound. Mouse
+// input acts as one finger; touch events are fingers too; Escape is the back key.
+#include <memory>
+#include <string>
+
+#include "engine/app/Platform.h"
+
+namespace hh {
+
+struct SdlConfig {
+    bool headless = false;   // offscreen video, software renderer, no sound
+    int width = 540, height = 960;
+    std::string title = "hexhunt";
+    std::string boldFont, heavyFont;  // empty: found by FontLocator
+};
+
+class SdlPlatform : public Platform {
+public:
+    /// Opens the window; returns null and sets error when SDL cannot start.
+    static std::unique_ptr<SdlPlatform> Create(const SdlConfig& config, std::string& error);
+    ~SdlPlatform() override;
+
+    bool PumpEvents(Scene& scene) override;
+    void Present(Scene& scene) override;
+    bool SaveScreenshot(Scene& scene, const std::string& path) override;
+    Vec2 ScreenSize() const override;
+    double Now() const override;
+    void Sleep(double seconds) override;
+    FontRasterizer* Fonts() override;
+    AudioDevice* Audio() override;
+    bool SetClipboard(const std::string& text) override;
+
+private:
+    SdlPlatform();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace hh

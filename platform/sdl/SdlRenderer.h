@@ -1,0 +1,42 @@
+#pragma once
+// Draws a scene's draw list with SDL_RenderGeometry, keeping one SDL texture per
+// engine texture (uploaded again when its version changes).
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Vec.h"
+#include "engine/render/DrawList.h"
+
+namespace hh {
+
+class Scene;
+
+class SdlRenderer {
+public:
+    static std::unique_ptr<SdlRenderer> Create(SDL_Window* window, bool software, std::string& error);
+    ~SdlRenderer();
+
+    void Draw(Scene& scene);
+    void Present();
+    /// Writes what was last drawn as a PNG.
+    bool WritePng(const std::string& path);
+    Vec2 OutputSize() const;
+
+private:
+    explicit SdlRenderer(SDL_Renderer* r) : renderer_(r) {}
+    SDL_Texture* TextureFor(Scene& scene, TextureId id);
+
+    struct Uploaded {
+        SDL_Texture* texture = nullptr;
+        uint32_t version = 0;
+    };
+    SDL_Renderer* renderer_;
+    std::unordered_map<TextureId, Uploaded> textures_;
+    std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace hh

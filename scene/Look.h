@@ -1,0 +1,42 @@
+#pragma once
+// The palette, type sizes and shapes of every screen (see LOOK.md beside the design).
+#include "engine/math/Vec.h"
+
+namespace hh::look {
+
+// Palette
+inline constexpr Color backgroundTop = Color::Hex(0xFFF6E0);
+inline constexpr Color backgroundBottom = Color::Hex(0xF6D58E);
+inline constexpr Color card = Color::Hex(0xFFFBF2);
+inline constexpr Color cardBorder = Color::Hex(0xEBD3A0);
+inline constexpr Color textDark = Color::Hex(0x4A2F1B);
+inline constexpr Color textSecondary = Color::Hex(0x8A6A4A);
+inline constexpr Color primary = Color::Hex(0xF2A516);
+inline constexpr Color primaryPressed = Color::Hex(0xD98A00);
+inline constexpr Color onPrimary = Color::Hex(0xFFFFFF);
+inline constexpr Color tileIdle = Color::Hex(0xFFF9EC);
+inline constexpr Color tileIdleEdge = Color::Hex(0xE8C98A);
+inline constexpr Color tileSelected = Color::Hex(0xF5A623);
+inline constexpr Color tileSelectedEdge = Color::Hex(0xD98A00);
+inline constexpr Color tileWaiting = Color::Hex(0xDCD5C8);
+inline constexpr Color tileWaitingLetter = Color::Hex(0x9C8F7A);
+inline constexpr Color success = Color::Hex(0x5BB85D);
+inline constexpr Color error = Color::Hex(0xE05A47);
+inline constexpr Color info = Color::Hex(0x3D8BD9);
+inline constexpr Color warning = Color::Hex(0xF0B429);
+inline constexpr Color diamonds = Color::Hex(0x39B6E6);
+inline constexpr Color hints = Color::Hex(0xF2A516);
+inline constexpr Color passes = Color::Hex(0x8E6BD8);
+inline constexpr Color spins = Color::Hex(0xE86A92);
+inline constexpr Color backdrop{0, 0, 0, 0.45f};
+
+// Type sizes (reference pixels)
+inline constexpr int titleSize = 64, headingSize = 44, questionSize = 40, buttonSize = 34, bodySize = 30,
+                     counterSize = 28, smallSize = 24, tileLetterSize = 56, cellLetterSize = 40;
+
+// Shapes and spacing
+inline constexpr float margin = 32, gap = 16, gapLarge = 24;
+inline constexpr float cardRadius = 32, buttonRadius = 20, cellRadius = 12, tileRounding = 0.12f;
+inline constexpr float buttonHeight = 96, buttonWidth = 360, iconButton = 88;
+
+}  // namespace hh::look

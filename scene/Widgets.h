@@ -1,0 +1,35 @@
+#pragma once
+// Builders of the common pieces of every screen, in the look of the game: cards,
+// labels, primary / secondary / icon buttons, hexagon tiles. Positions are
+// anchored positions in reference pixels relative to the given anchor.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace hh::widgets {
+
+/// A plain rectangle object.
+GameObject* Node(GameObject* parent, std::string name, Vec2 size, Vec2 position = {}, Vec2 anchor = {0.5f, 0.5f});
+/// A full-screen gradient background.
+GameObject* Background(GameObject* parent);
+/// A card: rounded panel with a border and a soft shadow.
+Image* Card(GameObject* parent, std::string name, Vec2 size, Vec2 position, Vec2 anchor = {0.5f, 0.5f});
+/// A text filling a box.
+Text* Label(GameObject* parent, std::string name, std::string text, int size, Color color, Vec2 box,
+            Vec2 position = {}, TextAnchor align = TextAnchor::MiddleCenter, FontWeight weight = FontWeight::Bold);
+Button* PrimaryButton(GameObject* parent, std::string name, std::string label, Vec2 position,
+                      float width = 360, Vec2 anchor = {0.5f, 0.5f});
+Button* SecondaryButton(GameObject* parent, std::string name, std::string label, Vec2 position,
+                        float width = 360, Vec2 anchor = {0.5f, 0.5f});
+/// A round button of 88 with a drawn icon.
+Button* IconButton(GameObject* parent, std::string name, Icon icon, Vec2 position, Color iconColor,
+                   Vec2 anchor = {0.5f, 0.5f});
+/// A hexagon letter tile (idle, selected or waiting look).
+GameObject* Tile(GameObject* parent, std::string name, std::string letter, float size, Vec2 position,
+                 int state = 0);
+
+}  // namespace hh::widgets
