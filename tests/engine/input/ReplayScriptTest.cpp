@@ -1,0 +1,58 @@
+#include "../SceneFixture.h"
+#include "engine/input/ReplayScript.h"
+
+namespace hh::test {
+
+TEST(ReplayScriptParse, ReadsEveryCommand) {
+    std::string error;
+    auto s = ReplayScript::Parse("# a replay\n\nwait 3\ntap 360 640  # centre\ndrag 0 0 100 0 4\nkey back\n"
+                                 "screenshot a.png\nquit\n",
+                                 error);
+    ASSERT_TRUE(s) << error;
+    const auto& c = s->commands();
+    ASSERT_EQ(c.size(), 1u + 2 + 6 + 2 + 1 + 1);
+    EXPECT_EQ(c[0].frames, 3);
+    EXPECT_EQ(c[1].event.type, InputEvent::Type::PointerDown);
+    EXPECT_EQ(c[2].event.type, InputEvent::Type::PointerUp);
+    EXPECT_EQ(c[5].event.position, (Vec2{50, 0}));  // the second of four moves
+    EXPECT_EQ(c[9].event.key, Key::Back);
+    EXPECT_EQ(c[11].path, "a.png");
+    EXPECT_EQ(c[12].kind, ReplayCommand::Kind::Quit);
+}
+
+TEST(ReplayScriptParse, MalformedLinesNameTheirLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait 2\njump 3 4\n", "line 2: unknown command \"jump\""},
+        {"tap 10\n", "line 1: tap needs x and y"},
+        {"wait -1\n", "line 1: wait needs one frame count"},
+        {"\n\ndrag 1 2 3 4 0\n", "line 3: drag needs"},
+        {"key home\n", "line 1: unknown key \"home\""},
+        {"move 1 2 3\n", "line 1: move needs x and y"},
+        {"screenshot\n", "line 1: screenshot needs one file name"},
+    };
+    for (auto [text, expected] : cases) {
+        std::string error;
+        EXPECT_FALSE(ReplayScript::Parse(text, error)) << text;
+        EXPECT_EQ(error.rfind(expected, 0), 0u) << "got: " << error;
+    }
+}
+
+TEST_F(SceneTest, ReplayFeedsOneEventAFrameInWorldPixels) {
+    std::string error;
+    auto s = ReplayScript::Parse("wait 2\ndown 360 640\nscreenshot x.png\nup 0 0\n", error);
+    ASSERT_TRUE(s);
+    scene.SetScreenSize({1080, 1920});
+    EXPECT_TRUE(s->Advance(scene).screenshots.empty());  // wait, frame 1
+    EXPECT_TRUE(s->Advance(scene).screenshots.empty());  // wait, frame 2
+    s->Advance(scene);                                   // down
+    Step();
+    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::pointerPosition(), (Vec2{0, 0}));
+    auto actions = s->Advance(scene);                    // screenshot, then up
+    EXPECT_EQ(actions.screenshots, (std::vector<std::string>{"x.png"}));
+    Step();
+    EXPECT_EQ(Input::pointerPosition(), (Vec2{-540, 960}));
+    EXPECT_TRUE(s->finished());
+}
+
+}  // namespace hh::test

@@ -1,0 +1,129 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+
+#include "HeadlessFixture.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/Text.h"
+#include "scene/FirstScreen.h"
+
+namespace hh::test {
+
+namespace {
+std::string TempPng(const std::string& name) {
+    return (std::filesystem::temp_directory_path() / ("hexhunt_test_" + name + ".png")).string();
+}
+
+struct Pixels {
+    int w = 0, h = 0;
+    std::vector<uint32_t> argb;
+    uint32_t At(int x, int y) const { return argb[size_t(y * w + x)]; }
+};
+
+Pixels Load(const std::string& path) {
+    Pixels p;
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) return p;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    p.w = c->w;
+    p.h = c->h;
+    p.argb.resize(size_t(p.w * p.h));
+    for (int y = 0; y < p.h; ++y)
+        std::memcpy(&p.argb[size_t(y * p.w)], static_cast<uint8_t*>(c->pixels) + y * c->pitch, size_t(p.w) * 4);
+    SDL_FreeSurface(c);
+    return p;
+}
+
+/// Mean absolute channel difference between a small image and a big one sampled at its scale.
+double LayoutDifference(const Pixels& small, const Pixels& big) {
+    double sum = 0;
+    int n = 0;
+    float k = float(big.w) / float(small.w);
+    for (int y = 4; y < small.h - 4; y += 3)
+        for (int x = 4; x < small.w - 4; x += 3) {
+            uint32_t a = small.At(x, y), b = big.At(int((x + 0.5f) * k), int((y + 0.5f) * k));
+            for (int shift : {0, 8, 16}) sum += std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF));
+            n += 3;
+        }
+    return sum / n;
+}
+
+uint64_t HashDrawList(const DrawList& d) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](float v) {
+        uint32_t bits;
+        std::memcpy(&bits, &v, 4);
+        h = (h ^ bits) * 1099511628211ull;
+    };
+    for (const Vertex& v : d.vertices) {
+        mix(v.position.x);
+        mix(v.position.y);
+        mix(v.color.a);
+    }
+    return h;
+}
+}  // namespace
+
+TEST(FirstScreen, LooksTheSameAtTwoWindowSizesOnlyScaled) {
+    std::string smallPath = TempPng("small"), bigPath = TempPng("big");
+    {
+        Headless h(540, 960);
+        FirstScreen::Build(*h.scene);
+        h.Run(30);
+        ASSERT_TRUE(h.platform->SaveScreenshot(*h.scene, smallPath));
+    }
+    {
+        Headless h(1080, 1920);
+        FirstScreen::Build(*h.scene);
+        h.Run(30);
+        ASSERT_TRUE(h.platform->SaveScreenshot(*h.scene, bigPath));
+    }
+    Pixels small = Load(smallPath), big = Load(bigPath);
+    ASSERT_EQ(small.w, 540);
+    ASSERT_EQ(big.w, 1080);
+    // Same layout, only scaled: sampled pixels agree up to anti-aliasing.
+    EXPECT_LT(LayoutDifference(small, big), 6.0);
+    // And it is not blank: the background gradient runs from cream to honey.
+    uint32_t top = small.At(5, 5), bottom = small.At(5, small.h - 5);
+    EXPECT_GT((top >> 8) & 0xFF, (bottom >> 8) & 0xFF);
+}
+
+TEST(FirstScreen, TheFontHasEveryTurkishLetter) {
+    Headless h;
+    auto* fonts = h.platform->Fonts();
+    ASSERT_NE(fonts, nullptr);
+    for (const char* letter : {"Ç", "ç", "Ğ", "ğ", "İ", "ı", "Ö", "ö", "Ş", "ş", "Ü", "ü"}) {
+        int w = 0, hh = 0;
+        std::vector<uint32_t> px;
+        ASSERT_TRUE(fonts->Rasterize(FontWeight::Bold, 40, letter, w, hh, px)) << letter;
+        int inked = 0;
+        for (uint32_t p : px) inked += (p & 0xFF) > 128;
+        EXPECT_GT(inked, 20) << letter << " rendered no ink (a missing glyph box has little)";
+    }
+    EXPECT_GT(fonts->Measure(FontWeight::Heavy, 40, "Çığ İğne Öykü Şeker Üzüm ıİ"), 300);
+}
+
+TEST(FirstScreen, TappingAButtonRunsItAndAReplayIsReproducible) {
+    uint64_t hashes[2];
+    for (uint64_t& hash : hashes) {
+        Headless h;
+        FirstScreen::Build(*h.scene);
+        std::string error;
+        // Play sits 60 above the centre of the 330-high button block 40 above the bottom:
+        // 265 up from the bottom of the 1280 canvas.
+        auto script = ReplayScript::Parse("wait 5\ntap 360 1015\nwait 5\ndrag 360 700 360 500 10\nwait 20\n", error);
+        ASSERT_TRUE(script) << error;
+        h.Run(60, &*script);
+        auto* status = h.scene->Find("FirstScreen/Buttons/Status")->GetComponent<Text>();
+        EXPECT_EQ(status->text(), "Play pressed");
+        hash = HashDrawList(h.scene->drawList());
+    }
+    EXPECT_EQ(hashes[0], hashes[1]) << "the same input gives the same frames";
+}
+
+}  // namespace hh::test

@@ -1,0 +1,49 @@
+#pragma once
+// The real SDL backend in headless mode (offscreen video, software renderer, no
+// sound) with a scene on it, for tests that look at real pixels.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/app/Runner.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "platform/sdl/SdlPlatform.h"
+
+namespace hh::test {
+
+struct Headless {
+    explicit Headless(int w = 540, int h = 960) {
+        Time::Reset();
+        Input::Reset();
+        SdlConfig config;
+        config.headless = true;
+        config.width = w;
+        config.height = h;
+        std::string error;
+        platform = SdlPlatform::Create(config, error);
+        if (!platform) ADD_FAILURE() << error;
+        scene = std::make_unique<Scene>();
+        scene->SetFonts(platform->Fonts());
+        scene->SetAudio(platform->Audio());
+        scene->SetScreenSize(platform->ScreenSize());
+    }
+    ~Headless() {
+        scene.reset();
+        platform.reset();
+    }
+    void Run(long frames, ReplayScript* script = nullptr) {
+        RunOptions o;
+        o.frames = frames;
+        o.fixedDelta = 1.0f / 60.0f;
+        o.present = false;
+        o.script = script;
+        Runner::Run(*platform, *scene, o);
+    }
+    std::unique_ptr<SdlPlatform> platform;
+    std::unique_ptr<Scene> scene;
+};
+
+}  // namespace hh::test

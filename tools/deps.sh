@@ -1,0 +1,48 @@
+# Installs the Debian packages the game needs to build, test and run, when one is
+# missing. Sourced by play.sh and test.sh. Quiet when everything is there.
+hexhunt_packages=(
+    g++ cmake ninja-build pkg-config
+    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+    libsqlite3-dev libsimdjson-dev nlohmann-json3-dev libpugixml-dev nettle-dev
+    libcurl4-openssl-dev libcli11-dev libutfcpp-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-lato fontconfig
+)
+
+hexhunt_install_missing() {
+    local missing=()
+    local p
+    for p in "${hexhunt_packages[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$p")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then sudo="sudo"; else
+            echo "hexhunt needs these packages and cannot install them without root or sudo: ${missing[*]}" >&2
+            return 1
+        fi
+    fi
+    echo "Installing: ${missing[*]}"
+    # A fresh machine may have no package lists yet.
+    if ! ls /var/lib/apt/lists/*_Packages >/dev/null 2>&1; then
+        $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq >/dev/null
+    fi
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# Configures (once) and builds a tree: hexhunt_build DIR [cmake options...]
+hexhunt_build() {
+    local dir="$1"
+    shift
+    local werror=OFF
+    [ "${HEXHUNT_WERROR:-0}" = "1" ] && werror=ON
+    if [ ! -f "$dir/build.ninja" ]; then
+        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHEXHUNT_WERROR="$werror" "$@" >/dev/null
+    else
+        cmake -S . -B "$dir" -DHEXHUNT_WERROR="$werror" "$@" >/dev/null
+    fi
+    ninja -C "$dir" --quiet -j "$(nproc)"
+}
