@@ -1,9 +1,10 @@
 // hexhunt: command line, backend choice, scene, main loop.
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <regex>
+#include <string_view>
 #include <string>
 
 #include "engine/app/Runner.h"
@@ -29,12 +30,15 @@ struct Options {
 
 /// Parses WxH; false when it is not two positive numbers.
 bool ParseSize(const std::string& text, int& w, int& h) {
-    std::smatch m;
-    static const std::regex pattern(R"((\d{2,5})x(\d{2,5}))");
-    if (!std::regex_match(text, m, pattern)) return false;
-    w = std::stoi(m[1]);
-    h = std::stoi(m[2]);
-    return w >= 100 && h >= 100;
+    size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto number = [](std::string_view s, int& out) {
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        return ec == std::errc{} && end == s.data() + s.size();
+    };
+    std::string_view all(text);
+    return number(all.substr(0, x), w) && number(all.substr(x + 1), h) && w >= 100 && h >= 100 && w <= 8192 &&
+           h <= 8192;
 }
 
 }  // namespace

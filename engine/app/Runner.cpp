@@ -21,7 +21,8 @@ RunResult Runner::Run(Platform& platform, Scene& scene, const RunOptions& option
         last = start;
         scene.Step(dt);
         ++result.frames;
-        if (options.present) platform.Present(scene);
+        // The first frame is always shown, so start-up ends with a presented frame.
+        if (options.present || result.frames == 1) platform.Present(scene);
         for (const std::string& path : actions.screenshots) {
             bool ok = platform.SaveScreenshot(scene, path);
             result.screenshotsOk = result.screenshotsOk && ok;

@@ -1,0 +1,41 @@
+// One frame of a scene of 500 UI objects: update, layout, draw-list build, and
+// drawing through the headless (software, offscreen) renderer.
+#include <benchmark/benchmark.h>
+
+#include "BenchScene.h"
+#include "engine/core/Log.h"
+#include "platform/sdl/SdlPlatform.h"
+
+namespace {
+
+void BM_Frame500UiObjects(benchmark::State& state) {
+    hh::Log::SetQuiet(true);
+    hh::SdlConfig config;
+    config.headless = true;
+    std::string error;
+    auto platform = hh::SdlPlatform::Create(config, error);
+    if (!platform) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    {
+        hh::Scene scene;
+        scene.SetFonts(platform->Fonts());
+        scene.SetScreenSize(platform->ScreenSize());
+        hh::GameObject* root = hh::bench::BuildUiObjects(scene, 500);
+        bool draw = state.range(0) != 0;
+        for (int i = 0; i < 3; ++i) scene.Step(1.0f / 60);  // warm the caches
+        int frame = 0;
+        for (auto _ : state) {
+            // Something moves every frame, as in play: a card is nudged and the layout is dirty.
+            ++frame;
+            root->GetChild(frame % root->childCount())->transform().setSizeDelta({120.0f + float(frame % 2), 60});
+            scene.Step(1.0f / 60);
+            if (draw) platform->Present(scene);
+        }
+        state.counters["quads"] = double(scene.drawList().QuadCount());
+    }
+}
+BENCHMARK(BM_Frame500UiObjects)->Arg(0)->Arg(1)->ArgName("draw")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
