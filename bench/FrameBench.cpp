@@ -5,6 +5,7 @@
 #include "BenchScene.h"
 #include "engine/core/Log.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "scene/FirstScreen.h"
 
 namespace {
 
@@ -37,5 +38,37 @@ void BM_Frame500UiObjects(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Frame500UiObjects)->Arg(0)->Arg(1)->ArgName("draw")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The first screen as a player sees it, drawn each frame by the software renderer
+// (what a screenshot costs, or a window without a GPU).
+void BM_FirstScreenFrame(benchmark::State& state) {
+    hh::Log::SetQuiet(true);
+    hh::SdlConfig config;
+    config.headless = true;
+    std::string error;
+    auto platform = hh::SdlPlatform::Create(config, error);
+    if (!platform) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    {
+        hh::Scene scene;
+        scene.SetFonts(platform->Fonts());
+        scene.SetScreenSize(platform->ScreenSize());
+        hh::FirstScreen::Build(scene);
+        for (int i = 0; i < 3; ++i) scene.Step(1.0f / 60);
+        bool draw = state.range(0) != 0;
+        for (auto _ : state) {
+            scene.Step(1.0f / 60);
+            if (draw) platform->Present(scene);
+        }
+        state.counters["quads"] = double(scene.drawList().QuadCount());
+    }
+}
+BENCHMARK(BM_FirstScreenFrame)->Arg(0)->Arg(1)->ArgName("draw")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

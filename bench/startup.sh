@@ -14,7 +14,8 @@ measure() {  # name command...: mean wall time and peak memory over $runs runs
     local total=0 peak=0 t0 t1 kb
     for _ in $(seq "$runs"); do
         t0=$(date +%s%N)
-        kb=$( { /usr/bin/time -f '%M' "$@" >/dev/null 2>/dev/null; } 2>&1 | tail -n1)
+        /usr/bin/time -o "$data/mem" -f '%M' "$@" >/dev/null 2>&1
+        kb=$(tail -n1 "$data/mem")
         t1=$(date +%s%N)
         total=$(( total + t1 - t0 ))
         [ "$kb" -gt "$peak" ] && peak=$kb

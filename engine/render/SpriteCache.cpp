@@ -9,10 +9,12 @@
 namespace hh {
 
 namespace {
+// Sprites are rendered at the pixel size they are shown at, so they can be drawn
+// one to one; large ones are shared between sizes a few pixels apart.
 int Quantize(float px) {
-    int v = int(std::ceil(px));
-    if (v <= 64) return std::max(2, (v + 1) & ~1);
-    return std::min(1024, (v + 7) & ~7);
+    int v = std::max(2, int(std::lround(px)));
+    if (v <= 256) return v;
+    return std::min(2048, (v + 3) & ~3);
 }
 uint32_t WhiteWithAlpha(float coverage) {
     return PackRGBA(255, 255, 255, uint8_t(std::clamp(coverage, 0.0f, 1.0f) * 255.0f + 0.5f));

@@ -27,7 +27,7 @@ void Image::Populate(UiDrawContext& ctx) {
     DrawShape(ctx, r, color.WithAlpha(color.a * ctx.alpha), 0, gradient);
 }
 
-const UIGradient* Image::GetGradient() const { return gameObject()->GetComponent<UIGradient>(); }
+const UIGradient* Image::GetGradient() const { auto* g = gameObject()->GetComponent<UIGradient>(); return g && g->enabled() ? g : nullptr; }
 
 void Image::CornerColors(Rect full, Rect part, Color tint, bool useGradient, Color out[4]) const {
     if (!useGradient) {
@@ -86,7 +86,9 @@ void Image::DrawNineSlice(UiDrawContext& ctx, Rect r, Color tint, float radius, 
             if (part.width <= 0 || part.height <= 0) continue;
             Rect uv{us[ix], vs[iy + 1], us[ix + 1] - us[ix], vs[iy] - vs[iy + 1]};
             CornerColors(r, part, tint, useGradient, cols);
-            AddRectQuad(ctx, t.texture, part, uv, cols);
+            // A sharp shape's middle is solid: a plain quad (software renderers fill it fast).
+            bool solid = ix == 1 && iy == 1 && blur <= 0;
+            AddRectQuad(ctx, solid ? 0 : t.texture, part, uv, cols);
         }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -25,7 +26,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Window* window, bool softwa
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r));
+    auto renderer = std::unique_ptr<SdlRenderer>(new SdlRenderer(r));
+    SDL_RendererInfo info;
+    renderer->softwareBands_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    return renderer;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -46,11 +50,20 @@ SDL_Texture* SdlRenderer::TextureFor(Scene& scene, TextureId id) {
     Uploaded& up = textures_[id];
     if (up.texture && up.version == data->version) return up.texture;
     if (data->pixels.empty()) return up.texture;  // pixels dropped after upload
-    if (up.texture) SDL_DestroyTexture(up.texture);
-    up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, data->width,
+    if (up.texture) {
+        modulation_.erase(up.texture);
+        SDL_DestroyTexture(up.texture);
+    }
+    // ARGB like the window's framebuffer: the software blitters take their fast paths.
+    up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, data->width,
                                    data->height);
     if (!up.texture) return nullptr;
-    SDL_UpdateTexture(up.texture, nullptr, data->pixels.data(), data->width * 4);
+    argb_.resize(data->pixels.size());
+    for (size_t i = 0; i < data->pixels.size(); ++i) {
+        uint32_t p = data->pixels[i];
+        argb_[i] = (p << 24) | (p >> 8);
+    }
+    SDL_UpdateTexture(up.texture, nullptr, argb_.data(), data->width * 4);
     SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(up.texture, SDL_ScaleModeLinear);
     up.version = data->version;
@@ -61,6 +74,7 @@ void SdlRenderer::Draw(Scene& scene) {
     for (TextureId id : scene.textures().TakeReleased()) {
         auto it = textures_.find(id);
         if (it == textures_.end()) continue;
+        modulation_.erase(it->second.texture);
         SDL_DestroyTexture(it->second.texture);
         textures_.erase(it);
     }
@@ -89,10 +103,105 @@ void SdlRenderer::Draw(Scene& scene) {
         }
         SDL_Texture* tex = TextureFor(scene, cmd.texture);
         if (cmd.texture != 0 && !tex) continue;
-        SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), list.indices.data() + cmd.firstIndex,
-                           cmd.indexCount);
+        DrawQuads(tex, list.indices.data() + cmd.firstIndex, cmd.indexCount);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlRenderer::IsUprightSolid(const SDL_Vertex* v) {
+    // Corners come as bottom left, top left, top right, bottom right (screen y down).
+    for (int i = 1; i < 4; ++i)
+        if (std::memcmp(&v[i].color, &v[0].color, sizeof(SDL_Color)) != 0) return false;
+    return v[0].position.x == v[1].position.x && v[2].position.x == v[3].position.x &&
+           v[1].position.y == v[2].position.y && v[0].position.y == v[3].position.y &&
+           v[3].tex_coord.x >= v[1].tex_coord.x && v[3].tex_coord.y >= v[1].tex_coord.y;
+}
+
+void SdlRenderer::CopyQuad(SDL_Texture* tex, const SDL_Vertex* v) {
+    const SDL_Color c = v[0].color;
+    // Whole-pixel edges, rounded the same way for neighbours, so slices leave no seams.
+    int x0 = int(std::lround(v[1].position.x)), y0 = int(std::lround(v[1].position.y));
+    int x1 = int(std::lround(v[2].position.x)), y1 = int(std::lround(v[0].position.y));
+    SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+    if (dst.w <= 0 || dst.h <= 0) return;
+    if (!tex) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer_, &dst);
+        return;
+    }
+    int tw, th;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    float u0 = v[1].tex_coord.x * float(tw), v0 = v[1].tex_coord.y * float(th);
+    float u1 = v[3].tex_coord.x * float(tw), v1 = v[3].tex_coord.y * float(th);
+    SDL_Rect src{int(std::lround(u0)), int(std::lround(v0)), int(std::lround(u1 - u0)), int(std::lround(v1 - v0))};
+    if (src.w <= 0 || src.h <= 0) return;
+    // Within a pixel of the texture's size: copy one to one (no scaling pass).
+    if (std::abs(dst.w - src.w) <= 1 && std::abs(dst.h - src.h) <= 1) {
+        dst.w = src.w;
+        dst.h = src.h;
+    }
+    SetModulation(tex, c);
+    SDL_RenderCopy(renderer_, tex, &src, &dst);
+}
+
+void SdlRenderer::SetModulation(SDL_Texture* tex, SDL_Color c) {
+    // The software renderer rebuilds its blitter whenever modulation switches on or
+    // off, so a texture keeps its last tint instead of being reset after each copy.
+    Uint32 packed = Uint32(c.r) << 24 | Uint32(c.g) << 16 | Uint32(c.b) << 8 | c.a;
+    auto [it, fresh] = modulation_.try_emplace(tex, 0xFFFFFFFFu);
+    if (!fresh && it->second == packed) return;
+    if (fresh && packed == 0xFFFFFFFFu) return;
+    it->second = packed;
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+}
+
+void SdlRenderer::Geometry(SDL_Texture* tex, const int* indices, int count) {
+    if (tex) SetModulation(tex, SDL_Color{255, 255, 255, 255});
+    SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), indices, count);
+}
+
+bool SdlRenderer::FillGradient(const SDL_Vertex* v) {
+    // An upright plain quad whose colour changes only from top to bottom: bands of
+    // solid colour, each at most one colour step apart, instead of two big triangles.
+    if (v[0].position.x != v[1].position.x || v[2].position.x != v[3].position.x ||
+        v[1].position.y != v[2].position.y || v[0].position.y != v[3].position.y)
+        return false;
+    if (std::memcmp(&v[1].color, &v[2].color, sizeof(SDL_Color)) != 0 ||
+        std::memcmp(&v[0].color, &v[3].color, sizeof(SDL_Color)) != 0)
+        return false;
+    int x0 = int(std::lround(v[1].position.x)), x1 = int(std::lround(v[2].position.x));
+    int y0 = int(std::lround(v[1].position.y)), y1 = int(std::lround(v[0].position.y));
+    SDL_Color top = v[1].color, bottom = v[0].color;
+    int steps = std::max({std::abs(top.r - bottom.r), std::abs(top.g - bottom.g), std::abs(top.b - bottom.b),
+                          std::abs(top.a - bottom.a), 1});
+    int band = std::max(1, (y1 - y0) / steps);
+    for (int y = y0; y < y1; y += band) {
+        float t = (float(y) + band * 0.5f - float(y0)) / float(std::max(1, y1 - y0));
+        auto mix = [t](Uint8 a, Uint8 b) { return Uint8(std::lround(a + (b - a) * std::clamp(t, 0.0f, 1.0f))); };
+        SDL_SetRenderDrawColor(renderer_, mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b),
+                               mix(top.a, bottom.a));
+        SDL_Rect r{x0, y, x1 - x0, std::min(band, y1 - y)};
+        SDL_RenderFillRect(renderer_, &r);
+    }
+    return true;
+}
+
+void SdlRenderer::DrawQuads(SDL_Texture* tex, const int* indices, int count) {
+    // Upright single-colour quads go through the blitters, which the software
+    // renderer runs far faster than triangles; the rest are drawn as geometry.
+    int pendingStart = 0;
+    for (int q = 0; q + 6 <= count; q += 6) {
+        const SDL_Vertex* quad = &vertices_[size_t(indices[q])];
+        bool solid = IsUprightSolid(quad);
+        bool gradient = !solid && !tex && softwareBands_;
+        if (!solid && !gradient) continue;
+        if (q > pendingStart) Geometry(tex, indices + pendingStart, q - pendingStart);  // keep the order
+        if (solid) CopyQuad(tex, quad);
+        else if (!FillGradient(quad)) Geometry(tex, indices + q, 6);
+        pendingStart = q + 6;
+    }
+    if (count > pendingStart) Geometry(tex, indices + pendingStart, count - pendingStart);
 }
 
 void SdlRenderer::Present() { SDL_RenderPresent(renderer_); }

@@ -29,6 +29,14 @@ public:
 private:
     explicit SdlRenderer(SDL_Renderer* r) : renderer_(r) {}
     SDL_Texture* TextureFor(Scene& scene, TextureId id);
+    void DrawQuads(SDL_Texture* tex, const int* indices, int count);
+    /// An upright, single-colour quad can be drawn as a copy.
+    static bool IsUprightSolid(const SDL_Vertex* corners);
+    void CopyQuad(SDL_Texture* tex, const SDL_Vertex* corners);
+    /// Draws a vertical gradient quad as colour bands; false if it is not one.
+    bool FillGradient(const SDL_Vertex* corners);
+    void Geometry(SDL_Texture* tex, const int* indices, int count);
+    void SetModulation(SDL_Texture* tex, SDL_Color c);
 
     struct Uploaded {
         SDL_Texture* texture = nullptr;
@@ -37,6 +45,9 @@ private:
     SDL_Renderer* renderer_;
     std::unordered_map<TextureId, Uploaded> textures_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<uint32_t> argb_;  // upload buffer
+    std::unordered_map<SDL_Texture*, Uint32> modulation_;  // last tint set on each texture
+    bool softwareBands_ = false;  // the renderer is software: gradients go as bands
 };
 
 }  // namespace hh
