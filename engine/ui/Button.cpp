@@ -51,7 +51,7 @@ void Button::OnDisable() {
 void Button::ApplyTint() {
     Graphic* g = targetGraphic.get();
     if (!g) return;
-    g->color = !IsInteractable() ? disabledColor : (held_ && over_) ? pressedColor : normalColor;
+    g->tint = !IsInteractable() ? disabledColor : (held_ && over_) ? pressedColor : normalColor;
 }
 
 void Button::Update() {

@@ -1,7 +1,7 @@
 #pragma once
 // A button: click handlers run in registration order; Press() runs them as a tap
-// does. The pressed look is a tint of the target image and, with pop on, a scale
-// to 0.92 that springs back past 1.04.
+// does. The pressed look tints the target graphic (its colour stays as set) and,
+// with pop on, scales to 0.92 and springs back past 1.04.
 #include "engine/core/Event.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/ui/Graphic.h"

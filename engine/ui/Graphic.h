@@ -25,6 +25,8 @@ struct UiDrawContext {
 class Graphic : public Component {
 public:
     Color color{1, 1, 1, 1};
+    /// Multiplies the colour when drawn, leaving it as set (a button's pressed look).
+    Color tint{1, 1, 1, 1};
     bool raycastTarget = true;
 
     void setColor(Color c) { color = c; }
@@ -34,6 +36,10 @@ public:
     virtual Vec2 PreferredSize() { return {-1, -1}; }
 
 protected:
+    Color DrawColor(float alpha) const {
+        Color c = color * tint;
+        return c.WithAlpha(c.a * alpha);
+    }
     /// Adds one quad covering a local rectangle with uvs and per-corner colours.
     static void AddRectQuad(UiDrawContext& ctx, TextureId tex, Rect local, Rect uv, const Color colors[4]);
 };

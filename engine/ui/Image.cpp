@@ -22,9 +22,9 @@ void Image::Populate(UiDrawContext& ctx) {
     bool gradient = GetGradient() != nullptr;
     if (shadow && sprite.shape != Sprite::Shape::None) {
         Rect sr{r.x + shadowOffset.x, r.y + shadowOffset.y, r.width, r.height};
-        DrawShape(ctx, sr, Color{0, 0, 0, shadowAlpha * color.a * ctx.alpha}, shadowBlur, false);
+        DrawShape(ctx, sr, Color{0, 0, 0, shadowAlpha * DrawColor(ctx.alpha).a}, shadowBlur, false);
     }
-    DrawShape(ctx, r, color.WithAlpha(color.a * ctx.alpha), 0, gradient);
+    DrawShape(ctx, r, DrawColor(ctx.alpha), 0, gradient);
 }
 
 const UIGradient* Image::GetGradient() const { auto* g = gameObject()->GetComponent<UIGradient>(); return g && g->enabled() ? g : nullptr; }

@@ -106,7 +106,7 @@ void Text::Populate(UiDrawContext& ctx) {
     float total = lineH * float(layout_.lines.size());
     int col = int(alignment) % 3, row = int(alignment) / 3;
     float top = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + total) / 2 : r.y + total;
-    Color c = color.WithAlpha(color.a * ctx.alpha);
+    Color c = DrawColor(ctx.alpha);
     Color cols[4] = {c, c, c, c};
     for (size_t i = 0; i < layout_.lines.size(); ++i) {
         const std::string& line = layout_.lines[i];

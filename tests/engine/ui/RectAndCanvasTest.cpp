@@ -62,6 +62,18 @@ TEST_F(RectAndCanvas, CanvasesDrawInSortingOrderAndNestedOnesWithTheirParent) {
     EXPECT_EQ(dl.raycastTargets[0].object, backImg->gameObject()->Id());
     EXPECT_EQ(dl.raycastTargets[1].object, frontImg->gameObject()->Id());
     EXPECT_EQ(scene.events().Raycast(scene, {0, 0}), frontImg->gameObject());
+
+    // A nested canvas that overrides the sorting draws in its own turn, above both.
+    GameObject* popup = MakeRect(back, "popup", {50, 50});
+    auto* nested = popup->AddComponent<Canvas>();
+    nested->overrideSorting = true;
+    nested->sortingOrder = 20;
+    popup->AddComponent<Image>();
+    Step();
+    EXPECT_EQ(scene.events().Raycast(scene, {0, 0}), popup);
+    nested->overrideSorting = false;  // without it, it draws with its parent canvas
+    Step();
+    EXPECT_EQ(scene.events().Raycast(scene, {0, 0}), frontImg->gameObject());
 }
 
 TEST_F(RectAndCanvas, CanvasGroupAlphaMultipliesAndBlockingHidesFromRaycasts) {

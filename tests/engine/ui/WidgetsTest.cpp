@@ -25,17 +25,22 @@ TEST_F(Widgets, ButtonRunsItsHandlersInRegistrationOrderWhenPressedInCode) {
 TEST_F(Widgets, ATapClicksAndPopsTheButtonUnlessItsGroupForbids) {
     GameObject* canvas = MakeCanvas();
     GameObject* go = MakeRect(canvas, "b", {200, 80});
-    go->AddComponent<Image>();
+    auto* img = go->AddComponent<Image>();
+    img->color = Color::Hex(0xF2A516);
     auto* button = go->AddComponent<Button>();
+    button->targetGraphic = img;
     int clicks = 0;
     button->onClick.AddListener([&] { ++clicks; });
     Step();
     scene.PushInput({InputEvent::Type::PointerDown, 0, {0, 0}});
     Step(3);
     EXPECT_LT(go->transform().localScale().x, 1.0f) << "pressed buttons shrink";
+    EXPECT_EQ(img->tint, button->pressedColor);
+    EXPECT_EQ(img->color, Color::Hex(0xF2A516)) << "the tint leaves the colour as set";
     scene.PushInput({InputEvent::Type::PointerUp, 0, {0, 0}});
     Step();
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(img->tint, button->normalColor);
     float peak = 0;
     for (int i = 0; i < 20; ++i) {
         Step();

@@ -1,0 +1,69 @@
+#include "../SceneFixture.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace hh::test {
+
+class ScrollRectTest : public SceneTest {
+protected:
+    ScrollRectTest() {
+        GameObject* canvas = MakeCanvas();
+        view = MakeRect(canvas, "view", {200, 200});
+        view->AddComponent<Image>();
+        view->AddComponent<RectMask2D>();
+        content = view->AddChild("content");
+        content->transform().setAnchors({0, 1}, {1, 1});
+        content->transform().setPivot({0.5f, 1});
+        content->transform().setSizeDelta({0, 600});
+        scroll = view->AddComponent<ScrollRect>();
+        scroll->content = content;
+        scroll->onValueChanged.AddListener([this](Vec2 v) { values.push_back(v.y); });
+        Step();
+    }
+    void Drag(float fromY, float toY, int steps) {
+        scene.PushInput({InputEvent::Type::PointerDown, 0, {0, fromY}});
+        Step();
+        for (int i = 1; i <= steps; ++i) {
+            scene.PushInput({InputEvent::Type::PointerMove, 0, {0, fromY + (toY - fromY) * float(i) / float(steps)}});
+            Step();
+        }
+        scene.PushInput({InputEvent::Type::PointerUp, 0, {0, toY}});
+        Step();
+    }
+    float y() const { return content->transform().anchoredPosition().y; }
+    GameObject *view, *content;
+    ScrollRect* scroll;
+    std::vector<float> values;
+};
+
+TEST_F(ScrollRectTest, DraggingMovesTheContentAndReportsTheNormalisedPosition) {
+    EXPECT_FLOAT_EQ(scroll->normalizedPosition().y, 1);  // at the top
+    scroll->inertia = false;
+    Drag(-50, 50, 10);  // finger up by 100 in steps of 10; the drag begins past 10, at 20
+    EXPECT_NEAR(y(), 100 - 20, 0.5) << "moves with the finger from where the drag began";
+    ASSERT_FALSE(values.empty());
+    EXPECT_NEAR(values.back(), 1 - 80.0f / 400, 0.01);
+    scroll->setNormalizedPosition({0, 0});
+    EXPECT_FLOAT_EQ(y(), 400);
+}
+
+TEST_F(ScrollRectTest, PastTheEdgeItStretchesLessThanTheFingerAndSpringsBack) {
+    Drag(50, -50, 10);  // pulling down at the top edge
+    EXPECT_LT(y(), 0);
+    EXPECT_GT(y(), -90) << "rubber: the content lags behind the finger";
+    Step(60);
+    EXPECT_NEAR(y(), 0, 0.5) << "springs back to the edge";
+}
+
+TEST_F(ScrollRectTest, AFlickKeepsMovingAndSlowsDown) {
+    Drag(-80, 60, 4);
+    float atRelease = y();
+    Step(5);
+    float later = y();
+    EXPECT_GT(later, atRelease);
+    Step(5);
+    EXPECT_LT(y() - later, later - atRelease) << "decelerates";
+    Step(300);
+    EXPECT_LE(y(), 400.5f) << "never rests past the bottom edge";
+}
+
+}  // namespace hh::test
