@@ -9,16 +9,20 @@
 
 namespace {
 
-void BM_Frame500UiObjects(benchmark::State& state) {
+/// The headless backend, or null with the benchmark marked as skipped.
+std::unique_ptr<hh::SdlPlatform> HeadlessPlatform(benchmark::State& state) {
     hh::Log::SetQuiet(true);
     hh::SdlConfig config;
     config.headless = true;
     std::string error;
     auto platform = hh::SdlPlatform::Create(config, error);
-    if (!platform) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!platform) state.SkipWithError(error.c_str());
+    return platform;
+}
+
+void BM_Frame500UiObjects(benchmark::State& state) {
+    auto platform = HeadlessPlatform(state);
+    if (!platform) return;
     {
         hh::Scene scene;
         scene.SetFonts(platform->Fonts());
@@ -39,22 +43,11 @@ void BM_Frame500UiObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame500UiObjects)->Arg(0)->Arg(1)->ArgName("draw")->Unit(benchmark::kMicrosecond);
 
-}  // namespace
-
-namespace {
-
 // The first screen as a player sees it, drawn each frame by the software renderer
 // (what a screenshot costs, or a window without a GPU).
 void BM_FirstScreenFrame(benchmark::State& state) {
-    hh::Log::SetQuiet(true);
-    hh::SdlConfig config;
-    config.headless = true;
-    std::string error;
-    auto platform = hh::SdlPlatform::Create(config, error);
-    if (!platform) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto platform = HeadlessPlatform(state);
+    if (!platform) return;
     {
         hh::Scene scene;
         scene.SetFonts(platform->Fonts());

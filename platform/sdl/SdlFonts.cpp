@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "platform/sdl/SurfacePixels.h"
 
 namespace hh {
 
@@ -64,17 +65,9 @@ bool SdlFonts::Rasterize(FontWeight weight, int px, std::string_view utf8, int& 
     std::string s(utf8);
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255});
     if (!glyphs) return false;
-    SDL_Surface* conv = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA8888, 0);
+    bool ok = SurfaceToRGBA(glyphs, width, height, rgba);
     SDL_FreeSurface(glyphs);
-    if (!conv) return false;
-    width = conv->w;
-    height = conv->h;
-    rgba.resize(size_t(width * height));
-    for (int y = 0; y < height; ++y)
-        std::memcpy(&rgba[size_t(y * width)], static_cast<uint8_t*>(conv->pixels) + y * conv->pitch,
-                    size_t(width) * 4);
-    SDL_FreeSurface(conv);
-    return true;
+    return ok;
 }
 
 }  // namespace hh

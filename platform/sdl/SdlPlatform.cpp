@@ -16,6 +16,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SurfacePixels.h"
 
 namespace hh {
 
@@ -81,16 +82,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlConfig& config, std::s
     SpriteCache::SetImageLoader([](const std::string& path, int& w, int& h, std::vector<uint32_t>& rgba) {
         SDL_Surface* s = IMG_Load(path.c_str());
         if (!s) return false;
-        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA8888, 0);
+        bool ok = SurfaceToRGBA(s, w, h, rgba);
         SDL_FreeSurface(s);
-        if (!c) return false;
-        w = c->w;
-        h = c->h;
-        rgba.resize(size_t(w * h));
-        for (int y = 0; y < h; ++y)
-            std::memcpy(&rgba[size_t(y * w)], static_cast<uint8_t*>(c->pixels) + y * c->pitch, size_t(w) * 4);
-        SDL_FreeSurface(c);
-        return true;
+        return ok;
     });
     return p;
 }
