@@ -1,6 +1,7 @@
 #include "engine/core/Invoker.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -46,9 +47,14 @@ void Invoker::Tick(double now) {
         firingOwner_ = entry.owner;
         firingName_ = entry.name;
         firingCancelled_ = false;
-        if (!component->CallMethod(entry.name)) {
-            Log::Error(component->name(), "Invoke: no method named \"" + entry.name + "\" is registered on this component");
-            firingCancelled_ = true;
+        try {
+            if (!component->CallMethod(entry.name)) {
+                Log::Error(component->name(),
+                           "Invoke: no method named \"" + entry.name + "\" is registered on this component");
+                firingCancelled_ = true;
+            }
+        } catch (const std::exception& ex) {
+            Log::Error(component->name(), "delayed call \"" + entry.name + "\" threw: " + ex.what());
         }
         bool repeat = entry.rate > 0 && !firingCancelled_ && Object::Find(entry.owner);
         firingOwner_ = {};

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
 #include "engine/physics2d/Physics2D.h"
@@ -61,6 +62,7 @@ Scene::~Scene() {
 }
 
 void Scene::SetScreenSize(Vec2 size) {
+    Screen::Set(int(size.x), int(size.y));
     if (size == screenSize_) return;
     screenSize_ = size;
     MarkLayoutDirty();

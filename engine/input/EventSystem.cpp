@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
@@ -20,7 +21,11 @@ bool Execute(GameObject* go, Fn&& fn) {
     bool any = false;
     for (auto& ref : snapshot)
         if (Component* c = ref.get(); c && c->isActiveAndEnabled()) {
-            fn(*dynamic_cast<T*>(c));
+            try {
+                fn(*dynamic_cast<T*>(c));
+            } catch (const std::exception& ex) {
+                Log::Error(c->name(), std::string("pointer handler threw: ") + ex.what());
+            }
             any = true;
         }
     return any;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 namespace hh {
@@ -119,7 +120,13 @@ void Physics2D::Step(Scene& scene) {
         std::vector<Ref<Component>> comps;
         for (auto& c : self->gameObject()->components()) comps.emplace_back(c.get());
         for (auto& r : comps)
-            if (Component* c = r.get(); c && c->isActiveAndEnabled()) enter ? c->OnTriggerEnter2D(other) : c->OnTriggerExit2D(other);
+            if (Component* c = r.get(); c && c->isActiveAndEnabled()) {
+                try {
+                    enter ? c->OnTriggerEnter2D(other) : c->OnTriggerExit2D(other);
+                } catch (const std::exception& ex) {
+                    Log::Error(c->name(), std::string("trigger handler threw: ") + ex.what());
+                }
+            }
     };
     for (auto& [a, b] : entered) {
         if (a && b) tell(a.get(), b.get(), true);

@@ -5,6 +5,8 @@
 // image file loaded by the backend.
 #include <string>
 
+#include "engine/math/Vec.h"
+
 namespace hh {
 
 enum class Icon {
@@ -18,6 +20,20 @@ struct Sprite {
     Icon icon = Icon::None;
     float stroke = 0;        // line width of icons, fraction of the icon size
     std::string file;
+    // The picture's own colours (the image colour multiplies them): a fill and an
+    // optional outline of the given width in reference pixels, inside the edge.
+    Color fill{1, 1, 1, 1};
+    Color outline{0, 0, 0, 0};
+    float outlineWidth = 0;
+
+    /// The same shape painted in a fill colour with an outline.
+    Sprite Painted(Color fillColor, Color outlineColor = {0, 0, 0, 0}, float width = 0) const {
+        Sprite s = *this;
+        s.fill = fillColor;
+        s.outline = outlineColor;
+        s.outlineWidth = width;
+        return s;
+    }
 
     static Sprite RoundedRect(float radius) { Sprite s; s.shape = Shape::RoundedRect; s.cornerRadius = radius; return s; }
     static Sprite Hexagon(float rounding = 0.12f) { Sprite s; s.shape = Shape::Hexagon; s.cornerRadius = rounding; return s; }

@@ -16,8 +16,24 @@ int Quantize(float px) {
     if (v <= 256) return v;
     return std::min(2048, (v + 3) & ~3);
 }
-uint32_t WhiteWithAlpha(float coverage) {
-    return PackRGBA(255, 255, 255, uint8_t(std::clamp(coverage, 0.0f, 1.0f) * 255.0f + 0.5f));
+uint8_t Byte(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+/// The pixel at signed distance d from the edge: outline colour near the edge,
+/// fill colour inside it, coverage as alpha with `soft` pixels of smoothing.
+uint32_t Shade(const Sprite& s, float d, float soft, float outline) {
+    float coverage = std::clamp(0.5f - d / soft, 0.0f, 1.0f);
+    Color c = s.fill;
+    if (outline > 0) {
+        float inner = std::clamp(0.5f - (d + outline) / std::max(1.0f, soft), 0.0f, 1.0f);
+        c = {s.outline.r + (s.fill.r - s.outline.r) * inner, s.outline.g + (s.fill.g - s.outline.g) * inner,
+             s.outline.b + (s.fill.b - s.outline.b) * inner, s.outline.a + (s.fill.a - s.outline.a) * inner};
+    }
+    return PackRGBA(Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * coverage));
+}
+
+std::string ColorKey(const Color& c) {
+    return std::to_string(Byte(c.r)) + "," + std::to_string(Byte(c.g)) + "," + std::to_string(Byte(c.b)) + "," +
+           std::to_string(Byte(c.a));
 }
 }  // namespace
 
@@ -27,28 +43,31 @@ SpriteCache::~SpriteCache() {
     for (auto& [key, tex] : entries_) store_.Release(tex.texture);
 }
 
-SpriteTexture SpriteCache::Get(const Sprite& sprite, float pixelWidth, float pixelHeight, float radius, float blur) {
+SpriteTexture SpriteCache::Get(const Sprite& sprite, float pixelWidth, float pixelHeight, float radius, float blur,
+                               float outlinePixels) {
     int w = Quantize(pixelWidth), h = Quantize(pixelHeight);
     int r = int(std::round(radius)), b = int(std::round(blur));
+    int o = sprite.outline.a > 0 ? int(std::round(outlinePixels)) : 0;
+    std::string paint = ColorKey(sprite.fill) + "/" + (o > 0 ? ColorKey(sprite.outline) + "/" + std::to_string(o) : "");
     std::string key;
     switch (sprite.shape) {
         case Sprite::Shape::RoundedRect:  // size-independent: a nine-slice corner texture
-            key = "rr:" + std::to_string(r) + ":" + std::to_string(b);
+            key = "rr:" + std::to_string(r) + ":" + std::to_string(b) + ":" + paint;
             break;
         case Sprite::Shape::File: key = "file:" + sprite.file; break;
         default:
             key = std::to_string(int(sprite.shape)) + ":" + std::to_string(int(sprite.icon)) + ":" +
                   std::to_string(w) + "x" + std::to_string(h) + ":" + std::to_string(int(sprite.cornerRadius * 1000)) +
-                  ":" + std::to_string(int(sprite.stroke * 1000)) + ":" + std::to_string(b);
+                  ":" + std::to_string(int(sprite.stroke * 1000)) + ":" + std::to_string(b) + ":" + paint;
     }
     auto it = entries_.find(key);
     if (it != entries_.end()) return it->second;
-    SpriteTexture tex = Render(sprite, w, h, float(r), float(b));
+    SpriteTexture tex = Render(sprite, w, h, float(r), float(b), float(o));
     entries_.emplace(key, tex);
     return tex;
 }
 
-SpriteTexture SpriteCache::Render(const Sprite& sprite, int w, int h, float radius, float blur) {
+SpriteTexture SpriteCache::Render(const Sprite& sprite, int w, int h, float radius, float blur, float outline) {
     if (sprite.shape == Sprite::Shape::File) {
         int fw = 0, fh = 0;
         std::vector<uint32_t> pixels;
@@ -62,7 +81,7 @@ SpriteTexture SpriteCache::Render(const Sprite& sprite, int w, int h, float radi
     float soft = std::max(1.0f, blur);
     if (sprite.shape == Sprite::Shape::RoundedRect) {
         // A square holding the four corners; the middle row and column stretch.
-        int border = int(std::ceil(radius + soft));
+        int border = int(std::ceil(std::max(radius, outline + 1) + soft));
         int size = border * 2 + 2;
         std::vector<uint32_t> px(size_t(size * size));
         float half = size / 2.0f;
@@ -70,7 +89,7 @@ SpriteTexture SpriteCache::Render(const Sprite& sprite, int w, int h, float radi
             for (int x = 0; x < size; ++x) {
                 Vec2 p{x + 0.5f - half, half - (y + 0.5f)};
                 float d = Shapes::RoundedBox(p, {half - soft / 2, half - soft / 2}, radius);
-                px[size_t(y * size + x)] = WhiteWithAlpha(0.5f - d / soft);
+                px[size_t(y * size + x)] = Shade(sprite, d, soft, outline);
             }
         return {store_.Create(size, size, std::move(px)), size, size, float(border)};
     }
@@ -94,7 +113,7 @@ SpriteTexture SpriteCache::Render(const Sprite& sprite, int w, int h, float radi
                 }
                 default: d = -1; break;
             }
-            px[size_t(y * w + x)] = WhiteWithAlpha(0.5f - d / soft);
+            px[size_t(y * w + x)] = Shade(sprite, d, soft, outline);
         }
     return {store_.Create(w, h, std::move(px)), w, h, 0};
 }

@@ -27,12 +27,14 @@ public:
     ~SpriteCache();
 
     /// The texture of a sprite shown at pixelWidth x pixelHeight; blur > 0 makes a
-    /// soft shadow shape. For rounded rectangles radius is in pixels.
-    SpriteTexture Get(const Sprite& sprite, float pixelWidth, float pixelHeight, float radiusPixels, float blurPixels);
+    /// soft shadow shape. For rounded rectangles radius is in pixels; the outline
+    /// is outlinePixels wide.
+    SpriteTexture Get(const Sprite& sprite, float pixelWidth, float pixelHeight, float radiusPixels, float blurPixels,
+                      float outlinePixels = 0);
     int Count() const { return int(entries_.size()); }
 
 private:
-    SpriteTexture Render(const Sprite& sprite, int w, int h, float radius, float blur);
+    SpriteTexture Render(const Sprite& sprite, int w, int h, float radius, float blur, float outline);
     TextureStore& store_;
     std::unordered_map<std::string, SpriteTexture> entries_;
     static inline ImageLoader loader_;

@@ -22,7 +22,10 @@ void Image::Populate(UiDrawContext& ctx) {
     bool gradient = GetGradient() != nullptr;
     if (shadow && sprite.shape != Sprite::Shape::None) {
         Rect sr{r.x + shadowOffset.x, r.y + shadowOffset.y, r.width, r.height};
+        Sprite painted = sprite;
+        sprite = sprite.Painted({1, 1, 1, 1});  // a shadow is the bare shape
         DrawShape(ctx, sr, Color{0, 0, 0, shadowAlpha * DrawColor(ctx.alpha).a}, shadowBlur, false);
+        sprite = std::move(painted);
     }
     DrawShape(ctx, r, DrawColor(ctx.alpha), 0, gradient);
 }
@@ -45,7 +48,7 @@ void Image::DrawShape(UiDrawContext& ctx, Rect r, Color tint, float blur, bool u
     float s = ctx.pixelScale;
     switch (sprite.shape) {
         case Sprite::Shape::None:
-            CornerColors(r, r, tint, useGradient, cols);
+            CornerColors(r, r, tint * sprite.fill, useGradient, cols);
             AddRectQuad(ctx, 0, r, {0, 0, 1, 1}, cols);
             return;
         case Sprite::Shape::RoundedRect: {
@@ -57,7 +60,7 @@ void Image::DrawShape(UiDrawContext& ctx, Rect r, Color tint, float blur, bool u
             // Blurred shapes grow by the blur so the soft edge is not cut off.
             float grow = blur;
             Rect g{r.x - grow, r.y - grow, r.width + 2 * grow, r.height + 2 * grow};
-            SpriteTexture t = ctx.sprites.Get(sprite, g.width * s, g.height * s, 0, blur * s);
+            SpriteTexture t = ctx.sprites.Get(sprite, g.width * s, g.height * s, 0, blur * s, sprite.outlineWidth * s);
             if (!t.texture) return;
             CornerColors(r, g, tint, useGradient, cols);
             AddRectQuad(ctx, t.texture, g, {0, 0, 1, 1}, cols);
@@ -67,7 +70,8 @@ void Image::DrawShape(UiDrawContext& ctx, Rect r, Color tint, float blur, bool u
 
 void Image::DrawNineSlice(UiDrawContext& ctx, Rect r, Color tint, float radius, float blur, bool useGradient) {
     float s = ctx.pixelScale;
-    SpriteTexture t = ctx.sprites.Get(sprite, 0, 0, radius * s, blur * s);
+    float outline = sprite.outline.a > 0 ? sprite.outlineWidth * s : 0;
+    SpriteTexture t = ctx.sprites.Get(sprite, 0, 0, radius * s, blur * s, outline);
     if (!t.texture) return;
     // Border in local units and in uv; the grow keeps blurred edges whole.
     float grow = blur;
@@ -86,8 +90,10 @@ void Image::DrawNineSlice(UiDrawContext& ctx, Rect r, Color tint, float radius, 
             if (part.width <= 0 || part.height <= 0) continue;
             Rect uv{us[ix], vs[iy + 1], us[ix + 1] - us[ix], vs[iy] - vs[iy + 1]};
             CornerColors(r, part, tint, useGradient, cols);
-            // A sharp shape's middle is solid: a plain quad (software renderers fill it fast).
+            // A sharp shape's middle is its fill: a plain quad (software renderers fill it fast).
             bool solid = ix == 1 && iy == 1 && blur <= 0;
+            if (solid)
+                for (Color& c : cols) c = c * sprite.fill;
             AddRectQuad(ctx, solid ? 0 : t.texture, part, uv, cols);
         }
 }

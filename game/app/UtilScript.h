@@ -1,0 +1,25 @@
+#pragma once
+// Small shared helpers of the game: logging with a tag, the letter code lookup and
+// the direction between two neighbouring tiles.
+#include <string>
+#include <string_view>
+
+namespace hh {
+
+class UtilScript {
+public:
+    /// "#tag: message" as information.
+    static void Log(std::string_view tag, std::string_view message);
+    /// "#tag: message" as an error.
+    static void LogError(std::string_view tag, std::string_view message);
+
+    /// The letter with this number in the language's letter code; empty for a
+    /// language without one. A number outside the code throws std::out_of_range.
+    static std::string GetEncodedLetter(int letterID, const std::string& langCode);
+
+    /// The direction code (0 down-left, 1 down, 2 down-right, 3 up-left, 4 up,
+    /// 5 up-right) from tile `before` to tile `current`, both named "row_column".
+    static int GetDirectionForLetter(const std::string& current, const std::string& before);
+};
+
+}  // namespace hh
