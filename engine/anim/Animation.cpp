@@ -51,10 +51,27 @@ bool Animation::Play(std::string_view clipName) {
     return true;
 }
 
+bool Animation::Play(const ClipRef& c) {
+    if (!c) {
+        Log::Error(name(), "Animation.Play: no clip given");
+        return false;
+    }
+    bool known = false;
+    for (auto& k : clips_) known = known || k == c;
+    if (!known) AddClip(c);
+    Start(c);
+    return true;
+}
+
 void Animation::Start(ClipRef c) {
     if (!isActiveAndEnabled()) return;  // a hidden player does not play
     playing_ = std::move(c);
     time_ = 0;
+    bases_.clear();
+    for (const auto& b : playing_->curves) {
+        GameObject* target = b.path.empty() ? gameObject() : gameObject()->Find(b.path);
+        bases_.push_back(b.relative && target ? Read(target, b.property) : 0.0f);
+    }
     Sample(*playing_, 0);
 }
 
@@ -107,11 +124,25 @@ void Animation::FireEvents(const AnimationClip& c, float from, float to, bool in
     }
 }
 
+float Animation::Read(GameObject* target, AnimProperty p) {
+    Transform& tr = target->transform();
+    switch (p) {
+        case AnimProperty::PositionX: return tr.localPosition().x;
+        case AnimProperty::PositionY: return tr.localPosition().y;
+        case AnimProperty::ScaleX:
+        case AnimProperty::Scale: return tr.localScale().x;
+        case AnimProperty::ScaleY: return tr.localScale().y;
+        case AnimProperty::Rotation: return tr.localRotation();
+        default: return 0;
+    }
+}
+
 void Animation::Sample(const AnimationClip& c, float t) {
-    for (const auto& b : c.curves) {
+    for (size_t i = 0; i < c.curves.size(); ++i) {
+        const AnimationBinding& b = c.curves[i];
         GameObject* target = b.path.empty() ? gameObject() : gameObject()->Find(b.path);
         if (!target) continue;
-        float v = b.curve.Evaluate(t);
+        float v = b.curve.Evaluate(t) + (b.relative && i < bases_.size() ? bases_[i] : 0.0f);
         Transform& tr = target->transform();
         switch (b.property) {
             case AnimProperty::PositionX: { Vec3 p = tr.localPosition(); p.x = v; tr.setLocalPosition(p); break; }

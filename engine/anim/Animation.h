@@ -17,6 +17,7 @@ struct AnimationBinding {
     std::string path;  // child path from the player's object; empty = the object itself
     AnimProperty property = AnimProperty::Scale;
     AnimationCurve curve;
+    bool relative = false;  // the curve is added to the value the property had when the clip started
 };
 
 struct AnimationEvent {
@@ -37,6 +38,12 @@ struct AnimationClip {
         return *this;
     }
     AnimationClip& Curve(AnimProperty p, AnimationCurve c) { return Curve("", p, std::move(c)); }
+    /// A curve added to where the property is when the clip starts (a move by an offset).
+    AnimationClip& Offset(AnimProperty p, AnimationCurve c) {
+        Curve("", p, std::move(c));
+        curves.back().relative = true;
+        return *this;
+    }
     AnimationClip& Event(float time, std::string method) {
         events.push_back({time, std::move(method)});
         return *this;
@@ -57,6 +64,8 @@ public:
 
     bool Play();
     bool Play(std::string_view name);
+    /// Plays a clip, adding it to the player first if it is new.
+    bool Play(const ClipRef& clip);
     void Stop();
     bool isPlaying() const { return playing_ != nullptr; }
     bool IsPlaying(std::string_view name) const { return playing_ && playing_->name == name; }
@@ -71,11 +80,13 @@ public:
 private:
     void Start(ClipRef c);
     void Sample(const AnimationClip& c, float t);
+    static float Read(GameObject* target, AnimProperty p);
     void FireEvents(const AnimationClip& c, float from, float to, bool includeFrom);
 
     std::vector<ClipRef> clips_;
     ClipRef clip_, playing_;
     float time_ = 0;
+    std::vector<float> bases_;  // start values of the playing clip's relative curves
 };
 
 }  // namespace hh

@@ -1,0 +1,196 @@
+#include "game/puzzle/Letter.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "game/app/UtilScript.h"
+#include "game/puzzle/ManagerBase.h"
+
+namespace hh {
+
+Letter::Letter() {
+    RegisterMethod("AnimBorn", [this] { AnimBorn(); });
+    RegisterMethod("DestroyDelay", [this] { DestroyDelay(); });
+}
+
+void Letter::Awake() { defaultY = transform().localPosition().y; }
+
+void Letter::Start() {
+    // The hive has been scaled by now: a landed tile should end at about the same
+    // size whatever the hive's scale.
+    GameObject* row = gameObject()->parent();
+    GameObject* hive = row ? row->parent() : nullptr;
+    if (!hive) return;
+    float sx = hive->transform().localScale().x;
+    if (sx == 1.0f) return;
+    if (Mathf::Approximately(sx, 1.3f)) scaleDown = 0.28f;
+    else if (Mathf::Approximately(sx, 1.25f)) scaleDown = 0.30f;
+    else if (Mathf::Approximately(sx, 1.15f)) scaleDown = 0.32f;
+}
+
+void Letter::Set(const std::string& _letter, bool /*_isPrimary*/, float _bornTime, ManagerBase* _manager) {
+    manager = _manager;
+    letter = _letter;
+    bornRandomTime = _bornTime;
+    if (Text* t = letterText.get()) t->setText(letter);
+    Invoke("AnimBorn", _bornTime);
+}
+
+void Letter::AnimBorn() {
+    if (Animation* a = anim.get()) a->Play(animBorn);
+}
+
+void Letter::SetActiveColorState(bool state) {
+    if (Animation* a = anim.get()) a->Play(state ? animColorChangeReverse : animColorChange);
+}
+
+std::string Letter::GetUniqueName() {
+    if (uniqueName.empty()) {
+        static const char* columns[] = {"2", "4", "5", "3", "1"};
+        int index = gameObject()->GetSiblingIndex();
+        const char* column = index >= 0 && index < 5 ? columns[index] : "0";
+        GameObject* row = gameObject()->parent();
+        uniqueName = (row ? row->name : std::string()) + "_" + column;
+    }
+    return uniqueName;
+}
+
+void Letter::SetSelected(bool value) {
+    if (isFound) return;
+    Image* bg = letterImage.get();
+    if (bg) bg->color = Color{1, 1, 1, 1};
+    selected = value;
+    StopCoroutine(moveRoutine_);
+    Animation* a = anim.get();
+    GameObject* arrowObject = arrow.get();
+    if (value) {
+        if (a) a->setClip(animSelected);
+        if (bg) bg->sprite = spriteSelected;
+        if (Text* t = letterText.get()) t->color = colorSelected;
+        if (!isNotifierActive) StartMove(defaultY + 10);
+        ManagerBase* m = manager.get();
+        if (m && m->openedLetters.size() > 1 && arrowObject) {
+            arrowObject->SetActive(true);
+            Letter* previous = m->openedLetters[m->openedLetters.size() - 2].get();
+            std::string before = previous ? previous->GetUniqueName() : GetUniqueName();
+            int code = UtilScript::GetDirectionForLetter(uniqueName.empty() ? GetUniqueName() : uniqueName, before);
+            GameObject* anchors = gameObject()->childCount() > 2 ? gameObject()->GetChild(2) : nullptr;
+            if (GameObject* anchor = anchors ? anchors->GetChild(code) : nullptr) {
+                arrowObject->transform().setLocalPosition(anchor->transform().localPosition());
+                arrowObject->transform().setLocalRotation(anchor->transform().localRotation());
+            }
+        }
+    } else {
+        if (arrowObject) arrowObject->SetActive(false);
+        if (a) a->setClip(animUnSelected);
+        if (bg) bg->sprite = spriteUnSelected;
+        if (Text* t = letterText.get()) t->color = colorUnSelected;
+        if (!isNotifierActive) StartMove(defaultY);
+    }
+    if (a) a->Play();
+}
+
+void Letter::StartMove(float newY) {
+    if (gameObject()->activeInHierarchy()) moveRoutine_ = StartCoroutine(ToPositionY(newY));
+}
+
+Routine Letter::ToPositionY(float newY) {
+    float timer = 0;
+    while (timer < 0.5f) {
+        Vec3 p = transform().localPosition();
+        transform().setLocalPosition({p.x, Mathf::Lerp(p.y, newY, timer), 0});
+        timer += Time::deltaTime();
+        co_await NextFrame{};
+    }
+    Vec3 p = transform().localPosition();
+    transform().setLocalPosition({p.x, newY, 0});
+}
+
+void Letter::FoundPre() {
+    isActive = false;
+    isFound = true;
+}
+
+void Letter::Found(Transform* target, int _letterIndex, const DMWord& _word) {
+    if (isNotifierActive) return;  // already flying
+    if (GameObject* a = arrow.get()) a->SetActive(false);
+    transform().setLocalRotation(0);
+    isActive = false;
+    isFound = true;
+    if (Animation* a = anim.get(); a && a->isPlaying()) {
+        a->Stop();
+        CancelInvoke("AnimBorn");
+        transform().setLocalScale({1, 1, 1});
+    }
+    if (Image* bg = letterImage.get()) {
+        bg->sprite = spriteSelected;
+        bg->color = Color{1, 1, 1, 1};
+    }
+    if (Text* t = letterText.get()) t->color = colorSelected;
+    word = _word;
+    letterIndex = _letterIndex;
+    StopCoroutine(moveRoutine_);
+    if (!target) return;
+    Vec3 holder = target->position();
+    targetPos = {holder.x, holder.y + targetPosExtraY, 0};
+    maxDistance = Vec3::Distance(transform().position(), holder);
+    isNotifierActive = true;
+}
+
+void Letter::Update() {
+    if (isFound && isNotifierActive && !isNotified) Fly();
+}
+
+void Letter::Fly() {
+    Vec3 here = transform().position();
+    float d = Vec3::Distance(here, targetPos);
+    if (d <= distanceToNotify) {
+        isNotifierActive = false;
+        isNotified = true;
+        if (ManagerBase* m = manager.get()) m->NotifyLetterReady();
+        return;
+    }
+    if (d <= maxDistance / percentageOfTheRoadToNotifyNextWordMove && !isNotifiedForWordMove) {
+        isNotifiedForWordMove = true;
+        if (ManagerBase* m = manager.get()) m->NotifyWordReady(word, letterIndex);
+    }
+    transform().setPosition(Mathf::SmoothDamp(here, targetPos, buttonVelocity, smoothTime, Time::deltaTime()));
+    float s = Mathf::Lerp(scaleDown, std::min(std::max(d, 0.0f), 1.0f), d * Time::deltaTime() / scaleSpeed);
+    transform().setLocalScale({s, s, 0});
+}
+
+void Letter::DestroyDelay() { Destroy(gameObject()); }
+
+// ---- pointer ----
+
+void Letter::OnPointerEnter(PointerEventData&) {
+    if (!isActive) return;
+    isPointerEntered = true;
+    if (ManagerBase* m = manager.get()) m->LetterInput(GetUniqueName());
+}
+
+void Letter::OnBeginDrag(PointerEventData&) {
+    if (isActive && !isFound && !isPointerEntered)
+        if (ManagerBase* m = manager.get()) m->LetterInput(GetUniqueName());
+}
+
+void Letter::OnPointerUp(PointerEventData&) {
+    isPointerEntered = false;
+    if (!isActive || isFound) return;
+    if (ManagerBase* m = manager.get()) {
+        m->lastLetterVector = transform().position();
+        m->WordCheck(true, false);
+    }
+}
+
+void Letter::OnDrop(PointerEventData&) {
+    if (!isActive) return;
+    isPointerEntered = false;
+    if (ManagerBase* m = manager.get()) {
+        m->lastLetterVector = transform().position();
+        m->WordCheck(false, false);
+    }
+}
+
+}  // namespace hh

@@ -1,0 +1,21 @@
+#include "game/puzzle/LetterHolder.h"
+
+namespace hh {
+
+void LetterHolder::Set(const DMWord& _word, const std::string& _letter, const std::string& _sequence) {
+    sequence = _sequence;
+    word = _word;
+    letter = _letter;
+}
+
+void LetterHolder::Found(bool isHint) {
+    isFounded = true;
+    if (isHint) SetText(letter);
+    else isFoundedWithoutHint = true;
+}
+
+void LetterHolder::SetText(const std::string& _text) {
+    if (Text* t = text.get()) t->setText(_text);
+}
+
+}  // namespace hh

@@ -1,0 +1,376 @@
+#include "game/puzzle/ManagerBase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "game/app/UtilScript.h"
+#include "game/feedback/SoundManager.h"
+#include "game/puzzle/AnimHint.h"
+#include "game/puzzle/HivePattern.h"
+#include "game/puzzle/Letter.h"
+#include "game/puzzle/LetterHolder.h"
+#include "game/state/Global.h"
+
+namespace hh {
+
+std::vector<std::string> SplitNames(const std::string& s, char sep) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        size_t at = s.find(sep, start);
+        parts.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return parts;
+        start = at + 1;
+    }
+}
+
+namespace {
+/// Counts the letters of a word: one per code point, so Turkish letters count once.
+int LetterCount(const std::string& word) {
+    int n = 0;
+    for (unsigned char ch : word) n += (ch & 0xC0) != 0x80;
+    return n;
+}
+/// The i-th letter (code point) of a word.
+std::string LetterAt(const std::string& word, int index) {
+    int n = -1;
+    for (size_t i = 0; i < word.size(); ++i) {
+        if ((static_cast<unsigned char>(word[i]) & 0xC0) != 0x80 && ++n == index) {
+            size_t end = i + 1;
+            while (end < word.size() && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) ++end;
+            return word.substr(i, end - i);
+        }
+    }
+    return {};
+}
+/// Drops the last letter (code point) of a text.
+void PopLetter(std::string& s) {
+    while (!s.empty() && (static_cast<unsigned char>(s.back()) & 0xC0) == 0x80) s.pop_back();
+    if (!s.empty()) s.pop_back();
+}
+}  // namespace
+
+ManagerBase::ManagerBase() {
+    RegisterMethod("HiveReady", [this] { HiveReady(); });
+    RegisterMethod("NotifyRaycast", [this] { NotifyRaycast(); });
+}
+
+void ManagerBase::Awake() {
+    Global::EnsureInitialized();
+    screenWidth = Global::screenWidth;
+}
+
+void ManagerBase::Start() { CalculateLetterHolderValues(); }
+
+void ManagerBase::WordFoundRandomFinalAnim() { UtilScript::Log(name(), "WordFoundRandomFinalAnim (no hint flow here)"); }
+
+void ManagerBase::CalculateLetterHolderValues() {
+    float scale = mainCanvas ? mainCanvas->scaleFactor() : 1.0f;
+    letterHolderWidth = 66 * scale;
+    int cell = int(std::ceil(letterHolderWidth));
+    letterHolderXCapability = cell > 0 ? screenWidth / cell : 0;
+}
+
+// ---- hives ----
+
+void ManagerBase::CreateHive(const DMHive& dataModel, bool isPrimary, bool isSinglePrimary) {
+    UpdateEnteredText(true);
+    std::unique_ptr<GameObject> made = hivePattern();
+    GameObject* spawn = hiveSpawnPos.get();
+    GameObject* hiveObject = spawn->Attach(std::move(made));
+    hiveObject->transform().setLocalPosition({0, 0, 0});
+    auto* pattern = hiveObject->GetComponent<HivePattern>();
+    hivePatterns.emplace_back(pattern);
+    pattern->CreatePattern(dataModel, isPrimary, this, isSinglePrimary);
+    if (isSinglePrimary && !hiveSpawnQueue.empty()) CreateWordHolders(hiveSpawnQueue[0].words);
+}
+
+void ManagerBase::NotifyHiveReadyTime(float readyTime, bool isPrimary, bool isPrimarySingle) {
+    if (!isPrimarySingle) Invoke("HiveReady", readyTime);
+    else if (isPrimary) Invoke("NotifyRaycast", readyTime);
+}
+
+// ---- selection ----
+
+void ManagerBase::LetterInput(const std::string& raw) {
+    if (isWaitingActive) return;
+    auto it = letters.find(raw);
+    if (it == letters.end()) throw std::out_of_range("no tile named " + raw + " in the hive in play");
+    Letter* tile = it->second.get();
+    if (!tile) return;
+    if (tile->selected) {
+        LetterDeSelect(raw);
+        return;
+    }
+    if (openedLetters.empty()) {
+        LetterSelect(tile, raw);
+        return;
+    }
+    Letter* last = openedLetters.back().get();
+    if (!last) return;
+    bool neighbour = std::any_of(last->neighbors.begin(), last->neighbors.end(),
+                                 [tile](const Ref<Letter>& n) { return n.get() == tile; });
+    if (last->neighbors.empty() || !neighbour) return;
+    if (std::find(openedLetters.begin(), openedLetters.end(), tile) != openedLetters.end()) {
+        Letter* secondToLast = openedLetters.size() >= 2 ? openedLetters[openedLetters.size() - 2].get() : nullptr;
+        if (secondToLast && secondToLast->selected) LetterDeSelect(raw);
+        return;
+    }
+    if (tile->selected) return;
+    LetterSelect(tile, raw);
+}
+
+void ManagerBase::LetterSelect(Letter* letter, const std::string& raw) {
+    if (SoundManager* s = soundManager.get()) s->SoundLetter();
+    openedLetters.emplace_back(letter);
+    letter->SetSelected(true);
+    enteredSequence += "-" + raw;
+    enteredWord += letter->letter;
+    UtilScript::Log(name(), "Letter Selecting. Letter: " + letter->letter);
+    UpdateEnteredText(false);
+    lastLetterVector = letter->transform().position();
+    if (autoSelectWordInEnteredSequence) WordCheck(true, false);
+    else if (int(openedLetters.size()) == UnfilledCells()) WordCheck(false, true);
+}
+
+int ManagerBase::UnfilledCells() const {
+    int n = 0;
+    for (auto& ref : wordHolderLetterHolders)
+        if (LetterHolder* h = ref.get(); h && !h->isFoundedWithoutHint) ++n;
+    return n;
+}
+
+void ManagerBase::RemoveLastSelected() {
+    if (openedLetters.empty()) return;
+    if (Letter* last = openedLetters.back().get()) last->SetSelected(false);
+    openedLetters.pop_back();
+    bool single = enteredSequence.find('-') == std::string::npos;
+    if (single) {
+        // One tile: there is no "-" to cut, so the whole entry goes.
+        UpdateEnteredText(true);
+        WordCheckWrong();
+        return;
+    }
+    enteredSequence.erase(enteredSequence.size() - std::min<size_t>(4, enteredSequence.size()));
+    PopLetter(enteredWord);
+    UpdateEnteredText(false);
+}
+
+void ManagerBase::LetterDeSelect(const std::string& raw) {
+    UtilScript::Log(name(), "Letter de-selecting");
+    bool endsWith = raw.size() <= enteredSequence.size() &&
+                    enteredSequence.compare(enteredSequence.size() - raw.size(), raw.size(), raw) == 0;
+    if (endsWith || raw.empty()) {
+        RemoveLastSelected();
+        return;
+    }
+    std::vector<std::string> parts = SplitNames(enteredSequence);
+    auto at = std::find(parts.begin(), parts.end(), raw);
+    size_t index = at == parts.end() ? 0 : size_t(at - parts.begin());
+    size_t after = parts.size() - 1 - index;
+    for (size_t i = 0; i < after; ++i) RemoveLastSelected();
+}
+
+void ManagerBase::UpdateEnteredText(bool erase) {
+    if (erase) {
+        isLetterWriting = false;
+        enteredSequence.clear();
+        enteredWord.clear();
+    }
+    if (!enteredSequence.empty() && enteredSequence[0] == '-') enteredSequence.erase(0, 1);
+    if (Text* t = writedText.get()) t->setText(enteredWord);
+    Image* backdrop = writerImageHolder.get();
+    if (enteredWord.empty()) {
+        if (Animation* a = writedAnimSource.get(); a && alphaCloseClip) a->Play(alphaCloseClip);
+        if (Animation* a = questionAnimSource.get(); a && alphaOpenClip) a->Play(alphaOpenClip);
+        if (backdrop) backdrop->gameObject()->SetActive(false);
+        isLetterWriting = false;
+    } else {
+        if (backdrop) backdrop->gameObject()->SetActive(true);
+        if (!isLetterWriting) {
+            isLetterWriting = true;
+            if (Animation* a = writedAnimSource.get(); a && alphaOpenClip) a->Play(alphaOpenClip);
+            if (Animation* a = questionAnimSource.get(); a && alphaCloseClip) a->Play(alphaCloseClip);
+        }
+    }
+}
+
+void ManagerBase::WordCheckWrong() {
+    if (isWaitingActive) return;
+    UtilScript::Log(name(), "Sequence Check: Wrong");
+    for (auto& ref : openedLetters)
+        if (Letter* l = ref.get()) l->SetSelected(false);
+    openedLetters.clear();
+    UpdateEnteredText(true);
+}
+
+// ---- word rows ----
+
+void ManagerBase::CreateWordHolders(const std::vector<DMWord>& _words) {
+    firstLetterHolders.clear();
+    hiveSpawnQueue.clear();
+    words = _words;
+    orjWordsCount = int(words.size());
+    if (letterHolderWidth == 0) CalculateLetterHolderValues();
+    auto L = [&](int i) { return LetterCount(words[size_t(i)].answerDecoded); };
+    int cap = letterHolderXCapability;
+    GameObject* row1 = letterHolderSpawnPosRow1.get();
+    GameObject* row2 = letterHolderSpawnPosRow2.get();
+    GameObject* row3 = letterHolderSpawnPosRow3.get();
+    auto word = [&](int i, GameObject* row) { CreateWordHolder(words[size_t(i)], row); };
+    auto gap = [&](GameObject* row) { CreateWordHolderSpacer(row, ""); };
+    switch (words.size()) {
+        case 1: word(0, row1); break;
+        case 2:
+            word(0, row1);
+            word(1, row2);
+            break;
+        case 3:
+            word(0, row1);
+            if (L(0) + L(1) < cap) {
+                gap(row1);
+                word(1, row1);
+                word(2, row2);
+            } else {
+                word(1, row2);
+                if (L(1) + L(2) < cap) {
+                    gap(row2);
+                    word(2, row2);
+                } else {
+                    word(2, row3);
+                }
+            }
+            break;
+        case 4:
+            word(0, row1);
+            if (L(0) + L(1) < cap) {
+                gap(row1);
+                word(1, row1);
+                word(2, row2);
+            } else if (L(1) + L(2) < cap) {
+                word(1, row2);
+                gap(row2);
+                word(2, row2);
+            } else {
+                break;  // neither pair fits: no further rows
+            }
+            if (L(2) + L(3) < cap) {
+                gap(row2);
+                word(3, row2);
+            } else {
+                word(3, row3);
+            }
+            break;
+        default: break;
+    }
+    if (Image* backdrop = writerImageHolder.get()) backdrop->gameObject()->SetActive(false);
+}
+
+void ManagerBase::CreateWordHolder(const DMWord& word, GameObject* spawnPos) {
+    std::vector<std::string> names = SplitNames(word.answer);
+    for (size_t i = 0; i < names.size(); ++i) {
+        GameObject* cell = spawnPos->Attach(letterHolder());
+        auto* holder = cell->GetComponent<LetterHolder>();
+        wordHolderLetterHolders.emplace_back(holder);
+        wordHoldersObjects.emplace_back(cell);
+        holder->Set(word, LetterAt(word.answerDecoded, int(i)), names[i]);
+        if (i == 0) firstLetterHolders.emplace_back(holder);
+    }
+}
+
+void ManagerBase::CreateWordHolderSpacer(GameObject* spawnPos, const std::string& gapName) {
+    GameObject* gap = spawnPos->Attach(letterHolderSpace());
+    wordHoldersObjects.emplace_back(gap);
+    if (!gapName.empty()) gap->name = gapName;
+}
+
+// ---- found words ----
+
+Transform* ManagerBase::GetLetterHolderTransform(const DMWord& word, const std::string& seq) {
+    for (auto& ref : wordHolderLetterHolders)
+        if (LetterHolder* h = ref.get(); h && h->word.id == word.id && h->sequence == seq) return &h->transform();
+    return nullptr;
+}
+
+void ManagerBase::StartFlight(const DMWord& word, int index) {
+    std::vector<std::string> names = SplitNames(word.answer);
+    if (index < 0 || index >= int(names.size())) return;
+    const std::string& name = names[size_t(index)];
+    auto it = letters.find(name);
+    if (it == letters.end()) throw std::out_of_range("no tile named " + name + " in the hive in play");
+    Letter* tile = it->second.get();
+    if (!tile) return;
+    std::erase_if(letterMoveQueue, [tile](const Ref<Letter>& r) { return r.get() == tile; });
+    std::erase_if(openedLetters, [tile](const Ref<Letter>& r) { return r.get() == tile; });
+    tile->Found(GetLetterHolderTransform(word, name), index, word);
+}
+
+void ManagerBase::WordFoundFinal(const DMWord& word) {
+    for (auto& ref : wordHolderLetterHolders)
+        if (LetterHolder* h = ref.get(); h && h->word.id == word.id) {
+            h->isFounded = true;
+            h->isFoundedWithoutHint = true;
+        }
+    StartFlight(word, 0);
+    UpdateEnteredText(true);
+}
+
+void ManagerBase::NotifyWordReady(const DMWord& word, int letterIndex) {
+    if (letterIndex + 1 >= int(SplitNames(word.answer).size())) return;
+    StartFlight(word, letterIndex + 1);
+}
+
+void ManagerBase::NotifyLetterReady() {
+    ++readyLetters;
+    int cells = int(wordHolderLetterHolders.size());
+    if (readyLetters == cells) {
+        UtilScript::Log(name(), "Hive solved. Last word goes to holders");
+        readyLetters = 0;
+        HiveSolvedRepeater();
+    } else if (readyLetters > cells) {
+        UtilScript::Log(name(), "Hive solved. Continues to next hive");
+        readyLetters = 0;
+        HiveSolvedRepeater();
+    }
+}
+
+void ManagerBase::WordFoundAllFinal() {
+    AnimLetterFound();
+    isWaitingActive = true;
+    std::vector<DMWord> remaining = words;
+    for (const DMWord& w : remaining) WordFoundFinal(w);
+    openedLetters.clear();
+    UtilScript::Log(name(), "All words found automatically. Auto continue...");
+    ++readyLetters;
+}
+
+// ---- effects ----
+
+void ManagerBase::AnimFireworks() {
+    if (!particlePass || !particleSpawnPos) return;
+    std::unique_ptr<GameObject> fx = particlePass();
+    GameObject* placed = particleSpawnPos->Attach(std::move(fx));
+    placed->transform().setPosition({0, 0, 0});
+}
+
+void ManagerBase::AnimLetterFound() {
+    if (SoundManager* s = soundManager.get()) s->SoundCorrectWord();
+    AnimFireworks();
+    if (Random::Range(0, 2) == 0 && particleScript) {
+        GameObject* praise = gameObject()->Attach(particleScript());
+        praise->transform().setPosition(lastLetterVector);
+    }
+}
+
+void ManagerBase::AnimHintUsed(Vec3 targetPos) {
+    if (!particleHint || !particleSpawnPos) return;
+    Vec3 start = particleHintSpawnPos ? particleHintSpawnPos->transform().position() : Vec3{};
+    GameObject* fx = particleSpawnPos->Attach(particleHint());
+    fx->transform().setPosition(start);
+    if (auto* hint = fx->GetComponent<AnimHint>()) hint->SetTarget(this, targetPos);
+}
+
+}  // namespace hh
