@@ -12,9 +12,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "game/puzzle/content/CareerLoader.h"
+#include "game/state/Global.h"
+#include "platform/device/AssetsFolder.h"
 #include "platform/device/DataFolder.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "scene/FirstScreen.h"
+#include "scene/puzzle/BoardScreen.h"
 
 namespace {
 
@@ -26,6 +30,7 @@ struct Options {
     unsigned seed = 1;
     std::string dataDir, settings, lang, script, screenshot;
     int autoplay = -1;
+    int board = 0;
 };
 
 /// Parses WxH; false when it is not two positive numbers.
@@ -39,6 +44,18 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     std::string_view all(text);
     return number(all.substr(0, x), w) && number(all.substr(x + 1), h) && w >= 100 && h >= 100 && w <= 8192 &&
            h <= 8192;
+}
+
+/// The board screen on the career content, or the content error screen.
+void BuildBoard(hh::Scene& scene, int levelNumber) {
+    std::string error;
+    auto content = hh::CareerLoader::LoadFile(hh::AssetsFolder::File("content/career.json"), error);
+    if (!content) {
+        hh::Log::Error("Main", error);
+        hh::BoardScreen::BuildError(scene, error);
+        return;
+    }
+    hh::BoardScreen::Build(scene, std::move(*content), levelNumber - 1);
 }
 
 }  // namespace
@@ -58,6 +75,8 @@ int main(int argc, char** argv) {
     app.add_option("--script", o.script, "Replay pointer, key and wait events from a file")->check(CLI::ExistingFile);
     app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame");
     app.add_option("--autoplay", o.autoplay, "Let the built-in player solve N career levels")->check(CLI::NonNegativeNumber);
+    app.add_option("--board", o.board, "Show the board screen at this level number (development)")
+        ->check(CLI::PositiveNumber);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -88,6 +107,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     hh::Random::InitState(o.seed);
+    hh::Global::tempClientLanguage = o.lang.empty() ? "en" : o.lang;
     if (o.autoplay >= 0) hh::Log::Info("Main", "--autoplay needs the career, which this build does not have yet");
 
     auto platform = hh::SdlPlatform::Create(config, error);
@@ -102,7 +122,8 @@ int main(int argc, char** argv) {
         scene.SetFonts(platform->Fonts());
         scene.SetAudio(platform->Audio());
         scene.SetScreenSize(platform->ScreenSize());
-        hh::FirstScreen::Build(scene);
+        if (o.board > 0) BuildBoard(scene, o.board);
+        else hh::FirstScreen::Build(scene);
 
         hh::RunOptions run;
         run.frames = o.frames;

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/Graphic.h"
 
 namespace hh {
 
@@ -55,7 +56,9 @@ GameObject* EventSystem::Raycast(const Scene& scene, Vec2 position) const {
         Vec2 local = it->inverseWorld.Apply(position);
         if (!it->rect.Contains(local)) continue;
         auto* go = static_cast<GameObject*>(Object::Find(it->object));
-        if (go && go->activeInHierarchy()) return go;
+        auto* graphic = static_cast<Graphic*>(Object::Find(it->graphic));
+        if (!go || !go->activeInHierarchy() || !graphic || !graphic->IsRaycastLocationValid(local)) continue;
+        return go;
     }
     return nullptr;
 }

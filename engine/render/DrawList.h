@@ -27,6 +27,7 @@ struct DrawCommand {
 
 struct RaycastTarget {
     ObjectId object;
+    ObjectId graphic;  // the graphic that was hit, asked for its exact outline
     Affine2 inverseWorld;
     Rect rect;  // local rectangle
     bool hasClip = false;

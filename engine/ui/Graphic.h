@@ -34,6 +34,9 @@ public:
     virtual void Populate(UiDrawContext& ctx) = 0;
     /// Size the graphic would like for layout (negative: no preference).
     virtual Vec2 PreferredSize() { return {-1, -1}; }
+    /// Does a pointer at this local point (inside the rectangle) hit the graphic?
+    /// Shapes answer by their outline, so neighbouring hexagons never steal a touch.
+    virtual bool IsRaycastLocationValid(Vec2 /*local*/) const { return true; }
 
 protected:
     Color DrawColor(float alpha) const {

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Shapes.h"
 #include "engine/render/SpriteCache.h"
 
 namespace hh {
@@ -28,6 +29,19 @@ void Image::Populate(UiDrawContext& ctx) {
         sprite = std::move(painted);
     }
     DrawShape(ctx, r, DrawColor(ctx.alpha), 0, gradient);
+}
+
+bool Image::IsRaycastLocationValid(Vec2 local) const {
+    Rect r = transform().rect();
+    Vec2 p = local - r.Center();
+    switch (sprite.shape) {
+        case Sprite::Shape::Hexagon: {
+            float inner = std::min(r.height / 2, r.width / 2 * 0.866025f);
+            return Shapes::Hexagon(p, inner, inner * sprite.cornerRadius) <= 0;
+        }
+        case Sprite::Shape::Circle: return p.Length() <= std::min(r.width, r.height) / 2;
+        default: return true;
+    }
 }
 
 const UIGradient* Image::GetGradient() const { auto* g = gameObject()->GetComponent<UIGradient>(); return g && g->enabled() ? g : nullptr; }

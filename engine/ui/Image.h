@@ -17,6 +17,7 @@ public:
 
     void setSprite(Sprite s) { sprite = std::move(s); }
     void Populate(UiDrawContext& ctx) override;
+    bool IsRaycastLocationValid(Vec2 local) const override;
 
 private:
     const class UIGradient* GetGradient() const;

@@ -55,7 +55,8 @@ struct Walker {
                 g->Populate(ctx);
             }
             if (g->raycastTarget && blocks && pixelScale > 0.0001f)
-                list.raycastTargets.push_back({go->Id(), world.Inverse(), go->transform().rect(), hasClip, clip});
+                list.raycastTargets.push_back(
+                    {go->Id(), g->Id(), world.Inverse(), go->transform().rect(), hasClip, clip});
         }
         for (size_t i = 0; i < go->children().size(); ++i)
             Walk(go->children()[i].get(), world, alpha, blocks, hasClip, clip);

@@ -209,10 +209,10 @@ void ManagerBase::WordCheckWrong() {
 
 // ---- word rows ----
 
-void ManagerBase::CreateWordHolders(const std::vector<DMWord>& _words) {
+void ManagerBase::CreateWordHolders(std::vector<DMWord> _words) {
     firstLetterHolders.clear();
     hiveSpawnQueue.clear();
-    words = _words;
+    words = std::move(_words);
     orjWordsCount = int(words.size());
     if (letterHolderWidth == 0) CalculateLetterHolderValues();
     auto L = [&](int i) { return LetterCount(words[size_t(i)].answerDecoded); };

@@ -86,7 +86,8 @@ public:
     // ---- board ----
     void CalculateLetterHolderValues();
     void CreateHive(const DMHive& dataModel, bool isPrimary, bool isSinglePrimary);
-    void CreateWordHolders(const std::vector<DMWord>& _words);
+    /// Takes the words by value: callers pass the words of a queued hive, and the queue is emptied here.
+    void CreateWordHolders(std::vector<DMWord> _words);
     void CreateWordHolder(const DMWord& word, GameObject* spawnPos);
     void CreateWordHolderSpacer(GameObject* spawnPos, const std::string& name);
     void LetterInput(const std::string& raw);

@@ -1,0 +1,159 @@
+#include "game/puzzle/BoardPreview.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/app/UtilScript.h"
+#include "game/puzzle/HivePattern.h"
+#include "game/puzzle/Letter.h"
+#include "game/puzzle/LetterHolder.h"
+#include "game/puzzle/content/ContentGetter.h"
+#include "game/state/Global.h"
+
+namespace hh {
+
+BoardPreview::BoardPreview() {
+    RegisterMethod("HiveSolved", [this] { HiveSolved(); });
+}
+
+void BoardPreview::Start() {
+    ManagerBase::Start();
+    ShowLevel(startLevel);
+}
+
+const DMCareer* BoardPreview::Career() const {
+    ContentGetter* c = contentGetter.get();
+    return c ? c->CareerFor(Global::tempClientLanguage) : nullptr;
+}
+
+int BoardPreview::levelCount() const {
+    const DMCareer* career = Career();
+    return career ? int(std::min(career->categories.size(), career->levels.size())) : 0;
+}
+
+void BoardPreview::Clear() {
+    readyLetters = 0;
+    letters.clear();
+    CancelInvoke();
+    UpdateEnteredText(true);
+    for (auto& ref : wordHoldersObjects)
+        if (GameObject* g = ref.get()) Destroy(g);
+    wordHoldersObjects.clear();
+    wordHolderLetterHolders.clear();
+    for (auto& ref : hivePatterns)
+        if (HivePattern* h = ref.get()) h->DestroyHive();
+    hivePatterns.clear();
+    openedLetters.clear();
+    hiveSpawnQueue.clear();
+}
+
+void BoardPreview::ShowLevel(int index) {
+    int count = levelCount();
+    if (count == 0) {
+        UtilScript::LogError(name(), "there is no content to show for language \"" + Global::tempClientLanguage + "\"");
+        return;
+    }
+    levelIndex = ((index % count) + count) % count;
+    isWaitingActive = true;
+    Clear();
+    const DMCareer& career = *Career();
+    const DMCategory& category = career.categories[size_t(levelIndex)];
+    std::string question = category.name;
+    for (const char* seq : {"\\n", "\\r"})
+        for (size_t at; (at = question.find(seq)) != std::string::npos;) question.erase(at, 2);
+    if (Text* t = questionText.get()) t->setText(question);
+    if (Text* t = levelText.get())
+        t->setText("Level " + std::to_string(levelIndex + 1) + " of " + std::to_string(count));
+    auto level = std::find_if(career.levels.begin(), career.levels.end(),
+                              [&](const DMLevel& l) { return l.levelID == category.id; });
+    if (level == career.levels.end()) {
+        UtilScript::LogError(name(), "level " + std::to_string(levelIndex + 1) + ": no hives with id " +
+                                         std::to_string(category.id));
+        return;
+    }
+    hiveSpawnQueue = level->hives;
+    if (hiveSpawnQueue.size() > 1) CreateHive(hiveSpawnQueue.back(), false, false);
+    else if (hiveSpawnQueue.size() == 1) CreateHive(hiveSpawnQueue[0], true, true);
+}
+
+void BoardPreview::HiveReady() {
+    size_t n = hiveSpawnQueue.size();
+    if (n >= 3) {
+        hiveSpawnQueue.pop_back();
+        CreateHive(hiveSpawnQueue.back(), false, false);
+    } else if (n == 2) {
+        hiveSpawnQueue.pop_back();
+        CreateHive(hiveSpawnQueue.back(), true, false);
+    } else {
+        NotifyRaycast();
+        if (!hiveSpawnQueue.empty()) CreateWordHolders(hiveSpawnQueue[0].words);
+    }
+}
+
+void BoardPreview::NotifyRaycast() { isWaitingActive = false; }
+
+void BoardPreview::HiveSolvedRepeater() { Invoke("HiveSolved", 1.0f); }
+
+void BoardPreview::HiveSolved() {
+    if (hivePatterns.size() <= 1) {
+        ShowLevel(levelIndex + 1);
+        return;
+    }
+    letters.clear();
+    if (HivePattern* solved = hivePatterns.back().get()) solved->DestroyHive();
+    hivePatterns.pop_back();
+    for (auto& ref : wordHoldersObjects)
+        if (GameObject* g = ref.get()) Destroy(g);
+    wordHoldersObjects.clear();
+    wordHolderLetterHolders.clear();
+    HivePattern* next = hivePatterns.back().get();
+    next->SetState(true);
+    for (auto& ref : next->letters)
+        if (Letter* tile = ref.get()) letters.emplace(tile->GetUniqueName(), tile);
+    CreateWordHolders(next->hive.words);
+    Invoke("NotifyRaycast", 0.5f);
+}
+
+std::vector<DMWord>::iterator BoardPreview::SpelledWord() {
+    // The selection spells a remaining word over that word's own tiles.
+    std::vector<std::string> picked = SplitNames(enteredSequence);
+    std::sort(picked.begin(), picked.end());
+    return std::find_if(words.begin(), words.end(), [&](const DMWord& w) {
+        std::vector<std::string> path = SplitNames(w.answer);
+        std::sort(path.begin(), path.end());
+        return w.answerDecoded == enteredWord && path == picked;
+    });
+}
+
+void BoardPreview::WordCheck(bool justChecking, bool /*isLastWord*/) {
+    if (isWaitingActive || openedLetters.empty()) return;
+    if (SpelledWord() != words.end()) WordCheckTrue();
+    else if (!justChecking) WordCheckWrong();
+}
+
+void BoardPreview::WordCheckTrue() {
+    if (isWaitingActive) return;
+    auto it = SpelledWord();
+    if (it == words.end()) return;
+    DMWord word = *it;
+    UtilScript::Log(name(), "Word Found! Answer: " + word.answerDecoded);
+    ++wordsFound;
+    for (auto& ref : openedLetters)
+        if (Letter* l = ref.get()) l->FoundPre();
+    // The letters fly along the word's own path, whatever tiles spelled it.
+    WordFoundFinal(word);
+    for (auto& ref : wordHolderLetterHolders)
+        if (LetterHolder* h = ref.get(); h && h->word.id == word.id) h->Found(false);
+    for (auto& ref : openedLetters)
+        if (Letter* l = ref.get()) l->SetSelected(false);
+    openedLetters.clear();
+    std::erase_if(words, [&](const DMWord& w) { return w.id == word.id; });
+    if (words.empty()) AnimLetterFound();
+}
+
+void BoardPreview::OnMouseBackgroundClicked() {
+    if (wordCheckOnBackgroundClick && !openedLetters.empty()) WordCheck(false, false);
+}
+
+}  // namespace hh

@@ -1,0 +1,43 @@
+#pragma once
+// A board screen for development: plays the levels of the content one after
+// another without the career around them (no profile, no map, no ads). Hives are
+// built from the last to the first and played first to last; a selection whose
+// letters spell a remaining word is found and its letters fly into their cells.
+#include "engine/ui/Text.h"
+#include "game/puzzle/ManagerBase.h"
+
+namespace hh {
+
+class ContentGetter;
+
+class BoardPreview : public ManagerBase {
+public:
+    Ref<ContentGetter> contentGetter;
+    Ref<Text> levelText;
+    int startLevel = 0;  // index of the first level shown
+
+    BoardPreview();
+    /// Shows the level with this index (wrapping around the content).
+    void ShowLevel(int index);
+    void NextLevel() { ShowLevel(levelIndex + 1); }
+    void PreviousLevel() { ShowLevel(levelIndex - 1); }
+    /// The board background was clicked: a final check of the selection.
+    void OnMouseBackgroundClicked();
+    int levelCount() const;
+    int wordsFound = 0;
+
+    void HiveReady() override;
+    void NotifyRaycast() override;
+    void HiveSolvedRepeater() override;
+    void HiveSolved() override;
+    void WordCheck(bool justChecking, bool isLastWord) override;
+    void WordCheckTrue() override;
+    void Start() override;
+
+private:
+    void Clear();
+    std::vector<DMWord>::iterator SpelledWord();
+    const DMCareer* Career() const;
+};
+
+}  // namespace hh

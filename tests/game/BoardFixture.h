@@ -1,0 +1,67 @@
+#pragma once
+// A scene with the real board templates and a board controller whose word checks
+// are recorded (and, when asked, accept the word like the board screen does).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../engine/SceneFixture.h"
+#include "engine/ui/Layout.h"
+#include "game/puzzle/HivePattern.h"
+#include "game/puzzle/Letter.h"
+#include "game/puzzle/LetterHolder.h"
+#include "game/puzzle/ManagerBase.h"
+#include "game/state/Global.h"
+#include "scene/puzzle/BoardTemplates.h"
+
+namespace hh::test {
+
+class RecordingBoard : public ManagerBase {
+public:
+    std::vector<std::pair<bool, bool>> checks;  // (justChecking, isLastWord)
+    void WordCheck(bool justChecking, bool isLastWord) override { checks.emplace_back(justChecking, isLastWord); }
+};
+
+/// A hive content from words laid along given tile paths; letters in the language's code.
+DMHive MakeHive(const std::vector<std::pair<std::string, std::string>>& wordsAndPaths, const std::string& lang);
+
+class BoardTest : public SceneTest {
+protected:
+    BoardTest() {
+        Global::Reset();
+        Global::tempClientLanguage = "en";
+        canvasObject = MakeCanvas("Board");
+        board = canvasObject->AddComponent<RecordingBoard>();
+        board->mainCanvas = canvasObject->GetComponent<Canvas>();
+        board->hivePattern = board::MakeHive;
+        board->letterHolder = board::MakeCell;
+        board->letterHolderSpace = board::MakeGap;
+        for (int i = 0; i < 3; ++i) {
+            GameObject* row = MakeRect(canvasObject, "Row" + std::to_string(i + 1), {720, 66}, {0, 400 - 70.0f * i});
+            row->AddComponent<HorizontalLayoutGroup>()->childAlignment = TextAnchor::MiddleCenter;
+            (i == 0 ? board->letterHolderSpawnPosRow1 : i == 1 ? board->letterHolderSpawnPosRow2
+                                                                 : board->letterHolderSpawnPosRow3) = row;
+        }
+        board->hiveSpawnPos = MakeRect(canvasObject, "HiveSpawn", {0, 0});
+        Step();
+    }
+    /// Builds a single hive in play and lets its tiles appear.
+    HivePattern* Play(const DMHive& hive) {
+        board->hiveSpawnQueue = {hive};
+        board->CreateHive(hive, true, true);
+        board->isWaitingActive = false;
+        Step(80);
+        return board->hivePatterns.back().get();
+    }
+    Letter* Tile(const std::string& name) { return board->letters.at(name).get(); }
+    std::string Selection() const {
+        std::string s;
+        for (auto& l : board->openedLetters) s += (s.empty() ? "" : "-") + l->GetUniqueName();
+        return s;
+    }
+    GameObject* canvasObject;
+    RecordingBoard* board;
+};
+
+}  // namespace hh::test
