@@ -135,8 +135,10 @@ void SdlRenderer::CopyQuad(SDL_Texture* tex, const SDL_Vertex* v) {
     float u1 = v[3].tex_coord.x * float(tw), v1 = v[3].tex_coord.y * float(th);
     SDL_Rect src{int(std::lround(u0)), int(std::lround(v0)), int(std::lround(u1 - u0)), int(std::lround(v1 - v0))};
     if (src.w <= 0 || src.h <= 0) return;
-    // Within a pixel of the texture's size: copy one to one (no scaling pass).
-    if (std::abs(dst.w - src.w) <= 1 && std::abs(dst.h - src.h) <= 1) {
+    // A whole texture within a pixel of its size: copy one to one (no scaling pass).
+    // Slices of a nine-slice keep their rounded edges so they meet without seams.
+    bool whole = src.x == 0 && src.y == 0 && src.w == tw && src.h == th;
+    if (whole && std::abs(dst.w - src.w) <= 1 && std::abs(dst.h - src.h) <= 1) {
         dst.w = src.w;
         dst.h = src.h;
     }

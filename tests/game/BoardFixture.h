@@ -20,7 +20,9 @@ namespace hh::test {
 class RecordingBoard : public ManagerBase {
 public:
     std::vector<std::pair<bool, bool>> checks;  // (justChecking, isLastWord)
+    int solvedRepeats = 0;
     void WordCheck(bool justChecking, bool isLastWord) override { checks.emplace_back(justChecking, isLastWord); }
+    void HiveSolvedRepeater() override { ++solvedRepeats; }
 };
 
 /// A hive content from words laid along given tile paths; letters in the language's code.

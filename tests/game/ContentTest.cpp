@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game/app/UtilScript.h"
+#include "game/puzzle/content/CareerLoader.h"
+#include "game/puzzle/content/ContentChecks.h"
+#include "game/puzzle/content/LetterCode.h"
+#include "game/state/Global.h"
+
+namespace hh::test {
+
+namespace {
+/// The number of an English letter in the letter code.
+int UtilScriptLetterNumber(const std::string& letter) {
+    Global::EnsureInitialized();
+    for (auto& [n, l] : Global::encodedEN)
+        if (l == letter) return n;
+    return 0;
+}
+}  // namespace
+
+TEST(LetterCodeTable, EveryNumberDecodesToOneLetterOfTheAlphabetOnce) {
+    Global::Reset();
+    const std::pair<const char*, int> languages[] = {{"en", 26}, {"tr", 32}};
+    for (auto [lang, count] : languages) {
+        std::set<std::string> seen;
+        for (int n = 1; n <= count; ++n) {
+            std::string letter = UtilScript::GetEncodedLetter(n, lang);
+            EXPECT_FALSE(letter.empty()) << lang << " " << n;
+            EXPECT_TRUE(seen.insert(letter).second) << lang << " letter " << letter << " twice";
+        }
+        EXPECT_EQ(int(seen.size()), count);
+        EXPECT_THROW(UtilScript::GetEncodedLetter(count + 1, lang), std::out_of_range);
+    }
+    for (const char* turkish : {"Ç", "Ğ", "I", "İ", "Ö", "Ş", "Ü", "Q", "W", "X"}) {
+        bool found = false;
+        for (auto& [n, l] : Global::encodedTR) found = found || l == turkish;
+        EXPECT_TRUE(found) << turkish;
+    }
+    EXPECT_EQ(UtilScript::GetEncodedLetter(1, "de"), "");
+}
+
+TEST(LetterCodeTable, NumberMapsAreReadByPositionNotByKey) {
+    // The keys are never read: the first value is number 1 whatever its key says.
+    std::map<int, std::string> en, tr;
+    std::string error;
+    ASSERT_TRUE(LetterCode::Fill(R"({"x": {"letters": {}, "numbers": {"9": "B", "1": "A"}},
+                                     "y": {"letters": {}, "numbers": {"5": "Ç"}}})",
+                                 en, tr, error))
+        << error;
+    EXPECT_EQ(en.at(1), "B");
+    EXPECT_EQ(en.at(2), "A");
+    EXPECT_EQ(tr.at(1), "Ç");
+    EXPECT_FALSE(LetterCode::Fill(R"({"en": {"letters": {}}})", en, tr, error));
+    EXPECT_FALSE(LetterCode::Fill("not json", en, tr, error));
+}
+
+TEST(DirectionCodes, FromTheEarlierTileToTheLaterOne) {
+    struct Case {
+        const char *current, *before;
+        int code;
+    };
+    const Case cases[] = {
+        {"2_3", "2_2", 2}, {"2_4", "2_3", 5}, {"3_4", "2_3", 2}, {"1_3", "2_2", 5}, {"1_2", "2_2", 4},
+        {"3_2", "2_2", 1}, {"2_2", "2_3", 3}, {"2_4", "2_5", 3}, {"3_1", "2_2", 0}, {"1_1", "2_2", 3},
+        {"2_2", "2_1", 5}, {"2_1", "2_2", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UtilScript::GetDirectionForLetter(c.current, c.before), c.code) << c.before << " -> " << c.current;
+    EXPECT_THROW(UtilScript::GetDirectionForLetter("22", "2_2"), std::invalid_argument);
+}
+
+TEST(NeighbourTable, FollowsTheColumnsOfTheHexGrid) {
+    using P = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(ContentChecks::Neighbours(3, 3), (P{{2, 3}, {4, 3}, {3, 2}, {3, 4}, {4, 2}, {4, 4}}));
+    EXPECT_EQ(ContentChecks::Neighbours(3, 2), (P{{2, 2}, {4, 2}, {2, 1}, {2, 3}, {3, 1}, {3, 3}}));
+    EXPECT_EQ(ContentChecks::Neighbours(1, 1), (P{{2, 1}, {1, 2}, {2, 2}}));
+    EXPECT_EQ(ContentChecks::Neighbours(5, 4).size(), 5u);
+    EXPECT_TRUE(ContentChecks::AreNeighbours("2_2", "1_3"));
+    EXPECT_FALSE(ContentChecks::AreNeighbours("2_2", "3_3"));
+}
+
+TEST(CareerFile, TheShippedContentLoadsAndKeepsEveryRule) {
+    std::string error;
+    auto info = CareerLoader::LoadFile(std::string(HEXHUNT_SOURCE_DIR) + "/data/content/career.json", error);
+    ASSERT_TRUE(info) << error;
+    EXPECT_GE(info->careerEN.categories.size(), 5u);
+    EXPECT_GE(info->careerTR.categories.size(), 5u);
+    for (const std::string& p : ContentChecks::CheckCareer(info->careerEN, "en")) ADD_FAILURE() << "en " << p;
+    for (const std::string& p : ContentChecks::CheckCareer(info->careerTR, "tr")) ADD_FAILURE() << "tr " << p;
+}
+
+TEST(CareerFile, MalformedContentIsRefusedWithTheFileThePlaceAndTheProblem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{", "not valid JSON"},
+        {R"({"careerEN": {"categories": [], "levels": []}})", "needs both careerEN and careerTR"},
+        {R"({"careerEN": {"levels": [{"levelID": 1, "hives": [{"letters": [1, "x"]}]}]}, "careerTR": {}})",
+         "careerEN levels[0] hives[0] letters: expected a whole number"},
+        {R"({"careerTR": {"categories": [{"id": "7"}]}, "careerEN": {}})", "careerTR categories[0] id: expected a whole number"},
+        {R"({"careerEN": {"levels": [{"hives": [{"words": [{"answer": 3}]}]}]}, "careerTR": {}})",
+         "careerEN levels[0] hives[0] words[0] answer: expected a string"},
+    };
+    for (auto [json, expected] : cases) {
+        std::string error;
+        EXPECT_FALSE(CareerLoader::Parse(json, "career.json", error)) << json;
+        EXPECT_NE(error.find("career.json: "), std::string::npos) << error;
+        EXPECT_NE(error.find(expected), std::string::npos) << "got: " << error;
+    }
+    std::string error;
+    EXPECT_FALSE(CareerLoader::LoadFile("/no/such/career.json", error));
+    EXPECT_NE(error.find("cannot be read"), std::string::npos);
+}
+
+TEST(CareerFile, ChecksNameWhatIsWrongWithAHive) {
+    Global::Reset();
+    DMHive hive;
+    hive.hiveString = "2_2-3_2-3_3";
+    hive.letters = {UtilScriptLetterNumber("F"), UtilScriptLetterNumber("I"), UtilScriptLetterNumber("G")};
+    hive.words = {{1, "2_2-3_2-3_3", "FIG"}};
+    EXPECT_TRUE(ContentChecks::CheckHive(hive, "en").empty());
+    hive.words[0].answer = "2_2-3_3-3_2";  // 2_2 and 3_3 do not touch
+    auto problems = ContentChecks::CheckHive(hive, "en");
+    ASSERT_FALSE(problems.empty());
+    EXPECT_NE(problems[0].find("not neighbours"), std::string::npos) << problems[0];
+    hive.words[0].answer = "2_2-3_2-3_3";
+    hive.words[0].answerDecoded = "FIT";
+    problems = ContentChecks::CheckHive(hive, "en");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("decodes to \"G\""), std::string::npos) << problems[0];
+}
+
+}  // namespace hh::test

@@ -1,0 +1,121 @@
+#include <cstdlib>
+
+#include "HeadlessFixture.h"
+#include "engine/core/Random.h"
+#include "game/puzzle/BoardPreview.h"
+#include "game/puzzle/HivePattern.h"
+#include "game/puzzle/Letter.h"
+#include "game/puzzle/LetterHolder.h"
+#include "game/puzzle/content/CareerLoader.h"
+#include "game/state/Global.h"
+#include "scene/puzzle/BoardScreen.h"
+
+namespace hh::test {
+
+namespace {
+
+/// The board screen on the shipped content, in the real headless backend.
+struct BoardRun {
+    explicit BoardRun(int w, int h, int level, const char* lang = "en") : headless(w, h) {
+        Global::Reset();
+        Global::tempClientLanguage = lang;
+        Random::InitState(3);
+        std::string error;
+        auto content = CareerLoader::LoadFile(std::string(HEXHUNT_SOURCE_DIR) + "/data/content/career.json", error);
+        EXPECT_TRUE(content) << error;
+        BoardScreen::Build(*headless.scene, std::move(*content), level);
+        board = headless.scene->Find("Board")->GetComponent<BoardPreview>();
+    }
+    void Frames(int n) { headless.Run(n); }
+    void Send(InputEvent::Type type, Vec2 p) {
+        headless.scene->PushInput({type, 0, p});
+        headless.Run(1);
+    }
+    /// Drags a finger along the tiles' centres, a few pixels per frame, like a player.
+    void Drag(const std::vector<std::string>& names) {
+        Vec2 at = Centre(names[0]);
+        Send(InputEvent::Type::PointerDown, at);
+        for (size_t i = 1; i < names.size(); ++i) {
+            Vec2 to = Centre(names[i]);
+            for (int s = 1; s <= 8; ++s) Send(InputEvent::Type::PointerMove, at + (to - at) * (float(s) / 8));
+            at = to;
+        }
+        Send(InputEvent::Type::PointerUp, at);
+    }
+    Vec2 Centre(const std::string& name) { return board->letters.at(name)->transform().position().xy(); }
+    void Shot(const char* name) {
+        if (const char* dir = std::getenv("HEXHUNT_SHOTS"))
+            headless.platform->SaveScreenshot(*headless.scene, std::string(dir) + "/" + name + ".png");
+    }
+    Headless headless;
+    BoardPreview* board;
+};
+
+}  // namespace
+
+TEST(BoardScreen, DraggingAlongAWordSelectsItAndItsLettersLandInTheirCells) {
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+        BoardRun run(w, h, 0);  // "Fruits": FIG and PEAR
+        run.Frames(100);       // tiles appear, input opens
+        ASSERT_FALSE(run.board->isWaitingActive);
+        std::string size = std::to_string(w);
+        run.Shot(("board_ready_" + size).c_str());
+        const DMWord fig = run.board->words[0];
+        std::vector<std::string> path = SplitNames(fig.answer);
+        // Half way: the first two tiles are selected, with the word showing.
+        Vec2 a = run.Centre(path[0]), b = run.Centre(path[1]);
+        run.Send(InputEvent::Type::PointerDown, a);
+        for (int s = 1; s <= 8; ++s) run.Send(InputEvent::Type::PointerMove, a + (b - a) * (float(s) / 8));
+        EXPECT_EQ(run.board->enteredWord, "FI");
+        run.Shot(("board_dragging_" + size).c_str());
+        run.Send(InputEvent::Type::PointerUp, b);  // dropped on a tile: a final check clears a wrong word
+        EXPECT_EQ(run.board->enteredWord, "");
+        run.Send(InputEvent::Type::PointerDown, a);  // a tap only checks tentatively and keeps it
+        run.Send(InputEvent::Type::PointerUp, a);
+        EXPECT_EQ(run.board->enteredWord, "F");
+        run.board->OnMouseBackgroundClicked();  // the background takes a final check
+        EXPECT_EQ(run.board->enteredWord, "");
+
+        run.Drag(path);
+        EXPECT_EQ(run.board->wordsFound, 1) << "at " << size;
+        run.Frames(20);
+        run.Shot(("board_flying_" + size).c_str());
+        run.Frames(100);
+        for (const std::string& name : path) {
+            Letter* tile = run.board->letters.at(name).get();
+            EXPECT_TRUE(tile->isNotified) << name << " at " << size;
+        }
+        int filled = 0;
+        for (auto& holder : run.board->wordHolderLetterHolders) filled += holder->isFoundedWithoutHint;
+        EXPECT_EQ(filled, 3);
+        run.Shot(("board_landed_" + size).c_str());
+
+        run.Drag(SplitNames(run.board->words[0].answer));  // PEAR, the last word
+        run.Frames(200);                                   // lands, then the next level opens
+        EXPECT_EQ(run.board->levelIndex, 1) << "the solved level hands over to the next";
+    }
+}
+
+TEST(BoardScreen, ATwoHiveLevelShowsTheWaitingHiveGreyedAndSlidAside) {
+    BoardRun run(540, 960, 2, "tr");  // "Hayvanlar": two hives
+    run.Frames(240);
+    ASSERT_EQ(run.board->hivePatterns.size(), 2u);
+    HivePattern* waiting = run.board->hivePatterns.front().get();
+    HivePattern* playing = run.board->hivePatterns.back().get();
+    EXPECT_GT(waiting->transform().position().x, playing->transform().position().x + 100);
+    EXPECT_EQ(waiting->gameObject()->GetSiblingIndex(), 0) << "drawn behind";
+    Letter* tile = waiting->letters[0].get();
+    auto* bg = tile->letterImage.get();
+    EXPECT_LT(bg->color.r, 0.9f) << "greyed";
+    EXPECT_EQ(run.board->letters.size(), playing->letters.size());
+    run.Shot("board_two_hives_540");
+}
+
+TEST(BoardScreen, UnreadableContentShowsAnErrorScreen) {
+    Headless h;
+    BoardScreen::BuildError(*h.scene, "career.json: cannot be read");
+    h.Run(5);
+    EXPECT_NE(h.scene->Find("ContentError/Card/Detail"), nullptr);
+}
+
+}  // namespace hh::test
