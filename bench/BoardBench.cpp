@@ -1,0 +1,120 @@
+// The puzzle board: building a 25-tile hive with its word rows, and one frame
+// (update, layout, draw list) while a whole hive's letters are in flight.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "game/puzzle/HivePattern.h"
+#include "game/puzzle/ManagerBase.h"
+#include "game/state/Global.h"
+#include "scene/puzzle/BoardTemplates.h"
+
+namespace {
+
+using namespace hh;
+
+/// Four words over all 25 tiles, snaking down and up the columns.
+DMHive FullHive() {
+    Global::EnsureInitialized();
+    std::vector<std::string> names;
+    for (int c = 1; c <= 5; ++c)
+        for (int i = 0; i < 5; ++i) names.push_back(std::to_string(c % 2 ? 1 + i : 5 - i) + "_" + std::to_string(c));
+    DMHive hive;
+    const int lengths[] = {7, 6, 6, 6};
+    size_t k = 0;
+    for (int w = 0; w < 4; ++w) {
+        DMWord word;
+        word.id = w + 1;
+        for (int i = 0; i < lengths[w]; ++i, ++k) {
+            word.answer += (i ? "-" : "") + names[k];
+            word.answerDecoded += char('A' + (k % 26));
+            hive.letters.push_back(1 + int(k % 26));
+        }
+        hive.words.push_back(word);
+    }
+    for (size_t i = 0; i < names.size(); ++i) hive.hiveString += (i ? "-" : "") + names[i];
+    // The letters must decode to the words: use the code's own numbers.
+    for (size_t i = 0; i < hive.letters.size(); ++i)
+        for (auto& [n, l] : Global::encodedEN)
+            if (l == std::string(1, char('A' + i % 26))) hive.letters[i] = n;
+    return hive;
+}
+
+struct Board {
+    Scene scene;
+    ManagerBase* board;
+    Board() {
+        Log::SetQuiet(true);
+        Time::Reset();
+        Global::tempClientLanguage = "en";
+        scene.SetScreenSize({1080, 1920});
+        auto root = GameObject::Create("Board");
+        root->AddComponent<Canvas>();
+        board = root->AddComponent<ManagerBase>();
+        board->mainCanvas = root->GetComponent<Canvas>();
+        board->hivePattern = board::MakeHive;
+        board->letterHolder = board::MakeCell;
+        board->letterHolderSpace = board::MakeGap;
+        for (int i = 0; i < 3; ++i) {
+            GameObject* row = root->AddChild("Row");
+            row->transform().setSizeDelta({720, 66});
+            row->transform().setAnchoredPosition({0, 400 - 70.0f * float(i)});
+            row->AddComponent<HorizontalLayoutGroup>()->childAlignment = TextAnchor::MiddleCenter;
+            (i == 0 ? board->letterHolderSpawnPosRow1 : i == 1 ? board->letterHolderSpawnPosRow2
+                                                                 : board->letterHolderSpawnPosRow3) = row;
+        }
+        board->hiveSpawnPos = root->AddChild("HiveSpawn");
+        scene.Add(std::move(root));
+        scene.Step(1.0f / 60);
+    }
+    void Build(const DMHive& hive) {
+        board->hiveSpawnQueue = {hive};
+        board->CreateHive(hive, true, true);
+    }
+    void Clear() {
+        for (auto& h : board->hivePatterns) h->DestroyHive();
+        for (auto& o : board->wordHoldersObjects) Destroy(o.get());
+        board->hivePatterns.clear();
+        board->wordHoldersObjects.clear();
+        board->wordHolderLetterHolders.clear();
+        board->letters.clear();
+        board->readyLetters = 0;
+        scene.Step(1.0f / 60);
+    }
+};
+
+void BM_BuildHive25WithWordRows(benchmark::State& state) {
+    Board b;
+    DMHive hive = FullHive();
+    for (auto _ : state) {
+        b.Build(hive);
+        state.PauseTiming();
+        b.Clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildHive25WithWordRows)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameWithAHiveInFlight(benchmark::State& state) {
+    Board b;
+    DMHive hive = FullHive();
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame % 90 == 0) {
+            state.PauseTiming();
+            b.Clear();
+            b.Build(hive);
+            for (int i = 0; i < 60; ++i) b.scene.Step(1.0f / 60);  // tiles appear
+            b.board->WordFoundAllFinal();
+            state.ResumeTiming();
+        }
+        ++frame;
+        b.scene.Step(1.0f / 60);
+    }
+}
+BENCHMARK(BM_FrameWithAHiveInFlight)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
