@@ -12,10 +12,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "game/app/BuildSettings.h"
 #include "game/puzzle/content/CareerLoader.h"
+#include "game/state/SecuredPrefs.h"
 #include "game/state/Global.h"
 #include "platform/device/AssetsFolder.h"
 #include "platform/device/DataFolder.h"
+#include "platform/device/DesktopDevice.h"
+#include "platform/storage/SqlitePreferences.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "scene/FirstScreen.h"
 #include "scene/puzzle/BoardScreen.h"
@@ -106,8 +110,26 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
+    auto settings = hh::BuildSettings::Load(
+        o.settings.empty() ? hh::AssetsFolder::File("settings.json") : o.settings, error);
+    if (!settings) {
+        std::fprintf(stderr, "settings: %s\n", error.c_str());
+        return 1;
+    }
+    hh::DesktopDevice::Detect(settings->systemLanguage, settings->totalMemoryMB);
+    // A phone's screen from the settings stands in for the window's default size.
+    if (o.size.empty() && settings->screenWidth && settings->screenHeight) {
+        config.width = *settings->screenWidth;
+        config.height = *settings->screenHeight;
+    }
+    auto profile = hh::SqlitePreferences::Open(dataDir + "/profile.db", error);
+    if (!profile) {
+        std::fprintf(stderr, "the profile cannot be kept in %s: %s\n", dataDir.c_str(), error.c_str());
+        return 1;
+    }
+    hh::SecuredPrefs::Configure(profile.get(), settings->passPhrase, settings->salt);
     hh::Random::InitState(o.seed);
-    hh::Global::tempClientLanguage = o.lang.empty() ? "en" : o.lang;
+    hh::Global::tempClientLanguage = o.lang.empty() ? "en" : o.lang;  // until the language files decide
     if (o.autoplay >= 0) hh::Log::Info("Main", "--autoplay needs the career, which this build does not have yet");
 
     auto platform = hh::SdlPlatform::Create(config, error);
@@ -122,6 +144,8 @@ int main(int argc, char** argv) {
         scene.SetFonts(platform->Fonts());
         scene.SetAudio(platform->Audio());
         scene.SetScreenSize(platform->ScreenSize());
+        hh::Global::EnsureInitialized();
+        scene.SetScreenSize(platform->ScreenSize());  // a low-memory device may have changed it
         if (o.board > 0) BuildBoard(scene, o.board);
         else hh::FirstScreen::Build(scene);
 
@@ -138,5 +162,6 @@ int main(int argc, char** argv) {
         if (!result.screenshotsOk) exitCode = 1;
         hh::Log::Info("Main", "ran " + std::to_string(result.frames) + " frames");
     }
+    hh::SecuredPrefs::Configure(nullptr, {}, {});  // the profile closes with the database
     return exitCode;
 }

@@ -128,6 +128,11 @@ void Scene::RebuildLayout() {
     layoutDirty_ = false;
 }
 
+void Scene::ReleaseUnusedAssets() {
+    sprites_ = std::make_unique<SpriteCache>(*textures_);
+    texts_ = std::make_unique<TextCache>(*textures_);
+}
+
 void Scene::RegisterAnimation(Animation* a) {
     for (auto& r : animations_)
         if (r.get() == a) return;

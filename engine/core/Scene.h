@@ -77,6 +77,9 @@ public:
     AudioDevice* audio() const { return audio_; }
     void SetAudio(AudioDevice* audio) { audio_ = audio; }
 
+    /// Drops cached sprite and text textures (they are made again when drawn).
+    void ReleaseUnusedAssets();
+
     void MarkLayoutDirty() { layoutDirty_ = true; }
     /// Runs the layout pass now (a forced rebuild).
     void RebuildLayout();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/Device.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Shapes.h"
@@ -21,7 +22,7 @@ void Image::Populate(UiDrawContext& ctx) {
         }
     }
     bool gradient = GetGradient() != nullptr;
-    if (shadow && sprite.shape != Sprite::Shape::None) {
+    if (shadow && sprite.shape != Sprite::Shape::None && Device::qualityLevel() > 0) {
         Rect sr{r.x + shadowOffset.x, r.y + shadowOffset.y, r.width, r.height};
         Sprite painted = sprite;
         sprite = sprite.Painted({1, 1, 1, 1});  // a shadow is the bare shape
@@ -59,7 +60,7 @@ void Image::CornerColors(Rect full, Rect part, Color tint, bool useGradient, Col
 
 void Image::DrawShape(UiDrawContext& ctx, Rect r, Color tint, float blur, bool useGradient) {
     Color cols[4];
-    float s = ctx.pixelScale;
+    float s = ctx.pixelScale * Device::detail();  // lower quality levels draw shapes with less detail
     switch (sprite.shape) {
         case Sprite::Shape::None:
             CornerColors(r, r, tint * sprite.fill, useGradient, cols);
@@ -83,7 +84,7 @@ void Image::DrawShape(UiDrawContext& ctx, Rect r, Color tint, float blur, bool u
 }
 
 void Image::DrawNineSlice(UiDrawContext& ctx, Rect r, Color tint, float radius, float blur, bool useGradient) {
-    float s = ctx.pixelScale;
+    float s = ctx.pixelScale * Device::detail();
     float outline = sprite.outline.a > 0 ? sprite.outlineWidth * s : 0;
     SpriteTexture t = ctx.sprites.Get(sprite, 0, 0, radius * s, blur * s, outline);
     if (!t.texture) return;

@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/app/Device.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "game/state/Global.h"
 
 namespace hh {
@@ -15,6 +17,39 @@ std::string UtilScript::GetEncodedLetter(int letterID, const std::string& langCo
     if (langCode == Global::languages[0]) return Global::encodedEN.at(letterID);
     if (langCode == Global::languages[1]) return Global::encodedTR.at(letterID);
     return {};
+}
+
+std::string UtilScript::FormatAsDotted(int64_t n) {
+    if (n == 0) return "0";
+    bool negative = n < 0;
+    uint64_t magnitude = negative ? uint64_t(-(n + 1)) + 1 : uint64_t(n);
+    std::string digits = std::to_string(magnitude), out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += '.';
+        out += digits[i];
+    }
+    return negative ? "-" + out : out;
+}
+
+void UtilScript::ClearRAM() {
+    Log("UtilScript", "Clearing RAM. Collecting Garbage, unloading unused assets");
+    if (Scene* s = Scene::Current()) s->ReleaseUnusedAssets();
+}
+
+bool UtilScript::IsLowMemoryDevice() {
+    Log("UtilScript", "Device Memory: " + std::to_string(Device::totalMemoryMB));
+    return Device::totalMemoryMB < 1257;
+}
+
+bool UtilScript::isOverYPhone() {
+    if (Global::screenHeight <= 0) return false;
+    return float(Global::screenWidth) / float(Global::screenHeight) < 0.47f;
+}
+
+void UtilScript::SetQualityLevel(int i) {
+    Log("UtilScript", "Current Quality Level: " + std::to_string(Device::qualityLevel()) + ", Setting to: " +
+                          std::to_string(i));
+    Device::SetQualityLevel(i);
 }
 
 namespace {

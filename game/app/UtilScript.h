@@ -1,6 +1,7 @@
 #pragma once
 // Small shared helpers of the game: logging with a tag, the letter code lookup and
 // the direction between two neighbouring tiles.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,16 @@ public:
     /// The letter with this number in the language's letter code; empty for a
     /// language without one. A number outside the code throws std::out_of_range.
     static std::string GetEncodedLetter(int letterID, const std::string& langCode);
+
+    /// The number with groups of three digits separated by "." (1500 gives 1.500).
+    static std::string FormatAsDotted(int64_t n);
+    /// Releases cached textures and sounds that nothing uses any more.
+    static void ClearRAM();
+    /// Fewer than 1257 MB of system memory.
+    static bool IsLowMemoryDevice();
+    /// A portrait screen taller than about 2.13 times its width.
+    static bool isOverYPhone();
+    static void SetQualityLevel(int i);
 
     /// The direction code (0 down-left, 1 down, 2 down-right, 3 up-left, 4 up,
     /// 5 up-right) from tile `before` to tile `current`, both named "row_column".

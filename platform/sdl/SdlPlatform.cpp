@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/app/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputEvent.h"
@@ -78,6 +79,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlConfig& config, std::s
         if (audio->ok()) d.audio = std::move(audio);
         else d.audio = std::make_unique<NullAudio>();
     }
+    SDL_Window* window = d.window;
+    Device::setResolution = [window](int w, int h, bool) { SDL_SetWindowSize(window, w, h); };
     IMG_Init(IMG_INIT_PNG);
     SpriteCache::SetImageLoader([](const std::string& path, int& w, int& h, std::vector<uint32_t>& rgba) {
         SDL_Surface* s = IMG_Load(path.c_str());
@@ -91,6 +94,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlConfig& config, std::s
 
 SdlPlatform::~SdlPlatform() {
     SpriteCache::SetImageLoader({});
+    Device::setResolution = nullptr;
     impl_->audio.reset();
     impl_->fonts.reset();
     impl_->renderer.reset();

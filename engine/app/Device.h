@@ -1,0 +1,30 @@
+#pragma once
+// Facts about the device the game runs on, and the few things it may change:
+// quality level and screen resolution. The platform fills the facts at start.
+#include <functional>
+#include <string>
+
+namespace hh {
+
+class Device {
+public:
+    /// The system language as a two-letter code ("en", "tr", ...).
+    static inline std::string systemLanguage = "en";
+    /// Total system memory in megabytes.
+    static inline int totalMemoryMB = 4096;
+
+    /// Quality level 0 (lowest) to 2: lower levels draw sprites with less detail and
+    /// without shadows.
+    static int qualityLevel() { return quality_; }
+    static void SetQualityLevel(int level) { quality_ = level < 0 ? 0 : (level > 2 ? 2 : level); }
+    /// Texture detail of the current level: 0.5, 0.75 or 1.
+    static float detail() { return quality_ <= 0 ? 0.5f : (quality_ == 1 ? 0.75f : 1.0f); }
+
+    /// Asks the platform for another screen resolution (set by the platform).
+    static inline std::function<void(int width, int height, bool fullScreen)> setResolution;
+
+private:
+    static inline int quality_ = 2;
+};
+
+}  // namespace hh

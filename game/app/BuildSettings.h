@@ -1,0 +1,21 @@
+#pragma once
+// The build settings of the game, read from data/settings.json (or --settings):
+// the secured store's pass phrase and salt, and device facts that override what
+// the machine reports, so a low-memory or tall-screen phone can be tried on a desktop.
+#include <optional>
+#include <string>
+
+namespace hh {
+
+struct BuildSettings {
+    std::string passPhrase;  // never logged
+    std::string salt;        // never logged
+    std::optional<std::string> systemLanguage;
+    std::optional<int> totalMemoryMB;
+    std::optional<int> screenWidth, screenHeight;
+
+    /// Reads the file; nothing, with a reason, when it is missing or malformed.
+    static std::optional<BuildSettings> Load(const std::string& path, std::string& error);
+};
+
+}  // namespace hh

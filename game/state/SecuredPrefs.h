@@ -1,0 +1,46 @@
+#pragma once
+// The only access to the preference storage: names and values are stored
+// encrypted. Stored form of a text: Base64 of (salt bytes || DES-CBC-PKCS#7 of its
+// UTF-8), the DES key the first 8 bytes of PBKDF2-HMAC-SHA1(pass phrase, salt, 5
+// iterations), the IV the first 8 salt bytes. The same text always gives the same
+// stored form, so an encrypted name is its own lookup key. Nothing is cached.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hh {
+
+class PreferenceStorage;
+
+class SecuredPrefs {
+public:
+    static inline bool useSecure = true;
+
+    /// The storage and the two build settings (never logged).
+    static void Configure(PreferenceStorage* storage, std::string passPhrase, std::string salt);
+    static bool configured();
+
+    static std::vector<uint8_t> GetIV();
+    static std::string Encrypt(const std::string& strPlain, const std::string& password);
+    /// The plain text; the input unchanged when it does not decrypt.
+    static std::string Decrypt(const std::string& strEncript, const std::string& password);
+    /// The plain text, or nothing when the stored form does not decode or decrypt.
+    static std::optional<std::string> TryDecrypt(const std::string& strEncript, const std::string& password);
+
+    static std::string GetRowString(const std::string& key);
+    static std::string GetRowString(const std::string& key, const std::string& defaultValue);
+    static std::string GetString(const std::string& key);
+    static std::string GetString(const std::string& key, const std::string& defaultValue);
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static int64_t GetLong(const std::string& key, int64_t defaultValue = 0);
+    static void SetString(const std::string& key, const std::string& value);
+    static void SetInt(const std::string& key, int value);
+    static void SetLong(const std::string& key, int64_t value);
+
+private:
+    /// The decrypted value under a name; nothing when missing or unreadable (logged).
+    static std::optional<std::string> Read(const std::string& key);
+};
+
+}  // namespace hh

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "../engine/SceneFixture.h"
+#include "MemoryStorage.h"
+#include "engine/app/Device.h"
+#include "engine/core/Screen.h"
+#include "game/app/UtilScript.h"
+#include "game/state/Global.h"
+#include "game/state/IProfileListener.h"
+#include "game/state/SecuredPrefs.h"
+
+namespace hh::test {
+
+namespace {
+class Counters : public IProfileListener {
+public:
+    std::vector<std::string> calls;
+    void UpdateScoreboard() override { calls.push_back("UpdateScoreboard"); }
+    void UpdateScoreboardText() override { calls.push_back("UpdateScoreboardText"); }
+    void UpdateTextUsername() override { calls.push_back("UpdateTextUsername"); }
+    void UpdateSpinTexts() override { calls.push_back("UpdateSpinTexts"); }
+    void UpdateDiaTexts() override { calls.push_back("UpdateDiaTexts"); }
+    void UpdatePassTexts() override { calls.push_back("UpdatePassTexts"); }
+    void UpdateHintTexts() override { calls.push_back("UpdateHintTexts"); }
+};
+
+class GlobalTest : public ::testing::Test {
+protected:
+    GlobalTest() {
+        SecuredPrefs::Configure(&storage, "HxH-Honeycomb15", "hexhunt-salt-07");
+        Global::Reset();
+        Device::systemLanguage = "en";
+        Device::totalMemoryMB = 4096;
+        Device::SetQualityLevel(2);
+        Screen::Set(1080, 1920);
+    }
+    ~GlobalTest() override {
+        Global::SetListener(nullptr);
+        SecuredPrefs::Configure(nullptr, {}, {});
+        Global::Reset();
+    }
+    MemoryStorage storage;
+};
+}  // namespace
+
+TEST_F(GlobalTest, ANewPlayerStartsWithTheDefaults) {
+    EXPECT_EQ(Global::diamond(), 3500);
+    EXPECT_EQ(Global::pass(), 3);
+    EXPECT_EQ(Global::hint(), 5);
+    EXPECT_EQ(Global::spin_remaining(), 1);
+    EXPECT_EQ(Global::sound_enabled(), 1);
+    EXPECT_EQ(Global::music_enabled(), 1);
+    EXPECT_EQ(Global::score(), 0);
+    EXPECT_EQ(Global::career_level_real_en(), 0);
+    EXPECT_EQ(Global::career_level_real_tr(), 0);
+    EXPECT_EQ(Global::is_tut_game_finished(), 0);
+    EXPECT_EQ(Global::username(), "");
+    EXPECT_EQ(Global::client_language(), "en");
+}
+
+TEST_F(GlobalTest, TheDefaultLanguageFollowsTheDeviceUntilOneIsChosen) {
+    Device::systemLanguage = "tr";
+    EXPECT_EQ(Global::client_language(), "tr");
+    Global::setClient_language("en");
+    EXPECT_EQ(Global::tempClientLanguage, "en") << "in effect at once";
+    EXPECT_EQ(Global::client_language(), "en") << "the stored choice wins over the device";
+}
+
+TEST_F(GlobalTest, CounterWritesRefreshTheirTextsAndTheScoreReportsFirst) {
+    Counters counters;
+    Global::SetListener(&counters);
+    Global::setDiamond(Global::diamond() - 150);
+    Global::setPass(2);
+    Global::setHint(4);
+    Global::setSpin_remaining(0);
+    Global::setScore(Global::score() + 1);
+    Global::setUsername("OYUNCU");
+    Global::setCareer_level_real_en(3);  // no refresh for these
+    EXPECT_EQ(counters.calls, (std::vector<std::string>{"UpdateDiaTexts", "UpdatePassTexts", "UpdateHintTexts",
+                                                        "UpdateSpinTexts", "UpdateScoreboard", "UpdateScoreboardText",
+                                                        "UpdateTextUsername"}));
+    EXPECT_EQ(Global::diamond(), 3350);
+    EXPECT_EQ(Global::score(), 1);
+    EXPECT_EQ(Global::career_level_real_en(), 3);
+}
+
+TEST_F(GlobalTest, TheInitialiserRunsItsStepsInOrderOnce) {
+    std::vector<std::string> lines;
+    int id = Log::AddListener([&](Log::Level, std::string_view tag, std::string_view m) {
+        lines.push_back(std::string(tag) + ": " + std::string(m));
+    });
+    Device::totalMemoryMB = 1000;  // a low-memory phone
+    std::pair<int, int> asked{};
+    Device::setResolution = [&](int w, int h, bool) { asked = {w, h}; };
+    Global::EnsureInitialized();
+    Global::EnsureInitialized();
+    Log::RemoveListener(id);
+    Device::setResolution = nullptr;
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "UtilScript: Device Memory: 1000");
+    EXPECT_EQ(lines[1], "UtilScript: Low Memory Device Detected. New Resolution Setting. Width: 635, Height: 1129");
+    EXPECT_EQ(lines[2], "UtilScript: Current Quality Level: 2, Setting to: 1");
+    EXPECT_EQ(lines[3], "Global: Width: 635, Height: 1129, isOverYPhone: False, isLowMemoryDevice: True");
+    EXPECT_EQ(asked, std::make_pair(635, 1129));
+    EXPECT_EQ(Device::qualityLevel(), 1);
+    EXPECT_EQ(Global::platform, "android");
+    EXPECT_EQ(Global::encodedEN.size(), 26u);
+}
+
+TEST(UtilScriptTable, NumbersAreGroupedWithDots) {
+    const std::pair<int64_t, const char*> cases[] = {{0, "0"}, {7, "7"}, {999, "999"}, {1000, "1.000"},
+                                                     {1500, "1.500"}, {1234567, "1.234.567"}, {-3500, "-3.500"},
+                                                     {INT64_MIN, "-9.223.372.036.854.775.808"}};
+    for (auto [n, text] : cases) EXPECT_EQ(UtilScript::FormatAsDotted(n), text);
+}
+
+TEST(UtilScriptTable, LowMemoryAndTallScreenChecks) {
+    for (auto [mb, low] : {std::pair{1256, true}, std::pair{1257, false}, std::pair{4096, false}}) {
+        Device::totalMemoryMB = mb;
+        EXPECT_EQ(UtilScript::IsLowMemoryDevice(), low) << mb;
+    }
+    for (auto [w, h, tall] : {std::tuple{1080, 2340, true}, std::tuple{1080, 2280, false}, std::tuple{1080, 1920, false}}) {
+        Global::screenWidth = w;
+        Global::screenHeight = h;
+        EXPECT_EQ(UtilScript::isOverYPhone(), tall) << w << "x" << h;
+    }
+    Device::totalMemoryMB = 4096;
+}
+
+}  // namespace hh::test
