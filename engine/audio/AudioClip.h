@@ -29,6 +29,8 @@ public:
     virtual void Resume(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;
     virtual bool IsPlaying(int voice) const = 0;
+    /// Frees what the device keeps for clips that no longer exist.
+    virtual void ReleaseUnused() {}
 };
 
 }  // namespace hh

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/anim/Animation.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -131,6 +132,7 @@ void Scene::RebuildLayout() {
 void Scene::ReleaseUnusedAssets() {
     sprites_ = std::make_unique<SpriteCache>(*textures_);
     texts_ = std::make_unique<TextCache>(*textures_);
+    if (audio_) audio_->ReleaseUnused();
 }
 
 void Scene::RegisterAnimation(Animation* a) {

@@ -102,6 +102,17 @@ void SdlAudio::Resume(int voice) {
 void SdlAudio::SetVolume(int voice, float volume) {
     if (int ch = impl_->Channel(voice); ch >= 0) Mix_Volume(ch, int(volume * MIX_MAX_VOLUME));
 }
+void SdlAudio::ReleaseUnused() {
+    for (auto it = impl_->chunks.begin(); it != impl_->chunks.end();) {
+        if (it->second.clip.expired()) {
+            Mix_FreeChunk(it->second.chunk);
+            it = impl_->chunks.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 bool SdlAudio::IsPlaying(int voice) const {
     int ch = impl_->Channel(voice);
     return ch >= 0 && Mix_Playing(ch);

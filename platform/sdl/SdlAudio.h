@@ -21,6 +21,7 @@ public:
     void Resume(int voice) override;
     void SetVolume(int voice, float volume) override;
     bool IsPlaying(int voice) const override;
+    void ReleaseUnused() override;
 
 private:
     struct Impl;

@@ -7,6 +7,8 @@
 #include "game/app/UtilScript.h"
 #include "game/state/Global.h"
 #include "game/state/IProfileListener.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/TextureStore.h"
 #include "game/state/SecuredPrefs.h"
 
 namespace hh::test {
@@ -125,6 +127,23 @@ TEST(UtilScriptTable, LowMemoryAndTallScreenChecks) {
         EXPECT_EQ(UtilScript::isOverYPhone(), tall) << w << "x" << h;
     }
     Device::totalMemoryMB = 4096;
+}
+
+}  // namespace hh::test
+
+namespace hh::test {
+
+TEST_F(SceneTest, ClearRamDropsCachedTexturesThatAreMadeAgainWhenDrawn) {
+    GameObject* canvas = MakeCanvas();
+    MakeRect(canvas, "tile", {100, 87})->AddComponent<Image>()->sprite = Sprite::Hexagon();
+    Step();
+    ASSERT_GT(scene.sprites().Count(), 0);
+    int before = scene.textures().LiveCount();
+    UtilScript::ClearRAM();
+    EXPECT_EQ(scene.sprites().Count(), 0);
+    EXPECT_LT(scene.textures().LiveCount(), before);
+    Step();
+    EXPECT_GT(scene.sprites().Count(), 0) << "drawn again on the next frame";
 }
 
 }  // namespace hh::test
