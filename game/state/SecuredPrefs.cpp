@@ -76,10 +76,10 @@ std::string SecuredPrefs::Encrypt(const std::string& strPlain, const std::string
     size_t pad = DES_BLOCK_SIZE - strPlain.size() % DES_BLOCK_SIZE;
     std::vector<uint8_t> plain(strPlain.begin(), strPlain.end());
     plain.insert(plain.end(), pad, uint8_t(pad));
-    std::vector<uint8_t> out(salt);
-    out.resize(salt.size() + plain.size());
     cbc_encrypt(&ctx, reinterpret_cast<nettle_cipher_func*>(des_encrypt), DES_BLOCK_SIZE, iv, plain.size(),
-                out.data() + salt.size(), plain.data());
+                plain.data(), plain.data());  // in place
+    std::vector<uint8_t> out(salt);
+    out.insert(out.end(), plain.begin(), plain.end());
     return Base64(out);
 }
 
