@@ -11,6 +11,7 @@
 #include "game/puzzle/AnimHint.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/Letter.h"
+#include "game/puzzle/WordRowLayout.h"
 #include "game/puzzle/LetterHolder.h"
 #include "game/state/Global.h"
 
@@ -215,57 +216,16 @@ void ManagerBase::CreateWordHolders(std::vector<DMWord> _words) {
     words = std::move(_words);
     orjWordsCount = int(words.size());
     if (letterHolderWidth == 0) CalculateLetterHolderValues();
-    auto L = [&](int i) { return LetterCount(words[size_t(i)].answerDecoded); };
-    int cap = letterHolderXCapability;
-    GameObject* row1 = letterHolderSpawnPosRow1.get();
-    GameObject* row2 = letterHolderSpawnPosRow2.get();
-    GameObject* row3 = letterHolderSpawnPosRow3.get();
-    auto word = [&](int i, GameObject* row) { CreateWordHolder(words[size_t(i)], row); };
-    auto gap = [&](GameObject* row) { CreateWordHolderSpacer(row, ""); };
-    switch (words.size()) {
-        case 1: word(0, row1); break;
-        case 2:
-            word(0, row1);
-            word(1, row2);
-            break;
-        case 3:
-            word(0, row1);
-            if (L(0) + L(1) < cap) {
-                gap(row1);
-                word(1, row1);
-                word(2, row2);
-            } else {
-                word(1, row2);
-                if (L(1) + L(2) < cap) {
-                    gap(row2);
-                    word(2, row2);
-                } else {
-                    word(2, row3);
-                }
-            }
-            break;
-        case 4:
-            word(0, row1);
-            if (L(0) + L(1) < cap) {
-                gap(row1);
-                word(1, row1);
-                word(2, row2);
-            } else if (L(1) + L(2) < cap) {
-                word(1, row2);
-                gap(row2);
-                word(2, row2);
-            } else {
-                break;  // neither pair fits: no further rows
-            }
-            if (L(2) + L(3) < cap) {
-                gap(row2);
-                word(3, row2);
-            } else {
-                word(3, row3);
-            }
-            break;
-        default: break;
-    }
+    std::vector<int> counts;
+    for (const DMWord& w : words) counts.push_back(LetterCount(w.answerDecoded));
+    GameObject* rows[] = {letterHolderSpawnPosRow1.get(), letterHolderSpawnPosRow2.get(),
+                          letterHolderSpawnPosRow3.get()};
+    auto plan = WordRowLayout::Plan(counts, letterHolderXCapability);
+    for (size_t r = 0; r < plan.size(); ++r)
+        for (int item : plan[r]) {
+            if (item == WordRowLayout::gap) CreateWordHolderSpacer(rows[r], "");
+            else CreateWordHolder(words[size_t(item)], rows[r]);
+        }
     if (Image* backdrop = writerImageHolder.get()) backdrop->gameObject()->SetActive(false);
 }
 

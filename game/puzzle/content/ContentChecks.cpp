@@ -1,10 +1,13 @@
 #include "game/puzzle/content/ContentChecks.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <set>
 
 #include "game/app/UtilScript.h"
 #include "game/puzzle/ManagerBase.h"
+#include "game/puzzle/WordRowLayout.h"
 
 namespace hh {
 
@@ -16,7 +19,7 @@ bool ParseName(const std::string& name, int& row, int& column) {
     column = name[2] - '0';
     return true;
 }
-std::vector<std::string> Letters(const std::string& word) {
+std::vector<std::string> LettersImpl(const std::string& word) {
     std::vector<std::string> out;
     for (size_t i = 0; i < word.size();) {
         size_t len = 1;
@@ -61,7 +64,7 @@ std::vector<std::string> ContentChecks::CheckHive(const DMHive& hive, const std:
         std::string label = "word \"" + w.answerDecoded + "\"";
         if (!ids.insert(w.id).second) problems.push_back(label + ": id " + std::to_string(w.id) + " is used twice");
         std::vector<std::string> path = SplitNames(w.answer);
-        std::vector<std::string> letters = Letters(w.answerDecoded);
+        std::vector<std::string> letters = LettersImpl(w.answerDecoded);
         letterCount += letters.size();
         if (path.size() != letters.size()) problems.push_back(label + ": the path and the word differ in length");
         for (size_t i = 0; i < path.size(); ++i) {
@@ -106,6 +109,124 @@ std::vector<std::string> ContentChecks::CheckCareer(const DMCareer& career, cons
         for (size_t h = 0; h < level->hives.size(); ++h)
             for (const std::string& p : CheckHive(level->hives[h], language))
                 problems.push_back(where + " hive " + std::to_string(h + 1) + ": " + p);
+    }
+    return problems;
+}
+
+std::vector<std::string> ContentChecks::LettersOf(const std::string& word) { return LettersImpl(word); }
+
+bool ContentChecks::IsConnected(const DMHive& hive) {
+    std::vector<std::string> tiles = SplitNames(hive.hiveString);
+    if (tiles.empty()) return false;
+    std::set<std::string> all(tiles.begin(), tiles.end()), seen{tiles[0]};
+    std::vector<std::string> todo{tiles[0]};
+    while (!todo.empty()) {
+        std::string t = todo.back();
+        todo.pop_back();
+        for (const std::string& o : all)
+            if (!seen.count(o) && AreNeighbours(t, o)) {
+                seen.insert(o);
+                todo.push_back(o);
+            }
+    }
+    return seen.size() == all.size();
+}
+
+int ContentChecks::SpellingPaths(const DMHive& hive, const std::string& word, const std::string& language) {
+    std::vector<std::string> tiles = SplitNames(hive.hiveString);
+    const size_t n = tiles.size();
+    std::vector<std::string> letters(n);
+    std::vector<int> rows(n, 0), columns(n, 0);
+    for (size_t j = 0; j < n; ++j) {
+        ParseName(tiles[j], rows[j], columns[j]);
+        try {
+            if (j < hive.letters.size()) letters[j] = UtilScript::GetEncodedLetter(hive.letters[j], language);
+        } catch (const std::out_of_range&) {
+        }
+    }
+    // Neighbour table of the hive's own tiles, worked out once.
+    std::vector<std::vector<size_t>> next(n);
+    for (size_t a = 0; a < n; ++a) {
+        auto near = Neighbours(rows[a], columns[a]);
+        for (size_t b = 0; b < n; ++b)
+            if (b != a && std::find(near.begin(), near.end(), std::make_pair(rows[b], columns[b])) != near.end())
+                next[a].push_back(b);
+    }
+    std::vector<std::string> target = LettersImpl(word);
+    std::vector<bool> used(n, false);
+    int count = 0;
+    // Depth-first along neighbours, each tile once.
+    std::function<void(size_t, size_t)> walk = [&](size_t at, size_t depth) {
+        if (depth + 1 == target.size()) {
+            ++count;
+            return;
+        }
+        for (size_t b : next[at])
+            if (!used[b] && letters[b] == target[depth + 1]) {
+                used[b] = true;
+                walk(b, depth + 1);
+                used[b] = false;
+            }
+    };
+    for (size_t s = 0; s < n && !target.empty(); ++s)
+        if (letters[s] == target[0]) {
+            used[s] = true;
+            walk(s, 0);
+            used[s] = false;
+        }
+    return count;
+}
+
+std::vector<std::string> ContentChecks::CheckHiveForPlay(const DMHive& hive, const std::string& language) {
+    std::vector<std::string> problems = CheckHive(hive, language);
+    if (!IsConnected(hive)) problems.push_back("its tiles are not one patch");
+    std::vector<int> counts;
+    for (const DMWord& w : hive.words) {
+        int n = int(LettersImpl(w.answerDecoded).size());
+        counts.push_back(n);
+        if (n < 2 || n > 10) problems.push_back("word \"" + w.answerDecoded + "\" is not 2 to 10 letters");
+        int paths = SpellingPaths(hive, w.answerDecoded, language);
+        if (paths != 1)
+            problems.push_back("word \"" + w.answerDecoded + "\" can be spelled along " + std::to_string(paths) +
+                               " paths, not only its own");
+    }
+    auto plan = WordRowLayout::Plan(counts, 10);
+    int placed = 0;
+    for (const auto& row : plan) {
+        if (WordRowLayout::Width(row, counts) > 10) problems.push_back("a word row is wider than 10 cells");
+        for (int item : row) placed += item != WordRowLayout::gap;
+    }
+    if (placed != int(counts.size())) problems.push_back("the words do not all get a word row");
+    return problems;
+}
+
+std::vector<std::string> ContentChecks::CheckCareerForPlay(const DMCareer& career, const std::string& language,
+                                                           int spacing) {
+    std::vector<std::string> problems = CheckCareer(career, language);
+    std::map<std::string, int> lastSeen;
+    std::set<std::string> wordSets;
+    for (size_t i = 0; i < career.categories.size(); ++i) {
+        std::string where = "level " + std::to_string(i + 1);
+        auto level = std::find_if(career.levels.begin(), career.levels.end(),
+                                  [&](const DMLevel& l) { return l.levelID == career.categories[i].id; });
+        if (level == career.levels.end()) continue;
+        std::vector<std::string> set;
+        for (size_t h = 0; h < level->hives.size(); ++h) {
+            for (const std::string& p : CheckHiveForPlay(level->hives[h], language))
+                problems.push_back(where + " hive " + std::to_string(h + 1) + ": " + p);
+            for (const DMWord& w : level->hives[h].words) {
+                set.push_back(w.answerDecoded);
+                auto seen = lastSeen.find(w.answerDecoded);
+                if (seen != lastSeen.end() && int(i) - seen->second < spacing)
+                    problems.push_back(where + ": \"" + w.answerDecoded + "\" was already used in level " +
+                                       std::to_string(seen->second + 1));
+                lastSeen[w.answerDecoded] = int(i);
+            }
+        }
+        std::sort(set.begin(), set.end());
+        std::string key;
+        for (auto& w : set) key += w + ",";
+        if (!wordSets.insert(key).second) problems.push_back(where + ": repeats the word set of an earlier level");
     }
     return problems;
 }

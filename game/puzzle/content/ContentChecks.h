@@ -19,6 +19,19 @@ public:
     static std::vector<std::string> CheckHive(const DMHive& hive, const std::string& language);
     /// Problems of a whole career, each prefixed with the level it is in.
     static std::vector<std::string> CheckCareer(const DMCareer& career, const std::string& language);
+
+    // ---- what the shipped content keeps beyond what the game needs ----
+
+    /// The hive's tiles form one patch of neighbours.
+    static bool IsConnected(const DMHive& hive);
+    /// How many paths along neighbouring tiles of the hive spell the word (each tile once).
+    static int SpellingPaths(const DMHive& hive, const std::string& word, const std::string& language);
+    /// A player can only find each word on its own tiles, 2 to 10 letters, rows fit 10 cells.
+    static std::vector<std::string> CheckHiveForPlay(const DMHive& hive, const std::string& language);
+    /// Every hive playable as above, no repeated word set, no word again within `spacing` levels.
+    static std::vector<std::string> CheckCareerForPlay(const DMCareer& career, const std::string& language,
+                                                       int spacing = 30);
+    static std::vector<std::string> LettersOf(const std::string& word);
 };
 
 }  // namespace hh

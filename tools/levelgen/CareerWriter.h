@@ -1,0 +1,15 @@
+#pragma once
+// Writes the content in the model's own field names, one entry a line, always the
+// same bytes for the same content.
+#include <string>
+
+#include "game/puzzle/content/DMModel.h"
+
+namespace hh::levelgen {
+
+class CareerWriter {
+public:
+    static std::string ToJson(const DMCareerInfo& info);
+};
+
+}  // namespace hh::levelgen
