@@ -53,7 +53,8 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 /// The board screen on the career content, or the content error screen.
 void BuildBoard(hh::Scene& scene, int levelNumber) {
     std::string error;
-    auto content = hh::CareerLoader::LoadFile(hh::AssetsFolder::File("content/career.json"), error);
+    auto content = hh::CareerLoader::LoadFile(hh::AssetsFolder::File("content/career.json"), error,
+                                              hh::Global::tempClientLanguage);
     if (!content) {
         hh::Log::Error("Main", error);
         hh::BoardScreen::BuildError(scene, error);

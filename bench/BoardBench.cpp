@@ -9,6 +9,7 @@
 #include "engine/ui/Layout.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/ManagerBase.h"
+#include "game/puzzle/content/CareerLoader.h"
 #include "game/state/Global.h"
 #include "scene/puzzle/BoardTemplates.h"
 
@@ -116,5 +117,22 @@ void BM_FrameWithAHiveInFlight(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameWithAHiveInFlight)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// Reading the content file: both careers (arg 0), or only the English one as the
+// game does at start (arg 1).
+void BM_LoadCareerFile(benchmark::State& state) {
+    const std::string path = std::string(HEXHUNT_SOURCE_DIR) + "/data/content/career.json";
+    const std::string only = state.range(0) ? "en" : "";
+    for (auto _ : state) {
+        std::string error;
+        auto info = hh::CareerLoader::LoadFile(path, error, only);
+        benchmark::DoNotOptimize(info);
+    }
+}
+BENCHMARK(BM_LoadCareerFile)->Arg(0)->Arg(1)->ArgName("oneLanguage")->Unit(benchmark::kMillisecond);
 
 }  // namespace

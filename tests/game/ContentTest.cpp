@@ -85,10 +85,40 @@ TEST(CareerFile, TheShippedContentLoadsAndKeepsEveryRule) {
     std::string error;
     auto info = CareerLoader::LoadFile(std::string(HEXHUNT_SOURCE_DIR) + "/data/content/career.json", error);
     ASSERT_TRUE(info) << error;
-    EXPECT_GE(info->careerEN.categories.size(), 5u);
-    EXPECT_GE(info->careerTR.categories.size(), 5u);
-    for (const std::string& p : ContentChecks::CheckCareer(info->careerEN, "en")) ADD_FAILURE() << "en " << p;
-    for (const std::string& p : ContentChecks::CheckCareer(info->careerTR, "tr")) ADD_FAILURE() << "tr " << p;
+    EXPECT_EQ(info->careerEN.categories.size(), 1500u);
+    EXPECT_EQ(info->careerTR.categories.size(), 1500u);
+    int shown = 0;
+    for (const std::string& p : ContentChecks::CheckCareerForPlay(info->careerEN, "en"))
+        if (shown++ < 20) ADD_FAILURE() << "en " << p;
+    for (const std::string& p : ContentChecks::CheckCareerForPlay(info->careerTR, "tr"))
+        if (shown++ < 40) ADD_FAILURE() << "tr " << p;
+}
+
+TEST(CareerFile, ThePlayChecksCatchWhatTheGameWouldNot) {
+    Global::Reset();
+    // CAT and ACT over the same three tiles: ACT can also be spelled on CAT's tiles.
+    DMHive hive;
+    hive.hiveString = "2_2-3_2-4_2";
+    hive.letters = {UtilScriptLetterNumber("C"), UtilScriptLetterNumber("A"), UtilScriptLetterNumber("T")};
+    hive.words = {{1, "2_2-3_2-4_2", "CAT"}};
+    EXPECT_TRUE(ContentChecks::CheckHiveForPlay(hive, "en").empty());
+    // Add a second C next to A: "CAT" now has two paths.
+    hive.hiveString += "-3_1-2_1";
+    hive.letters.push_back(UtilScriptLetterNumber("C"));
+    hive.letters.push_back(UtilScriptLetterNumber("O"));
+    hive.words.push_back({2, "3_1-2_1", "CO"});
+    auto problems = ContentChecks::CheckHiveForPlay(hive, "en");
+    ASSERT_FALSE(problems.empty());
+    EXPECT_NE(problems[0].find("2 paths"), std::string::npos) << problems[0];
+    // Two tiles apart: not one patch.
+    DMHive split;
+    split.hiveString = "1_1-1_2-5_5-4_5";
+    split.letters = {UtilScriptLetterNumber("A"), UtilScriptLetterNumber("T"), UtilScriptLetterNumber("B"),
+                     UtilScriptLetterNumber("E")};
+    split.words = {{1, "1_1-1_2", "AT"}, {2, "5_5-4_5", "BE"}};
+    problems = ContentChecks::CheckHiveForPlay(split, "en");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("one patch"), std::string::npos);
 }
 
 TEST(CareerFile, MalformedContentIsRefusedWithTheFileThePlaceAndTheProblem) {

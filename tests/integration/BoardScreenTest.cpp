@@ -7,6 +7,7 @@
 #include "game/puzzle/Letter.h"
 #include "game/puzzle/LetterHolder.h"
 #include "game/puzzle/content/CareerLoader.h"
+#include "game/puzzle/content/ContentChecks.h"
 #include "game/state/Global.h"
 #include "scene/puzzle/BoardScreen.h"
 
@@ -55,24 +56,25 @@ struct BoardRun {
 
 TEST(BoardScreen, DraggingAlongAWordSelectsItAndItsLettersLandInTheirCells) {
     for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
-        BoardRun run(w, h, 0);  // "Fruits": FIG and PEAR
+        BoardRun run(w, h, 0);  // level 1: one hive of two short words
         run.Frames(100);       // tiles appear, input opens
         ASSERT_FALSE(run.board->isWaitingActive);
         std::string size = std::to_string(w);
         run.Shot(("board_ready_" + size).c_str());
-        const DMWord fig = run.board->words[0];
-        std::vector<std::string> path = SplitNames(fig.answer);
+        const DMWord first = run.board->words[0];
+        std::vector<std::string> path = SplitNames(first.answer);
+        std::vector<std::string> letters = ContentChecks::LettersOf(first.answerDecoded);
         // Half way: the first two tiles are selected, with the word showing.
         Vec2 a = run.Centre(path[0]), b = run.Centre(path[1]);
         run.Send(InputEvent::Type::PointerDown, a);
         for (int s = 1; s <= 8; ++s) run.Send(InputEvent::Type::PointerMove, a + (b - a) * (float(s) / 8));
-        EXPECT_EQ(run.board->enteredWord, "FI");
+        EXPECT_EQ(run.board->enteredWord, letters[0] + letters[1]);
         run.Shot(("board_dragging_" + size).c_str());
         run.Send(InputEvent::Type::PointerUp, b);  // dropped on a tile: a final check clears a wrong word
         EXPECT_EQ(run.board->enteredWord, "");
         run.Send(InputEvent::Type::PointerDown, a);  // a tap only checks tentatively and keeps it
         run.Send(InputEvent::Type::PointerUp, a);
-        EXPECT_EQ(run.board->enteredWord, "F");
+        EXPECT_EQ(run.board->enteredWord, letters[0]);
         run.board->OnMouseBackgroundClicked();  // the background takes a final check
         EXPECT_EQ(run.board->enteredWord, "");
 
@@ -87,17 +89,23 @@ TEST(BoardScreen, DraggingAlongAWordSelectsItAndItsLettersLandInTheirCells) {
         }
         int filled = 0;
         for (auto& holder : run.board->wordHolderLetterHolders) filled += holder->isFoundedWithoutHint;
-        EXPECT_EQ(filled, 3);
+        EXPECT_EQ(filled, int(letters.size()));
         run.Shot(("board_landed_" + size).c_str());
 
-        run.Drag(SplitNames(run.board->words[0].answer));  // PEAR, the last word
+        run.Drag(SplitNames(run.board->words[0].answer));  // the last word
         run.Frames(200);                                   // lands, then the next level opens
         EXPECT_EQ(run.board->levelIndex, 1) << "the solved level hands over to the next";
     }
 }
 
 TEST(BoardScreen, ATwoHiveLevelShowsTheWaitingHiveGreyedAndSlidAside) {
-    BoardRun run(540, 960, 2, "tr");  // "Hayvanlar": two hives
+    std::string error;
+    auto content = CareerLoader::LoadFile(std::string(HEXHUNT_SOURCE_DIR) + "/data/content/career.json", error);
+    ASSERT_TRUE(content) << error;
+    int index = 0;
+    while (index < int(content->careerTR.levels.size()) && content->careerTR.levels[size_t(index)].hives.size() != 2) ++index;
+    ASSERT_LT(index, int(content->careerTR.levels.size())) << "a level with two hives";
+    BoardRun run(540, 960, index, "tr");
     run.Frames(240);
     ASSERT_EQ(run.board->hivePatterns.size(), 2u);
     HivePattern* waiting = run.board->hivePatterns.front().get();

@@ -85,9 +85,12 @@ bool CareerPlanner::PlanLevel(int number, DMLevel& level, std::string& question)
     Difficulty d = DifficultyOf(section);
     bool hidden = IsHidden(number);
     std::uniform_int_distribution<int> hivesDist(d.hivesMin, d.hivesMax), wordsDist(d.wordsMin, d.wordsMax);
+    // The first section plays the most familiar questions: the first themes of the book.
+    const size_t starters = std::min<size_t>(12, themes_.size());
     for (size_t tries = 0; tries < themes_.size() * 2; ++tries) {
-        size_t index = order_[next_ % order_.size()];
-        ++next_;
+        size_t index = section == 0 ? std::uniform_int_distribution<size_t>(0, starters - 1)(rng_)
+                                    : order_[next_ % order_.size()];
+        if (section != 0) ++next_;
         auto lastTheme = themeLastUse_.find(index);
         if (lastTheme != themeLastUse_.end() && number - lastTheme->second < kThemeSpacing && themes_.size() > 20)
             continue;

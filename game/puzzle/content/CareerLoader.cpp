@@ -13,91 +13,123 @@ using simdjson::ondemand::array;
 using simdjson::ondemand::object;
 using simdjson::ondemand::value;
 
-/// A shape error at a place ("careerEN levels[3] hives[0]: 'letters' ...").
+/// Where a value sits in the file; turned into text only when something is wrong.
+struct Place {
+    const char* career = "";
+    const char* list = nullptr;  // "categories" or "levels"
+    int index = -1, hive = -1, word = -1;
+    std::string Describe(const char* field) const {
+        std::string s = career;
+        if (list) s += std::string(" ") + list + "[" + std::to_string(index) + "]";
+        if (hive >= 0) s += " hives[" + std::to_string(hive) + "]";
+        if (word >= 0) s += " words[" + std::to_string(word) + "]";
+        if (field) s += std::string(" ") + field;
+        return s;
+    }
+};
+
 struct ShapeError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-template <class T>
-T Get(value v, const std::string& where, const char* what) {
-    T out;
-    if (v.get(out)) throw ShapeError(where + ": " + what);
-    return out;
+[[noreturn]] void Fail(const Place& at, const char* field, const char* what) {
+    throw ShapeError(at.Describe(field) + ": " + what);
 }
 
-int Int(value v, const std::string& where) {
-    int64_t n = Get<int64_t>(v, where, "expected a whole number");
-    if (n < INT32_MIN || n > INT32_MAX) throw ShapeError(where + ": number out of range");
+int Int(value v, const Place& at, const char* field) {
+    int64_t n;
+    if (v.get_int64().get(n)) Fail(at, field, "expected a whole number");
+    if (n < INT32_MIN || n > INT32_MAX) Fail(at, field, "number out of range");
     return int(n);
 }
 
-std::string Str(value v, const std::string& where) {
-    return std::string(Get<std::string_view>(v, where, "expected a string"));
+std::string Str(value v, const Place& at, const char* field) {
+    std::string_view s;
+    if (v.get_string().get(s)) Fail(at, field, "expected a string");
+    return std::string(s);
 }
 
-DMWord ReadWord(object o, const std::string& where) {
+template <class T>
+T As(value v, const Place& at, const char* field, const char* what) {
+    T out;
+    if (v.get(out)) Fail(at, field, what);
+    return out;
+}
+
+DMWord ReadWord(object o, const Place& at) {
     DMWord w;
     for (auto field : o) {
         std::string_view key = field.unescaped_key();
-        if (key == "id") w.id = Int(field.value(), where + " id");
-        else if (key == "answer") w.answer = Str(field.value(), where + " answer");
-        else if (key == "answerDecoded") w.answerDecoded = Str(field.value(), where + " answerDecoded");
+        if (key == "id") w.id = Int(field.value(), at, "id");
+        else if (key == "answer") w.answer = Str(field.value(), at, "answer");
+        else if (key == "answerDecoded") w.answerDecoded = Str(field.value(), at, "answerDecoded");
     }
     return w;
 }
 
-DMHive ReadHive(object o, const std::string& where) {
+DMHive ReadHive(object o, Place at) {
     DMHive h;
     for (auto field : o) {
         std::string_view key = field.unescaped_key();
         if (key == "hiveString") {
-            h.hiveString = Str(field.value(), where + " hiveString");
+            h.hiveString = Str(field.value(), at, "hiveString");
         } else if (key == "letters") {
-            for (auto n : Get<array>(field.value(), where, "'letters' must be a list of numbers"))
-                h.letters.push_back(Int(n.value(), where + " letters"));
+            for (auto n : As<array>(field.value(), at, nullptr, "'letters' must be a list of numbers"))
+                h.letters.push_back(Int(n.value(), at, "letters"));
         } else if (key == "words") {
-            int i = 0;
-            for (auto w : Get<array>(field.value(), where, "'words' must be a list"))
-                h.words.push_back(ReadWord(Get<object>(w.value(), where, "a word must be an object"),
-                                           where + " words[" + std::to_string(i++) + "]"));
+            at.word = 0;
+            for (auto w : As<array>(field.value(), at, nullptr, "'words' must be a list")) {
+                h.words.push_back(ReadWord(As<object>(w.value(), at, nullptr, "a word must be an object"), at));
+                ++at.word;
+            }
+            at.word = -1;
         }
     }
     return h;
 }
 
-DMCareer ReadCareer(object o, const std::string& where) {
+DMLevel ReadLevel(object o, Place at) {
+    DMLevel level;
+    for (auto f : o) {
+        std::string_view k = f.unescaped_key();
+        if (k == "levelID") {
+            level.levelID = Int(f.value(), at, "levelID");
+        } else if (k == "hives") {
+            at.hive = 0;
+            for (auto hv : As<array>(f.value(), at, nullptr, "'hives' must be a list")) {
+                level.hives.push_back(ReadHive(As<object>(hv.value(), at, nullptr, "a hive must be an object"), at));
+                ++at.hive;
+            }
+        }
+    }
+    return level;
+}
+
+DMCareer ReadCareer(object o, const char* name) {
     DMCareer c;
     for (auto field : o) {
         std::string_view key = field.unescaped_key();
+        Place at;
+        at.career = name;
         if (key == "categories") {
-            int i = 0;
-            for (auto item : Get<array>(field.value(), where, "'categories' must be a list")) {
-                std::string at = where + " categories[" + std::to_string(i++) + "]";
+            at.list = "categories";
+            at.index = 0;
+            for (auto item : As<array>(field.value(), at, nullptr, "'categories' must be a list")) {
                 DMCategory cat;
-                for (auto f : Get<object>(item.value(), at, "a category must be an object")) {
+                for (auto f : As<object>(item.value(), at, nullptr, "a category must be an object")) {
                     std::string_view k = f.unescaped_key();
-                    if (k == "id") cat.id = Int(f.value(), at + " id");
-                    else if (k == "name") cat.name = Str(f.value(), at + " name");
+                    if (k == "id") cat.id = Int(f.value(), at, "id");
+                    else if (k == "name") cat.name = Str(f.value(), at, "name");
                 }
                 c.categories.push_back(std::move(cat));
+                ++at.index;
             }
         } else if (key == "levels") {
-            int i = 0;
-            for (auto item : Get<array>(field.value(), where, "'levels' must be a list")) {
-                std::string at = where + " levels[" + std::to_string(i++) + "]";
-                DMLevel level;
-                for (auto f : Get<object>(item.value(), at, "a level must be an object")) {
-                    std::string_view k = f.unescaped_key();
-                    if (k == "levelID") {
-                        level.levelID = Int(f.value(), at + " levelID");
-                    } else if (k == "hives") {
-                        int j = 0;
-                        for (auto hv : Get<array>(f.value(), at, "'hives' must be a list"))
-                            level.hives.push_back(ReadHive(Get<object>(hv.value(), at, "a hive must be an object"),
-                                                           at + " hives[" + std::to_string(j++) + "]"));
-                    }
-                }
-                c.levels.push_back(std::move(level));
+            at.list = "levels";
+            at.index = 0;
+            for (auto item : As<array>(field.value(), at, nullptr, "'levels' must be a list")) {
+                c.levels.push_back(ReadLevel(As<object>(item.value(), at, nullptr, "a level must be an object"), at));
+                ++at.index;
             }
         }
     }
@@ -105,22 +137,27 @@ DMCareer ReadCareer(object o, const std::string& where) {
 }
 }  // namespace
 
-std::optional<DMCareerInfo> CareerLoader::Parse(std::string_view json, const std::string& sourceName,
-                                                std::string& error) {
+namespace {
+std::optional<DMCareerInfo> ParsePadded(const simdjson::padded_string& padded, const std::string& sourceName,
+                                        std::string& error, const std::string& only) {
     simdjson::ondemand::parser parser;
-    simdjson::padded_string padded(json);
     DMCareerInfo info;
     bool sawEN = false, sawTR = false;
     try {
         simdjson::ondemand::document doc = parser.iterate(padded);
         for (auto field : doc.get_object()) {
             std::string_view key = field.unescaped_key();
+            Place root;
             if (key == "careerEN") {
-                info.careerEN = ReadCareer(Get<object>(field.value(), "careerEN", "must be an object"), "careerEN");
+                root.career = "careerEN";
                 sawEN = true;
+                if (only == "tr") continue;  // skipped unread
+                info.careerEN = ReadCareer(As<object>(field.value(), root, nullptr, "must be an object"), "careerEN");
             } else if (key == "careerTR") {
-                info.careerTR = ReadCareer(Get<object>(field.value(), "careerTR", "must be an object"), "careerTR");
+                root.career = "careerTR";
                 sawTR = true;
+                if (only == "en") continue;
+                info.careerTR = ReadCareer(As<object>(field.value(), root, nullptr, "must be an object"), "careerTR");
             }
         }
     } catch (const ShapeError& e) {
@@ -136,16 +173,21 @@ std::optional<DMCareerInfo> CareerLoader::Parse(std::string_view json, const std
     }
     return info;
 }
+}  // namespace
 
-std::optional<DMCareerInfo> CareerLoader::LoadFile(const std::string& path, std::string& error) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
+std::optional<DMCareerInfo> CareerLoader::Parse(std::string_view json, const std::string& sourceName,
+                                                std::string& error, const std::string& onlyLanguage) {
+    return ParsePadded(simdjson::padded_string(json), sourceName, error, onlyLanguage);
+}
+
+std::optional<DMCareerInfo> CareerLoader::LoadFile(const std::string& path, std::string& error,
+                                                   const std::string& onlyLanguage) {
+    simdjson::padded_string text;
+    if (simdjson::padded_string::load(path).get(text)) {
         error = path + ": cannot be read";
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return Parse(ss.str(), path, error);
+    return ParsePadded(text, path, error, onlyLanguage);
 }
 
 }  // namespace hh

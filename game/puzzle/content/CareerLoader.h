@@ -12,8 +12,12 @@ namespace hh {
 
 class CareerLoader {
 public:
-    static std::optional<DMCareerInfo> LoadFile(const std::string& path, std::string& error);
-    static std::optional<DMCareerInfo> Parse(std::string_view json, const std::string& sourceName, std::string& error);
+    /// Reads both careers, or with `onlyLanguage` ("en" or "tr") just that one (the
+    /// other stays empty), which halves the start-up work.
+    static std::optional<DMCareerInfo> LoadFile(const std::string& path, std::string& error,
+                                                const std::string& onlyLanguage = "");
+    static std::optional<DMCareerInfo> Parse(std::string_view json, const std::string& sourceName, std::string& error,
+                                             const std::string& onlyLanguage = "");
 };
 
 }  // namespace hh
