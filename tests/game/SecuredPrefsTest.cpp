@@ -55,8 +55,8 @@ TEST_F(SecuredPrefsTest, NumbersDefaultsAndMissingNames) {
 TEST_F(SecuredPrefsTest, AValueThatDoesNotDecryptReadsAsMissingWithOneError) {
     SecuredPrefs::SetInt("hint", 9);
     std::string name = SecuredPrefs::Encrypt("hint", pass);
-    const char* broken[] = {"not base64 at all!", "aGV4aHVudC1zYWx0", SecuredPrefs::Encrypt("x", "other-pass-word").c_str()};
-    for (const char* b : broken) {
+    const std::string broken[] = {"not base64 at all!", "aGV4aHVudC1zYWx0", SecuredPrefs::Encrypt("x", "other-pass-word")};
+    for (const std::string& b : broken) {
         storage.rows[name] = b;
         ErrorWatch errors;
         EXPECT_EQ(SecuredPrefs::GetInt("hint", 5), 5) << b;
