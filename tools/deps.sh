@@ -7,6 +7,7 @@ hexhunt_packages=(
     libcurl4-openssl-dev libcli11-dev libutfcpp-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-lato fontconfig
+    wamerican wbritish hunspell-tr
 )
 
 hexhunt_install_missing() {
