@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Random.h"
 #include "engine/physics2d/Physics2D.h"
+#include "game/app/Utf8.h"
 #include "game/app/UtilScript.h"
 #include "game/puzzle/Letter.h"
 #include "game/puzzle/ManagerBase.h"
@@ -14,18 +15,6 @@
 
 namespace hh {
 
-namespace {
-std::vector<std::string> Split(const std::string& s, char sep) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        size_t at = s.find(sep, start);
-        parts.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
-}  // namespace
 
 HivePattern::HivePattern() { RegisterMethod("Slide", [this] { Slide(); }); }
 
@@ -52,11 +41,11 @@ void HivePattern::CreatePattern(const DMHive& dataModel, bool _isPrimary, Manage
     isPrimary = _isPrimary;
     SetRaycast(isPrimary);
     if (!isPrimary) gameObject()->SetAsFirstSibling();  // waiting hives are drawn behind
-    std::vector<std::string> parts = Split(dataModel.hiveString, '-');
+    std::vector<std::string> parts = Utf8::Split(dataModel.hiveString, '-');
     for (size_t j = 0; j < parts.size(); ++j) {
         float delay = Random::Range(animBornMin, animBornMax);
         animBornTimes.push_back(delay);
-        std::vector<std::string> rc = Split(parts[j], '_');
+        std::vector<std::string> rc = Utf8::Split(parts[j], '_');
         if (rc.size() != 2) throw std::invalid_argument("malformed tile position \"" + parts[j] + "\"");
         int row = std::stoi(rc[0]), column = std::stoi(rc[1]);
         if (row == 5) isBottomRowUsed = true;

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "game/app/Utf8.h"
 #include "game/app/UtilScript.h"
 #include "game/feedback/SoundManager.h"
 #include "game/puzzle/AnimHint.h"
@@ -17,41 +18,12 @@
 
 namespace hh {
 
-std::vector<std::string> SplitNames(const std::string& s, char sep) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        size_t at = s.find(sep, start);
-        parts.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
+std::vector<std::string> SplitNames(const std::string& s, char sep) { return Utf8::Split(s, sep); }
 
 namespace {
-/// Counts the letters of a word: one per code point, so Turkish letters count once.
-int LetterCount(const std::string& word) {
-    int n = 0;
-    for (unsigned char ch : word) n += (ch & 0xC0) != 0x80;
-    return n;
-}
-/// The i-th letter (code point) of a word.
-std::string LetterAt(const std::string& word, int index) {
-    int n = -1;
-    for (size_t i = 0; i < word.size(); ++i) {
-        if ((static_cast<unsigned char>(word[i]) & 0xC0) != 0x80 && ++n == index) {
-            size_t end = i + 1;
-            while (end < word.size() && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) ++end;
-            return word.substr(i, end - i);
-        }
-    }
-    return {};
-}
-/// Drops the last letter (code point) of a text.
-void PopLetter(std::string& s) {
-    while (!s.empty() && (static_cast<unsigned char>(s.back()) & 0xC0) == 0x80) s.pop_back();
-    if (!s.empty()) s.pop_back();
-}
+int LetterCount(const std::string& word) { return Utf8::LetterCount(word); }
+std::string LetterAt(const std::string& word, int index) { return Utf8::LetterAt(word, index); }
+void PopLetter(std::string& s) { Utf8::PopLetter(s); }
 }  // namespace
 
 ManagerBase::ManagerBase() {

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "game/app/Utf8.h"
 #include "game/app/UtilScript.h"
 #include "game/puzzle/ManagerBase.h"
 #include "game/puzzle/WordRowLayout.h"
@@ -19,16 +20,7 @@ bool ParseName(const std::string& name, int& row, int& column) {
     column = name[2] - '0';
     return true;
 }
-std::vector<std::string> LettersImpl(const std::string& word) {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < word.size();) {
-        size_t len = 1;
-        while (i + len < word.size() && (static_cast<unsigned char>(word[i + len]) & 0xC0) == 0x80) ++len;
-        out.push_back(word.substr(i, len));
-        i += len;
-    }
-    return out;
-}
+std::vector<std::string> LettersImpl(const std::string& word) { return Utf8::Letters(word); }
 }  // namespace
 
 std::vector<std::pair<int, int>> ContentChecks::Neighbours(int r, int c) {
