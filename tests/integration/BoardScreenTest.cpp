@@ -110,7 +110,12 @@ TEST(BoardScreen, ATwoHiveLevelShowsTheWaitingHiveGreyedAndSlidAside) {
     ASSERT_EQ(run.board->hivePatterns.size(), 2u);
     HivePattern* waiting = run.board->hivePatterns.front().get();
     HivePattern* playing = run.board->hivePatterns.back().get();
-    EXPECT_GT(waiting->transform().position().x, playing->transform().position().x + 100);
+    auto centre = [](HivePattern* h) {
+        float x = 0;
+        for (auto& t : h->letters) x += t->transform().position().x;
+        return x / float(h->letters.size());
+    };
+    EXPECT_GT(centre(waiting), centre(playing) + 100) << "the waiting hive's tiles sit to the right";
     EXPECT_EQ(waiting->gameObject()->GetSiblingIndex(), 0) << "drawn behind";
     Letter* tile = waiting->letters[0].get();
     auto* bg = tile->letterImage.get();
