@@ -1,6 +1,7 @@
 #include "tools/levelgen/CareerPlanner.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <numeric>
 #include <set>
 
@@ -156,6 +157,9 @@ bool CareerPlanner::Plan(int levels, DMCareer& out, std::string& error) {
         }
         out.categories.push_back({level.levelID, question});
         out.levels.push_back(std::move(level));
+        if (number % 250 == 0 || number == levels)
+            std::printf("%s: %d of %d levels\r%s", language_.c_str(), number, levels, number == levels ? "\n" : "");
+        std::fflush(stdout);
     }
     return true;
 }
