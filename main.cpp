@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/app/BuildSettings.h"
+#include "game/app/Language.h"
 #include "game/puzzle/content/CareerLoader.h"
 #include "game/state/SecuredPrefs.h"
 #include "game/state/Global.h"
@@ -130,7 +131,7 @@ int main(int argc, char** argv) {
     }
     hh::SecuredPrefs::Configure(profile.get(), settings->passPhrase, settings->salt);
     hh::Random::InitState(o.seed);
-    hh::Global::tempClientLanguage = o.lang.empty() ? "en" : o.lang;  // until the language files decide
+    hh::Language::SetResourceRoot(hh::AssetsFolder::Path());
     if (o.autoplay >= 0) hh::Log::Info("Main", "--autoplay needs the career, which this build does not have yet");
 
     auto platform = hh::SdlPlatform::Create(config, error);
@@ -147,6 +148,9 @@ int main(int argc, char** argv) {
         scene.SetScreenSize(platform->ScreenSize());
         hh::Global::EnsureInitialized();
         scene.SetScreenSize(platform->ScreenSize());  // a low-memory device may have changed it
+        // --lang switches as the language popup would; otherwise the stored (or device) language.
+        if (!o.lang.empty()) hh::Language::SwitchLanguage(o.lang);
+        else hh::Language::EnsureInitialized();
         if (o.board > 0) BuildBoard(scene, o.board);
         else hh::FirstScreen::Build(scene);
 

@@ -7,6 +7,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/app/ChangeLanguage.h"
+#include "game/app/Language.h"
+#include "game/app/LanguageSetterImage.h"
+#include "game/app/Maintainer.h"
+#include "game/puzzle/content/ContentGetter.h"
+#include "game/state/Global.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
 
@@ -17,33 +23,34 @@ namespace {
 using namespace widgets;
 
 void BuildTitle(GameObject* root) {
-    GameObject* top = Node(root, "Title", {656, 300}, {0, -40}, {0.5f, 1});
-    top->transform().setPivot({0.5f, 1});
-    // A small hive spelling the game's name: columns 2 and 4 sit half a cell higher.
-    const char* letters[] = {"H", "E", "X", "H", "U", "N", "T"};
-    const float cell = 104, stepX = cell * 0.78f, rise = cell * 0.866f / 2;
-    for (int i = 0; i < 7; ++i) {
-        float x = (float(i) - 3) * stepX;
-        float y = 10 + (i % 2 ? rise : 0);
-        Tile(top, std::string("Tile") + std::to_string(i), letters[i], cell, {x, y}, i >= 3 ? 1 : 0);
-    }
-    Label(top, "Subtitle", "Drag across the honeycomb to spell the answers", look::bodySize, look::textSecondary,
-          {640, 44}, {0, -100});
+    GameObject* logo = Node(root, "Logo", {600, 150}, {0, -40}, {0.5f, 1});
+    logo->transform().setPivot({0.5f, 1});
+    auto* image = logo->AddComponent<Image>();
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    logo->AddComponent<LanguageSetterImage>()->key = "logo";
+    KeyLabel(root, "Subtitle", "first_subtitle", look::bodySize, look::textSecondary, {640, 44}, {0, -215},
+             TextAnchor::MiddleCenter)
+        ->gameObject()
+        ->transform()
+        .setAnchors({0.5f, 1}, {0.5f, 1});
 }
 
 void BuildTurkishCard(GameObject* root) {
-    Image* card = Card(root, "TurkishCard", {656, 120}, {0, -330}, {0.5f, 1});
+    Image* card = Card(root, "TurkishCard", {656, 120}, {0, -260}, {0.5f, 1});
     card->transform().setPivot({0.5f, 1});
-    Label(card->gameObject(), "Heading", "Türkçe harfler", look::smallSize, look::textSecondary, {600, 34}, {0, 30});
+    KeyLabel(card->gameObject(), "Heading", "first_letters", look::smallSize, look::textSecondary, {600, 34}, {0, 30});
     Label(card->gameObject(), "Letters", "Çığ İğne Öykü Şeker Üzüm ıİ", look::questionSize, look::textDark, {600, 56},
           {0, -16}, TextAnchor::MiddleCenter, FontWeight::Heavy);
 }
 
 void BuildScrollList(GameObject* root) {
-    Image* card = Card(root, "ListCard", {656, 400}, {0, -476}, {0.5f, 1});
+    Image* card = Card(root, "ListCard", {656, 470}, {0, -400}, {0.5f, 1});
     card->transform().setPivot({0.5f, 1});
+    KeyLabel(card->gameObject(), "Heading", "first_sections", look::smallSize, look::textSecondary, {600, 40},
+             {0, 205});
     GameObject* view = card->gameObject()->AddChild("Viewport");
-    view->transform().Stretch(16, 16, 16, 16);
+    view->transform().Stretch(16, 16, 16, 56);
     view->AddComponent<RectMask2D>();
     auto* hit = view->AddComponent<Image>();  // catches drags between the rows
     hit->color = Color{1, 1, 1, 0};
@@ -57,10 +64,7 @@ void BuildScrollList(GameObject* root) {
     layout->padding = {8, 8, 8, 8};
     layout->childControlWidth = layout->childForceExpandWidth = true;
     content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::Fit::PreferredSize;
-    const char* themes[] = {"Fruits", "Meyveler", "Things in a kitchen", "Mutfakta bulunanlar", "Capital cities",
-                            "Başkentler", "Musical instruments", "Çalgılar", "Animals of the sea", "Deniz canlıları",
-                            "Colours", "Renkler"};
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 8; ++i) {
         GameObject* row = Node(content, "Row" + std::to_string(i + 1), {600, 72});
         auto* img = row->AddComponent<Image>();
         img->sprite = Sprite::RoundedRect(look::cellRadius);
@@ -68,39 +72,50 @@ void BuildScrollList(GameObject* root) {
         img->raycastTarget = false;
         Label(row, "Number", std::to_string(i + 1), look::bodySize, look::primaryPressed, {60, 60}, {-260, 0},
               TextAnchor::MiddleCenter, FontWeight::Heavy);
-        Label(row, "Name", themes[i], look::bodySize, look::textDark, {480, 60}, {40, 0}, TextAnchor::MiddleLeft);
+        KeyLabel(row, "Name", "career_level_" + std::to_string(i), look::bodySize, look::textDark, {480, 60}, {40, 0},
+                 TextAnchor::MiddleLeft);
     }
     auto* scroll = card->gameObject()->AddComponent<ScrollRect>();
     scroll->content = content;
     scroll->viewport = view;
 }
 
-void BuildButtons(GameObject* root) {
+void BuildButtons(GameObject* root, ChangeLanguage* changer) {
     GameObject* bottom = Node(root, "Buttons", {656, 330}, {0, 40}, {0.5f, 0});
     bottom->transform().setPivot({0.5f, 0});
-    Text* status = Label(bottom, "Status", "Tap a button", look::smallSize, look::textSecondary, {600, 36}, {0, 140});
+    Text* status = KeyLabel(bottom, "Status", "first_tap", look::smallSize, look::textSecondary, {600, 36}, {0, 140});
     Ref<Text> statusRef = status;
-    auto say = [statusRef](std::string what) {
-        return [statusRef, what] {
-            if (Text* t = statusRef.get()) t->setText(what);
-            Log::Info("FirstScreen", what);
+    auto say = [statusRef](std::string key) {
+        return [statusRef, key] {
+            if (Text* t = statusRef.get()) t->setText(Language::Get(key));
+            Log::Info("FirstScreen", key + " pressed");
         };
     };
-    PrimaryButton(bottom, "Play", "Play", {0, 60})->onClick.AddListener(say("Play pressed"));
+    PrimaryButton(bottom, "Play", "play", {0, 60})->onClick.AddListener(say("play"));
     struct Round {
         const char* name;
+        const char* key;
         Icon icon;
         Color color;
     };
-    const Round rounds[] = {{"Map", Icon::Map, look::primaryPressed},   {"Market", Icon::Cart, look::diamonds},
-                            {"Wheel", Icon::Wheel, look::spins},         {"Leaderboard", Icon::Trophy, look::hints},
-                            {"Language", Icon::Globe, look::info},       {"Share", Icon::Share, look::success}};
+    const Round rounds[] = {{"Map", "map", Icon::Map, look::primaryPressed},
+                            {"Market", "market", Icon::Cart, look::diamonds},
+                            {"Wheel", "wheel", Icon::Wheel, look::spins},
+                            {"Leaderboard", "leaderboard", Icon::Trophy, look::hints},
+                            {"Language", "language", Icon::Globe, look::info},
+                            {"Share", "share_button", Icon::Share, look::success}};
     for (int i = 0; i < 6; ++i) {
         float x = (float(i) - 2.5f) * 108;
-        IconButton(bottom, rounds[i].name, rounds[i].icon, {x, -60}, rounds[i].color)
-            ->onClick.AddListener(say(std::string(rounds[i].name) + " pressed"));
+        Button* b = IconButton(bottom, rounds[i].name, rounds[i].icon, {x, -60}, rounds[i].color);
+        b->onClick.AddListener(say(rounds[i].key));
     }
-    Label(bottom, "Footer", "hexhunt · runtime preview", look::smallSize, look::textSecondary, {600, 32}, {0, -145});
+    // The language button switches between the two languages at once.
+    Ref<ChangeLanguage> changerRef = changer;
+    bottom->Find("Language")->GetComponent<Button>()->onClick.AddListener([changerRef] {
+        if (ChangeLanguage* c = changerRef.get())
+            c->Change(Global::tempClientLanguage == Global::languages[0] ? Global::languages[1] : Global::languages[0]);
+    });
+    KeyLabel(bottom, "Footer", "first_footer", look::smallSize, look::textSecondary, {600, 32}, {0, -145});
 }
 
 }  // namespace
@@ -108,11 +123,18 @@ void BuildButtons(GameObject* root) {
 void FirstScreen::Build(Scene& scene) {
     auto root = GameObject::Create("FirstScreen");
     root->AddComponent<Canvas>();
+    // The app controller first: the first localized text reports to it.
+    auto* maintainer = root->AddComponent<Maintainer>();
+    auto* changer = root->AddComponent<ChangeLanguage>();
+    maintainer->languageChanger = changer;
+    auto* content = root->AddComponent<ContentGetter>();
+    content->logoEN = Sprite::File(Language::ResourcePath("Localization/Assets/en/logo.png"));
+    content->logoTR = Sprite::File(Language::ResourcePath("Localization/Assets/tr/logo.png"));
     Background(root.get());
     BuildTitle(root.get());
     BuildTurkishCard(root.get());
     BuildScrollList(root.get());
-    BuildButtons(root.get());
+    BuildButtons(root.get(), changer);
     scene.Add(std::move(root));
 }
 

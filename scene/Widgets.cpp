@@ -1,5 +1,6 @@
 #include "scene/Widgets.h"
 
+#include "game/app/LanguageSetterText.h"
 #include "scene/Look.h"
 
 namespace hh::widgets {
@@ -54,6 +55,16 @@ Text* Label(GameObject* parent, std::string name, std::string text, int size, Co
     return t;
 }
 
+Text* Localize(Text* text, const std::string& key) {
+    text->gameObject()->AddComponent<LanguageSetterText>()->key = key;
+    return text;
+}
+
+Text* KeyLabel(GameObject* parent, std::string name, const std::string& key, int size, Color color, Vec2 box,
+               Vec2 position, TextAnchor align, FontWeight weight) {
+    return Localize(Label(parent, std::move(name), "", size, color, box, position, align, weight), key);
+}
+
 namespace {
 Button* MakeButton(GameObject* parent, std::string name, std::string label, Vec2 position, float width, Vec2 anchor,
                    bool primary) {
@@ -70,8 +81,8 @@ Button* MakeButton(GameObject* parent, std::string name, std::string label, Vec2
         f->color = look::card;
         f->raycastTarget = false;
     }
-    Text* t = Label(g, "Label", std::move(label), look::buttonSize, primary ? look::onPrimary : look::textDark,
-                    {width - 48, look::buttonHeight - 16});
+    Text* t = KeyLabel(g, "Label", label, look::buttonSize, primary ? look::onPrimary : look::textDark,
+                       {width - 48, look::buttonHeight - 16});
     t->raycastTarget = false;
     auto* b = g->AddComponent<Button>();
     b->targetGraphic = img;

@@ -21,13 +21,19 @@ Image* Card(GameObject* parent, std::string name, Vec2 size, Vec2 position, Vec2
 /// A text filling a box.
 Text* Label(GameObject* parent, std::string name, std::string text, int size, Color color, Vec2 box,
             Vec2 position = {}, TextAnchor align = TextAnchor::MiddleCenter, FontWeight weight = FontWeight::Bold);
-Button* PrimaryButton(GameObject* parent, std::string name, std::string label, Vec2 position,
+/// Buttons take the localization key of their label.
+Button* PrimaryButton(GameObject* parent, std::string name, std::string labelKey, Vec2 position,
                       float width = 360, Vec2 anchor = {0.5f, 0.5f});
-Button* SecondaryButton(GameObject* parent, std::string name, std::string label, Vec2 position,
+Button* SecondaryButton(GameObject* parent, std::string name, std::string labelKey, Vec2 position,
                         float width = 360, Vec2 anchor = {0.5f, 0.5f});
 /// A round button of 88 with a drawn icon.
 Button* IconButton(GameObject* parent, std::string name, Icon icon, Vec2 position, Color iconColor,
                    Vec2 anchor = {0.5f, 0.5f});
+/// Makes a text show the localized text of a key (and follow language switches).
+Text* Localize(Text* text, const std::string& key);
+/// A label that shows the localized text of a key.
+Text* KeyLabel(GameObject* parent, std::string name, const std::string& key, int size, Color color, Vec2 box,
+               Vec2 position = {}, TextAnchor align = TextAnchor::MiddleCenter, FontWeight weight = FontWeight::Bold);
 /// A hexagon letter tile (idle, selected or waiting look).
 GameObject* Tile(GameObject* parent, std::string name, std::string letter, float size, Vec2 position,
                  int state = 0);

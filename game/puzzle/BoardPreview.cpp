@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/app/Language.h"
 #include "game/app/UtilScript.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/Letter.h"
@@ -64,7 +65,8 @@ void BoardPreview::ShowLevel(int index) {
         for (size_t at; (at = question.find(seq)) != std::string::npos;) question.erase(at, 2);
     if (Text* t = questionText.get()) t->setText(question);
     if (Text* t = levelText.get())
-        t->setText("Level " + std::to_string(levelIndex + 1) + " of " + std::to_string(count));
+        t->setText(Language::Get("level") + " " + std::to_string(levelIndex + 1) + " " + Language::Get("board_of") +
+                   " " + std::to_string(count));
     auto level = std::find_if(career.levels.begin(), career.levels.end(),
                               [&](const DMLevel& l) { return l.levelID == category.id; });
     if (level == career.levels.end()) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "game/app/AdsManager.h"
+#include "game/app/ChangeLanguage.h"
 #include "game/app/Maintainer.h"
 #include "game/feedback/SoundManager.h"
 #include "game/puzzle/BoardPreview.h"
@@ -43,7 +44,9 @@ void BuildServices(GameObject* root, BoardPreview* board) {
     GameObject* services = root->AddChild("Services");
     board->soundManager = services->AddComponent<SoundManager>();
     board->adsManager = services->AddComponent<AdsManager>();
-    board->maintainer = services->AddComponent<Maintainer>();
+    auto* maintainer = services->AddComponent<Maintainer>();
+    maintainer->languageChanger = services->AddComponent<ChangeLanguage>();
+    board->maintainer = maintainer;
 }
 
 void BuildTopBar(GameObject* root, BoardPreview* board) {
@@ -144,8 +147,8 @@ void BoardScreen::BuildError(Scene& scene, const std::string& message) {
     auto* img = icon->AddComponent<Image>();
     img->sprite = Sprite::MakeIcon(Icon::Close, 0.16f);
     img->color = look::error;
-    widgets::Label(card->gameObject(), "Title", "The levels could not be read", look::buttonSize, look::textDark,
-                   {540, 50}, {0, 40}, TextAnchor::MiddleCenter, FontWeight::Heavy);
+    widgets::KeyLabel(card->gameObject(), "Title", "content_error_title", look::buttonSize, look::textDark, {540, 50},
+                      {0, 40}, TextAnchor::MiddleCenter, FontWeight::Heavy);
     Text* detail = widgets::Label(card->gameObject(), "Detail", message, look::smallSize, look::textSecondary,
                                   {540, 180}, {0, -90});
     detail->minSize = 16;

@@ -208,15 +208,12 @@ std::unique_ptr<GameObject> MakeGap() {
 }
 
 std::unique_ptr<GameObject> MakePraise() {
-    static const char* en[] = {"Great!", "Nice!", "Super!", "Well done!"};
-    static const char* tr[] = {"Harika!", "Süper!", "Bravo!", "Çok iyi!"};
-    bool turkish = Global::tempClientLanguage == "tr";
-    const char* word = (turkish ? tr : en)[Random::Range(0, 4)];
+    std::string key = "praise_" + std::to_string(Random::Range(0, 4));
     auto praise = GameObject::Create("Praise");
     praise->transform().setSizeDelta({320, 80});
     praise->AddComponent<CanvasGroup>();
-    Text* t = widgets::Label(praise.get(), "Text", word, look::headingSize, look::primaryPressed, {320, 80}, {},
-                             TextAnchor::MiddleCenter, FontWeight::Heavy);
+    Text* t = widgets::KeyLabel(praise.get(), "Text", key, look::headingSize, look::primaryPressed, {320, 80}, {},
+                                TextAnchor::MiddleCenter, FontWeight::Heavy);
     t->raycastTarget = false;
     auto* anim = praise->AddComponent<Animation>();
     AnimationClip pop;

@@ -1,0 +1,40 @@
+#pragma once
+// The localization lookup: the entries of the language in effect, by key, read
+// from "Localization/Lang_<code>.xml" (every "entry" element: key = its first
+// attribute, text = its content). A key without entry reads "!!!key!!!" so a
+// missing text shows on screen. Only the game's own codes are accepted: any
+// other stored or passed code falls back to the default language.
+#include <functional>
+#include <map>
+#include <string>
+
+namespace hh {
+
+class Language {
+public:
+    static inline std::string currentLanguage;
+    static inline std::map<std::string, std::string> currentEntrySheets;
+
+    static std::string Get(const std::string& key);
+    static void SwitchLanguage(const std::string& langCode);
+    /// The file of a localized asset of the current language, or empty when there is none.
+    static std::string GetAsset(const std::string& name);
+
+    /// Where the resources live (the game's data folder); set once at start.
+    static void SetResourceRoot(std::string root) { root_ = std::move(root); }
+    static std::string ResourcePath(const std::string& relative) { return root_ + "/" + relative; }
+    /// Called after every switch (the app controller refreshes the scene).
+    static void SetListener(std::function<void()> listener) { listener_ = std::move(listener); }
+    /// The first use: loads the stored language (or the device's).
+    static void EnsureInitialized();
+    static void Reset();
+    /// Reads entries from XML text into a map (the unescaping rules included).
+    static std::map<std::string, std::string> ParseEntries(const std::string& xml);
+
+private:
+    static inline bool initialized_ = false;
+    static inline std::string root_ = "data";
+    static inline std::function<void()> listener_;
+};
+
+}  // namespace hh

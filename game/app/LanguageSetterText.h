@@ -1,0 +1,37 @@
+#pragma once
+// Shows the localized text of its key on the UI text of its object, and takes the
+// new text on every language switch (hidden or shown).
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+
+namespace hh {
+
+class LanguageSetterText : public Component {
+public:
+    std::string key;
+    Ref<Text> text;
+    Ref<ContentSizeFitter> csf;
+
+    LanguageSetterText();
+    ~LanguageSetterText() override;
+    void Awake() override;
+    void OnEnable() override;
+
+    void Set();
+    void SetKey(const std::string& _key);
+    void SetText(const std::string& _text, bool eraseKey);
+    void SetColor(Color color);
+    void SolveCSF();
+
+    /// Every live instance, shown or hidden.
+    static const std::vector<LanguageSetterText*>& All() { return all_; }
+
+private:
+    static inline std::vector<LanguageSetterText*> all_;
+};
+
+}  // namespace hh

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "../engine/SceneFixture.h"
+#include "MemoryStorage.h"
+#include "engine/app/Device.h"
+#include "engine/ui/Text.h"
+#include "game/app/ChangeLanguage.h"
+#include "game/app/Language.h"
+#include "game/app/LanguageSetterText.h"
+#include "game/app/Maintainer.h"
+#include "game/state/Global.h"
+#include "game/state/SecuredPrefs.h"
+
+namespace hh::test {
+
+namespace {
+namespace fs = std::filesystem;
+const std::string kData = std::string(HEXHUNT_SOURCE_DIR) + "/data";
+
+class LanguageTest : public SceneTest {
+protected:
+    LanguageTest() {
+        SecuredPrefs::Configure(&storage, "HxH-Honeycomb15", "hexhunt-salt-07");
+        Global::Reset();
+        Language::Reset();
+        Language::SetResourceRoot(kData);
+    }
+    ~LanguageTest() override {
+        Language::Reset();
+        SecuredPrefs::Configure(nullptr, {}, {});
+    }
+    MemoryStorage storage;
+};
+
+std::set<std::string> KeysOf(const std::string& file) {
+    std::ifstream in(file);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::set<std::string> keys;
+    for (auto& [k, v] : Language::ParseEntries(ss.str())) keys.insert(k);
+    return keys;
+}
+}  // namespace
+
+TEST(LanguageEntries, TrimmedAndUnescapedTwiceInOrder) {
+    auto e = Language::ParseEntries(R"(<root><group><entry k="a">  Tom &amp;amp; Jerry  </entry></group>
+        <entry name="b">&amp;lt;b&amp;gt; &amp;quot;q&amp;quot; &amp;apos;s</entry><entry k="a">later wins</entry>
+        <entry>no key</entry></root>)");
+    EXPECT_EQ(e.size(), 2u);
+    EXPECT_EQ(e["a"], "later wins");
+    EXPECT_EQ(e["b"], "<b> \"q\" 's");
+    auto first = Language::ParseEntries(R"(<r><entry k="x">  Tom &amp;amp; Jerry  </entry></r>)");
+    EXPECT_EQ(first["x"], "Tom & Jerry");
+    EXPECT_TRUE(Language::ParseEntries("not xml <").empty());
+}
+
+TEST_F(LanguageTest, LookupSwitchAndTheCodesTheGameKnows) {
+    Language::SwitchLanguage("TR");
+    EXPECT_EQ(Language::currentLanguage, "tr");
+    EXPECT_EQ(Global::tempClientLanguage, "tr");
+    EXPECT_EQ(Global::client_language(), "tr") << "stored in the profile";
+    EXPECT_EQ(Language::Get("level"), "Seviye");
+    EXPECT_EQ(Language::Get("no_such_key"), "!!!no_such_key!!!");
+    for (const char* bad : {"de", "../../etc/passwd", "en/../tr", ""}) {
+        ErrorWatch errors;
+        Language::SwitchLanguage(bad);
+        EXPECT_EQ(Language::currentLanguage, Global::defaultClientLanguage) << bad;
+        EXPECT_GE(errors.messages.size(), 1u) << bad;
+    }
+    EXPECT_EQ(Language::GetAsset("../settings.json"), "") << "an asset name cannot leave its folder";
+    EXPECT_NE(Language::GetAsset("logo"), "");
+}
+
+TEST_F(LanguageTest, TheFirstUseTakesTheStoredLanguageThenTheDevices) {
+    Device::systemLanguage = "tr";
+    Global::Reset();
+    EXPECT_EQ(Language::Get("play"), "Oyna");
+    Language::Reset();
+    Global::setClient_language("en");
+    EXPECT_EQ(Language::Get("play"), "Play");
+    Device::systemLanguage = "en";
+}
+
+TEST_F(LanguageTest, ASwitchRefreshesEveryTextShownOrHiddenAndTheVersionLine) {
+    auto root = GameObject::Create("root");
+    auto* maintainer = root->AddComponent<Maintainer>();
+    maintainer->languageChanger = root->AddComponent<ChangeLanguage>();
+    maintainer->appVersion = "2.5";
+    auto add = [&](const char* name, const char* key) {
+        GameObject* g = root->AddChild(name);
+        g->AddComponent<Text>();
+        auto* s = g->AddComponent<LanguageSetterText>();
+        s->key = key;
+        return s;
+    };
+    LanguageSetterText* play = add("play", "play");
+    LanguageSetterText* hidden = add("hidden", "map");
+    LanguageSetterText* fixed = add("fixed", "market");
+    LanguageSetterText* version = add("version", "u_version");
+    maintainer->appVersionText = version;
+    hidden->gameObject()->SetActive(false);
+    scene.Add(std::move(root));
+    Language::SwitchLanguage("en");
+    Step();
+    fixed->SetText("kept as written", true);
+    EXPECT_EQ(play->text->text(), "Play");
+    EXPECT_EQ(version->text->text(), "Version 2.5");
+    Language::SwitchLanguage("tr");  // no frame needed: the switch rewrites at once
+    EXPECT_EQ(play->text->text(), "Oyna");
+    EXPECT_EQ(hidden->text->text(), "Harita") << "hidden texts follow too";
+    EXPECT_EQ(fixed->text->text(), "kept as written");
+    EXPECT_EQ(version->text->text(), "Sürüm 2.5");
+    Language::SwitchLanguage("tr");  // the same language again reloads and refreshes
+    EXPECT_EQ(play->text->text(), "Oyna");
+}
+
+TEST(LanguageFiles, BothLanguagesHoldTheSameKeysAndEveryKeyTheGameUses) {
+    std::set<std::string> en = KeysOf(kData + "/Localization/Lang_en.xml");
+    std::set<std::string> tr = KeysOf(kData + "/Localization/Lang_tr.xml");
+    ASSERT_GT(en.size(), 100u);
+    for (auto& k : en) EXPECT_TRUE(tr.count(k)) << "Turkish lacks " << k;
+    for (auto& k : tr) EXPECT_TRUE(en.count(k)) << "English lacks " << k;
+
+    // Keys built at run time from a stem.
+    std::set<std::string> used = {"level", "level_hidden", "level_c", "level_locked", "level_current",
+                                  "level_finished", "error", "warning", "career_same_word", "no_hint_use",
+                                  "low_memory_device", "rewarded_fail", "no_level_wait", "no_level_left",
+                                  "gained_reward", "rewards", "share", "u_version", "u_sound_on", "u_sound_off",
+                                  "u_music_on", "u_music_off", "diamond", "pass", "hint", "spin_remaining"};
+    for (int s = 0; s < 8; ++s) used.insert("career_level_" + std::to_string(s));
+    for (int s : {0, 1, 4, 5, 6, 7})
+        for (const char* part : {"_1", "_2"}) used.insert("career_level_" + std::to_string(s) + part);
+    for (int n = 0; n <= 11; ++n) used.insert("tut_game_" + std::to_string(n));
+    for (const char* need : {"hint", "pass", "dia", "spin"}) used.insert(std::string("no_left_") + need);
+    for (int n = 0; n < 4; ++n) used.insert("praise_" + std::to_string(n));
+    // Keys written in the code and the scene: Get("..."), SetKey("..."), KeyLabel(..., "...", ...),
+    // buttons' label keys.
+    for (const char* dir : {"game", "scene"})
+        for (auto& f : fs::recursive_directory_iterator(std::string(HEXHUNT_SOURCE_DIR) + "/" + dir)) {
+            if (f.path().extension() != ".cpp") continue;
+            std::ifstream in(f.path());
+            std::string line;
+            while (std::getline(in, line)) {
+                if (line.find("LanguageSetterImage") != std::string::npos) continue;  // picture keys
+                for (const char* call : {"Get(\"", "SetKey(\"", "key = \""}) {
+                    for (size_t at = line.find(call); at != std::string::npos; at = line.find(call, at + 1)) {
+                        size_t start = at + std::strlen(call), end = line.find('"', start);
+                        std::string key = line.substr(start, end - start);
+                        bool stem = line.compare(end, 4, "\" + ") == 0;  // a key built at run time
+                        if (!stem && !key.empty() && std::islower(static_cast<unsigned char>(key[0]))) used.insert(key);
+                    }
+                }
+            }
+        }
+    for (const std::string& k : used) {
+        EXPECT_TRUE(en.count(k)) << "no English text for \"" << k << "\"";
+        EXPECT_TRUE(tr.count(k)) << "no Turkish text for \"" << k << "\"";
+    }
+}
+
+}  // namespace hh::test
