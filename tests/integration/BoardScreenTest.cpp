@@ -19,7 +19,7 @@ namespace {
 struct BoardRun {
     explicit BoardRun(int w, int h, int level, const char* lang = "en") : headless(w, h) {
         Global::Reset();
-        Global::tempClientLanguage = lang;
+        Language::SwitchLanguage(lang);
         Random::InitState(3);
         std::string error;
         auto content = CareerLoader::LoadFile(std::string(HEXHUNT_SOURCE_DIR) + "/data/content/career.json", error);

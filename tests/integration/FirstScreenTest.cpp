@@ -109,6 +109,7 @@ TEST(FirstScreen, TheFontHasEveryTurkishLetter) {
 }
 
 TEST(FirstScreen, TappingAButtonRunsItAndAReplayIsReproducible) {
+    Language::SwitchLanguage("en");
     uint64_t hashes[2];
     for (uint64_t& hash : hashes) {
         Headless h;
@@ -120,7 +121,7 @@ TEST(FirstScreen, TappingAButtonRunsItAndAReplayIsReproducible) {
         ASSERT_TRUE(script) << error;
         h.Run(60, &*script);
         auto* status = h.scene->Find("FirstScreen/Buttons/Status")->GetComponent<Text>();
-        EXPECT_EQ(status->text(), "Play pressed");
+        EXPECT_EQ(status->text(), Language::Get("play")) << "the status names the pressed button";
         hash = HashDrawList(h.scene->drawList());
     }
     EXPECT_EQ(hashes[0], hashes[1]) << "the same input gives the same frames";

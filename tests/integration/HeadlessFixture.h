@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "game/app/Language.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace hh::test {
@@ -18,6 +19,7 @@ struct Headless {
     explicit Headless(int w = 540, int h = 960) {
         Time::Reset();
         Input::Reset();
+        Language::SetResourceRoot(std::string(HEXHUNT_SOURCE_DIR) + "/data");
         SdlConfig config;
         config.headless = true;
         config.width = w;
