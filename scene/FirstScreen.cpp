@@ -1,6 +1,9 @@
 #include "scene/FirstScreen.h"
 
+#include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -10,10 +13,13 @@
 #include "game/app/ChangeLanguage.h"
 #include "game/app/Language.h"
 #include "game/app/LanguageSetterImage.h"
+#include "game/app/LanguageSetterText.h"
 #include "game/app/Maintainer.h"
 #include "game/puzzle/content/ContentGetter.h"
 #include "game/state/Global.h"
+#include "game/feedback/SoundManager.h"
 #include "scene/Look.h"
+#include "scene/SoundRig.h"
 #include "scene/Widgets.h"
 
 namespace hh {
@@ -22,8 +28,35 @@ namespace {
 
 using namespace widgets;
 
+/// A round switch in a top corner with its caption: the sound manager shows its state.
+void BuildSwitch(GameObject* root, const char* name, Icon icon, float x, std::vector<Ref<Image>>& images,
+                 std::array<Sprite, 2>& sprites, std::vector<Ref<LanguageSetterText>>& texts,
+                 std::function<void()> onPress) {
+    GameObject* holder = Node(root, name, {120, 130}, {x, -80}, {x < 0 ? 1.0f : 0.0f, 1});
+    Button* b = IconButton(holder, "Button", icon, {0, 16}, look::primaryPressed);
+    b->onClick.AddListener(std::move(onPress));
+    auto* glyph = b->gameObject()->Find("Icon")->GetComponent<Image>();
+    glyph->color = Color{1, 1, 1, 1};
+    images.emplace_back(glyph);
+    sprites = {Sprite::MakeIcon(icon).Painted(look::tileWaitingLetter), Sprite::MakeIcon(icon).Painted(look::primaryPressed)};
+    Text* caption = KeyLabel(holder, "Caption", "u_sound_on", 18, look::textSecondary, {120, 26}, {0, -48});
+    texts.emplace_back(caption->gameObject()->GetComponent<LanguageSetterText>());
+}
+
+void BuildSwitches(GameObject* root, SoundManager* sound) {
+    Ref<SoundManager> ref = sound;
+    BuildSwitch(root, "SoundSwitch", Icon::Sound, 96, sound->soundImages, sound->soundSprites, sound->soundTexts,
+                [ref] {
+                    if (ref) ref->ChangeSoundState();
+                });
+    BuildSwitch(root, "MusicSwitch", Icon::Music, -96, sound->musicImages, sound->musicSprites, sound->musicTexts,
+                [ref] {
+                    if (ref) ref->ChangeMusicState();
+                });
+}
+
 void BuildTitle(GameObject* root) {
-    GameObject* logo = Node(root, "Logo", {600, 150}, {0, -40}, {0.5f, 1});
+    GameObject* logo = Node(root, "Logo", {440, 150}, {0, -40}, {0.5f, 1});
     logo->transform().setPivot({0.5f, 1});
     auto* image = logo->AddComponent<Image>();
     image->preserveAspect = true;
@@ -131,6 +164,8 @@ void FirstScreen::Build(Scene& scene) {
     content->logoEN = Sprite::File(Language::ResourcePath("Localization/Assets/en/logo.png"));
     content->logoTR = Sprite::File(Language::ResourcePath("Localization/Assets/tr/logo.png"));
     Background(root.get());
+    SoundManager* sound = SoundRig::Build(root.get());
+    BuildSwitches(root.get(), sound);
     BuildTitle(root.get());
     BuildTurkishCard(root.get());
     BuildScrollList(root.get());

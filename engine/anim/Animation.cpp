@@ -1,5 +1,6 @@
 #include "engine/anim/Animation.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -64,7 +65,7 @@ bool Animation::Play(const ClipRef& c) {
 }
 
 void Animation::Start(ClipRef c) {
-    if (!isActiveAndEnabled()) return;  // a hidden player does not play
+    if (!enabled() || !gameObject()->activeInHierarchy()) return;  // a hidden player does not play
     playing_ = std::move(c);
     time_ = 0;
     bases_.clear();
@@ -133,6 +134,10 @@ float Animation::Read(GameObject* target, AnimProperty p) {
         case AnimProperty::Scale: return tr.localScale().x;
         case AnimProperty::ScaleY: return tr.localScale().y;
         case AnimProperty::Rotation: return tr.localRotation();
+        case AnimProperty::Volume: {
+            auto* source = target->GetComponent<AudioSource>();
+            return source ? source->volume() : 0.0f;
+        }
         default: return 0;
     }
 }
@@ -154,6 +159,9 @@ void Animation::Sample(const AnimationClip& c, float t) {
             case AnimProperty::Alpha:
                 if (auto* g = target->GetComponent<CanvasGroup>()) g->alpha = v;
                 else if (auto* gr = target->GetComponent<Graphic>()) gr->color.a = v;
+                break;
+            case AnimProperty::Volume:
+                if (auto* source = target->GetComponent<AudioSource>()) source->setVolume(v);
                 break;
             case AnimProperty::ColorR:
             case AnimProperty::ColorG:

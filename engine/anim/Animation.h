@@ -11,7 +11,7 @@
 
 namespace hh {
 
-enum class AnimProperty { PositionX, PositionY, ScaleX, ScaleY, Scale, Rotation, Alpha, ColorR, ColorG, ColorB };
+enum class AnimProperty { PositionX, PositionY, ScaleX, ScaleY, Scale, Rotation, Alpha, ColorR, ColorG, ColorB, Volume };
 
 struct AnimationBinding {
     std::string path;  // child path from the player's object; empty = the object itself

@@ -1,6 +1,7 @@
 #pragma once
 // Sound data as 16-bit PCM, shared by the sources that play it.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,18 @@ struct AudioClip {
     float length() const { return sampleRate > 0 && channels > 0 ? float(samples.size()) / float(sampleRate * channels) : 0; }
 };
 using AudioClipRef = std::shared_ptr<const AudioClip>;
+
+/// Loads sound files into clips; the backend supplies the decoder.
+class AudioClips {
+public:
+    using Loader = std::function<AudioClipRef(const std::string& path)>;
+    static void SetLoader(Loader loader) { loader_ = std::move(loader); }
+    /// The clip of a file, or null when there is no decoder or the file does not read.
+    static AudioClipRef Load(const std::string& path) { return loader_ ? loader_(path) : nullptr; }
+
+private:
+    static inline Loader loader_;
+};
 
 /// What a backend does for sound; the null device plays nothing and reports it.
 class AudioDevice {

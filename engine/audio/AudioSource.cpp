@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
 namespace hh {
+
+bool AudioSource::Playable() const { return enabled() && gameObject() && gameObject()->activeInHierarchy(); }
 
 AudioDevice* AudioSource::Device() const {
     Scene* s = scene();
@@ -23,14 +26,14 @@ void AudioSource::setMute(bool m) {
 
 void AudioSource::Play() {
     AudioDevice* d = Device();
-    if (!d || !clip || !isActiveAndEnabled()) return;
+    if (!d || !clip || !Playable()) return;
     if (voice_) d->Stop(voice_);
     voice_ = d->Play(clip, mute_ ? 0 : volume_, loop);
 }
 
 void AudioSource::PlayOneShot(const AudioClipRef& oneShot, float volumeScale) {
     AudioDevice* d = Device();
-    if (!d || !oneShot || !isActiveAndEnabled() || mute_) return;
+    if (!d || !oneShot || !Playable() || mute_) return;
     std::erase_if(oneShots_, [d](int v) { return !d->IsPlaying(v); });
     if (int v = d->Play(oneShot, std::clamp(volume_ * volumeScale, 0.0f, 1.0f), false)) oneShots_.push_back(v);
 }

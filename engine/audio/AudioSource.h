@@ -29,6 +29,8 @@ public:
 
 private:
     AudioDevice* Device() const;
+    /// Enabled on an active object (also while the scene is still waking up).
+    bool Playable() const;
     float volume_ = 1;
     bool mute_ = false;
     int voice_ = 0;

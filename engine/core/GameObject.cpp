@@ -139,17 +139,28 @@ void GameObject::SetActive(bool value) {
     RefreshActivity();
 }
 
-void GameObject::RefreshActivity() {
+void GameObject::CollectActivityChanges(std::vector<GameObject*>& changed) {
     bool should = activeSelf_ && scene_ && (isSceneRoot_ || (parent_ && parent_->activeInHierarchy_));
     if (should == activeInHierarchy_) return;
     activeInHierarchy_ = should;
-    // Index loops: a lifecycle call may add components or children.
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i].get();
-        c->RefreshActivity();
-        if (!should && scene_) scene_->routines().StopAll(c->Id());
+    changed.push_back(this);
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->CollectActivityChanges(changed);
+}
+
+void GameObject::RefreshActivity() {
+    // The whole subtree takes its new activity first, then the components hear of it
+    // in tree order: a parent's Awake already finds its children active.
+    std::vector<GameObject*> changed;
+    CollectActivityChanges(changed);
+    for (GameObject* g : changed) {
+        bool active = g->activeInHierarchy_;
+        // Index loops: a lifecycle call may add components or children.
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            c->RefreshActivity();
+            if (!active && g->scene_) g->scene_->routines().StopAll(c->Id());
+        }
     }
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActivity();
 }
 
 }  // namespace hh

@@ -108,6 +108,7 @@ private:
     void SetScene(Scene* scene);
     /// Recomputes effective activity below this object and runs the lifecycle calls.
     void RefreshActivity();
+    void CollectActivityChanges(std::vector<GameObject*>& changed);
 
     Transform transform_;
     Scene* scene_ = nullptr;

@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include "engine/app/Resources.h"
+
 namespace hh {
 
 class Language {
@@ -21,8 +23,8 @@ public:
     static std::string GetAsset(const std::string& name);
 
     /// Where the resources live (the game's data folder); set once at start.
-    static void SetResourceRoot(std::string root) { root_ = std::move(root); }
-    static std::string ResourcePath(const std::string& relative) { return root_ + "/" + relative; }
+    static void SetResourceRoot(std::string root) { Resources::SetRoot(std::move(root)); }
+    static std::string ResourcePath(const std::string& relative) { return Resources::Path(relative); }
     /// Called after every switch (the app controller refreshes the scene).
     static void SetListener(std::function<void()> listener) { listener_ = std::move(listener); }
     /// The first use: loads the stored language (or the device's).
@@ -33,7 +35,6 @@ public:
 
 private:
     static inline bool initialized_ = false;
-    static inline std::string root_ = "data";
     static inline std::function<void()> listener_;
 };
 

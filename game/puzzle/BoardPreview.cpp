@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/app/Language.h"
+#include "game/feedback/SoundManager.h"
 #include "game/app/UtilScript.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/Letter.h"
@@ -16,6 +17,14 @@ namespace hh {
 
 BoardPreview::BoardPreview() {
     RegisterMethod("HiveSolved", [this] { HiveSolved(); });
+}
+
+void BoardPreview::OnEnable() {
+    if (SoundManager* s = soundManager.get()) s->SetMusicVolume(true);
+}
+
+void BoardPreview::OnDisable() {
+    if (SoundManager* s = soundManager.get()) s->SetMusicVolume(false);
 }
 
 void BoardPreview::Start() {

@@ -33,6 +33,9 @@ public:
     void WordCheck(bool justChecking, bool isLastWord) override;
     void WordCheckTrue() override;
     void Start() override;
+    /// A level screen plays with the music turned down.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Clear();

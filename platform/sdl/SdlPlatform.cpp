@@ -3,11 +3,13 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "engine/app/Device.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputEvent.h"
@@ -79,6 +81,31 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlConfig& config, std::s
         if (audio->ok()) d.audio = std::move(audio);
         else d.audio = std::make_unique<NullAudio>();
     }
+    AudioClips::SetLoader([](const std::string& path) -> AudioClipRef {
+        SDL_AudioSpec spec;
+        Uint8* data = nullptr;
+        Uint32 length = 0;
+        if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) {
+            Log::Error("SdlPlatform", "cannot read the sound " + path + ": " + SDL_GetError());
+            return nullptr;
+        }
+        auto clip = std::make_shared<AudioClip>();
+        clip->name = path.substr(path.find_last_of('/') + 1);
+        clip->sampleRate = spec.freq;
+        clip->channels = spec.channels;
+        SDL_AudioCVT cvt;
+        SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq);
+        std::vector<Uint8> bytes(size_t(length) * size_t(std::max(1, cvt.len_mult)));
+        std::memcpy(bytes.data(), data, length);
+        SDL_FreeWAV(data);
+        cvt.buf = bytes.data();
+        cvt.len = int(length);
+        if (cvt.needed) SDL_ConvertAudio(&cvt);
+        size_t converted = size_t(cvt.needed ? cvt.len_cvt : int(length));
+        clip->samples.resize(converted / 2);
+        std::memcpy(clip->samples.data(), bytes.data(), clip->samples.size() * 2);
+        return clip;
+    });
     SDL_Window* window = d.window;
     Device::setResolution = [window](int w, int h, bool) { SDL_SetWindowSize(window, w, h); };
     IMG_Init(IMG_INIT_PNG);
@@ -94,6 +121,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlConfig& config, std::s
 
 SdlPlatform::~SdlPlatform() {
     SpriteCache::SetImageLoader({});
+    AudioClips::SetLoader({});
     Device::setResolution = nullptr;
     impl_->audio.reset();
     impl_->fonts.reset();

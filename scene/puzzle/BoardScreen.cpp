@@ -11,6 +11,7 @@
 #include "game/puzzle/BoardPreview.h"
 #include "game/puzzle/content/ContentGetter.h"
 #include "scene/Look.h"
+#include "scene/SoundRig.h"
 #include "scene/Widgets.h"
 #include "scene/puzzle/BoardTemplates.h"
 
@@ -42,7 +43,7 @@ GameObject* WordRow(GameObject* parent, const char* name, float top) {
 
 void BuildServices(GameObject* root, BoardPreview* board) {
     GameObject* services = root->AddChild("Services");
-    board->soundManager = services->AddComponent<SoundManager>();
+    board->soundManager = SoundRig::Build(services);
     board->adsManager = services->AddComponent<AdsManager>();
     auto* maintainer = services->AddComponent<Maintainer>();
     maintainer->languageChanger = services->AddComponent<ChangeLanguage>();

@@ -1,0 +1,158 @@
+#include "../engine/SceneFixture.h"
+#include "MemoryStorage.h"
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Text.h"
+#include "game/app/AnalyticsManager.h"
+#include "game/app/Language.h"
+#include "game/app/LanguageSetterText.h"
+#include "game/feedback/SoundManager.h"
+#include "game/state/Global.h"
+#include "game/state/SecuredPrefs.h"
+
+namespace hh::test {
+
+namespace {
+/// Records every voice: which clip, at what volume, and what became of it.
+class RecordingAudio : public AudioDevice {
+public:
+    struct Voice {
+        std::string clip;
+        float volume;
+        bool loop, playing = true, paused = false;
+    };
+    std::vector<Voice> voices;
+    bool available() const override { return true; }
+    int Play(const AudioClipRef& clip, float volume, bool loop) override {
+        voices.push_back({clip->name, volume, loop});
+        return int(voices.size());
+    }
+    void Stop(int v) override { voices[size_t(v - 1)].playing = false; }
+    void Pause(int v) override { voices[size_t(v - 1)].paused = true; }
+    void Resume(int v) override { voices[size_t(v - 1)].paused = false; }
+    void SetVolume(int v, float vol) override { voices[size_t(v - 1)].volume = vol; }
+    bool IsPlaying(int v) const override { return voices[size_t(v - 1)].playing; }
+};
+
+AudioClipRef Clip(const std::string& name) {
+    auto c = std::make_shared<AudioClip>();
+    c->name = name;
+    c->samples.assign(2205, 0);
+    return c;
+}
+
+class SoundTest : public SceneTest {
+protected:
+    SoundTest() {
+        SecuredPrefs::Configure(&storage, "HxH-Honeycomb15", "hexhunt-salt-07");
+        Global::Reset();
+        Language::Reset();
+        Language::SetResourceRoot(std::string(HEXHUNT_SOURCE_DIR) + "/data");
+        Language::SwitchLanguage("en");
+        scene.SetAudio(&audio);
+        auto root = GameObject::Create("Audio");
+        effects = root->AddChild("Effects")->AddComponent<AudioSource>();
+        music = root->AddChild("Music")->AddComponent<AudioSource>();
+        music->clip = Clip("music");
+        music->loop = true;
+        manager = root->AddComponent<SoundManager>();
+        manager->soundSource = effects;
+        manager->musicSource = music;
+        manager->analyticsManager = analytics = root->AddComponent<AnalyticsManager>();
+        const char* names[] = {"letter", "correct", "click", "back", "buy", "product", "notif", "error", "spin",
+                               "win", "lose"};
+        AudioClipRef* slots[] = {&manager->soundLetter, &manager->soundCorrectWord, &manager->soundClick,
+                                 &manager->soundBack, &manager->soundBuy, &manager->soundProduct,
+                                 &manager->soundNotification, &manager->soundNotificationError, &manager->soundSpin,
+                                 &manager->soundWin, &manager->soundLose};
+        for (int i = 0; i < 11; ++i) *slots[i] = Clip(names[i]);
+        GameObject* caption = root->AddChild("SoundCaption");
+        caption->AddComponent<Text>();
+        manager->soundTexts.emplace_back(caption->AddComponent<LanguageSetterText>());
+        GameObject* icon = root->AddChild("SoundIcon");
+        manager->soundImages.emplace_back(icon->AddComponent<Image>());
+        manager->soundSprites = {Sprite::Circle(), Sprite::MakeIcon(Icon::Sound)};
+        auto* fades = root->AddComponent<Animation>();
+        manager->musicSourceVolumeAnim = fades;
+        AnimationClip down;
+        down.name = "down";
+        down.Curve("Music", AnimProperty::Volume, AnimationCurve::Linear(0, 1, 0.5f, 0.2f));
+        manager->musicSourceVolumeDown = std::make_shared<const AnimationClip>(std::move(down));
+        scene.Add(std::move(root));
+        Step();
+    }
+    ~SoundTest() override {
+        Language::Reset();
+        SecuredPrefs::Configure(nullptr, {}, {});
+    }
+    void PlayAll() {
+        manager->SoundLetter();
+        manager->SoundCorrectWord();
+        manager->SoundClick();
+        manager->SoundBack();
+        manager->SoundBuy();
+        manager->SoundProduct();
+        manager->SoundNotif();
+        manager->SoundNotifError();
+        manager->SoundSpin();
+        manager->SoundWin();
+        manager->SoundLose();
+        manager->PlaySound(manager->soundSpin);
+    }
+    std::vector<std::string> EffectsPlayed() const {
+        std::vector<std::string> names;
+        for (auto& v : audio.voices)
+            if (!v.loop) names.push_back(v.clip);
+        return names;
+    }
+    MemoryStorage storage;
+    RecordingAudio audio;
+    AudioSource *effects, *music;
+    SoundManager* manager;
+    AnalyticsManager* analytics;
+};
+}  // namespace
+
+TEST_F(SoundTest, EveryEffectPlaysItsClipAndTheCorrectWordAtHalfVolume) {
+    EXPECT_TRUE(manager->isSoundEnabled()) << "a new player has sound on";
+    PlayAll();
+    EXPECT_EQ(EffectsPlayed(), (std::vector<std::string>{"letter", "correct", "click", "back", "buy", "product", "notif",
+                                                         "error", "spin", "win", "lose", "spin"}));
+    EXPECT_FLOAT_EQ(audio.voices[2].volume, 0.5f) << "the correct word (after the music voice)";
+    EXPECT_FLOAT_EQ(audio.voices[3].volume, 1.0f) << "the next effect is at full volume again";
+}
+
+TEST_F(SoundTest, TheSwitchesBlockAndLetThroughExactlyWhatTheyShould) {
+    manager->ChangeSoundState();  // on -> off
+    EXPECT_EQ(analytics->logged.back(), "pressed_sound_on");
+    EXPECT_EQ(Global::sound_enabled(), 0);
+    EXPECT_EQ(manager->soundTexts[0]->text->text(), "Sound: Off");
+    EXPECT_EQ(manager->soundImages[0]->sprite, manager->soundSprites[0]);
+    size_t before = audio.voices.size();
+    PlayAll();
+    EXPECT_EQ(audio.voices.size(), before) << "with sound off every effect is dropped";
+    manager->ChangeSoundState();  // back on, no restart needed
+    manager->SoundClick();
+    EXPECT_EQ(audio.voices.back().clip, "click");
+    EXPECT_EQ(manager->soundTexts[0]->text->text(), "Sound: On");
+
+    ASSERT_FALSE(audio.voices.empty());
+    EXPECT_EQ(audio.voices[0].clip, "music") << "the music started with the manager";
+    manager->ChangeMusicState();  // on -> off
+    EXPECT_EQ(analytics->logged.back(), "pressed_music_off");
+    EXPECT_TRUE(audio.voices[0].paused);
+    manager->ChangeMusicState();
+    EXPECT_FALSE(audio.voices[0].paused) << "resumed, not restarted";
+    EXPECT_EQ(analytics->logged.back(), "pressed_music_on");
+}
+
+TEST_F(SoundTest, TheMusicFadesDownOnALevelScreen) {
+    manager->SetMusicVolume(true);
+    Step(40);
+    EXPECT_NEAR(music->volume(), 0.2f, 0.01f);
+    manager->SetMusicVolume(false);  // no up clip here: ignored
+    Step(5);
+    EXPECT_NEAR(music->volume(), 0.2f, 0.01f);
+}
+
+}  // namespace hh::test
