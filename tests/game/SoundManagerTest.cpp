@@ -1,5 +1,6 @@
 #include "../engine/SceneFixture.h"
 #include "MemoryStorage.h"
+#include "RecordingAudio.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
@@ -13,27 +14,6 @@
 namespace hh::test {
 
 namespace {
-/// Records every voice: which clip, at what volume, and what became of it.
-class RecordingAudio : public AudioDevice {
-public:
-    struct Voice {
-        std::string clip;
-        float volume;
-        bool loop, playing = true, paused = false;
-    };
-    std::vector<Voice> voices;
-    bool available() const override { return true; }
-    int Play(const AudioClipRef& clip, float volume, bool loop) override {
-        voices.push_back({clip->name, volume, loop});
-        return int(voices.size());
-    }
-    void Stop(int v) override { voices[size_t(v - 1)].playing = false; }
-    void Pause(int v) override { voices[size_t(v - 1)].paused = true; }
-    void Resume(int v) override { voices[size_t(v - 1)].paused = false; }
-    void SetVolume(int v, float vol) override { voices[size_t(v - 1)].volume = vol; }
-    bool IsPlaying(int v) const override { return voices[size_t(v - 1)].playing; }
-};
-
 AudioClipRef Clip(const std::string& name) {
     auto c = std::make_shared<AudioClip>();
     c->name = name;
@@ -82,6 +62,7 @@ protected:
         Step();
     }
     ~SoundTest() override {
+        scene.SetAudio(nullptr);  // the recorder goes before the scene tears its sources down
         Language::Reset();
         SecuredPrefs::Configure(nullptr, {}, {});
     }
