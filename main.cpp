@@ -14,6 +14,8 @@
 #include "engine/core/Time.h"
 #include "game/app/BuildSettings.h"
 #include "game/app/Language.h"
+#include "game/app/PushRegistration.h"
+#include "game/feedback/Nohut.h"
 #include "game/puzzle/content/CareerLoader.h"
 #include "game/state/SecuredPrefs.h"
 #include "game/state/Global.h"
@@ -33,7 +35,7 @@ struct Options {
     long frames = -1;
     float fixedDt = 0;
     unsigned seed = 1;
-    std::string dataDir, settings, lang, script, screenshot;
+    std::string dataDir, settings, lang, script, screenshot, notify;
     int autoplay = -1;
     int board = 0;
 };
@@ -64,6 +66,22 @@ void BuildBoard(hh::Scene& scene, int levelNumber) {
     hh::BoardScreen::Build(scene, std::move(*content), levelNumber - 1);
 }
 
+/// The notifications the game raises, one of each kind, for looking at the card.
+void ShowNotification(const std::string& kind) {
+    using N = hh::Nohut;
+    N* nohut = N::Instance;
+    if (!nohut) return;
+    if (kind == "error")
+        nohut->Notification(N::NotificationType::Error, hh::Language::Get("error"),
+                            hh::Language::Get("career_same_word"), N::NotificationImageType::Error);
+    else if (kind == "warning")
+        nohut->Notification(N::NotificationType::Warning, hh::Language::Get("warning"),
+                            hh::Language::Get("low_memory_device"), N::NotificationImageType::User);
+    else
+        nohut->Notification(N::NotificationType::Info, hh::Language::Get("info"),
+                            hh::Language::Get("info_progress_safe"), N::NotificationImageType::User);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,6 +101,8 @@ int main(int argc, char** argv) {
     app.add_option("--autoplay", o.autoplay, "Let the built-in player solve N career levels")->check(CLI::NonNegativeNumber);
     app.add_option("--board", o.board, "Show the board screen at this level number (development)")
         ->check(CLI::PositiveNumber);
+    app.add_option("--notify", o.notify, "Show a notification of this kind over the first screen (development)")
+        ->check(CLI::IsMember({"error", "warning", "info"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -130,6 +150,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     hh::SecuredPrefs::Configure(profile.get(), settings->passPhrase, settings->salt);
+    hh::PushRegistration::configuredAppId = settings->pushAppId;
     hh::Random::InitState(o.seed);
     hh::Language::SetResourceRoot(hh::AssetsFolder::Path());
     if (o.autoplay >= 0) hh::Log::Info("Main", "--autoplay needs the career, which this build does not have yet");
@@ -153,6 +174,7 @@ int main(int argc, char** argv) {
         else hh::Language::EnsureInitialized();
         if (o.board > 0) BuildBoard(scene, o.board);
         else hh::FirstScreen::Build(scene);
+        if (!o.notify.empty()) ShowNotification(o.notify);
 
         hh::RunOptions run;
         run.frames = o.frames;

@@ -10,15 +10,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/app/AdsManager.h"
 #include "game/app/ChangeLanguage.h"
 #include "game/app/Language.h"
 #include "game/app/LanguageSetterImage.h"
 #include "game/app/LanguageSetterText.h"
 #include "game/app/Maintainer.h"
+#include "game/app/PushRegistration.h"
 #include "game/puzzle/content/ContentGetter.h"
 #include "game/state/Global.h"
 #include "game/feedback/SoundManager.h"
 #include "scene/Look.h"
+#include "scene/NotificationPanel.h"
 #include "scene/SoundRig.h"
 #include "scene/Widgets.h"
 
@@ -170,6 +173,9 @@ void FirstScreen::Build(Scene& scene) {
     BuildTurkishCard(root.get());
     BuildScrollList(root.get());
     BuildButtons(root.get(), changer);
+    root->AddComponent<PushRegistration>();
+    // The first screen stands in for the main menu: notifications hand the banner over here.
+    NotificationPanel::Build(root.get(), sound, root->AddComponent<AdsManager>(), root.get());
     scene.Add(std::move(root));
 }
 

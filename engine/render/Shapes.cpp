@@ -153,6 +153,15 @@ float IconDistance(Icon icon, Vec2 p, float w) {
             float shackle = std::max(Ring(p - Vec2{0, 0.15f}, 0.3f, w), -(p.y - 0.12f));
             return Union(body, shackle);
         }
+        case Icon::Alert: {
+            float bar = Line(p, {0, 0.6f}, {0, -0.1f}, w * 1.5f);
+            return Union(bar, Circle(p - Vec2{0, -0.52f}, w * 0.95f));
+        }
+        case Icon::User: {
+            float head = Circle(p - Vec2{0, 0.32f}, 0.3f);
+            float shoulders = std::max(Circle(p - Vec2{0, -0.72f}, 0.62f), -(p.y + 0.62f));
+            return Union(head, shoulders);
+        }
     }
     return 1e9f;
 }

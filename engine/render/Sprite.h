@@ -11,7 +11,7 @@ namespace hh {
 
 enum class Icon {
     None, Back, Close, Check, Play, Star, Gear, Diamond, Map, Cart, Trophy, Share, Globe, Sound, Music, Hint,
-    Pass, Wheel, Lock
+    Pass, Wheel, Lock, Alert, User
 };
 
 struct Sprite {

@@ -6,6 +6,7 @@ namespace hh {
 
 void AdsManager::BannerVisibility(bool visible) {
     UtilScript::Log("AdsManager", std::string("BannerVisibility(") + (visible ? "true" : "false") + ") (no ads yet)");
+    isBannerShowing = visible;
 }
 
 }  // namespace hh

@@ -1,5 +1,6 @@
 #pragma once
-// Advertising. Until the ad network stand-in exists this only logs what it was asked.
+// Advertising. Until the ad network stand-in exists this only logs what it was asked
+// and keeps whether the banner would be showing.
 #include "engine/core/Component.h"
 
 namespace hh {
@@ -11,6 +12,7 @@ public:
     ~AdsManager() override {
         if (Instance == this) Instance = nullptr;
     }
+    bool isBannerShowing = false;  // read by the notifications
     void BannerVisibility(bool visible);
 };
 

@@ -30,6 +30,7 @@ std::optional<BuildSettings> BuildSettings::Load(const std::string& path, std::s
             std::string_view key = field.unescaped_key();
             if (key == "secured_prefs_pass_phrase") s.passPhrase = std::string(std::string_view(field.value()));
             else if (key == "secured_prefs_salt") s.salt = std::string(std::string_view(field.value()));
+            else if (key == "push_app_id") s.pushAppId = std::string(std::string_view(field.value()));
             else if (key == "device") {
                 for (auto d : field.value().get_object()) {
                     std::string_view k = d.unescaped_key();

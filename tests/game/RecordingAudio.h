@@ -28,4 +28,12 @@ public:
     bool IsPlaying(int v) const override { return voices[size_t(v - 1)].playing; }
 };
 
+/// A tenth of a second of silence under a name the recorder reports.
+inline AudioClipRef SilentClip(const std::string& name) {
+    auto c = std::make_shared<AudioClip>();
+    c->name = name;
+    c->samples.assign(2205, 0);
+    return c;
+}
+
 }  // namespace hh::test

@@ -14,13 +14,6 @@
 namespace hh::test {
 
 namespace {
-AudioClipRef Clip(const std::string& name) {
-    auto c = std::make_shared<AudioClip>();
-    c->name = name;
-    c->samples.assign(2205, 0);
-    return c;
-}
-
 class SoundTest : public SceneTest {
 protected:
     SoundTest() {
@@ -33,7 +26,7 @@ protected:
         auto root = GameObject::Create("Audio");
         effects = root->AddChild("Effects")->AddComponent<AudioSource>();
         music = root->AddChild("Music")->AddComponent<AudioSource>();
-        music->clip = Clip("music");
+        music->clip = SilentClip("music");
         music->loop = true;
         manager = root->AddComponent<SoundManager>();
         manager->soundSource = effects;
@@ -45,7 +38,7 @@ protected:
                                  &manager->soundBack, &manager->soundBuy, &manager->soundProduct,
                                  &manager->soundNotification, &manager->soundNotificationError, &manager->soundSpin,
                                  &manager->soundWin, &manager->soundLose};
-        for (int i = 0; i < 11; ++i) *slots[i] = Clip(names[i]);
+        for (int i = 0; i < 11; ++i) *slots[i] = SilentClip(names[i]);
         GameObject* caption = root->AddChild("SoundCaption");
         caption->AddComponent<Text>();
         manager->soundTexts.emplace_back(caption->AddComponent<LanguageSetterText>());

@@ -1,0 +1,105 @@
+#include "scene/NotificationPanel.h"
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "game/app/AdsManager.h"
+#include "game/feedback/Nohut.h"
+#include "game/feedback/SoundManager.h"
+#include "scene/Look.h"
+#include "scene/Widgets.h"
+
+namespace hh {
+
+namespace {
+
+using namespace widgets;
+
+constexpr float panelHeight = 150;
+constexpr float hiddenY = panelHeight + 40;  // above the top edge, shadow included
+constexpr float shownY = -28;
+constexpr float shownYTall = -96;             // below a tall phone's notch
+constexpr float slideIn = 0.3f, hold = 2.7f, slideOut = 0.22f;
+
+ClipRef Down(const char* name, float shown) {
+    AnimationClip c;
+    c.name = name;
+    c.Curve(AnimProperty::PositionY, AnimationCurve::EaseOut(0, hiddenY, slideIn, shown));
+    c.length = slideIn + hold;  // the card rests in view for the hold
+    return std::make_shared<const AnimationClip>(std::move(c));
+}
+
+ClipRef Up(const char* name, float shown) {
+    AnimationClip c;
+    c.name = name;
+    c.Curve(AnimProperty::PositionY, AnimationCurve::EaseIn(0, shown, slideOut, hiddenY));
+    c.length = slideOut;
+    return std::make_shared<const AnimationClip>(std::move(c));
+}
+
+void BuildPicture(GameObject* panel, Nohut* nohut) {
+    GameObject* badge = Node(panel, "Badge", {92, 92}, {-262, 4});
+    auto* circle = badge->AddComponent<Image>();
+    circle->sprite = Sprite::Circle();
+    circle->color = Color{1, 1, 1, 0.24f};
+    circle->raycastTarget = false;
+    GameObject* picture = Node(badge, "Picture", {54, 54});
+    auto* image = picture->AddComponent<Image>();
+    image->raycastTarget = false;
+    nohut->notifyImage = image;
+    nohut->notifyImages = {Sprite::MakeIcon(Icon::Alert).Painted(look::onPrimary),
+                           Sprite::MakeIcon(Icon::User).Painted(look::onPrimary)};
+    image->sprite = nohut->notifyImages[0];
+}
+
+void BuildTexts(GameObject* panel, Nohut* nohut) {
+    nohut->notifTitle = Label(panel, "Title", "", look::bodySize + 2, look::onPrimary, {476, 44}, {50, 30},
+                              TextAnchor::MiddleLeft, FontWeight::Heavy);
+    nohut->notifMessage = Label(panel, "Message", "", look::smallSize, look::onPrimary, {476, 76}, {50, -30},
+                                TextAnchor::UpperLeft, FontWeight::Bold);
+    // A small grip says the card can be pushed away.
+    GameObject* grip = Node(panel, "Grip", {56, 6}, {0, -panelHeight / 2 + 12});
+    auto* g = grip->AddComponent<Image>();
+    g->sprite = Sprite::RoundedRect(3);
+    g->color = Color{1, 1, 1, 0.55f};
+    g->raycastTarget = false;
+}
+
+void SetColors(Nohut* n) {
+    n->errorColor1 = Color::Hex(0xF27C62);
+    n->errorColor2 = Color::Hex(0xD4443A);
+    n->infoColor1 = Color::Hex(0x5DAEF0);
+    n->infoColor2 = Color::Hex(0x2E72C2);
+    n->warningColor1 = Color::Hex(0xF6B83E);
+    n->warningColor2 = Color::Hex(0xD97E0A);
+}
+
+}  // namespace
+
+Nohut* NotificationPanel::Build(GameObject* root, SoundManager* sound, AdsManager* ads, GameObject* menu) {
+    // A zero-size holder at the top centre: the panel's position is then its own offset from there.
+    GameObject* holder = Node(root, "Notifications", {0, 0}, {0, 0}, {0.5f, 1});
+    GameObject* panel = Node(holder, "Panel", {656, panelHeight}, {0, hiddenY});
+    panel->transform().setPivot({0.5f, 1});
+    auto* background = panel->AddComponent<Image>();
+    background->sprite = Sprite::RoundedRect(look::cardRadius);
+    background->shadow = true;
+    background->shadowAlpha = 0.28f;
+    auto* nohut = holder->AddComponent<Nohut>();
+    nohut->gradient = panel->AddComponent<UIGradient>();
+    nohut->notifAnim = panel->AddComponent<Animation>();
+    nohut->animDown = Down("notifDown", shownY);
+    nohut->animUp = Up("notifUp", shownY);
+    nohut->animDownOverY = Down("notifDownOverY", shownYTall);
+    nohut->animUpOverY = Up("notifUpOverY", shownYTall);
+    SetColors(nohut);
+    BuildPicture(panel, nohut);
+    BuildTexts(panel, nohut);
+    panel->AddComponent<NotificationDrag>()->nohut = nohut;
+    nohut->soundManager = sound;
+    nohut->adsManager = ads;
+    nohut->menuObject = menu;
+    return nohut;
+}
+
+}  // namespace hh

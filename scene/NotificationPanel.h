@@ -1,0 +1,17 @@
+#pragma once
+// The notification card: a gradient panel above the top edge that slides down into
+// view with a picture, a title and a message line, and slides back up.
+namespace hh {
+
+class AdsManager;
+class GameObject;
+class Nohut;
+class SoundManager;
+
+class NotificationPanel {
+public:
+    /// Adds the panel as the last (topmost) child of `root`; `menu` is the main menu.
+    static Nohut* Build(GameObject* root, SoundManager* sound, AdsManager* ads, GameObject* menu);
+};
+
+}  // namespace hh
