@@ -2,7 +2,7 @@
 // envelopes, and writes them as 16-bit mono WAV files:
 //   sfx OUT_DIR
 // Effects are soft-attack tones (no clicks: every sound starts and ends at zero),
-// normalised to the same loudness; the music is a calm 64-second loop of chords
+// normalised to the same loudness; the music is a calm 62-second loop of chords
 // and a pentatonic melody at 80 beats a minute.
 #include <algorithm>
 #include <cmath>
