@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string_view>
 #include <string>
+#include <vector>
 
 #include "engine/app/Runner.h"
 #include "engine/core/Log.h"
@@ -13,7 +14,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/app/BuildSettings.h"
+#include "engine/app/Application.h"
 #include "game/app/Language.h"
+#include "game/app/Maintainer.h"
 #include "game/app/PushRegistration.h"
 #include "game/feedback/Nohut.h"
 #include "game/puzzle/content/CareerLoader.h"
@@ -22,6 +25,7 @@
 #include "platform/device/AssetsFolder.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/device/DesktopLinks.h"
 #include "platform/storage/SqlitePreferences.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "scene/FirstScreen.h"
@@ -151,6 +155,9 @@ int main(int argc, char** argv) {
     }
     hh::SecuredPrefs::Configure(profile.get(), settings->passPhrase, settings->salt);
     hh::PushRegistration::configuredAppId = settings->pushAppId;
+    hh::Maintainer::leaderboardId = settings->leaderboardId;
+    hh::Maintainer::legalPagesBaseUrl = settings->legalPagesBaseUrl;
+    hh::Maintainer::storePackageId = settings->storePackageId;
     hh::Random::InitState(o.seed);
     hh::Language::SetResourceRoot(hh::AssetsFolder::Path());
     if (o.autoplay >= 0) hh::Log::Info("Main", "--autoplay needs the career, which this build does not have yet");
@@ -160,6 +167,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
+    // Only the legal pages and the store are ever opened; a headless run opens no browser.
+    std::vector<std::string> linkBases = {"market://"};
+    if (!settings->legalPagesBaseUrl.empty()) linkBases.push_back(settings->legalPagesBaseUrl);
+    hh::DesktopLinks links(platform.get(), linkBases, o.headless ? "" : "xdg-open");
+    hh::Application::SetServices(&links);
     int exitCode = 0;
     {
         hh::Time::Reset();
@@ -189,6 +201,7 @@ int main(int argc, char** argv) {
         if (!result.screenshotsOk) exitCode = 1;
         hh::Log::Info("Main", "ran " + std::to_string(result.frames) + " frames");
     }
+    hh::Application::SetServices(nullptr);
     hh::SecuredPrefs::Configure(nullptr, {}, {});  // the profile closes with the database
     return exitCode;
 }

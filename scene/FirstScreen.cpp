@@ -151,6 +151,9 @@ void BuildButtons(GameObject* root, ChangeLanguage* changer) {
         if (ChangeLanguage* c = changerRef.get())
             c->Change(Global::tempClientLanguage == Global::languages[0] ? Global::languages[1] : Global::languages[0]);
     });
+    bottom->Find("Share")->GetComponent<Button>()->onClick.AddListener([] {
+        if (Maintainer* m = Maintainer::Instance) m->ShareApp();
+    });
     KeyLabel(bottom, "Footer", "first_footer", look::smallSize, look::textSecondary, {600, 32}, {0, -145});
 }
 

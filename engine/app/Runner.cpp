@@ -1,5 +1,6 @@
 #include "engine/app/Runner.h"
 
+#include "engine/app/Application.h"
 #include "engine/app/Platform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -20,6 +21,7 @@ RunResult Runner::Run(Platform& platform, Scene& scene, const RunOptions& option
         float dt = options.fixedDelta > 0 ? options.fixedDelta : float(start - last);
         last = start;
         scene.Step(dt);
+        Application::Poll();
         ++result.frames;
         // The first frame is always shown, so start-up ends with a presented frame.
         if (options.present || result.frames == 1) platform.Present(scene);
@@ -28,7 +30,7 @@ RunResult Runner::Run(Platform& platform, Scene& scene, const RunOptions& option
             result.screenshotsOk = result.screenshotsOk && ok;
             if (ok) Log::Info("Runner", "screenshot written to " + path);
         }
-        if (actions.quit) running = false;
+        if (actions.quit || Application::quitRequested()) running = false;
         if (options.afterFrame && !options.afterFrame(result.frames)) running = false;
         if (options.fixedDelta <= 0) {
             double spent = platform.Now() - start;

@@ -30,6 +30,10 @@ std::optional<BuildSettings> BuildSettings::Load(const std::string& path, std::s
             std::string_view key = field.unescaped_key();
             if (key == "secured_prefs_pass_phrase") s.passPhrase = std::string(std::string_view(field.value()));
             else if (key == "secured_prefs_salt") s.salt = std::string(std::string_view(field.value()));
+            else if (key == "leaderboard_id") s.leaderboardId = std::string(std::string_view(field.value()));
+            else if (key == "legal_pages_base_url")
+                s.legalPagesBaseUrl = std::string(std::string_view(field.value()));
+            else if (key == "store_package_id") s.storePackageId = std::string(std::string_view(field.value()));
             else if (key == "push_app_id") s.pushAppId = std::string(std::string_view(field.value()));
             else if (key == "device") {
                 for (auto d : field.value().get_object()) {
@@ -58,6 +62,12 @@ std::optional<BuildSettings> BuildSettings::Load(const std::string& path, std::s
     // The stored profile format needs a salt of at least one cipher block.
     if (s.passPhrase.empty() || s.salt.size() < 8) {
         error = path + ": secured_prefs_pass_phrase and a secured_prefs_salt of 8 or more characters are needed";
+        return std::nullopt;
+    }
+    // Links are built by appending to the base, and only https pages are opened.
+    if (!s.legalPagesBaseUrl.empty() &&
+        (s.legalPagesBaseUrl.rfind("https://", 0) != 0 || s.legalPagesBaseUrl.back() != '/')) {
+        error = path + ": legal_pages_base_url must start with https:// and end with /";
         return std::nullopt;
     }
     return s;

@@ -1,6 +1,7 @@
 #pragma once
 // The build settings of the game, read from data/settings.json (or --settings):
-// the secured store's pass phrase and salt, the push service's app id, and device facts that override what
+// the secured store's pass phrase and salt, the push service's app id, the
+// leaderboard id, the legal pages' base URL, the store package id, and device facts that override what
 // the machine reports, so a low-memory or tall-screen phone can be tried on a desktop.
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@ struct BuildSettings {
     std::string passPhrase;  // never logged
     std::string salt;        // never logged
     std::string pushAppId;   // the push service's id of this app (public, not a secret)
+    std::string leaderboardId, legalPagesBaseUrl, storePackageId;
     std::optional<std::string> systemLanguage;
     std::optional<int> totalMemoryMB;
     std::optional<int> screenWidth, screenHeight;

@@ -1,6 +1,10 @@
 #include "game/app/Maintainer.h"
 
+#include "engine/app/Application.h"
+#include "game/app/AnalyticsManager.h"
 #include "game/app/Language.h"
+#include "game/feedback/Nohut.h"
+#include "game/state/Global.h"
 
 namespace hh {
 
@@ -26,5 +30,45 @@ void Maintainer::LanguageChanged() {
         v->SetText(line, false);
     }
 }
+
+namespace {
+std::string StoreUrl() { return "market://details?id=" + Maintainer::storePackageId; }
+
+void Notify(Nohut::NotificationType type, const std::string& titleKey, const std::string& message) {
+    if (Nohut* n = Nohut::Instance)
+        n->Notification(type, Language::Get(titleKey), message, Nohut::NotificationImageType::User);
+}
+
+/// A desktop has no store app: when the store link cannot be opened the player gets it to read.
+void OpenStoreUrl() {
+    std::string url = StoreUrl();
+    auto showUrl = [url] { Notify(Nohut::NotificationType::Info, "store_link", url); };
+    if (!Application::OpenURL(url, showUrl)) showUrl();
+}
+}  // namespace
+
+void Maintainer::OpenURLPrivacyPolicy() { OpenURL(legalPagesBaseUrl + Global::tempClientLanguage + "/privacy-policy"); }
+
+void Maintainer::OpenURLTermsOfUse() { OpenURL(legalPagesBaseUrl + Global::tempClientLanguage + "/terms-of-services"); }
+
+void Maintainer::OpenURL(const std::string& url) { Application::OpenURL(url); }
+
+void Maintainer::OpenStore() { OpenStoreUrl(); }
+
+void Maintainer::RateUs() {
+    Global::setRate_us_clicked(1);
+    if (AnalyticsManager* a = AnalyticsManager::Instance) a->LogEvent("rate_us");
+    OpenStoreUrl();
+}
+
+// The desktop's share sheet is the clipboard: the text goes there and the player is told.
+void Maintainer::ShareApp() {
+    if (Application::SetClipboard(Language::Get("share")))
+        Notify(Nohut::NotificationType::Info, "info", Language::Get("share_copied"));
+    else
+        Notify(Nohut::NotificationType::Error, "error", Language::Get("share_failed"));
+}
+
+void Maintainer::QuitGame() { Application::Quit(); }
 
 }  // namespace hh

@@ -1,7 +1,8 @@
 #pragma once
-// The app controller. So far it publishes its single instance and answers a
-// language switch: the language view refreshes every localized object, then the
-// version line is rebuilt.
+// The app controller. So far it publishes its single instance, answers a language
+// switch (the language view refreshes every localized object, then the version
+// line is rebuilt) and runs the app-level actions of the menu buttons: the legal
+// pages, the store page, rating, sharing and quitting.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -16,10 +17,20 @@ public:
     Ref<ChangeLanguage> languageChanger;
     Ref<LanguageSetterText> appVersionText;
     std::string appVersion = "1.0";
+    // Settings of the build.
+    static inline std::string leaderboardId, legalPagesBaseUrl, storePackageId;
 
     Maintainer();
     ~Maintainer() override;
     void LanguageChanged();
+
+    void OpenURLPrivacyPolicy();
+    void OpenURLTermsOfUse();
+    void OpenURL(const std::string& url);
+    void OpenStore();
+    void RateUs();
+    void ShareApp();
+    void QuitGame();
 };
 
 }  // namespace hh

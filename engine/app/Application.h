@@ -1,0 +1,37 @@
+#pragma once
+// What the game asks of the system around it: open a link in the browser or the
+// store, put text on the clipboard, and end the run. A backend serves it through
+// AppServices; without one every request says it could not be done.
+#include <functional>
+#include <string>
+
+namespace hh {
+
+class AppServices {
+public:
+    virtual ~AppServices() = default;
+    /// Starts opening `url`; false when it cannot even start. `failed` runs later, on
+    /// the main thread, if the system gives up on it after all.
+    virtual bool OpenURL(const std::string& url, std::function<void()> failed) = 0;
+    virtual bool SetClipboard(const std::string& text) = 0;
+    /// Once a frame on the main thread: late answers arrive here.
+    virtual void Poll() {}
+};
+
+class Application {
+public:
+    static void SetServices(AppServices* services) { services_ = services; }
+    static bool OpenURL(const std::string& url, std::function<void()> failed = {});
+    static bool SetClipboard(const std::string& text);
+    static void Poll();
+    /// Ends the main loop after the current frame.
+    static void Quit();
+    static bool quitRequested() { return quit_; }
+    static void Reset() { quit_ = false; }
+
+private:
+    static inline AppServices* services_ = nullptr;
+    static inline bool quit_ = false;
+};
+
+}  // namespace hh

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "game/app/BuildSettings.h"
+
+namespace hh::test {
+
+TEST(BuildSettings, TheShippedFileCarriesEverySettingOfTheBuild) {
+    std::string error;
+    auto s = BuildSettings::Load(std::string(HEXHUNT_SOURCE_DIR) + "/data/settings.json", error);
+    ASSERT_TRUE(s) << error;
+    EXPECT_FALSE(s->leaderboardId.empty());
+    EXPECT_FALSE(s->storePackageId.empty());
+    EXPECT_EQ(s->legalPagesBaseUrl.rfind("https://", 0), 0u);
+    EXPECT_EQ(s->legalPagesBaseUrl.back(), '/');
+}
+
+TEST(BuildSettings, AFileThatCannotWorkIsRefusedWithItsReason) {
+    const std::string keys = R"("secured_prefs_pass_phrase": "p", "secured_prefs_salt": "12345678")";
+    struct Case {
+        std::string text, reason;  // empty reason: accepted
+    } cases[] = {
+        {"{" + keys + R"(, "legal_pages_base_url": "https://a.test/legal/"})", ""},
+        {"{" + keys + R"(, "legal_pages_base_url": "https://a.test/legal"})", "legal_pages_base_url"},
+        {"{" + keys + R"(, "legal_pages_base_url": "http://a.test/legal/"})", "legal_pages_base_url"},
+        {R"({"secured_prefs_pass_phrase": "p", "secured_prefs_salt": "short"})", "salt"},
+        {"{" + keys + R"(, "device": {"total_memory_mb": -5}})", "total_memory_mb"},
+        {"{" + keys, "not valid settings"},
+    };
+    std::string path = ::testing::TempDir() + "settings_case.json";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::ofstream(path) << c.text;
+        std::string error;
+        auto s = BuildSettings::Load(path, error);
+        EXPECT_EQ(bool(s), c.reason.empty());
+        if (!c.reason.empty()) {
+            EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        }
+    }
+    std::remove(path.c_str());
+    std::string error;
+    EXPECT_FALSE(BuildSettings::Load(path, error));
+    EXPECT_NE(error.find("cannot be read"), std::string::npos);
+}
+
+}  // namespace hh::test

@@ -1,0 +1,116 @@
+#include "../engine/SceneFixture.h"
+#include "MemoryStorage.h"
+#include "engine/app/Application.h"
+#include "game/app/AnalyticsManager.h"
+#include "game/app/Language.h"
+#include "game/app/Maintainer.h"
+#include "game/feedback/Nohut.h"
+#include "game/state/Global.h"
+#include "game/state/SecuredPrefs.h"
+#include "scene/NotificationPanel.h"
+
+namespace hh::test {
+
+namespace {
+
+/// Records what the game asked of the system; links and the clipboard succeed as told.
+class FakeServices : public AppServices {
+public:
+    std::vector<std::string> opened;
+    std::string clipboard;
+    bool openWorks = true, clipboardWorks = true;
+    std::function<void()> lastFailure;
+    bool OpenURL(const std::string& url, std::function<void()> failed) override {
+        if (!openWorks) return false;
+        opened.push_back(url);
+        lastFailure = std::move(failed);
+        return true;
+    }
+    bool SetClipboard(const std::string& text) override {
+        if (!clipboardWorks) return false;
+        clipboard = text;
+        return true;
+    }
+};
+
+class MaintainerActionsTest : public SceneTest {
+protected:
+    MaintainerActionsTest() {
+        SecuredPrefs::Configure(&storage, "HxH-Honeycomb15", "hexhunt-salt-07");
+        Global::Reset();
+        Language::Reset();
+        Language::SetResourceRoot(std::string(HEXHUNT_SOURCE_DIR) + "/data");
+        Language::SwitchLanguage("en");
+        Maintainer::legalPagesBaseUrl = "https://pages.test/legal/";
+        Maintainer::storePackageId = "org.hexhunt.game";
+        Application::SetServices(&services);
+        Application::Reset();
+        auto root = GameObject::Create("Canvas");
+        root->AddComponent<Canvas>();
+        maintainer = root->AddComponent<Maintainer>();
+        analytics = root->AddComponent<AnalyticsManager>();
+        nohut = NotificationPanel::Build(root.get(), nullptr, nullptr, nullptr);
+        scene.Add(std::move(root));
+        Step();
+    }
+    ~MaintainerActionsTest() override {
+        Application::SetServices(nullptr);
+        Application::Reset();
+        Language::Reset();
+        SecuredPrefs::Configure(nullptr, {}, {});
+    }
+    std::string Shown() const { return nohut->notifTitle->text() + " | " + nohut->notifMessage->text(); }
+
+    MemoryStorage storage;
+    FakeServices services;
+    Maintainer* maintainer;
+    AnalyticsManager* analytics;
+    Nohut* nohut;
+};
+
+TEST_F(MaintainerActionsTest, TheLegalPagesOpenInTheLanguageOfTheGame) {
+    maintainer->OpenURLPrivacyPolicy();
+    maintainer->OpenURLTermsOfUse();
+    Language::SwitchLanguage("tr");
+    maintainer->OpenURLPrivacyPolicy();
+    EXPECT_EQ(services.opened, (std::vector<std::string>{"https://pages.test/legal/en/privacy-policy",
+                                                         "https://pages.test/legal/en/terms-of-services",
+                                                         "https://pages.test/legal/tr/privacy-policy"}));
+}
+
+TEST_F(MaintainerActionsTest, RatingRemembersTheClickAndOpensTheStore) {
+    maintainer->RateUs();
+    EXPECT_EQ(Global::rate_us_clicked(), 1);
+    EXPECT_EQ(analytics->logged, (std::vector<std::string>{"rate_us"}));
+    EXPECT_EQ(services.opened, (std::vector<std::string>{"market://details?id=org.hexhunt.game"}));
+    EXPECT_TRUE(nohut->notifTitle->text().empty()) << "nothing to tell while the store opens";
+}
+
+TEST_F(MaintainerActionsTest, AStoreLinkTheDesktopCannotOpenIsShownToThePlayer) {
+    maintainer->OpenStore();  // the handler starts, then gives up
+    ASSERT_TRUE(services.lastFailure);
+    services.lastFailure();
+    EXPECT_EQ(Shown(), Language::Get("store_link") + " | market://details?id=org.hexhunt.game");
+    services.openWorks = false;  // no handler at all
+    nohut->notifMessage->setText("");
+    maintainer->OpenStore();
+    EXPECT_EQ(nohut->notifMessage->text(), "market://details?id=org.hexhunt.game");
+}
+
+TEST_F(MaintainerActionsTest, SharingPutsTheTextOnTheClipboardAndSaysSo) {
+    maintainer->ShareApp();
+    EXPECT_EQ(services.clipboard, Language::Get("share"));
+    EXPECT_EQ(Shown(), Language::Get("info") + " | " + Language::Get("share_copied"));
+    services.clipboardWorks = false;
+    maintainer->ShareApp();
+    EXPECT_EQ(Shown(), Language::Get("error") + " | " + Language::Get("share_failed"));
+}
+
+TEST_F(MaintainerActionsTest, QuittingEndsTheRunAfterTheFrame) {
+    EXPECT_FALSE(Application::quitRequested());
+    maintainer->QuitGame();
+    EXPECT_TRUE(Application::quitRequested());
+}
+
+}  // namespace
+}  // namespace hh::test
