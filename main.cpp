@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
@@ -172,6 +173,11 @@ int main(int argc, char** argv) {
     if (!settings->legalPagesBaseUrl.empty()) linkBases.push_back(settings->legalPagesBaseUrl);
     hh::DesktopLinks links(platform.get(), linkBases, o.headless ? "" : "xdg-open");
     hh::Application::SetServices(&links);
+    // SIGUSR1 stands in for a phone's low-memory warning: kill -USR1 <pid> to try it.
+    struct sigaction lowMemory {};
+    lowMemory.sa_handler = [](int) { hh::Application::RequestLowMemoryWarning(); };
+    sigemptyset(&lowMemory.sa_mask);
+    sigaction(SIGUSR1, &lowMemory, nullptr);
     int exitCode = 0;
     {
         hh::Time::Reset();

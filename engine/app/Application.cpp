@@ -16,6 +16,7 @@ bool Application::SetClipboard(const std::string& text) { return services_ && se
 
 void Application::Poll() {
     if (services_) services_->Poll();
+    if (lowMemoryPending_.exchange(false)) lowMemory.Invoke();
 }
 
 void Application::Quit() {

@@ -1,9 +1,13 @@
 #pragma once
 // What the game asks of the system around it: open a link in the browser or the
 // store, put text on the clipboard, and end the run. A backend serves it through
-// AppServices; without one every request says it could not be done.
+// AppServices; without one every request says it could not be done. It also
+// passes on the system's low-memory warning.
+#include <atomic>
 #include <functional>
 #include <string>
+
+#include "engine/core/Event.h"
 
 namespace hh {
 
@@ -29,9 +33,15 @@ public:
     static bool quitRequested() { return quit_; }
     static void Reset() { quit_ = false; }
 
+    /// The system is short of memory; handlers run on the main thread.
+    static inline Event<> lowMemory;
+    /// Safe from a signal handler or another thread: the warning is raised on the next poll.
+    static void RequestLowMemoryWarning() { lowMemoryPending_.store(true); }
+
 private:
     static inline AppServices* services_ = nullptr;
     static inline bool quit_ = false;
+    static inline std::atomic<bool> lowMemoryPending_{false};
 };
 
 }  // namespace hh

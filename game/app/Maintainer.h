@@ -22,7 +22,10 @@ public:
 
     Maintainer();
     ~Maintainer() override;
+    void Start() override;
     void LanguageChanged();
+    /// The system's low-memory warning: free what can be freed and lower the quality a step.
+    static void OnLowMemory();
 
     void OpenURLPrivacyPolicy();
     void OpenURLTermsOfUse();

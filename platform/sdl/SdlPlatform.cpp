@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlPlatform.h"
 
+#include "engine/app/Application.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -137,6 +139,7 @@ bool SdlPlatform::PumpEvents(Scene& scene) {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: keepRunning = false; break;
+            case SDL_APP_LOWMEMORY: Application::RequestLowMemoryWarning(); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button != SDL_BUTTON_LEFT) break;
                 impl_->mouseDown = true;

@@ -1,6 +1,7 @@
 #include "../engine/SceneFixture.h"
 #include "MemoryStorage.h"
 #include "engine/app/Application.h"
+#include "engine/app/Device.h"
 #include "game/app/AnalyticsManager.h"
 #include "game/app/Language.h"
 #include "game/app/Maintainer.h"
@@ -110,6 +111,36 @@ TEST_F(MaintainerActionsTest, QuittingEndsTheRunAfterTheFrame) {
     EXPECT_FALSE(Application::quitRequested());
     maintainer->QuitGame();
     EXPECT_TRUE(Application::quitRequested());
+}
+
+TEST_F(MaintainerActionsTest, ALowMemoryWarningFreesWhatItCanAndLowersTheQualityOneStep) {
+    struct Case {
+        bool lowMemoryDevice;
+        int level, afterFirst, afterSecond;
+    } cases[] = {{false, 2, 1, 1}, {false, 0, 1, 1}, {true, 1, 0, 0}, {true, 2, 0, 0}};
+    int before = Device::qualityLevel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + (c.lowMemoryDevice ? " low-memory device" : ""));
+        Global::isLowMemoryDevice = c.lowMemoryDevice;
+        Device::SetQualityLevel(c.level);
+        Application::RequestLowMemoryWarning();
+        EXPECT_EQ(Device::qualityLevel(), c.level) << "the warning waits for the main loop";
+        Application::Poll();
+        EXPECT_EQ(Device::qualityLevel(), c.afterFirst);
+        Application::RequestLowMemoryWarning();
+        Application::Poll();
+        EXPECT_EQ(Device::qualityLevel(), c.afterSecond);
+    }
+    Global::isLowMemoryDevice = false;
+    Device::SetQualityLevel(before);
+}
+
+TEST_F(MaintainerActionsTest, ALowMemoryDeviceIsToldAtLaunch) {
+    EXPECT_TRUE(nohut->notifTitle->text().empty());
+    Global::isLowMemoryDevice = true;
+    maintainer->Start();
+    Global::isLowMemoryDevice = false;
+    EXPECT_EQ(Shown(), Language::Get("warning") + " | " + Language::Get("low_memory_device"));
 }
 
 }  // namespace
