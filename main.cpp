@@ -27,6 +27,7 @@
 #include "platform/device/DataFolder.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/DesktopLinks.h"
+#include "platform/services/LocalGameServices.h"
 #include "platform/storage/SqlitePreferences.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "scene/FirstScreen.h"
@@ -159,6 +160,10 @@ int main(int argc, char** argv) {
     hh::Maintainer::leaderboardId = settings->leaderboardId;
     hh::Maintainer::legalPagesBaseUrl = settings->legalPagesBaseUrl;
     hh::Maintainer::storePackageId = settings->storePackageId;
+    hh::LocalGameServices::SignIn signIn = hh::LocalGameServices::SignIn::Succeed;
+    hh::LocalGameServices::ParseSignIn(settings->signIn, signIn);
+    hh::LocalGameServices gameServices(profile->handle(), signIn, settings->playerName);
+    hh::GameServices::SetActive(&gameServices);
     hh::Random::InitState(o.seed);
     hh::Language::SetResourceRoot(hh::AssetsFolder::Path());
     if (o.autoplay >= 0) hh::Log::Info("Main", "--autoplay needs the career, which this build does not have yet");
@@ -208,6 +213,7 @@ int main(int argc, char** argv) {
         hh::Log::Info("Main", "ran " + std::to_string(result.frames) + " frames");
     }
     hh::Application::SetServices(nullptr);
+    hh::GameServices::SetActive(nullptr);
     hh::SecuredPrefs::Configure(nullptr, {}, {});  // the profile closes with the database
     return exitCode;
 }

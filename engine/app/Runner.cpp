@@ -1,6 +1,7 @@
 #include "engine/app/Runner.h"
 
 #include "engine/app/Application.h"
+#include "engine/app/GameServices.h"
 #include "engine/app/Platform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -22,6 +23,7 @@ RunResult Runner::Run(Platform& platform, Scene& scene, const RunOptions& option
         last = start;
         scene.Step(dt);
         Application::Poll();
+        if (GameServices* services = GameServices::Active()) services->Poll();
         ++result.frames;
         // The first frame is always shown, so start-up ends with a presented frame.
         if (options.present || result.frames == 1) platform.Present(scene);

@@ -35,7 +35,13 @@ std::optional<BuildSettings> BuildSettings::Load(const std::string& path, std::s
                 s.legalPagesBaseUrl = std::string(std::string_view(field.value()));
             else if (key == "store_package_id") s.storePackageId = std::string(std::string_view(field.value()));
             else if (key == "push_app_id") s.pushAppId = std::string(std::string_view(field.value()));
-            else if (key == "device") {
+            else if (key == "game_services") {
+                for (auto g : field.value().get_object()) {
+                    std::string_view k = g.unescaped_key();
+                    if (k == "sign_in") s.signIn = std::string(std::string_view(g.value()));
+                    else if (k == "player_name") s.playerName = std::string(std::string_view(g.value()));
+                }
+            } else if (key == "device") {
                 for (auto d : field.value().get_object()) {
                     std::string_view k = d.unescaped_key();
                     std::string problem;
@@ -62,6 +68,10 @@ std::optional<BuildSettings> BuildSettings::Load(const std::string& path, std::s
     // The stored profile format needs a salt of at least one cipher block.
     if (s.passPhrase.empty() || s.salt.size() < 8) {
         error = path + ": secured_prefs_pass_phrase and a secured_prefs_salt of 8 or more characters are needed";
+        return std::nullopt;
+    }
+    if (s.signIn != "succeed" && s.signIn != "fail" && s.signIn != "cancel") {
+        error = path + ": game_services.sign_in must be succeed, fail or cancel";
         return std::nullopt;
     }
     // Links are built by appending to the base, and only https pages are opened.

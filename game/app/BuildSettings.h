@@ -13,6 +13,8 @@ struct BuildSettings {
     std::string salt;        // never logged
     std::string pushAppId;   // the push service's id of this app (public, not a secret)
     std::string leaderboardId, legalPagesBaseUrl, storePackageId;
+    // The local game-services account: how a sign-in ends (succeed, fail, cancel) and its name.
+    std::string signIn = "succeed", playerName = "Player";
     std::optional<std::string> systemLanguage;
     std::optional<int> totalMemoryMB;
     std::optional<int> screenWidth, screenHeight;

@@ -25,6 +25,8 @@ public:
     std::optional<std::string> Get(const std::string& name) override;
     /// Where a damaged file was moved, if one was (empty otherwise).
     const std::string& movedAside() const { return movedAside_; }
+    /// The open database, for the other local tables of the profile (main thread only).
+    sqlite3* handle() const { return db_; }
 
 private:
     SqlitePreferences() = default;

@@ -27,6 +27,7 @@ TEST(BuildSettings, AFileThatCannotWorkIsRefusedWithItsReason) {
         {"{" + keys + R"(, "legal_pages_base_url": "http://a.test/legal/"})", "legal_pages_base_url"},
         {R"({"secured_prefs_pass_phrase": "p", "secured_prefs_salt": "short"})", "salt"},
         {"{" + keys + R"(, "device": {"total_memory_mb": -5}})", "total_memory_mb"},
+        {"{" + keys + R"(, "game_services": {"sign_in": "maybe"}})", "sign_in"},
         {"{" + keys, "not valid settings"},
     };
     std::string path = ::testing::TempDir() + "settings_case.json";
