@@ -2,9 +2,11 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Device.h"
+#include "engine/app/GameServices.h"
 #include "game/app/AnalyticsManager.h"
 #include "game/app/Language.h"
 #include "game/app/UtilScript.h"
+#include "game/app/Utf8.h"
 #include "game/feedback/Nohut.h"
 #include "game/state/Global.h"
 
@@ -30,6 +32,7 @@ void OpenStoreUrl() {
 
 Maintainer::Maintainer() {
     Instance = this;
+    Global::SetListener(this);
     Language::SetListener([] {
         if (Maintainer::Instance) Maintainer::Instance->LanguageChanged();
     });
@@ -39,6 +42,7 @@ Maintainer::~Maintainer() {
     if (Instance == this) {
         Instance = nullptr;
         Language::SetListener(nullptr);
+        Global::SetListener(nullptr);
     }
 }
 
@@ -48,6 +52,115 @@ void Maintainer::Start() {
     registered = true;
     if (Global::isLowMemoryDevice)
         Notify(Nohut::NotificationType::Warning, "warning", Language::Get("low_memory_device"));
+    Init();
+}
+
+void Maintainer::Init() {
+    GameServices* services = GameServices::Active();
+    if (services && services->isAuthenticated()) {
+        UtilScript::Log("Maintainer", "User is already signed in");
+        UpdateLoginState(true);
+    } else {
+        SignIn();
+    }
+}
+
+void Maintainer::SignIn() {
+    UtilScript::Log("Maintainer", "Signing In");
+    GameServices* services = GameServices::Active();
+    if (Global::isTempAcc() || !services) {
+        if (!services) UtilScript::Log("Maintainer", "no game services in this build");
+        ContinueAsTempAcc();
+        return;
+    }
+    Ref<Maintainer> self = this;
+    services->Authenticate([self](bool ok) {
+        if (Maintainer* m = self.get()) m->UpdateLoginState(ok);
+    });
+}
+
+void Maintainer::UpdateLoginState(bool isSignedIn) {
+    UtilScript::Log("Maintainer", std::string("Is Signed In?: ") + (isSignedIn ? "True" : "False"));
+    GameServices* services = GameServices::Active();
+    if (!isSignedIn || !services) {
+        ContinueAsTempAcc();
+        return;
+    }
+    UtilScript::Log("Maintainer", "Social Player ID: " + services->userId());
+    UtilScript::Log("Maintainer", "Social Player Username: " + services->userName());
+    if (Global::socialUserID().empty()) {
+        Global::setSocialUserID(services->userId());
+        Global::setUsername(Utf8::ToUpperInvariant(services->userName()));
+    }
+    SetElements();
+}
+
+void Maintainer::ContinueAsTempAcc() {
+    if (Global::username().empty()) {
+        Global::setUsername("username");
+        Global::setIsTempAcc(1);
+    }
+    SetElements();
+}
+
+void Maintainer::SetElements() {
+    if (ChangeLanguage* c = languageChanger.get()) c->RefreshViews();
+    UpdateDiaTexts();
+    UpdatePassTexts();
+    UpdateHintTexts();
+    UpdateSpinTexts();
+    UpdateTextUsername();
+    UpdateScoreboardText();
+    bool firstRun = Global::is_tut_game_finished() == 0 && Global::career_level_real_en() == 0 &&
+                    Global::career_level_real_tr() == 0;
+    if (firstRun)
+        if (TutorialManager* t = tutorialManager.get()) t->OpenTutorial(TutorialManager::TutorialType::Game);
+}
+
+namespace {
+void SetAll(const std::vector<Ref<Text>>& texts, const std::string& value) {
+    for (const Ref<Text>& r : texts)
+        if (Text* t = r.get()) t->setText(value);
+}
+}  // namespace
+
+void Maintainer::UpdateDiaTexts() { SetAll(textDias, UtilScript::FormatAsDotted(Global::diamond())); }
+void Maintainer::UpdateHintTexts() { SetAll(textHints, std::to_string(Global::hint())); }
+void Maintainer::UpdatePassTexts() { SetAll(textPasses, std::to_string(Global::pass())); }
+void Maintainer::UpdateSpinTexts() { SetAll(textSpinRemainings, std::to_string(Global::spin_remaining())); }
+
+void Maintainer::UpdateTextUsername() {
+    if (Text* t = usernameText.get()) t->setText(Global::username());
+}
+
+void Maintainer::UpdateScoreboardText() {
+    if (Text* t = scoreText.get()) t->setText(std::to_string(Global::score()));
+}
+
+void Maintainer::UpdateScoreboard() {
+    GameServices* services = GameServices::Active();
+    if (!services || !services->isAuthenticated()) return;
+    services->ReportScore(Global::score(), leaderboardId, [](bool ok) {
+        UtilScript::Log("Maintainer", std::string("Updateing scoreboard, is success?: ") + (ok ? "True" : "False"));
+    });
+}
+
+void Maintainer::OpenLeaderboard() {
+    GameServices* services = GameServices::Active();
+    if (!services) return;
+    if (services->isAuthenticated()) {
+        services->ShowLeaderboardUI(leaderboardId);
+        return;
+    }
+    Ref<Maintainer> self = this;
+    services->Authenticate([self](bool ok) {
+        Maintainer* m = self.get();
+        GameServices* gs = GameServices::Active();
+        if (!ok || !m || !gs) return;
+        Global::setUsername(Utf8::ToUpperInvariant(gs->userName()));
+        m->UpdateScoreboard();
+        m->OpenLeaderboard();
+    });
 }
 
 void Maintainer::OnLowMemory() {

@@ -1,28 +1,52 @@
 #pragma once
-// The app controller. So far it publishes its single instance, answers a language
-// switch (the language view refreshes every localized object, then the version
-// line is rebuilt) and runs the app-level actions of the menu buttons: the legal
+// The app controller: the launch sequence (sign-in or a temporary account, then
+// every counter on screen and, on a first run, the tutorial), the counters that the
+// profile refreshes through its listener, the leaderboard, a language switch (the
+// language view refreshes every localized object, then the version line), the
+// low-memory warning, and the app-level actions of the menu buttons: the legal
 // pages, the store page, rating, sharing and quitting.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/ui/Text.h"
 #include "game/app/ChangeLanguage.h"
 #include "game/app/LanguageSetterText.h"
+#include "game/state/IProfileListener.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace hh {
 
-class Maintainer : public Component {
+class Maintainer : public Component, public IProfileListener {
 public:
     static inline Maintainer* Instance = nullptr;
     Ref<ChangeLanguage> languageChanger;
     Ref<LanguageSetterText> appVersionText;
     std::string appVersion = "1.0";
+    std::vector<Ref<Text>> textDias, textHints, textPasses, textSpinRemainings;
+    Ref<Text> usernameText, scoreText;
+    Ref<TutorialManager> tutorialManager;
     // Settings of the build.
     static inline std::string leaderboardId, legalPagesBaseUrl, storePackageId;
 
     Maintainer();
     ~Maintainer() override;
     void Start() override;
+
+    void Init();
+    void SignIn();
+    void UpdateLoginState(bool isSignedIn);
+    void ContinueAsTempAcc();
+    void SetElements();
+
+    void UpdateSpinTexts() override;
+    void UpdateDiaTexts() override;
+    void UpdatePassTexts() override;
+    void UpdateHintTexts() override;
+    void UpdateTextUsername() override;
+    void UpdateScoreboardText() override;
+    void UpdateScoreboard() override;
+    void OpenLeaderboard();
     void LanguageChanged();
     /// The system's low-memory warning: free what can be freed and lower the quality a step.
     static void OnLowMemory();

@@ -16,6 +16,9 @@ public:
     static void PopLetter(std::string& text);
     /// Splits at a separator ("2_3-3_3" at '-' gives "2_3", "3_3").
     static std::vector<std::string> Split(const std::string& text, char separator);
+    /// Upper case without regard to a language: "ayşe ığdır" gives "AYŞE IĞDIR"
+    /// (a dotless and a dotted i both become I). Broken bytes are kept as they are.
+    static std::string ToUpperInvariant(const std::string& text);
 };
 
 }  // namespace hh

@@ -1,5 +1,5 @@
 #include "../engine/SceneFixture.h"
-#include "MemoryStorage.h"
+#include "FreshProfile.h"
 #include "engine/app/Application.h"
 #include "engine/app/Device.h"
 #include "game/app/AnalyticsManager.h"
@@ -7,7 +7,6 @@
 #include "game/app/Maintainer.h"
 #include "game/feedback/Nohut.h"
 #include "game/state/Global.h"
-#include "game/state/SecuredPrefs.h"
 #include "scene/NotificationPanel.h"
 
 namespace hh::test {
@@ -36,12 +35,8 @@ public:
 
 class MaintainerActionsTest : public SceneTest {
 protected:
+    FreshProfile profile;  // set up before anything below reads the profile
     MaintainerActionsTest() {
-        SecuredPrefs::Configure(&storage, "HxH-Honeycomb15", "hexhunt-salt-07");
-        Global::Reset();
-        Language::Reset();
-        Language::SetResourceRoot(std::string(HEXHUNT_SOURCE_DIR) + "/data");
-        Language::SwitchLanguage("en");
         Maintainer::legalPagesBaseUrl = "https://pages.test/legal/";
         Maintainer::storePackageId = "org.hexhunt.game";
         Application::SetServices(&services);
@@ -57,12 +52,9 @@ protected:
     ~MaintainerActionsTest() override {
         Application::SetServices(nullptr);
         Application::Reset();
-        Language::Reset();
-        SecuredPrefs::Configure(nullptr, {}, {});
     }
     std::string Shown() const { return nohut->notifTitle->text() + " | " + nohut->notifMessage->text(); }
 
-    MemoryStorage storage;
     FakeServices services;
     Maintainer* maintainer;
     AnalyticsManager* analytics;

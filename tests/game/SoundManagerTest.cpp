@@ -1,5 +1,5 @@
 #include "../engine/SceneFixture.h"
-#include "MemoryStorage.h"
+#include "FreshProfile.h"
 #include "RecordingAudio.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
@@ -9,19 +9,14 @@
 #include "game/app/LanguageSetterText.h"
 #include "game/feedback/SoundManager.h"
 #include "game/state/Global.h"
-#include "game/state/SecuredPrefs.h"
 
 namespace hh::test {
 
 namespace {
 class SoundTest : public SceneTest {
 protected:
+    FreshProfile profile;  // set up before anything below reads the profile
     SoundTest() {
-        SecuredPrefs::Configure(&storage, "HxH-Honeycomb15", "hexhunt-salt-07");
-        Global::Reset();
-        Language::Reset();
-        Language::SetResourceRoot(std::string(HEXHUNT_SOURCE_DIR) + "/data");
-        Language::SwitchLanguage("en");
         scene.SetAudio(&audio);
         auto root = GameObject::Create("Audio");
         effects = root->AddChild("Effects")->AddComponent<AudioSource>();
@@ -56,8 +51,6 @@ protected:
     }
     ~SoundTest() override {
         scene.SetAudio(nullptr);  // the recorder goes before the scene tears its sources down
-        Language::Reset();
-        SecuredPrefs::Configure(nullptr, {}, {});
     }
     void PlayAll() {
         manager->SoundLetter();
@@ -79,7 +72,6 @@ protected:
             if (!v.loop) names.push_back(v.clip);
         return names;
     }
-    MemoryStorage storage;
     RecordingAudio audio;
     AudioSource *effects, *music;
     SoundManager* manager;
