@@ -20,6 +20,7 @@
 #include "game/puzzle/content/ContentGetter.h"
 #include "game/state/Global.h"
 #include "game/feedback/SoundManager.h"
+#include "scene/LeaderboardPanel.h"
 #include "scene/Look.h"
 #include "scene/NotificationPanel.h"
 #include "scene/SoundRig.h"
@@ -151,6 +152,9 @@ void BuildButtons(GameObject* root, ChangeLanguage* changer) {
         if (ChangeLanguage* c = changerRef.get())
             c->Change(Global::tempClientLanguage == Global::languages[0] ? Global::languages[1] : Global::languages[0]);
     });
+    bottom->Find("Leaderboard")->GetComponent<Button>()->onClick.AddListener([] {
+        if (Maintainer* m = Maintainer::Instance) m->OpenLeaderboard();
+    });
     bottom->Find("Share")->GetComponent<Button>()->onClick.AddListener([] {
         if (Maintainer* m = Maintainer::Instance) m->ShareApp();
     });
@@ -177,6 +181,7 @@ void FirstScreen::Build(Scene& scene) {
     BuildScrollList(root.get());
     BuildButtons(root.get(), changer);
     root->AddComponent<PushRegistration>();
+    LeaderboardPanel::Build(root.get());
     // The first screen stands in for the main menu: notifications hand the banner over here.
     NotificationPanel::Build(root.get(), sound, root->AddComponent<AdsManager>(), root.get());
     scene.Add(std::move(root));

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <random>
 
 #include "engine/core/Log.h"
@@ -146,6 +147,15 @@ std::vector<LeaderboardEntry> LocalGameServices::LoadScores(const std::string& b
         e.name = q.Text(1);
         e.score = q.Int(2);
         e.isLocalRival = q.Int(3) != 0;
+        entries.push_back(std::move(e));
+    }
+    // A signed-in player who has not scored yet still sees where they start.
+    bool listed = std::any_of(entries.begin(), entries.end(), [](const LeaderboardEntry& e) { return e.isLocalPlayer; });
+    if (authenticated_ && !listed) {
+        LeaderboardEntry e;
+        e.rank = int(entries.size()) + 1;
+        e.name = name_;
+        e.isLocalPlayer = true;
         entries.push_back(std::move(e));
     }
     return entries;

@@ -95,7 +95,9 @@ TEST_F(LocalGameServicesTest, TheAccountAndItsBestScoreOutliveARestartAndRankAmo
     }
     EXPECT_EQ(mine, 1);
     EXPECT_EQ(gs.LoadScores("career").size(), 7u) << "rivals are seeded once";
-    EXPECT_EQ(gs.LoadScores("other").size(), 6u) << "each board has its own rivals and no score of ours";
+    auto other = gs.LoadScores("other");
+    ASSERT_EQ(other.size(), 7u) << "each board has its own rivals";
+    EXPECT_TRUE(other.back().isLocalPlayer && other.back().score == 0) << "a player without a score starts last";
 }
 
 }  // namespace hh::test

@@ -1,0 +1,59 @@
+#include "game/app/LeaderboardView.h"
+
+#include <algorithm>
+
+#include "engine/app/GameServices.h"
+#include "engine/core/GameObject.h"
+
+namespace hh {
+
+void LeaderboardView::Awake() {
+    subscribed_ = GameServices::Active();
+    if (!subscribed_) return;
+    Ref<LeaderboardView> self = this;
+    listenerId_ = subscribed_->showLeaderboard.AddListener([self](const std::string& board) {
+        if (LeaderboardView* v = self.get()) v->Show(board);
+    });
+}
+
+void LeaderboardView::OnDestroy() {
+    if (subscribed_ && subscribed_ == GameServices::Active()) subscribed_->showLeaderboard.RemoveListener(listenerId_);
+    subscribed_ = nullptr;
+}
+
+void LeaderboardView::Show(const std::string& leaderboardId) {
+    GameServices* services = GameServices::Active();
+    Fill(services ? services->LoadScores(leaderboardId) : std::vector<LeaderboardEntry>{});
+    if (GameObject* p = panel.get()) p->SetActive(true);
+}
+
+void LeaderboardView::Close() {
+    if (GameObject* p = panel.get()) p->SetActive(false);
+}
+
+void LeaderboardView::Fill(const std::vector<LeaderboardEntry>& entries) {
+    std::vector<const LeaderboardEntry*> shown;
+    for (size_t i = 0; i < entries.size() && i < rows.size(); ++i) shown.push_back(&entries[i]);
+    for (size_t i = rows.size(); i < entries.size(); ++i)
+        if (entries[i].isLocalPlayer && !shown.empty()) shown.back() = &entries[i];
+    if (GameObject* c = card.get()) {
+        Vec2 size = c->transform().sizeDelta();
+        c->transform().setSizeDelta({size.x, cardBaseHeight + rowStep * float(std::max<size_t>(shown.size(), 1))});
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        const LeaderboardEntry* e = i < shown.size() ? shown[i] : nullptr;
+        if (GameObject* o = row.object.get()) o->SetActive(e != nullptr);
+        if (!e) continue;
+        Color text = e->isLocalPlayer ? playerTextColor : textColor;
+        if (Image* bg = row.background.get()) bg->color = e->isLocalPlayer ? playerRowColor : rowColor;
+        for (auto [t, value] : {std::pair{row.rank.get(), std::to_string(e->rank)}, std::pair{row.name.get(), e->name},
+                                std::pair{row.score.get(), std::to_string(e->score)}}) {
+            if (!t) continue;
+            t->setText(value);
+            t->color = text;
+        }
+    }
+}
+
+}  // namespace hh

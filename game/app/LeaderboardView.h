@@ -1,0 +1,41 @@
+#pragma once
+// The leaderboard screen of the local game services: when the services ask for
+// their screen, the rows show the board in rank order, the player's row stands
+// out, and a player below the shown rows takes the last row so they always see
+// where they stand.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace hh {
+
+struct LeaderboardEntry;
+
+class LeaderboardView : public Component {
+public:
+    struct Row {
+        Ref<GameObject> object;
+        Ref<Image> background;
+        Ref<Text> rank, name, score;
+    };
+    std::vector<Row> rows;
+    Ref<GameObject> panel;
+    Ref<GameObject> card;  // grows by rowStep for each row shown
+    float cardBaseHeight = 0, rowStep = 0;
+    Color rowColor, playerRowColor, textColor, playerTextColor;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Show(const std::string& leaderboardId);
+    void Close();
+    void Fill(const std::vector<LeaderboardEntry>& entries);
+
+private:
+    int listenerId_ = -1;
+    class GameServices* subscribed_ = nullptr;
+};
+
+}  // namespace hh

@@ -1,0 +1,72 @@
+#include "scene/LeaderboardPanel.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/app/LeaderboardView.h"
+#include "scene/Look.h"
+#include "scene/Widgets.h"
+
+namespace hh {
+
+namespace {
+
+using namespace widgets;
+
+constexpr float rowHeight = 64, rowGap = 8, header = 200, footer = 36, cardTop = 140;
+
+LeaderboardView::Row BuildRow(GameObject* card, int index) {
+    float y = -header - float(index) * (rowHeight + rowGap);
+    GameObject* row = Node(card, "Row" + std::to_string(index + 1), {544, rowHeight}, {0, y}, {0.5f, 1});
+    row->transform().setPivot({0.5f, 1});
+    auto* bg = row->AddComponent<Image>();
+    bg->sprite = Sprite::RoundedRect(look::cellRadius);
+    bg->raycastTarget = false;
+    LeaderboardView::Row r;
+    r.object = row;
+    r.background = bg;
+    r.rank = Label(row, "Rank", "", look::bodySize, look::textDark, {70, 52}, {-226, 0}, TextAnchor::MiddleCenter,
+                   FontWeight::Heavy);
+    r.name = Label(row, "Name", "", look::bodySize, look::textDark, {300, 52}, {-30, 0}, TextAnchor::MiddleLeft);
+    r.score = Label(row, "Score", "", look::bodySize, look::textDark, {140, 52}, {190, 0}, TextAnchor::MiddleRight,
+                    FontWeight::Heavy);
+    return r;
+}
+
+}  // namespace
+
+LeaderboardView* LeaderboardPanel::Build(GameObject* root) {
+    GameObject* panel = root->AddChild("Leaderboard");
+    panel->transform().Stretch(0, 0, 0, 0);
+    auto* dim = panel->AddComponent<Image>();  // also keeps touches off the screen below
+    dim->color = look::backdrop;
+    // The card hangs from a fixed top and grows with the rows it shows.
+    Image* card = Card(panel, "Card", {600, header + footer}, {0, -cardTop}, {0.5f, 1});
+    card->transform().setPivot({0.5f, 1});
+    GameObject* c = card->gameObject();
+    Text* title = KeyLabel(c, "Title", "leaderboard", look::headingSize, look::textDark, {440, 60}, {0, -70},
+                           TextAnchor::MiddleCenter, FontWeight::Heavy);
+    title->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
+    Text* subtitle = KeyLabel(c, "Subtitle", "leaderboard_local", look::smallSize, look::textSecondary, {440, 34},
+                              {0, -122});
+    subtitle->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
+    auto* view = root->AddComponent<LeaderboardView>();
+    view->panel = panel;
+    view->card = c;
+    view->cardBaseHeight = header + footer - rowGap;
+    view->rowStep = rowHeight + rowGap;
+    view->rowColor = Color::Hex(0xFFF3D6);
+    view->playerRowColor = look::primary;
+    view->textColor = look::textDark;
+    view->playerTextColor = look::onPrimary;
+    for (int i = 0; i < rowCount; ++i) view->rows.push_back(BuildRow(c, i));
+    Ref<LeaderboardView> ref = view;
+    IconButton(c, "Close", Icon::Close, {-60, -60}, look::textSecondary, {1, 1})->onClick.AddListener([ref] {
+        if (LeaderboardView* v = ref.get()) v->Close();
+    });
+    panel->SetActive(false);
+    return view;
+}
+
+}  // namespace hh

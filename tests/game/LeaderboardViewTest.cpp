@@ -1,0 +1,61 @@
+#include "../engine/SceneFixture.h"
+#include "FreshProfile.h"
+#include "engine/app/GameServices.h"
+#include "game/app/LeaderboardView.h"
+#include "scene/LeaderboardPanel.h"
+
+namespace hh::test {
+
+namespace {
+
+std::vector<LeaderboardEntry> Board(int count, int playerRank) {
+    std::vector<LeaderboardEntry> entries;
+    for (int i = 1; i <= count; ++i)
+        entries.push_back({i, "P" + std::to_string(i), 1000 - i, i == playerRank, i != playerRank});
+    return entries;
+}
+
+class LeaderboardViewTest : public SceneTest {
+protected:
+    FreshProfile profile;
+    LeaderboardViewTest() {
+        GameObject* canvas = MakeCanvas();
+        view = LeaderboardPanel::Build(canvas);
+        Step();
+    }
+    /// The name on each shown row, the player's marked with a star.
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> names;
+        for (const auto& row : view->rows)
+            if (row.object->activeSelf())
+                names.push_back(row.name->text() + (row.background->color == view->playerRowColor ? "*" : ""));
+        return names;
+    }
+    LeaderboardView* view;
+};
+
+TEST_F(LeaderboardViewTest, RowsFollowTheRanksAndThePlayerIsAlwaysInSight) {
+    constexpr int n = LeaderboardPanel::rowCount;
+    view->Fill(Board(3, 2));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"P1", "P2*", "P3"}));
+    float small = view->card->transform().sizeDelta().y;
+    view->Fill(Board(n + 5, n + 4));  // the player far below the shown rows takes the last one
+    auto shown = Shown();
+    ASSERT_EQ(int(shown.size()), n);
+    EXPECT_EQ(shown.back(), "P" + std::to_string(n + 4) + "*");
+    EXPECT_EQ(view->rows.back().rank->text(), std::to_string(n + 4));
+    EXPECT_EQ(shown[size_t(n - 2)], "P" + std::to_string(n - 1));
+    EXPECT_FLOAT_EQ(view->card->transform().sizeDelta().y - small, view->rowStep * float(n - 3));
+}
+
+TEST_F(LeaderboardViewTest, WithoutServicesItOpensEmptyAndCloseHidesIt) {
+    EXPECT_FALSE(view->panel->activeSelf());
+    view->Show("career");  // no services: an empty board, still a finished card
+    EXPECT_TRUE(view->panel->activeSelf());
+    EXPECT_TRUE(Shown().empty());
+    view->Close();
+    EXPECT_FALSE(view->panel->activeSelf());
+}
+
+}  // namespace
+}  // namespace hh::test
