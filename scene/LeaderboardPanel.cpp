@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/app/LeaderboardView.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -34,6 +36,16 @@ LeaderboardView::Row BuildRow(GameObject* card, int index) {
     return r;
 }
 
+/// A popup opens by growing from 0.85 and fading in, and closes faster the other way.
+ClipRef PopupClip(const char* name, float from, float to, float seconds) {
+    AnimationClip c;
+    c.name = name;
+    auto ease = to > from ? AnimationCurve::EaseOut : AnimationCurve::EaseIn;
+    c.Curve(AnimProperty::Alpha, ease(0, from, seconds, to));
+    c.Curve("Card", AnimProperty::Scale, ease(0, 0.85f + 0.15f * from, seconds, 0.85f + 0.15f * to));
+    return std::make_shared<const AnimationClip>(std::move(c));
+}
+
 }  // namespace
 
 LeaderboardView* LeaderboardPanel::Build(GameObject* root) {
@@ -41,6 +53,9 @@ LeaderboardView* LeaderboardPanel::Build(GameObject* root) {
     panel->transform().Stretch(0, 0, 0, 0);
     auto* dim = panel->AddComponent<Image>();  // also keeps touches off the screen below
     dim->color = look::backdrop;
+    panel->AddComponent<CanvasGroup>();
+    auto* motion = panel->AddComponent<Animation>();
+    motion->unscaledTime = true;
     // The card hangs from a fixed top and grows with the rows it shows.
     Image* card = Card(panel, "Card", {600, header + footer}, {0, -cardTop}, {0.5f, 1});
     card->transform().setPivot({0.5f, 1});
@@ -56,6 +71,9 @@ LeaderboardView* LeaderboardPanel::Build(GameObject* root) {
     view->card = c;
     view->cardBaseHeight = header + footer - rowGap;
     view->rowStep = rowHeight + rowGap;
+    view->motion = motion;
+    view->openClip = PopupClip("popupOpen", 0, 1, 0.2f);
+    view->closeClip = PopupClip("popupClose", 1, 0, 0.15f);
     view->rowColor = Color::Hex(0xFFF3D6);
     view->playerRowColor = look::primary;
     view->textColor = look::textDark;

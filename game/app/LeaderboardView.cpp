@@ -7,6 +7,8 @@
 
 namespace hh {
 
+LeaderboardView::LeaderboardView() { RegisterMethod("HidePanel", [this] { HidePanel(); }); }
+
 void LeaderboardView::Awake() {
     subscribed_ = GameServices::Active();
     if (!subscribed_) return;
@@ -24,10 +26,24 @@ void LeaderboardView::OnDestroy() {
 void LeaderboardView::Show(const std::string& leaderboardId) {
     GameServices* services = GameServices::Active();
     Fill(services ? services->LoadScores(leaderboardId) : std::vector<LeaderboardEntry>{});
+    CancelInvoke("HidePanel");
+    closing_ = false;
     if (GameObject* p = panel.get()) p->SetActive(true);
+    if (Animation* m = motion.get(); m && openClip) m->Play(openClip);
 }
 
 void LeaderboardView::Close() {
+    GameObject* p = panel.get();
+    if (!p || !p->activeSelf() || closing_) return;
+    Animation* m = motion.get();
+    if (!m || !closeClip) return HidePanel();
+    closing_ = true;
+    m->Play(closeClip);
+    Invoke("HidePanel", closeClip->length);
+}
+
+void LeaderboardView::HidePanel() {
+    closing_ = false;
     if (GameObject* p = panel.get()) p->SetActive(false);
 }
 

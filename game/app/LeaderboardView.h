@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -25,16 +26,23 @@ public:
     Ref<GameObject> panel;
     Ref<GameObject> card;  // grows by rowStep for each row shown
     float cardBaseHeight = 0, rowStep = 0;
+    Ref<Animation> motion;  // on the panel: plays the open and close clips
+    ClipRef openClip, closeClip;
+
+    LeaderboardView();
     Color rowColor, playerRowColor, textColor, playerTextColor;
 
     void Awake() override;
     void OnDestroy() override;
     void Show(const std::string& leaderboardId);
     void Close();
+    bool isClosing() const { return closing_; }
     void Fill(const std::vector<LeaderboardEntry>& entries);
 
 private:
+    void HidePanel();
     int listenerId_ = -1;
+    bool closing_ = false;
     class GameServices* subscribed_ = nullptr;
 };
 

@@ -53,7 +53,11 @@ TEST_F(LeaderboardViewTest, WithoutServicesItOpensEmptyAndCloseHidesIt) {
     view->Show("career");  // no services: an empty board, still a finished card
     EXPECT_TRUE(view->panel->activeSelf());
     EXPECT_TRUE(Shown().empty());
+    Step(20);
+    EXPECT_FLOAT_EQ(view->card->transform().localScale().x, 1.0f) << "the card has grown to its size";
     view->Close();
+    EXPECT_TRUE(view->panel->activeSelf()) << "it fades out first";
+    Step(12);
     EXPECT_FALSE(view->panel->activeSelf());
 }
 
