@@ -1,6 +1,8 @@
 #pragma once
 // Advertising. Until the ad network stand-in exists this only logs what it was asked
 // and keeps whether the banner would be showing.
+#include <string>
+
 #include "engine/core/Component.h"
 
 namespace hh {
@@ -13,6 +15,7 @@ public:
         if (Instance == this) Instance = nullptr;
     }
     bool isBannerShowing = false;  // read by the notifications
+    std::string rewardVideoSource;  // what a rewarded video grants: set by the out-of-stock popup
     void BannerVisibility(bool visible);
 };
 

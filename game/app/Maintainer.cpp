@@ -3,6 +3,9 @@
 #include "engine/app/Application.h"
 #include "engine/app/Device.h"
 #include "engine/app/GameServices.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/app/AdsManager.h"
 #include "game/app/AnalyticsManager.h"
 #include "game/app/Language.h"
 #include "game/app/UtilScript.h"
@@ -207,5 +210,90 @@ void Maintainer::ShareApp() {
 }
 
 void Maintainer::QuitGame() { Application::Quit(); }
+
+// ---- popups ----
+
+void Maintainer::SetLayersInput(bool takesInput) {
+    for (const Ref<CanvasGroup>& r : canvasGroups)
+        if (CanvasGroup* g = r.get()) g->blocksRaycasts = g->interactable = takesInput;
+}
+
+// Every modal popup: the top-order canvas, the layers below stop (or resume) taking
+// input, and the popup itself is shown or hidden last.
+void Maintainer::ShowPopup(GameObject* popup, bool willOpen) {
+    TopOrderCanvas(willOpen);
+    SetLayersInput(!willOpen);
+    if (popup) popup->SetActive(willOpen);
+}
+
+void Maintainer::Loading(bool willOpen) {
+    isLoadingShowing = willOpen;
+    if (GameObject* p = loadingPanel.get()) p->SetActive(willOpen);
+    SetLayersInput(!willOpen);
+}
+
+void Maintainer::NoLeftPopup(bool willOpen, const std::string& need, const std::string& source) {
+    isNoLeftPopupShowing = willOpen;
+    if (willOpen) {
+        // Left, centre, right areas and the diamond, hint and pass pictures for each need.
+        struct Areas {
+            const char* need;
+            bool left, center, right, diamond, hint, pass;
+        };
+        static constexpr Areas table[] = {{"dia", true, true, true, true, false, false},
+                                          {"spin", false, false, true, false, false, false},
+                                          {"hint", true, true, true, false, true, false},
+                                          {"pass", true, false, false, false, false, true}};
+        for (const Areas& a : table) {
+            if (need != a.need) continue;
+            std::pair<GameObject*, bool> shows[] = {{noLeftLeft.get(), a.left},          {noLeftCenter.get(), a.center},
+                                                    {noLeftRight.get(), a.right},        {noLeftDiamondImage.get(), a.diamond},
+                                                    {noLeftHintImage.get(), a.hint},     {noLeftPassImage.get(), a.pass}};
+            for (auto [object, shown] : shows)
+                if (object) object->SetActive(shown);
+        }
+        if (LanguageSetterText* t = noLeftTitle.get()) {
+            t->key = "no_left_" + need;
+            t->Set();
+        }
+        if (!source.empty())
+            if (AdsManager* ads = AdsManager::Instance) ads->rewardVideoSource = source;
+    }
+    ShowPopup(noLeftPopup.get(), willOpen);
+}
+
+void Maintainer::GainPopup(bool willOpen) { ShowPopup(gainPopup.get(), willOpen); }
+
+void Maintainer::RemoveGainedItems() {
+    GameObject* spawn = gainSpawnPos.get();
+    if (!spawn) return;
+    for (int i = spawn->childCount() - 1; i >= 0; --i) hh::Destroy(spawn->GetChild(i));
+}
+
+void Maintainer::LanguageSelectPopup(bool willOpen) {
+    if (willOpen)
+        if (ChangeLanguage* c = languageChanger.get()) c->RefreshViews();
+    ShowPopup(langPopup.get(), willOpen);
+}
+
+void Maintainer::RateUsPopup() {
+    if (CanvasGroup* g = menuCanvasGroup.get()) g->blocksRaycasts = g->interactable = false;
+    if (GameObject* p = rateUsPopup.get()) p->SetActive(true);
+}
+
+// Closing hides the top-order canvas only when the popup that is closing is the last
+// one shown on it (it is still active here: it is hidden after this call).
+void Maintainer::TopOrderCanvas(bool willOpen) {
+    GameObject* canvas = canvasTopOrder.get();
+    if (!canvas) return;
+    if (willOpen) {
+        canvas->SetActive(true);
+        return;
+    }
+    int active = 0;
+    for (int i = 0; i < canvas->childCount(); ++i)
+        if (canvas->GetChild(i)->activeInHierarchy()) ++active;
+    if (active <= 1) canvas->SetActive(false);
+}
 
 }  // namespace hh

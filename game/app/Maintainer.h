@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/app/ChangeLanguage.h"
 #include "game/app/LanguageSetterText.h"
@@ -26,6 +27,15 @@ public:
     std::vector<Ref<Text>> textDias, textHints, textPasses, textSpinRemainings;
     Ref<Text> usernameText, scoreText;
     Ref<TutorialManager> tutorialManager;
+    // Popups and the layers below them.
+    Ref<GameObject> loadingPanel, canvasTopOrder, langPopup, rateUsPopup, gainPopup, gainSpawnPos, noLeftPopup;
+    std::vector<Ref<CanvasGroup>> canvasGroups;
+    Ref<CanvasGroup> menuCanvasGroup;
+    // The out-of-stock popup: its three option areas, the three pictures and the title.
+    Ref<GameObject> noLeftLeft, noLeftCenter, noLeftRight, noLeftDiamondImage, noLeftHintImage, noLeftPassImage;
+    Ref<LanguageSetterText> noLeftTitle;
+    bool isLoadingShowing = false;
+    bool isNoLeftPopupShowing = false;
     // Settings of the build.
     static inline std::string leaderboardId, legalPagesBaseUrl, storePackageId;
 
@@ -47,6 +57,15 @@ public:
     void UpdateScoreboardText() override;
     void UpdateScoreboard() override;
     void OpenLeaderboard();
+
+    void Loading(bool willOpen);
+    void NoLeftPopup(bool willOpen, const std::string& need, const std::string& source);
+    void NoLeftPopupClose() { NoLeftPopup(false, "", ""); }
+    void GainPopup(bool willOpen);
+    void RemoveGainedItems();
+    void LanguageSelectPopup(bool willOpen);
+    void RateUsPopup();
+    void TopOrderCanvas(bool willOpen);
     void LanguageChanged();
     /// The system's low-memory warning: free what can be freed and lower the quality a step.
     static void OnLowMemory();
@@ -58,6 +77,10 @@ public:
     void RateUs();
     void ShareApp();
     void QuitGame();
+
+private:
+    void SetLayersInput(bool takesInput);
+    void ShowPopup(GameObject* popup, bool willOpen);
 };
 
 }  // namespace hh
