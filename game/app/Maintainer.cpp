@@ -9,6 +9,7 @@
 #include "game/app/AnalyticsManager.h"
 #include "game/app/Language.h"
 #include "game/app/UtilScript.h"
+#include "game/economy/ItemGain.h"
 #include "game/app/Utf8.h"
 #include "game/feedback/Nohut.h"
 #include "game/state/Global.h"
@@ -35,6 +36,7 @@ void OpenStoreUrl() {
 
 Maintainer::Maintainer() {
     Instance = this;
+    RegisterMethod("NewMapPopupClose", [this] { NewMapPopupClose(); });
     Global::SetListener(this);
     Language::SetListener([] {
         if (Maintainer::Instance) Maintainer::Instance->LanguageChanged();
@@ -246,23 +248,78 @@ void Maintainer::NoLeftPopup(bool willOpen, const std::string& need, const std::
                                           {"pass", true, false, false, false, false, true}};
         for (const Areas& a : table) {
             if (need != a.need) continue;
-            std::pair<GameObject*, bool> shows[] = {{noLeftLeft.get(), a.left},          {noLeftCenter.get(), a.center},
-                                                    {noLeftRight.get(), a.right},        {noLeftDiamondImage.get(), a.diamond},
-                                                    {noLeftHintImage.get(), a.hint},     {noLeftPassImage.get(), a.pass}};
+            std::pair<GameObject*, bool> shows[] = {{noLeftPopupLeft.get(), a.left},          {noLeftPopupCenter.get(), a.center},
+                                                    {noLeftPopupRight.get(), a.right},        {noLeftPopupObjectDiamond.get(), a.diamond},
+                                                    {noLeftPopupObjectHint.get(), a.hint},     {noLeftPopupObjectPass.get(), a.pass}};
             for (auto [object, shown] : shows)
                 if (object) object->SetActive(shown);
         }
-        if (LanguageSetterText* t = noLeftTitle.get()) {
+        if (LanguageSetterText* t = noLeftPopupTitle.get()) {
             t->key = "no_left_" + need;
             t->Set();
         }
         if (!source.empty())
-            if (AdsManager* ads = AdsManager::Instance) ads->rewardVideoSource = source;
+            if (AdsManager* ads = adsManager.get()) ads->rewardVideoSource = source;
     }
     ShowPopup(noLeftPopup.get(), willOpen);
 }
 
+namespace {
+void ShowKey(const Ref<LanguageSetterText>& text, const char* key) {
+    if (LanguageSetterText* t = text.get()) t->SetKey(key);
+}
+
+/// A copy of a template appended as the last child of `parent`, at its template placement.
+GameObject* CreateUnder(const Template& make, GameObject* parent) {
+    if (!make || !parent) return nullptr;
+    return parent->Attach(make());
+}
+
+void SetChildKey(GameObject* sign, int child, const std::string& key) {
+    if (child >= sign->childCount()) return;
+    if (auto* t = sign->GetChild(child)->GetComponent<LanguageSetterText>()) t->SetKey(key);
+}
+}  // namespace
+
+void Maintainer::GainedAnItem(const std::string& type, int quantity) {
+    ShowKey(gainTitleText, "gained_reward");
+    ShowKey(gainDetailText, "rewards");
+    GainPopup(true);
+    if (GameObject* tile = CreateUnder(gainItem, gainSpawnPos.get()))
+        if (auto* item = tile->GetComponent<ItemGain>()) item->Set(type, quantity);
+}
+
 void Maintainer::GainPopup(bool willOpen) { ShowPopup(gainPopup.get(), willOpen); }
+
+// The announcement closes itself 3.5 s after it opened unless the player closes it first.
+void Maintainer::NewMapPopup(bool willOpen, int mapIndex) {
+    if (mapIndex != -1) {
+        CancelInvoke("NewMapPopupClose");
+        Invoke("NewMapPopupClose", 3.5f);
+        if (willOpen) NewMapPopupCreateSign(mapIndex);
+    }
+    ShowPopup(newMapPopup.get(), willOpen);
+}
+
+void Maintainer::NewMapPopupClose() {
+    CancelInvoke("NewMapPopupClose");
+    NewMapPopup(false, -1);
+}
+
+void Maintainer::NewMapPopupCreateSign(int mapIndex) {
+    if (GameObject* old = newMapSign.get()) hh::Destroy(old);
+    std::string key = "career_level_" + std::to_string(mapIndex);
+    bool twoLines = mapIndex == 0 || mapIndex == 1 || (mapIndex >= 4 && mapIndex <= 7);
+    GameObject* sign = CreateUnder(twoLines ? newMapSignDouble : newMapSignSingle, newMapSignPos.get());
+    newMapSign = sign;
+    if (!sign) return;
+    if (twoLines) {
+        SetChildKey(sign, 0, key + "_1");
+        SetChildKey(sign, 1, key + "_2");
+    } else {
+        SetChildKey(sign, 0, key);
+    }
+}
 
 void Maintainer::RemoveGainedItems() {
     GameObject* spawn = gainSpawnPos.get();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/app/ChangeLanguage.h"
@@ -17,6 +18,8 @@
 #include "game/tutorial/TutorialManager.h"
 
 namespace hh {
+
+class AdsManager;
 
 class Maintainer : public Component, public IProfileListener {
 public:
@@ -31,9 +34,16 @@ public:
     Ref<GameObject> loadingPanel, canvasTopOrder, langPopup, rateUsPopup, gainPopup, gainSpawnPos, noLeftPopup;
     std::vector<Ref<CanvasGroup>> canvasGroups;
     Ref<CanvasGroup> menuCanvasGroup;
+    Ref<AdsManager> adsManager;
     // The out-of-stock popup: its three option areas, the three pictures and the title.
-    Ref<GameObject> noLeftLeft, noLeftCenter, noLeftRight, noLeftDiamondImage, noLeftHintImage, noLeftPassImage;
-    Ref<LanguageSetterText> noLeftTitle;
+    Ref<GameObject> noLeftPopupLeft, noLeftPopupCenter, noLeftPopupRight;
+    Ref<GameObject> noLeftPopupObjectDiamond, noLeftPopupObjectHint, noLeftPopupObjectPass;
+    Ref<LanguageSetterText> noLeftPopupTitle;
+    // The gain popup's tiles and texts; the new-section announcement and its signs.
+    Template gainItem;
+    Ref<LanguageSetterText> gainTitleText, gainDetailText;
+    Ref<GameObject> newMapPopup, newMapSignPos, newMapSign;
+    Template newMapSignSingle, newMapSignDouble;  // texts at child 0 (and 1)
     bool isLoadingShowing = false;
     bool isNoLeftPopupShowing = false;
     // Settings of the build.
@@ -61,7 +71,11 @@ public:
     void Loading(bool willOpen);
     void NoLeftPopup(bool willOpen, const std::string& need, const std::string& source);
     void NoLeftPopupClose() { NoLeftPopup(false, "", ""); }
+    void GainedAnItem(const std::string& type, int quantity);
     void GainPopup(bool willOpen);
+    void NewMapPopup(bool willOpen, int mapIndex);
+    void NewMapPopupClose();
+    void NewMapPopupCreateSign(int mapIndex);
     void RemoveGainedItems();
     void LanguageSelectPopup(bool willOpen);
     void RateUsPopup();

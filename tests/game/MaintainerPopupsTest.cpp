@@ -1,7 +1,9 @@
 #include "../engine/SceneFixture.h"
 #include "FreshProfile.h"
 #include "game/app/AdsManager.h"
+#include "game/app/LanguageSetterText.h"
 #include "game/app/Maintainer.h"
+#include "game/economy/ItemGain.h"
 
 namespace hh::test {
 
@@ -15,7 +17,7 @@ protected:
     MaintainerPopupsTest() {
         GameObject* canvas = MakeCanvas();
         m = canvas->AddComponent<Maintainer>();
-        ads = canvas->AddComponent<AdsManager>();
+        m->adsManager = ads = canvas->AddComponent<AdsManager>();
         menu = canvas->AddChild("Menu")->AddComponent<CanvasGroup>();
         m->canvasGroups = {menu};
         m->menuCanvasGroup = menu;
@@ -27,8 +29,8 @@ protected:
         m->langPopup = top->AddChild("Language");
         m->rateUsPopup = canvas->AddChild("RateUs");
         m->gainSpawnPos = m->gainPopup->AddChild("Items");
-        Ref<GameObject>* slots[] = {&m->noLeftLeft,         &m->noLeftCenter,    &m->noLeftRight,
-                                    &m->noLeftDiamondImage, &m->noLeftHintImage, &m->noLeftPassImage};
+        Ref<GameObject>* slots[] = {&m->noLeftPopupLeft,         &m->noLeftPopupCenter,    &m->noLeftPopupRight,
+                                    &m->noLeftPopupObjectDiamond, &m->noLeftPopupObjectHint, &m->noLeftPopupObjectPass};
         for (Ref<GameObject>* slot : slots) {
             GameObject* part = m->noLeftPopup->AddChild("Part");
             *slot = part;
@@ -36,11 +38,45 @@ protected:
         }
         GameObject* title = m->noLeftPopup->AddChild("Title");
         title->AddComponent<Text>();
-        m->noLeftTitle = title->AddComponent<LanguageSetterText>();
-        for (GameObject* g : {m->loadingPanel.get(), m->noLeftPopup.get(), m->gainPopup.get(), m->langPopup.get(),
+        m->noLeftPopupTitle = title->AddComponent<LanguageSetterText>();
+        m->newMapPopup = top->AddChild("NewMap");
+        m->newMapSignPos = m->newMapPopup->AddChild("SignPos");
+        m->newMapSignSingle = [] { return Sign(1); };
+        m->newMapSignDouble = [] { return Sign(2); };
+        m->gainItem = [] { return GainTile(); };
+        for (GameObject* g : {m->newMapPopup.get(), m->loadingPanel.get(), m->noLeftPopup.get(), m->gainPopup.get(), m->langPopup.get(),
                               m->rateUsPopup.get(), top})
             g->SetActive(false);
         Step();
+    }
+    static GameObject* KeyedText(GameObject* parent, const char* name) {
+        GameObject* g = parent->AddChild(name);
+        g->AddComponent<Text>()->setText("x");
+        g->AddComponent<LanguageSetterText>();
+        return g;
+    }
+    static std::unique_ptr<GameObject> Sign(int lines) {
+        auto sign = GameObject::Create(lines == 1 ? "SignSingle" : "SignDouble");
+        for (int i = 0; i < lines; ++i) KeyedText(sign.get(), "Line");
+        return sign;
+    }
+    static std::unique_ptr<GameObject> GainTile() {
+        auto tile = GameObject::Create("GainItem");
+        auto* item = tile->AddComponent<ItemGain>();
+        item->awardImage = tile->AddChild("Award")->AddComponent<Image>();
+        item->awardImages = {Sprite::MakeIcon(Icon::Diamond), Sprite::MakeIcon(Icon::Pass), Sprite::MakeIcon(Icon::Hint),
+                             Sprite::MakeIcon(Icon::Wheel)};
+        GameObject* amount = KeyedText(tile.get(), "Amount");
+        amount->SetActive(false);
+        item->quantityText = amount->GetComponent<Text>();
+        item->bottomText = KeyedText(tile.get(), "Caption")->GetComponent<LanguageSetterText>();
+        return tile;
+    }
+    std::vector<std::string> SignKeys() const {
+        std::vector<std::string> keys;
+        if (GameObject* sign = m->newMapSign.get())
+            for (int i = 0; i < sign->childCount(); ++i) keys.push_back(sign->GetChild(i)->GetComponent<LanguageSetterText>()->key);
+        return keys;
     }
     /// Which of the six parts are shown, as "LCRdhp" with hidden ones as '-'.
     std::string Parts() const {
@@ -73,7 +109,7 @@ TEST_F(MaintainerPopupsTest, TheOutOfStockPopupShowsTheOptionsOfEachNeed) {
         EXPECT_TRUE(m->canvasTopOrder->activeSelf());
         EXPECT_FALSE(MenuTakesInput());
         EXPECT_EQ(Parts(), c.parts);
-        EXPECT_EQ(m->noLeftTitle->key, std::string("no_left_") + c.need);
+        EXPECT_EQ(m->noLeftPopupTitle->key, std::string("no_left_") + c.need);
         EXPECT_EQ(ads->rewardVideoSource, c.rewardSource);
         m->NoLeftPopupClose();
         EXPECT_FALSE(m->isNoLeftPopupShowing);
@@ -82,7 +118,7 @@ TEST_F(MaintainerPopupsTest, TheOutOfStockPopupShowsTheOptionsOfEachNeed) {
         EXPECT_TRUE(MenuTakesInput());
     }
     m->NoLeftPopup(true, "dia", "diamond");
-    EXPECT_EQ(m->noLeftTitle->gameObject()->GetComponent<Text>()->text(), Language::Get("no_left_dia"));
+    EXPECT_EQ(m->noLeftPopupTitle->gameObject()->GetComponent<Text>()->text(), Language::Get("no_left_dia"));
 }
 
 TEST_F(MaintainerPopupsTest, TheTopCanvasStaysWhileAnotherPopupIsOpenButInputComesBackOnAnyClose) {
@@ -115,6 +151,42 @@ TEST_F(MaintainerPopupsTest, RemovingGainedItemsEmptiesTheirPlace) {
     m->RemoveGainedItems();
     Step();
     EXPECT_EQ(m->gainSpawnPos->childCount(), 0);
+}
+
+TEST_F(MaintainerPopupsTest, GainsStackTilesThatShowTheKindAndTheAmount) {
+    m->GainedAnItem("diamond", 1500);
+    m->GainedAnItem("hint", 0);
+    EXPECT_TRUE(m->gainPopup->activeSelf());
+    ASSERT_EQ(m->gainSpawnPos->childCount(), 2);
+    auto tile = [&](int i) { return m->gainSpawnPos->GetChild(i); };
+    auto* amount = tile(0)->GetChild(1);
+    EXPECT_TRUE(amount->activeSelf());
+    EXPECT_EQ(amount->GetComponent<Text>()->text(), "1.500");
+    EXPECT_EQ(tile(0)->Find("Award")->GetComponent<Image>()->sprite.icon, Icon::Diamond);
+    EXPECT_EQ(tile(0)->Find("Caption")->GetComponent<Text>()->text(), Language::Get("diamond"));
+    auto* hintAmount = tile(1)->GetChild(1);
+    EXPECT_FALSE(hintAmount->activeSelf()) << "an amount of 0 leaves the template as it is";
+    EXPECT_EQ(hintAmount->GetComponent<Text>()->text(), "x");
+    EXPECT_EQ(tile(1)->Find("Award")->GetComponent<Image>()->sprite.icon, Icon::Hint);
+}
+
+TEST_F(MaintainerPopupsTest, TheNewSectionSignFitsItsNameAndTheAnnouncementClosesItself) {
+    m->NewMapPopup(true, 2);
+    EXPECT_EQ(SignKeys(), (std::vector<std::string>{"career_level_2"}));
+    Step(int(2.0f / dt));
+    m->NewMapPopup(true, 5);  // a second opening replaces the sign and restarts the time
+    Step();
+    ASSERT_EQ(m->newMapSignPos->childCount(), 1) << "the old sign is gone";
+    EXPECT_EQ(SignKeys(), (std::vector<std::string>{"career_level_5_1", "career_level_5_2"}));
+    Step(int(3.4f / dt));
+    EXPECT_TRUE(m->newMapPopup->activeSelf());
+    Step(int(0.2f / dt));
+    EXPECT_FALSE(m->newMapPopup->activeSelf());
+    EXPECT_FALSE(m->canvasTopOrder->activeSelf());
+    m->NewMapPopup(true, 0);
+    m->NewMapPopupClose();
+    EXPECT_FALSE(m->newMapPopup->activeSelf());
+    EXPECT_FALSE(m->IsInvoking("NewMapPopupClose"));
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#include "game/economy/ItemGain.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "game/app/LanguageSetterText.h"
+#include "game/app/UtilScript.h"
+#include "game/state/Global.h"
+
+namespace hh {
+
+void ItemGain::Awake() {
+    Image* bg = bgImage.get();
+    if (bg && !bgImages.empty()) bg->sprite = bgImages[size_t(Random::Range(0, int(bgImages.size())))];
+}
+
+void ItemGain::Set(const std::string& type, int quantity) {
+    if (Text* t = quantityText.get(); t && quantity != 0) {
+        t->gameObject()->SetActive(true);
+        t->setText(UtilScript::FormatAsDotted(quantity));
+    }
+    const auto& kinds = Global::gainCategories;
+    size_t index = size_t(std::find(kinds.begin(), kinds.end(), type) - kinds.begin());
+    if (Image* a = awardImage.get(); a && index < awardImages.size()) a->sprite = awardImages[index];
+    if (LanguageSetterText* caption = bottomText.get()) caption->SetKey(type);
+}
+
+}  // namespace hh

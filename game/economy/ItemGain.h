@@ -1,0 +1,28 @@
+#pragma once
+// One gained-item tile of the gain popup: the picture of the reward kind, the
+// amount and the localized name of the kind.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace hh {
+
+class LanguageSetterText;
+
+class ItemGain : public Component {
+public:
+    Ref<Image> awardImage, bgImage;
+    std::vector<Sprite> awardImages;  // one per gain category, in their order
+    std::vector<Sprite> bgImages;
+    Ref<Text> quantityText;
+    Ref<LanguageSetterText> bottomText;
+
+    void Awake() override;
+    void Set(const std::string& type, int quantity);
+};
+
+}  // namespace hh
