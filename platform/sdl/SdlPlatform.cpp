@@ -84,19 +84,20 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlConfig& config, std::s
         else d.audio = std::make_unique<NullAudio>();
     }
     AudioClips::SetLoader([](const std::string& path) -> AudioClipRef {
-        SDL_AudioSpec spec;
+        SDL_AudioSpec wavFormat;
         Uint8* data = nullptr;
         Uint32 length = 0;
-        if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) {
+        if (!SDL_LoadWAV(path.c_str(), &wavFormat, &data, &length)) {
             Log::Error("SdlPlatform", "cannot read the sound " + path + ": " + SDL_GetError());
             return nullptr;
         }
         auto clip = std::make_shared<AudioClip>();
         clip->name = path.substr(path.find_last_of('/') + 1);
-        clip->sampleRate = spec.freq;
-        clip->channels = spec.channels;
+        clip->sampleRate = wavFormat.freq;
+        clip->channels = wavFormat.channels;
         SDL_AudioCVT cvt;
-        SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq);
+        SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS,
+                          wavFormat.channels, wavFormat.freq);
         std::vector<Uint8> bytes(size_t(length) * size_t(std::max(1, cvt.len_mult)));
         std::memcpy(bytes.data(), data, length);
         SDL_FreeWAV(data);
