@@ -28,11 +28,11 @@ public:
     bool IsPlaying(int v) const override { return voices[size_t(v - 1)].playing; }
 };
 
-/// A tenth of a second of silence under a name the recorder reports.
-inline AudioClipRef SilentClip(const std::string& name) {
+/// Silence (a tenth of a second by default) under a name the recorder reports.
+inline AudioClipRef SilentClip(const std::string& name, size_t samples = 2205) {
     auto c = std::make_shared<AudioClip>();
     c->name = name;
-    c->samples.assign(2205, 0);
+    c->samples.assign(samples, 0);
     return c;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Shared fixture of the runtime tests: a scene with a fixed frame time, a
-// monospace fake font, a root canvas at 720 x 1280, and a probe component that
-// records its lifecycle calls into one journal.
+// monospace fake font, a recording audio device that outlives the scene, a root
+// canvas at 720 x 1280, and a probe component that records its lifecycle calls
+// into one journal.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +19,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "RecordingAudio.h"
 
 namespace hh::test {
 
@@ -100,6 +102,7 @@ protected:
 
     Journal j;  // outlives the scene, whose teardown still journals
     FakeFonts fonts;
+    RecordingAudio audio;  // not attached unless a test calls scene.SetAudio(&audio)
     Scene scene;
 };
 

@@ -1,6 +1,5 @@
 #include "../engine/SceneFixture.h"
-#include "MemoryStorage.h"
-#include "RecordingAudio.h"
+#include "FreshProfile.h"
 #include "game/app/AdsManager.h"
 #include "game/app/BuildSettings.h"
 #include "game/app/PushRegistration.h"
@@ -8,7 +7,6 @@
 #include "game/feedback/Nohut.h"
 #include "game/feedback/SoundManager.h"
 #include "game/state/Global.h"
-#include "game/state/SecuredPrefs.h"
 #include "scene/NotificationPanel.h"
 
 namespace hh::test {
@@ -20,16 +18,9 @@ using N = Nohut;
 /// The notification card over a stand-in main menu, with sounds recorded and the banner tracked.
 class NohutTest : public SceneTest {
 protected:
-    NohutTest() {
-        SecuredPrefs::Configure(&storage, "HxH-Honeycomb15", "hexhunt-salt-07");
-        Global::Reset();
-        scene.SetAudio(&audio);
-    }
-    ~NohutTest() override {
-        scene.SetAudio(nullptr);  // the recorder goes before the scene tears its sources down
-        Global::isOverYPhone = false;
-        SecuredPrefs::Configure(nullptr, {}, {});
-    }
+    FreshProfile profile;
+    NohutTest() { scene.SetAudio(&audio); }
+    ~NohutTest() override { Global::isOverYPhone = false; }
     void Build() {
         auto root = GameObject::Create("Canvas");
         root->AddComponent<Canvas>();
@@ -68,8 +59,6 @@ protected:
         Step();
     }
 
-    MemoryStorage storage;
-    RecordingAudio audio;
     GameObject *menu = nullptr, *panel = nullptr;
     AdsManager* ads = nullptr;
     Nohut* nohut = nullptr;

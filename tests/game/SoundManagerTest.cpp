@@ -1,6 +1,5 @@
 #include "../engine/SceneFixture.h"
 #include "FreshProfile.h"
-#include "RecordingAudio.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
@@ -49,9 +48,6 @@ protected:
         scene.Add(std::move(root));
         Step();
     }
-    ~SoundTest() override {
-        scene.SetAudio(nullptr);  // the recorder goes before the scene tears its sources down
-    }
     void PlayAll() {
         manager->SoundLetter();
         manager->SoundCorrectWord();
@@ -72,7 +68,6 @@ protected:
             if (!v.loop) names.push_back(v.clip);
         return names;
     }
-    RecordingAudio audio;
     AudioSource *effects, *music;
     SoundManager* manager;
     AnalyticsManager* analytics;

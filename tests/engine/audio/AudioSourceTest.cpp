@@ -4,36 +4,10 @@
 namespace hh::test {
 
 namespace {
-/// Keeps a list of voices and what was done to them.
-class RecordingAudio : public AudioDevice {
-public:
-    struct Voice {
-        std::string clip;
-        float volume;
-        bool loop, playing = true, paused = false;
-    };
-    std::vector<Voice> voices;  // voice id = index + 1
-    bool available() const override { return true; }
-    int Play(const AudioClipRef& clip, float volume, bool loop) override {
-        voices.push_back({clip->name, volume, loop});
-        return int(voices.size());
-    }
-    void Stop(int v) override { voices[size_t(v - 1)].playing = false; }
-    void Pause(int v) override { voices[size_t(v - 1)].paused = true; }
-    void Resume(int v) override { voices[size_t(v - 1)].paused = false; }
-    void SetVolume(int v, float vol) override { voices[size_t(v - 1)].volume = vol; }
-    bool IsPlaying(int v) const override { return voices[size_t(v - 1)].playing; }
-};
-AudioClipRef Clip(std::string name) {
-    auto c = std::make_shared<AudioClip>();
-    c->name = std::move(name);
-    c->samples.assign(4410, 0);
-    return c;
-}
+AudioClipRef Clip(std::string name) { return SilentClip(name, 4410); }
 }  // namespace
 
 TEST_F(SceneTest, AudioSourcePlaysOneShotsOverItsVoiceAndFollowsEnableAndMute) {
-    RecordingAudio audio;
     scene.SetAudio(&audio);
     auto* src = scene.Add(GameObject::Create("music"))->AddComponent<AudioSource>();
     src->clip = Clip("loop");
