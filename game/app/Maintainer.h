@@ -3,8 +3,9 @@
 // every counter on screen and, on a first run, the tutorial), the counters that the
 // profile refreshes through its listener, the leaderboard, a language switch (the
 // language view refreshes every localized object, then the version line), the
-// low-memory warning, and the app-level actions of the menu buttons: the legal
-// pages, the store page, rating, sharing and quitting.
+// low-memory warning, the shared popups (loading, out of stock, gains, the new
+// section, language, rating) over the top-order canvas, and the app-level actions
+// of the menu buttons: the legal pages, the store page, rating, sharing, quitting.
 #include <string>
 #include <vector>
 
