@@ -1,6 +1,7 @@
 #pragma once
 // A fresh player for a test: an empty profile in memory behind the secured store,
-// the shared state reset, and English loaded from the game's own language files.
+// the shared state reset, and a language (English unless told) loaded from the
+// game's own language files.
 // Undone when it goes.
 #include <string>
 
@@ -13,12 +14,12 @@ namespace hh::test {
 
 class FreshProfile {
 public:
-    FreshProfile() {
+    explicit FreshProfile(const char* language = "en") {
         SecuredPrefs::Configure(&storage, "HxH-Honeycomb15", "hexhunt-salt-07");
         Global::Reset();
         Language::Reset();
         Language::SetResourceRoot(std::string(HEXHUNT_SOURCE_DIR) + "/data");
-        Language::SwitchLanguage("en");
+        Language::SwitchLanguage(language);
     }
     ~FreshProfile() {
         Language::Reset();

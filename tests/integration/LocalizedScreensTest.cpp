@@ -1,7 +1,5 @@
-#include <map>
-
 #include "HeadlessFixture.h"
-#include "engine/app/PreferenceStorage.h"
+#include "../game/FreshProfile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -9,40 +7,13 @@
 #include "game/app/Language.h"
 #include "game/puzzle/content/CareerLoader.h"
 #include "game/state/Global.h"
-#include "game/state/SecuredPrefs.h"
 #include "scene/FirstScreen.h"
 #include "scene/puzzle/BoardScreen.h"
 
 namespace hh::test {
 
 namespace {
-class Memory : public PreferenceStorage {
-public:
-    std::map<std::string, std::string> rows;
-    bool Set(const std::string& n, const std::string& v) override {
-        rows[n] = v;
-        return true;
-    }
-    std::optional<std::string> Get(const std::string& n) override {
-        auto it = rows.find(n);
-        return it == rows.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }
-};
 
-struct Localized {
-    Memory storage;
-    explicit Localized(const char* lang) {
-        SecuredPrefs::Configure(&storage, "HxH-Honeycomb15", "hexhunt-salt-07");
-        Global::Reset();
-        Language::Reset();
-        Language::SetResourceRoot(std::string(HEXHUNT_SOURCE_DIR) + "/data");
-        Language::SwitchLanguage(lang);
-    }
-    ~Localized() {
-        Language::Reset();
-        SecuredPrefs::Configure(nullptr, {}, {});
-    }
-};
 
 /// Every text of the scene, shown or hidden, that still shows a missing key.
 std::vector<std::string> MissingTexts(Scene& scene) {
@@ -57,7 +28,7 @@ std::vector<std::string> MissingTexts(Scene& scene) {
 
 TEST(LocalizedScreens, NoScreenShowsAMissingTextInEitherLanguage) {
     for (const char* lang : {"en", "tr"}) {
-        Localized l(lang);
+        FreshProfile profile(lang);
         {
             Headless h;
             FirstScreen::Build(*h.scene);
@@ -82,7 +53,7 @@ TEST(LocalizedScreens, NoScreenShowsAMissingTextInEitherLanguage) {
 }
 
 TEST(LocalizedScreens, SwitchingChangesEveryTextAndTheLogoInTheSameFrame) {
-    Localized l("en");
+    FreshProfile profile("en");
     Headless h;
     FirstScreen::Build(*h.scene);
     h.Run(3);
