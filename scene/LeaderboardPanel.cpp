@@ -36,16 +36,6 @@ LeaderboardView::Row BuildRow(GameObject* card, int index) {
     return r;
 }
 
-/// A popup opens by growing from 0.85 and fading in, and closes faster the other way.
-ClipRef PopupClip(const char* name, float from, float to, float seconds) {
-    AnimationClip c;
-    c.name = name;
-    auto ease = to > from ? AnimationCurve::EaseOut : AnimationCurve::EaseIn;
-    c.Curve(AnimProperty::Alpha, ease(0, from, seconds, to));
-    c.Curve("Card", AnimProperty::Scale, ease(0, 0.85f + 0.15f * from, seconds, 0.85f + 0.15f * to));
-    return std::make_shared<const AnimationClip>(std::move(c));
-}
-
 }  // namespace
 
 LeaderboardView* LeaderboardPanel::Build(GameObject* root) {
@@ -72,8 +62,8 @@ LeaderboardView* LeaderboardPanel::Build(GameObject* root) {
     view->cardBaseHeight = header + footer - rowGap;
     view->rowStep = rowHeight + rowGap;
     view->motion = motion;
-    view->openClip = PopupClip("popupOpen", 0, 1, 0.2f);
-    view->closeClip = PopupClip("popupClose", 1, 0, 0.15f);
+    view->openClip = PopupClip(true);
+    view->closeClip = PopupClip(false);
     view->rowColor = Color::Hex(0xFFF3D6);
     view->playerRowColor = look::primary;
     view->textColor = look::textDark;

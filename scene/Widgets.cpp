@@ -1,5 +1,6 @@
 #include "scene/Widgets.h"
 
+#include "engine/ui/Canvas.h"
 #include "game/app/LanguageSetterText.h"
 #include "scene/Look.h"
 
@@ -143,6 +144,102 @@ GameObject* Tile(GameObject* parent, std::string name, std::string letter, float
                     TextAnchor::MiddleCenter, FontWeight::Heavy);
     t->raycastTarget = false;
     return g;
+}
+
+}  // namespace hh::widgets
+
+namespace hh::widgets {
+
+ClipRef PopupClip(bool opening) {
+    AnimationClip c;
+    c.name = opening ? "popupOpen" : "popupClose";
+    float from = opening ? 0 : 1, to = opening ? 1 : 0, seconds = opening ? 0.2f : 0.15f;
+    auto ease = opening ? AnimationCurve::EaseOut : AnimationCurve::EaseIn;
+    c.Curve(AnimProperty::Alpha, ease(0, from, seconds, to));
+    c.Curve("Card", AnimProperty::Scale, ease(0, 0.85f + 0.15f * from, seconds, 0.85f + 0.15f * to));
+    return std::make_shared<const AnimationClip>(std::move(c));
+}
+
+Popup MakePopup(GameObject* parent, std::string name, const std::string& titleKey, float height, bool closable) {
+    Popup p;
+    p.root = parent->AddChild(std::move(name));
+    p.root->transform().Stretch();
+    auto* dim = p.root->AddComponent<Image>();
+    dim->color = look::backdrop;
+    p.root->AddComponent<CanvasGroup>();
+    auto* motion = p.root->AddComponent<Animation>();
+    motion->unscaledTime = true;
+    motion->playAutomatically = true;
+    motion->setClip(PopupClip(true));
+    p.card = Card(p.root, "Card", {600, height}, {0, 0})->gameObject();
+    Text* title = KeyLabel(p.card, "Title", titleKey, look::headingSize, look::textDark, {430, 64}, {0, -64},
+                           TextAnchor::MiddleCenter, FontWeight::Heavy);
+    title->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
+    p.title = title->gameObject()->GetComponent<LanguageSetterText>();
+    if (closable) p.close = IconButton(p.card, "Close", Icon::Close, {-56, -56}, look::textSecondary, {1, 1});
+    p.root->SetActive(false);
+    return p;
+}
+
+Text* CounterChip(GameObject* parent, std::string name, Icon icon, Color iconColor, Vec2 position, float width,
+                  Vec2 anchor) {
+    GameObject* chip = Node(parent, std::move(name), {width, 64}, position, anchor);
+    chip->transform().setPivot(anchor);
+    auto* pill = chip->AddComponent<Image>();
+    pill->sprite = Sprite::RoundedRect(32);
+    pill->color = look::card;
+    pill->shadow = true;
+    pill->raycastTarget = false;
+    GameObject* disc = Node(chip, "Icon", {52, 52}, {32, 0}, {0, 0.5f});
+    auto* d = disc->AddComponent<Image>();
+    d->sprite = Sprite::Circle();
+    d->color = iconColor;
+    d->raycastTarget = false;
+    auto* glyph = Node(disc, "Glyph", {32, 32})->AddComponent<Image>();
+    glyph->sprite = Sprite::MakeIcon(icon, 0.14f);
+    glyph->color = look::onPrimary;
+    glyph->raycastTarget = false;
+    Text* number = Label(chip, "Number", "0", look::counterSize, look::textDark, {width - 80, 52}, {34, 0},
+                         TextAnchor::MiddleCenter, FontWeight::Heavy);
+    number->raycastTarget = false;
+    return number;
+}
+
+Button* HeadingBar(GameObject* screen, const std::string& headingKey, Text** diamondText) {
+    GameObject* bar = Node(screen, "HeadingBar", {720, 128}, {0, 0}, {0.5f, 1});
+    bar->transform().setPivot({0.5f, 1});
+    Button* back = IconButton(bar, "Back", Icon::Back, {look::margin + 44, -64}, look::textDark, {0, 1});
+    Text* heading = KeyLabel(bar, "Heading", headingKey, look::headingSize, look::textDark, {380, 64}, {0, -64},
+                             TextAnchor::MiddleCenter, FontWeight::Heavy);
+    heading->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
+    Text* dia = CounterChip(bar, "Diamonds", Icon::Diamond, look::diamonds, {-look::margin, -32}, 150, {1, 1});
+    if (diamondText) *diamondText = dia;
+    return back;
+}
+
+Button* LinkButton(GameObject* parent, std::string name, const std::string& key, Vec2 position, float width) {
+    GameObject* g = Node(parent, std::move(name), {width, 48}, position);
+    auto* hit = g->AddComponent<Image>();  // an invisible target the size of the link
+    hit->color = Color{1, 1, 1, 0};
+    Text* t = KeyLabel(g, "Label", key, look::smallSize, look::textSecondary, {width, 40});
+    t->raycastTarget = false;
+    GameObject* line = Node(g, "Underline", {width * 0.6f, 2}, {0, -20});
+    auto* u = line->AddComponent<Image>();
+    u->color = look::cardBorder;
+    u->raycastTarget = false;
+    auto* b = g->AddComponent<Button>();
+    b->targetGraphic = hit;
+    return b;
+}
+
+Text* Badge(GameObject* owner, Color color) {
+    GameObject* g = Node(owner, "Badge", {40, 40}, {-8, -8}, {1, 1});
+    auto* disc = g->AddComponent<Image>();
+    disc->sprite = Sprite::Circle().Painted(color, look::onPrimary, 3);
+    disc->raycastTarget = false;
+    Text* t = Label(g, "Number", "0", 22, look::onPrimary, {36, 32}, {}, TextAnchor::MiddleCenter, FontWeight::Heavy);
+    t->raycastTarget = false;
+    return t;
 }
 
 }  // namespace hh::widgets

@@ -4,11 +4,16 @@
 // anchored positions in reference pixels relative to the given anchor.
 #include <string>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+namespace hh {
+class LanguageSetterText;
+}
 
 namespace hh::widgets {
 
@@ -37,5 +42,28 @@ Text* KeyLabel(GameObject* parent, std::string name, const std::string& key, int
 /// A hexagon letter tile (idle, selected or waiting look).
 GameObject* Tile(GameObject* parent, std::string name, std::string letter, float size, Vec2 position,
                  int state = 0);
+
+/// A popup's motion: grows from 0.85 and fades in (0.2 s), or shrinks and fades out (0.15 s).
+ClipRef PopupClip(bool opening);
+/// A modal popup: a backdrop that keeps touches off the screen below, a centred card of
+/// 600 x `height` named "Card" with its title at the top and a close button ("Close") at the
+/// top right. It plays its opening each time it is shown and starts hidden.
+struct Popup {
+    GameObject* root = nullptr;
+    GameObject* card = nullptr;
+    Button* close = nullptr;
+    LanguageSetterText* title = nullptr;
+};
+Popup MakePopup(GameObject* parent, std::string name, const std::string& titleKey, float height, bool closable = true);
+/// A counter chip: a pill with an icon at the left and the number; returns the number's text.
+Text* CounterChip(GameObject* parent, std::string name, Icon icon, Color iconColor, Vec2 position, float width = 150,
+                  Vec2 anchor = {0, 1});
+/// A screen's heading bar: a back button ("Back"), the localized heading and, on the right,
+/// the diamond chip; returns the back button.
+Button* HeadingBar(GameObject* screen, const std::string& headingKey, Text** diamondText);
+/// A small underlined-looking text button (legal links).
+Button* LinkButton(GameObject* parent, std::string name, const std::string& key, Vec2 position, float width);
+/// A small round badge with a number (the wheel's spins) at the top right of `owner`.
+Text* Badge(GameObject* owner, Color color);
 
 }  // namespace hh::widgets

@@ -32,7 +32,7 @@ public:
     Ref<Text> usernameText, scoreText;
     Ref<TutorialManager> tutorialManager;
     // Popups and the layers below them.
-    Ref<GameObject> loadingPanel, canvasTopOrder, langPopup, rateUsPopup, gainPopup, gainSpawnPos, noLeftPopup;
+    Ref<GameObject> loadingPanel, creditsPanel, canvasTopOrder, langPopup, rateUsPopup, gainPopup, gainSpawnPos, noLeftPopup;
     std::vector<Ref<CanvasGroup>> canvasGroups;
     Ref<CanvasGroup> menuCanvasGroup;
     Ref<AdsManager> adsManager;

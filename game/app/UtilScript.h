@@ -28,6 +28,16 @@ public:
     static bool isOverYPhone();
     static void SetQualityLevel(int i);
 
+    // ---- the career ----
+    /// The level counter of the language in effect (0 for a language without one).
+    static int GetCareerLevelReal();
+    /// The section 0..7 of a 1-based level number (0 up to 10, 7 above 1000).
+    static int GetSection(int _currentLevel);
+    /// The chapter 0..34 of a 0-based level index.
+    static int GetMilestoneIndex(int i);
+    /// Levels to play between two interstitials at this career level (10 without a schedule).
+    static int GetCareerLevelAd(int currentLevel);
+
     /// The direction code (0 down-left, 1 down, 2 down-right, 3 up-left, 4 up,
     /// 5 up-right) from tile `before` to tile `current`, both named "row_column".
     static int GetDirectionForLetter(const std::string& current, const std::string& before);

@@ -1,5 +1,7 @@
 #include "game/state/Global.h"
 
+#include <algorithm>
+
 #include "engine/app/Device.h"
 #include "engine/core/Screen.h"
 #include "game/app/UtilScript.h"
@@ -73,6 +75,14 @@ void Global::setClient_language(const std::string& v) {
 }
 
 // ---- the static initialiser ----
+
+bool Global::IsHiddenLevel(int levelNumber) {
+    return std::find(hiddenLevels.begin(), hiddenLevels.end(), levelNumber) != hiddenLevels.end();
+}
+
+bool Global::IsChapterEnd(int levelNumber) {
+    return std::find(careerPathChapters.begin(), careerPathChapters.end(), levelNumber) != careerPathChapters.end();
+}
 
 void Global::EnsureInitialized() {
     if (initialized_) return;

@@ -1,0 +1,36 @@
+#include "game/ui/AnimClouds.h"
+
+#include "engine/core/GameObject.h"
+#include "game/app/AdsManager.h"
+#include "game/state/Global.h"
+
+namespace hh {
+
+AnimClouds::AnimClouds() {
+    RegisterMethod("Continue", [this] { Continue(); });
+    RegisterMethod("CloseAnim", [this] { CloseAnim(); });
+}
+
+void AnimClouds::OpenScene(Button* _continueButton) {
+    CancelInvoke();
+    if (AdsManager* ads = adsManager.get()) ads->BannerVisibility(false);
+    if (Image* logo = logoImage.get()) {
+        if (Global::tempClientLanguage == Global::languages[0]) logo->sprite = logoSpriteEN;
+        else if (Global::tempClientLanguage == Global::languages[1]) logo->sprite = logoSpriteTR;
+    }
+    continueButton = _continueButton;
+    gameObject()->SetActive(true);
+    float length = cloudsClip ? cloudsClip->length : 0;
+    if (Animation* a = animObject.get(); a && cloudsClip) a->Play(cloudsClip);
+    Invoke("Continue", length);
+    Invoke("CloseAnim", 2 * length);
+}
+
+void AnimClouds::Continue() {
+    if (Button* b = continueButton.get()) b->Press();
+    if (Animation* a = animObject.get(); a && openClip) a->Play(openClip);
+}
+
+void AnimClouds::CloseAnim() { gameObject()->SetActive(false); }
+
+}  // namespace hh
