@@ -30,7 +30,7 @@
 #include "platform/services/LocalGameServices.h"
 #include "platform/storage/SqlitePreferences.h"
 #include "platform/sdl/SdlPlatform.h"
-#include "scene/FirstScreen.h"
+#include "scene/GameScene.h"
 #include "scene/puzzle/BoardScreen.h"
 
 namespace {
@@ -196,7 +196,7 @@ int main(int argc, char** argv) {
         if (!o.lang.empty()) hh::Language::SwitchLanguage(o.lang);
         else hh::Language::EnsureInitialized();
         if (o.board > 0) BuildBoard(scene, o.board);
-        else hh::FirstScreen::Build(scene);
+        else hh::GameScene::Build(scene);
         if (!o.notify.empty()) ShowNotification(o.notify);
 
         hh::RunOptions run;

@@ -17,6 +17,10 @@ public:
     bool isBannerShowing = false;  // read by the notifications
     std::string rewardVideoSource;  // what a rewarded video grants: set by the out-of-stock popup
     void BannerVisibility(bool visible);
+    /// A rewarded video for `rewardVideoSource`. Without an ad network it fails to load
+    /// the way a real one does: logged, the loading overlay down, an error notification.
+    void RequestRewardBasedVideo(bool _autoOpenWhenLoaded);
+    bool autoOpenRewardedVideoWhenLoaded = false;
 };
 
 }  // namespace hh

@@ -1,0 +1,29 @@
+#pragma once
+// A text that follows the player's place in the career: the next level ("Level 12")
+// or the name of its section ("Busy Bees"). It refreshes when the counter or the
+// language changes, so the menu is right after every level and every switch.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Text.h"
+
+namespace hh {
+
+class CareerProgressText : public Component {
+public:
+    enum class Shows { LevelNumber, SectionName };
+    Shows shows = Shows::LevelNumber;
+    Ref<Text> text;
+
+    void OnEnable() override { Refresh(); }
+    void Update() override { Refresh(); }
+    /// The text for a counter value in the language in effect.
+    static std::string TextFor(Shows shows, int counter);
+
+private:
+    void Refresh();
+    int shownCounter_ = -1;
+    std::string shownLanguage_;
+};
+
+}  // namespace hh

@@ -1,0 +1,39 @@
+#pragma once
+// What the builders of the game's panels share: the root, the app controller, the
+// sound manager, the screen transition and the routes between screens. A route is a
+// hidden button whose click shows its screen and hides every other one; a button
+// that changes screen starts the transition, which presses the route halfway.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+
+namespace hh {
+
+class AnimClouds;
+class Maintainer;
+class SoundManager;
+
+struct GameContext {
+    GameObject* root = nullptr;
+    GameObject* screens = nullptr;  // parent of every screen panel
+    Maintainer* maintainer = nullptr;
+    SoundManager* sound = nullptr;
+    AnimClouds* clouds = nullptr;
+    std::map<std::string, Ref<Button>> routes;
+
+    /// A screen panel under `screens`, stretched, with its own input layer; hidden.
+    GameObject* AddScreen(const std::string& name);
+    /// A screen with a heading bar (back to the main menu, the heading, the diamonds).
+    GameObject* AddHeadedScreen(const std::string& name, const std::string& headingKey);
+    /// The hidden button that shows `screen` and hides the others (made on first use).
+    Button* Route(const std::string& screen);
+    /// `button` changes to `screen` behind the transition.
+    void ChangeScreen(Button* button, const std::string& screen);
+    /// `button` presses the app controller's method (through its single instance).
+    static void Bind(Button* button, void (*action)(Maintainer&));
+};
+
+}  // namespace hh

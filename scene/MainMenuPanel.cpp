@@ -1,0 +1,134 @@
+#include "scene/MainMenuPanel.h"
+
+#include <string>
+
+#include "engine/ui/Canvas.h"
+#include "game/app/LanguageSetterImage.h"
+#include "game/app/Maintainer.h"
+#include "game/career/CareerProgressText.h"
+#include "scene/GameContext.h"
+#include "scene/Look.h"
+#include "scene/Widgets.h"
+
+namespace hh {
+
+namespace {
+
+using namespace widgets;
+
+void BuildTopBar(GameObject* menu, Maintainer& m) {
+    m.textDias.emplace_back(CounterChip(menu, "Diamonds", Icon::Diamond, look::diamonds, {look::margin, -32}, 170));
+    m.textHints.emplace_back(CounterChip(menu, "Hints", Icon::Hint, look::hints, {look::margin + 186, -32}, 130));
+    m.textPasses.emplace_back(CounterChip(menu, "Passes", Icon::Pass, look::passes, {look::margin + 332, -32}, 130));
+}
+
+void BuildPlayer(GameObject* menu, Maintainer& m) {
+    GameObject* row = Node(menu, "Player", {656, 60}, {0, -124}, {0.5f, 1});
+    row->transform().setPivot({0.5f, 1});
+    auto* user = Node(row, "UserIcon", {36, 36}, {18, 0}, {0, 0.5f})->AddComponent<Image>();
+    user->sprite = Sprite::MakeIcon(Icon::User);
+    user->color = look::textSecondary;
+    user->raycastTarget = false;
+    m.usernameText = Label(row, "Username", "", look::counterSize, look::textDark, {400, 48}, {250, 0},
+                           TextAnchor::MiddleLeft);
+    m.usernameText->gameObject()->transform().setAnchors({0, 0.5f}, {0, 0.5f});
+    auto* trophy = Node(row, "ScoreIcon", {36, 36}, {-118, 0}, {1, 0.5f})->AddComponent<Image>();
+    trophy->sprite = Sprite::MakeIcon(Icon::Trophy);
+    trophy->color = look::hints;
+    trophy->raycastTarget = false;
+    m.scoreText = Label(row, "Score", "0", look::counterSize, look::textDark, {90, 48}, {-45, 0},
+                        TextAnchor::MiddleRight, FontWeight::Heavy);
+    m.scoreText->gameObject()->transform().setAnchors({1, 0.5f}, {1, 0.5f});
+}
+
+/// The logo over a honeycomb of the game's own name, its first letters lit along a drag.
+void BuildLogo(GameObject* menu) {
+    GameObject* logo = Node(menu, "Logo", {520, 170}, {0, -200}, {0.5f, 1});
+    logo->transform().setPivot({0.5f, 1});
+    auto* image = logo->AddComponent<Image>();
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    logo->AddComponent<LanguageSetterImage>()->key = "logo";
+    GameObject* comb = Node(menu, "Honeycomb", {420, 380}, {0, 60});
+    struct Cell {
+        const char* letter;
+        float x, y;
+        int state;
+    };
+    static constexpr float w = 128, dx = w * 0.75f, dy = w * 0.866f;
+    const Cell cells[] = {{"H", 0, 0, 1},          {"E", 0, dy, 1},          {"X", dx, dy / 2, 1},
+                          {"H", dx, -dy / 2, 0},   {"U", 0, -dy, 0},         {"N", -dx, -dy / 2, 0},
+                          {"T", -dx, dy / 2, 0}};
+    int i = 0;
+    for (const Cell& c : cells) Tile(comb, "Tile" + std::to_string(++i), c.letter, w - 8, {c.x, c.y}, c.state);
+}
+
+void BuildPlay(GameObject* menu, GameContext& game) {
+    GameObject* place = Node(menu, "Progress", {656, 56}, {0, 486}, {0.5f, 0});
+    auto* section = place->AddComponent<CareerProgressText>();
+    section->shows = CareerProgressText::Shows::SectionName;
+    section->text = Label(place, "Section", "", look::bodySize, look::textSecondary, {600, 48});
+    Button* play = PrimaryButton(menu, "Play", "play", {0, 388}, 440, {0.5f, 0});
+    GameObject* p = play->gameObject();
+    p->transform().setSizeDelta({440, 128});
+    p->Find("Label")->transform().setAnchoredPosition({0, 16});
+    auto* level = p->AddComponent<CareerProgressText>();
+    level->text = Label(p, "Level", "", look::smallSize, look::onPrimary, {380, 34}, {0, -32});
+    level->text->raycastTarget = false;
+    game.ChangeScreen(play, "Level");
+}
+
+void BuildRoundButtons(GameObject* menu, GameContext& game) {
+    struct Round {
+        const char* name;
+        const char* key;
+        Icon icon;
+        Color color;
+    };
+    const Round rounds[] = {{"Map", "map", Icon::Map, look::primaryPressed},
+                            {"Market", "market", Icon::Cart, look::diamonds},
+                            {"Wheel", "wheel", Icon::Wheel, look::spins},
+                            {"Leaderboard", "leaderboard", Icon::Trophy, look::hints},
+                            {"Language", "language", Icon::Globe, look::info},
+                            {"Share", "share_button", Icon::Share, look::success}};
+    GameObject* row = Node(menu, "Buttons", {656, 150}, {0, 190}, {0.5f, 0});
+    Button* buttons[6];
+    for (int i = 0; i < 6; ++i) {
+        float x = (float(i) - 2.5f) * 108;
+        buttons[i] = IconButton(row, rounds[i].name, rounds[i].icon, {x, 20}, rounds[i].color);
+        KeyLabel(buttons[i]->gameObject(), "Caption", rounds[i].key, 20, look::textSecondary, {104, 28}, {0, -64})
+            ->raycastTarget = false;
+    }
+    game.ChangeScreen(buttons[0], "Map");
+    game.ChangeScreen(buttons[1], "Market");
+    game.ChangeScreen(buttons[2], "Wheel");
+    game.maintainer->textSpinRemainings.emplace_back(Badge(buttons[2]->gameObject(), look::spins));
+    GameContext::Bind(buttons[3], [](Maintainer& m) { m.OpenLeaderboard(); });
+    GameContext::Bind(buttons[4], [](Maintainer& m) { m.LanguageSelectPopup(true); });
+    GameContext::Bind(buttons[5], [](Maintainer& m) { m.ShareApp(); });
+}
+
+void BuildLegal(GameObject* menu) {
+    GameObject* legal = Node(menu, "Legal", {656, 56}, {0, 56}, {0.5f, 0});
+    GameContext::Bind(LinkButton(legal, "PrivacyPolicy", "privacy_policy", {-150, 0}, 280),
+                      [](Maintainer& m) { m.OpenURLPrivacyPolicy(); });
+    GameContext::Bind(LinkButton(legal, "TermsOfUse", "terms_of_service", {150, 0}, 280),
+                      [](Maintainer& m) { m.OpenURLTermsOfUse(); });
+}
+
+}  // namespace
+
+void MainMenuPanel::Build(GameContext& game) {
+    GameObject* menu = game.AddScreen("MainMenu");
+    game.maintainer->menuCanvasGroup = menu->GetComponent<CanvasGroup>();
+    BuildTopBar(menu, *game.maintainer);
+    game.ChangeScreen(IconButton(menu, "Settings", Icon::Gear, {-look::margin - 44, -64}, look::textDark, {1, 1}),
+                      "Settings");
+    BuildPlayer(menu, *game.maintainer);
+    BuildLogo(menu);
+    BuildPlay(menu, game);
+    BuildRoundButtons(menu, game);
+    BuildLegal(menu);
+}
+
+}  // namespace hh

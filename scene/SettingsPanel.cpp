@@ -1,0 +1,132 @@
+#include "scene/SettingsPanel.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/app/ChangeLanguage.h"
+#include "game/app/LanguageSetterText.h"
+#include "game/app/Maintainer.h"
+#include "game/feedback/SoundManager.h"
+#include "game/tutorial/TutorialManager.h"
+#include "scene/GameContext.h"
+#include "scene/Look.h"
+#include "scene/Widgets.h"
+
+namespace hh {
+
+namespace {
+
+using namespace widgets;
+
+constexpr float rowHeight = 92, cardWidth = 656;
+
+/// A row of a settings card: an icon, a caption and a chevron or a state mark; the whole row is the button.
+struct Row {
+    Button* button;
+    Image* icon;
+    Image* mark;
+    Text* caption;
+};
+
+Row MakeRow(GameObject* card, const std::string& name, Icon icon, Color iconColor, const std::string& key, int index) {
+    float y = -24 - rowHeight / 2 - float(index) * rowHeight;
+    GameObject* g = Node(card, name, {cardWidth - 32, rowHeight - 8}, {0, y}, {0.5f, 1});
+    auto* hit = g->AddComponent<Image>();
+    hit->sprite = Sprite::RoundedRect(look::cellRadius);
+    hit->color = index % 2 ? Color::Hex(0xFFF3D6) : Color{1, 1, 1, 0.6f};
+    Row r;
+    r.icon = Node(g, "Icon", {44, 44}, {40, 0}, {0, 0.5f})->AddComponent<Image>();
+    r.icon->sprite = Sprite::MakeIcon(icon);
+    r.icon->color = iconColor;
+    r.icon->raycastTarget = false;
+    r.caption = KeyLabel(g, "Caption", key, look::bodySize, look::textDark, {440, 60}, {300, 0}, TextAnchor::MiddleLeft);
+    r.caption->gameObject()->transform().setAnchors({0, 0.5f}, {0, 0.5f});
+    r.caption->raycastTarget = false;
+    r.mark = Node(g, "Mark", {40, 40}, {-40, 0}, {1, 0.5f})->AddComponent<Image>();
+    r.mark->sprite = Sprite::MakeIcon(Icon::Play);
+    r.mark->color = look::cardBorder;
+    r.mark->raycastTarget = false;
+    r.button = g->AddComponent<Button>();
+    r.button->targetGraphic = hit;
+    r.button->pop = false;
+    return r;
+}
+
+GameObject* SettingsCard(GameObject* screen, const char* name, int rows, float top) {
+    Image* card = Card(screen, name, {cardWidth, 48 + rows * rowHeight}, {0, -top}, {0.5f, 1});
+    card->transform().setPivot({0.5f, 1});
+    return card->gameObject();
+}
+
+/// A switch row: the sound manager shows its state in the icon, the mark and the caption.
+void SwitchRow(GameObject* card, const char* name, Icon icon, const char* key, int index,
+               std::vector<Ref<Image>>& icons, std::array<Sprite, 2>& iconSprites, std::vector<Ref<Image>>& marks,
+               std::array<Sprite, 2>& markSprites, std::vector<Ref<LanguageSetterText>>& captions) {
+    Row r = MakeRow(card, name, icon, look::textDark, key, index);
+    r.icon->color = r.mark->color = Color{1, 1, 1, 1};
+    icons.emplace_back(r.icon);
+    iconSprites = {Sprite::MakeIcon(icon).Painted(look::tileWaitingLetter), Sprite::MakeIcon(icon).Painted(look::primaryPressed)};
+    marks.emplace_back(r.mark);
+    markSprites = {Sprite::MakeIcon(Icon::Close, 0.14f).Painted(look::tileWaitingLetter),
+                   Sprite::MakeIcon(Icon::Check, 0.14f).Painted(look::success)};
+    captions.emplace_back(r.caption->gameObject()->GetComponent<LanguageSetterText>());
+}
+
+void BuildSwitches(GameObject* screen, SoundManager* s) {
+    GameObject* card = SettingsCard(screen, "Switches", 2, 152);
+    SwitchRow(card, "Sound", Icon::Sound, "u_sound_on", 0, s->soundImages, s->soundSprites, s->soundImageWoodens,
+              s->soundSpriteWoodens, s->soundTexts);
+    SwitchRow(card, "Music", Icon::Music, "u_music_on", 1, s->musicImages, s->musicSprites, s->musicImageWoodens,
+              s->musicSpriteWoodens, s->musicTexts);
+    Ref<SoundManager> ref = s;
+    card->Find("Sound")->GetComponent<Button>()->onClick.AddListener([ref] {
+        if (ref) ref->ChangeSoundState();
+    });
+    card->Find("Music")->GetComponent<Button>()->onClick.AddListener([ref] {
+        if (ref) ref->ChangeMusicState();
+    });
+}
+
+void BuildGeneral(GameObject* screen, GameContext& game) {
+    GameObject* card = SettingsCard(screen, "General", 4, 152 + 48 + 2 * rowHeight + look::gapLarge);
+    Row language = MakeRow(card, "Language", Icon::Globe, look::info, "language", 0);
+    GameContext::Bind(language.button, [](Maintainer& m) { m.LanguageSelectPopup(true); });
+    // The language in effect, in capitals beside the chevron.
+    Text* code = Label(language.button->gameObject(), "Code", "", look::smallSize, look::info, {80, 40}, {-110, 0},
+                       TextAnchor::MiddleRight, FontWeight::Heavy);
+    code->gameObject()->transform().setAnchors({1, 0.5f}, {1, 0.5f});
+    code->raycastTarget = false;
+    if (ChangeLanguage* changer = game.maintainer->languageChanger.get()) changer->languageText = code;
+    GameContext::Bind(MakeRow(card, "HowToPlay", Icon::Hint, look::hints, "tutorial_how_to_play", 1).button,
+                      [](Maintainer& m) {
+                          if (TutorialManager* t = m.tutorialManager.get()) t->OpenGameTutorial();
+                      });
+    GameContext::Bind(MakeRow(card, "RateUs", Icon::Star, look::warning, "rate_us", 2).button,
+                      [](Maintainer& m) { m.RateUs(); });
+    game.ChangeScreen(MakeRow(card, "Credits", Icon::User, look::spins, "credits", 3).button, "Credits");
+}
+
+void BuildFooter(GameObject* screen, Maintainer& m) {
+    GameObject* footer = Node(screen, "Footer", {656, 250}, {0, 40}, {0.5f, 0});
+    footer->transform().setPivot({0.5f, 0});
+    GameContext::Bind(SecondaryButton(footer, "Quit", "quit", {0, 190}, 360), [](Maintainer& mm) { mm.QuitGame(); });
+    GameContext::Bind(LinkButton(footer, "PrivacyPolicy", "privacy_policy", {-150, 96}, 280),
+                      [](Maintainer& mm) { mm.OpenURLPrivacyPolicy(); });
+    GameContext::Bind(LinkButton(footer, "TermsOfUse", "terms_of_service", {150, 96}, 280),
+                      [](Maintainer& mm) { mm.OpenURLTermsOfUse(); });
+    // The app controller writes the line ("Version 1.0") at every language switch.
+    Text* version = Label(footer, "Version", "", look::smallSize, look::textSecondary, {400, 36}, {0, 36});
+    m.appVersionText = version->gameObject()->AddComponent<LanguageSetterText>();
+}
+
+}  // namespace
+
+void SettingsPanel::Build(GameContext& game) {
+    GameObject* screen = game.AddHeadedScreen("Settings", "settings");
+    BuildSwitches(screen, game.sound);
+    BuildGeneral(screen, game);
+    BuildFooter(screen, *game.maintainer);
+}
+
+}  // namespace hh

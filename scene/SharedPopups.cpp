@@ -1,0 +1,238 @@
+#include "scene/SharedPopups.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "game/app/AdsManager.h"
+#include "game/app/ChangeLanguage.h"
+#include "game/app/LanguageSetterText.h"
+#include "game/app/Maintainer.h"
+#include "game/economy/ItemGain.h"
+#include "scene/GameContext.h"
+#include "scene/Look.h"
+#include "scene/Widgets.h"
+
+namespace hh {
+
+namespace {
+
+using namespace widgets;
+
+/// A disc with a white icon, the picture of a kind of stock.
+GameObject* KindPicture(GameObject* parent, const char* name, Icon icon, Color color, float size, Vec2 position) {
+    GameObject* g = Node(parent, name, {size, size}, position);
+    auto* disc = g->AddComponent<Image>();
+    disc->sprite = Sprite::Circle();
+    disc->color = color;
+    disc->shadow = true;
+    disc->raycastTarget = false;
+    auto* glyph = Node(g, "Glyph", {size * 0.6f, size * 0.6f})->AddComponent<Image>();
+    glyph->sprite = Sprite::MakeIcon(icon, 0.13f);
+    glyph->color = look::onPrimary;
+    glyph->raycastTarget = false;
+    return g;
+}
+
+/// An option area of the out-of-stock popup: a round picture, its caption and the whole area as a button.
+GameObject* OptionArea(GameObject* card, const char* name, Icon icon, Color color, const char* key, float x) {
+    GameObject* area = Node(card, name, {176, 200}, {x, 150}, {0.5f, 0});
+    auto* bg = area->AddComponent<Image>();
+    bg->sprite = Sprite::RoundedRect(look::buttonRadius);
+    bg->color = Color::Hex(0xFFF3D6);
+    KindPicture(area, "Picture", icon, color, 88, {0, 36});
+    KeyLabel(area, "Caption", key, look::smallSize, look::textDark, {160, 64}, {0, -56})->raycastTarget = false;
+    area->AddComponent<Button>()->targetGraphic = bg;
+    return area;
+}
+
+void BuildNoLeft(GameObject* top, GameContext& game) {
+    Maintainer& m = *game.maintainer;
+    Popup p = MakePopup(top, "NoLeftPopup", "no_left_hint", 640);
+    m.noLeftPopup = p.root;
+    m.noLeftPopupTitle = p.title;
+    GameContext::Bind(p.close, [](Maintainer& mm) { mm.NoLeftPopupClose(); });
+    m.noLeftPopupObjectDiamond = KindPicture(p.card, "PictureDiamond", Icon::Diamond, look::diamonds, 150, {0, 110});
+    m.noLeftPopupObjectHint = KindPicture(p.card, "PictureHint", Icon::Hint, look::hints, 150, {0, 110});
+    m.noLeftPopupObjectPass = KindPicture(p.card, "PicturePass", Icon::Pass, look::passes, 150, {0, 110});
+    GameObject* left = OptionArea(p.card, "Left", Icon::Cart, look::diamonds, "no_left_market", -190);
+    GameObject* center = OptionArea(p.card, "Center", Icon::Wheel, look::spins, "no_left_wheel", 0);
+    GameObject* right = OptionArea(p.card, "Right", Icon::Play, look::success, "no_left_video", 190);
+    m.noLeftPopupLeft = left;
+    m.noLeftPopupCenter = center;
+    m.noLeftPopupRight = right;
+    for (auto [area, screen] : {std::pair{left, "Market"}, std::pair{center, "Wheel"}}) {
+        Button* b = area->GetComponent<Button>();
+        GameContext::Bind(b, [](Maintainer& mm) { mm.NoLeftPopupClose(); });
+        game.ChangeScreen(b, screen);
+    }
+    Ref<AdsManager> ads = m.adsManager;
+    right->GetComponent<Button>()->onClick.AddListener([ads] {
+        if (AdsManager* a = ads.get()) a->RequestRewardBasedVideo(true);
+    });
+}
+
+std::unique_ptr<GameObject> GainTile() {
+    auto tile = GameObject::Create("GainItem");
+    tile->transform().setSizeDelta({150, 190});
+    auto* item = tile->AddComponent<ItemGain>();
+    auto* bg = tile->AddComponent<Image>();
+    bg->shadow = true;
+    item->bgImage = bg;
+    for (Color c : {Color::Hex(0xFFF3D6), Color::Hex(0xFDE8C4), Color::Hex(0xEAF6FB), Color::Hex(0xF4ECFB)})
+        item->bgImages.push_back(Sprite::RoundedRect(look::buttonRadius).Painted(c, look::cardBorder, 3));
+    GameObject* disc = Node(tile.get(), "Award", {84, 84}, {0, 34});
+    auto* d = disc->AddComponent<Image>();
+    d->sprite = Sprite::Circle();
+    d->color = look::primary;
+    d->raycastTarget = false;
+    auto* award = Node(disc, "Glyph", {52, 52})->AddComponent<Image>();
+    award->raycastTarget = false;
+    item->awardImage = award;
+    for (Icon icon : {Icon::Diamond, Icon::Pass, Icon::Hint, Icon::Wheel})
+        item->awardImages.push_back(Sprite::MakeIcon(icon, 0.13f).Painted(look::onPrimary));
+    Text* amount = Label(tile.get(), "Amount", "", look::bodySize, look::textDark, {140, 40}, {0, -30},
+                         TextAnchor::MiddleCenter, FontWeight::Heavy);
+    amount->gameObject()->SetActive(false);
+    item->quantityText = amount;
+    Text* caption = Label(tile.get(), "Caption", "", 20, look::textSecondary, {140, 30}, {0, -68});
+    item->bottomText = caption->gameObject()->AddComponent<LanguageSetterText>();
+    return tile;
+}
+
+void BuildGain(GameObject* top, Maintainer& m) {
+    Popup p = MakePopup(top, "GainPopup", "gained_reward", 560);
+    m.gainPopup = p.root;
+    m.gainTitleText = p.title;
+    GameContext::Bind(p.close, [](Maintainer& mm) { mm.GainPopup(false); });
+    Text* detail = KeyLabel(p.card, "Detail", "rewards", look::bodySize, look::textSecondary, {520, 44}, {0, -128});
+    detail->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
+    m.gainDetailText = detail->gameObject()->GetComponent<LanguageSetterText>();
+    GameObject* items = Node(p.card, "Items", {560, 200}, {0, 10});
+    auto* row = items->AddComponent<HorizontalLayoutGroup>();
+    row->spacing = look::gap;
+    row->childAlignment = TextAnchor::MiddleCenter;
+    m.gainSpawnPos = items;
+    m.gainItem = [] { return GainTile(); };
+    GameContext::Bind(PrimaryButton(p.card, "Ok", "ok", {0, 90}, 300, {0.5f, 0}),
+                      [](Maintainer& mm) { mm.GainPopup(false); });
+}
+
+/// The sign of a section: a hexagon ribbon with one or two lines of its name.
+std::unique_ptr<GameObject> Sign(int lines) {
+    auto sign = GameObject::Create(lines == 1 ? "SignSingle" : "SignDouble");
+    sign->transform().setSizeDelta({460, 200});
+    auto* plate = sign->AddComponent<Image>();
+    plate->sprite = Sprite::RoundedRect(look::cardRadius).Painted(look::primary, look::primaryPressed, 5);
+    plate->shadow = true;
+    plate->raycastTarget = false;
+    for (int i = 0; i < lines; ++i) {
+        float y = lines == 1 ? 0 : (i == 0 ? 38 : -38);
+        Text* t = Label(sign.get(), "Line" + std::to_string(i + 1), "", lines == 1 ? look::titleSize - 8 : look::headingSize + 4,
+                        look::onPrimary, {420, lines == 1 ? 150.0f : 76.0f}, {0, y}, TextAnchor::MiddleCenter, FontWeight::Heavy);
+        t->gameObject()->AddComponent<LanguageSetterText>();
+    }
+    return sign;
+}
+
+void BuildNewMap(GameObject* top, Maintainer& m) {
+    Popup p = MakePopup(top, "NewMapPopup", "new_section_title", 520);
+    m.newMapPopup = p.root;
+    GameContext::Bind(p.close, [](Maintainer& mm) { mm.NewMapPopupClose(); });
+    m.newMapSignPos = Node(p.card, "SignPos", {460, 200}, {0, -10});
+    m.newMapSignSingle = [] { return Sign(1); };
+    m.newMapSignDouble = [] { return Sign(2); };
+    GameContext::Bind(PrimaryButton(p.card, "Continue", "continue", {0, 90}, 300, {0.5f, 0}),
+                      [](Maintainer& mm) { mm.NewMapPopupClose(); });
+}
+
+void BuildLanguage(GameObject* top, Maintainer& m) {
+    Popup p = MakePopup(top, "LanguagePopup", "language", 480);
+    m.langPopup = p.root;
+    GameContext::Bind(p.close, [](Maintainer& mm) { mm.LanguageSelectPopup(false); });
+    ChangeLanguage* changer = m.languageChanger.get();
+    // Each language by its own name, so a player who cannot read the other finds theirs.
+    const std::pair<const char*, const char*> options[] = {{"en", "English"}, {"tr", "Türkçe"}};
+    for (int i = 0; i < 2; ++i) {
+        Button* b = SecondaryButton(p.card, std::string("Language_") + options[i].first, "", {0, 40 - float(i) * 124}, 440);
+        b->gameObject()->Find("Label")->GetComponent<Text>()->setText(options[i].second);
+        GameObject* outline = Node(b->gameObject(), "Selected", {52, 52}, {-44, 0}, {1, 0.5f});
+        auto* mark = outline->AddComponent<Image>();
+        mark->sprite = Sprite::MakeIcon(Icon::Check, 0.14f);
+        mark->color = look::success;
+        mark->raycastTarget = false;
+        outline->SetActive(false);
+        if (changer) changer->languageImagesOutline.emplace_back(outline);
+        std::string code = options[i].first;
+        b->onClick.AddListener([code] {
+            Maintainer* mm = Maintainer::Instance;
+            if (!mm) return;
+            if (ChangeLanguage* c = mm->languageChanger.get()) c->Change(code);
+            mm->LanguageSelectPopup(false);
+        });
+    }
+}
+
+void BuildRateUs(GameObject* parent, Maintainer& m) {
+    Popup p = MakePopup(parent, "RateUsPopup", "rate_us_title", 560);
+    m.rateUsPopup = p.root;
+    Ref<GameObject> popup = p.root;
+    auto close = [popup] {
+        Maintainer* mm = Maintainer::Instance;
+        if (CanvasGroup* g = mm ? mm->menuCanvasGroup.get() : nullptr) g->blocksRaycasts = g->interactable = true;
+        if (GameObject* r = popup.get()) r->SetActive(false);
+    };
+    p.close->onClick.AddListener(close);
+    for (int i = 0; i < 5; ++i) {
+        auto* star = Node(p.card, "Star" + std::to_string(i + 1), {72, 72}, {float(i - 2) * 84, 90})->AddComponent<Image>();
+        star->sprite = Sprite::MakeIcon(Icon::Star, 0.12f);
+        star->color = look::warning;
+        star->raycastTarget = false;
+    }
+    KeyLabel(p.card, "Text", "rate_us_text", look::bodySize, look::textSecondary, {520, 90}, {0, -10});
+    Button* rate = PrimaryButton(p.card, "RateNow", "rate_now", {0, 180}, 440, {0.5f, 0});
+    GameContext::Bind(rate, [](Maintainer& mm) { mm.RateUs(); });
+    rate->onClick.AddListener(close);
+    SecondaryButton(p.card, "Later", "later", {0, 70}, 440, {0.5f, 0})->onClick.AddListener(close);
+}
+
+void BuildLoading(GameObject* parent, Maintainer& m) {
+    GameObject* loading = parent->AddChild("Loading");
+    loading->transform().Stretch();
+    loading->AddComponent<Image>()->color = look::backdrop;
+    GameObject* spinner = Node(loading, "Spinner", {120, 120}, {0, 40});
+    Tile(spinner, "Hex", "", 120, {}, 1);
+    auto* spin = spinner->AddComponent<Animation>();
+    AnimationClip clip;
+    clip.name = "spin";
+    clip.loop = true;
+    clip.Curve(AnimProperty::Rotation, AnimationCurve::Linear(0, 0, 1.2f, -360));
+    spin->setClip(std::make_shared<const AnimationClip>(std::move(clip)));
+    spin->playAutomatically = true;
+    spin->unscaledTime = true;
+    KeyLabel(loading, "Text", "loading", look::bodySize, look::onPrimary, {400, 48}, {0, -70});
+    loading->SetActive(false);
+    m.loadingPanel = loading;
+}
+
+}  // namespace
+
+void SharedPopups::Build(GameContext& game) {
+    Maintainer& m = *game.maintainer;
+    BuildRateUs(game.root, m);
+    GameObject* top = game.root->AddChild("TopOrder");
+    top->transform().Stretch();
+    auto* canvas = top->AddComponent<Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = 10;
+    m.canvasTopOrder = top;
+    BuildNoLeft(top, game);
+    BuildGain(top, m);
+    BuildNewMap(top, m);
+    BuildLanguage(top, m);
+    top->SetActive(false);
+    BuildLoading(game.root, m);
+}
+
+}  // namespace hh
