@@ -41,7 +41,7 @@ struct Options {
     long frames = -1;
     float fixedDt = 0;
     unsigned seed = 1;
-    std::string dataDir, settings, lang, script, screenshot, notify;
+    std::string dataDir, settings, lang, script, screenshot, notify, popup;
     int autoplay = -1;
     int board = 0;
 };
@@ -88,6 +88,31 @@ void ShowNotification(const std::string& kind) {
                             hh::Language::Get("info_progress_safe"), N::NotificationImageType::User);
 }
 
+/// One of the shared popups, opened as the game would open it (for looking at it).
+void ShowPopup(const std::string& name) {
+    hh::Maintainer* m = hh::Maintainer::Instance;
+    if (!m) return;
+    if (name.rfind("no_left_", 0) == 0) {
+        std::string need = name.substr(8);
+        m->NoLeftPopup(true, need, need == "pass" ? "" : need == "dia" ? "diamond" : need == "spin" ? "spin_remaining" : need);
+    } else if (name == "gain") {
+        m->RemoveGainedItems();
+        m->GainedAnItem("diamond", 100);
+        m->GainedAnItem("hint", 2);
+        m->GainedAnItem("spin_remaining", 1);
+    } else if (name.rfind("section_", 0) == 0) {
+        m->NewMapPopup(true, std::stoi(name.substr(8)));
+    } else if (name == "language") {
+        m->LanguageSelectPopup(true);
+    } else if (name == "rate") {
+        m->RateUsPopup();
+    } else if (name == "loading") {
+        m->Loading(true);
+    } else if (name == "leaderboard") {
+        m->OpenLeaderboard();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,6 +134,10 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     app.add_option("--notify", o.notify, "Show a notification of this kind over the first screen (development)")
         ->check(CLI::IsMember({"error", "warning", "info"}));
+    app.add_option("--popup", o.popup, "Open a shared popup over the main menu (development)")
+        ->check(CLI::IsMember({"no_left_hint", "no_left_pass", "no_left_dia", "no_left_spin", "gain", "section_0",
+                               "section_1", "section_2", "section_3", "section_4", "section_5", "section_6",
+                               "section_7", "language", "rate", "loading", "leaderboard"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -208,6 +237,14 @@ int main(int argc, char** argv) {
         if (o.headless && o.frames < 0 && !run.script) run.frames = 60;  // a headless run ends by itself
         if (run.script && o.frames < 0)
             run.afterFrame = [&script](long) { return !script.finished(); };
+        if (!o.popup.empty()) {
+            // After the launch sequence has run (its first frame), as a screen of the game would.
+            auto keepGoing = run.afterFrame;
+            run.afterFrame = [keepGoing, popup = o.popup](long frame) {
+                if (frame == 2) ShowPopup(popup);
+                return keepGoing ? keepGoing(frame) : true;
+            };
+        }
         hh::RunResult result = hh::Runner::Run(*platform, scene, run);
         if (!result.screenshotsOk) exitCode = 1;
         hh::Log::Info("Main", "ran " + std::to_string(result.frames) + " frames");

@@ -77,8 +77,9 @@ void GameScene::Build(Scene& scene) {
     GameObject* menu = game.screens->Find("MainMenu");
     NotificationPanel::Build(root.get(), game.sound, ads, menu);
     game.Route("MainMenu")->Press();
-    game.maintainer->LanguageChanged();  // the version line and every text in the language in effect
+    Maintainer* maintainer = game.maintainer;
     scene.Add(std::move(root));
+    maintainer->LanguageChanged();  // the version line and every text in the language in effect
 }
 
 }  // namespace hh

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "game/app/ChangeLanguage.h"
 #include "game/app/LanguageSetterText.h"
 #include "game/app/Maintainer.h"
 #include "game/feedback/SoundManager.h"
@@ -92,12 +91,11 @@ void BuildGeneral(GameObject* screen, GameContext& game) {
     GameObject* card = SettingsCard(screen, "General", 4, 152 + 48 + 2 * rowHeight + look::gapLarge);
     Row language = MakeRow(card, "Language", Icon::Globe, look::info, "language", 0);
     GameContext::Bind(language.button, [](Maintainer& m) { m.LanguageSelectPopup(true); });
-    // The language in effect, in capitals beside the chevron.
-    Text* code = Label(language.button->gameObject(), "Code", "", look::smallSize, look::info, {80, 40}, {-110, 0},
-                       TextAnchor::MiddleRight, FontWeight::Heavy);
-    code->gameObject()->transform().setAnchors({1, 0.5f}, {1, 0.5f});
-    code->raycastTarget = false;
-    if (ChangeLanguage* changer = game.maintainer->languageChanger.get()) changer->languageText = code;
+    // The language in effect, by its own name, beside the chevron.
+    Text* name = KeyLabel(language.button->gameObject(), "Name", "language_self", look::smallSize, look::info, {160, 40},
+                          {-150, 0}, TextAnchor::MiddleRight, FontWeight::Heavy);
+    name->gameObject()->transform().setAnchors({1, 0.5f}, {1, 0.5f});
+    name->raycastTarget = false;
     GameContext::Bind(MakeRow(card, "HowToPlay", Icon::Hint, look::hints, "tutorial_how_to_play", 1).button,
                       [](Maintainer& m) {
                           if (TutorialManager* t = m.tutorialManager.get()) t->OpenGameTutorial();
@@ -108,16 +106,17 @@ void BuildGeneral(GameObject* screen, GameContext& game) {
 }
 
 void BuildFooter(GameObject* screen, Maintainer& m) {
-    GameObject* footer = Node(screen, "Footer", {656, 250}, {0, 40}, {0.5f, 0});
+    GameObject* footer = Node(screen, "Footer", {656, 250}, {0, 24}, {0.5f, 0});
     footer->transform().setPivot({0.5f, 0});
-    GameContext::Bind(SecondaryButton(footer, "Quit", "quit", {0, 190}, 360), [](Maintainer& mm) { mm.QuitGame(); });
-    GameContext::Bind(LinkButton(footer, "PrivacyPolicy", "privacy_policy", {-150, 96}, 280),
+    GameContext::Bind(SecondaryButton(footer, "Quit", "quit", {0, 200}, 360, {0.5f, 0}), [](Maintainer& mm) { mm.QuitGame(); });
+    GameContext::Bind(LinkButton(footer, "PrivacyPolicy", "privacy_policy", {-150, -15}, 280),
                       [](Maintainer& mm) { mm.OpenURLPrivacyPolicy(); });
-    GameContext::Bind(LinkButton(footer, "TermsOfUse", "terms_of_service", {150, 96}, 280),
+    GameContext::Bind(LinkButton(footer, "TermsOfUse", "terms_of_service", {150, -15}, 280),
                       [](Maintainer& mm) { mm.OpenURLTermsOfUse(); });
     // The app controller writes the line ("Version 1.0") at every language switch.
-    Text* version = Label(footer, "Version", "", look::smallSize, look::textSecondary, {400, 36}, {0, 36});
+    Text* version = Label(footer, "Version", "", look::smallSize, look::textSecondary, {400, 36}, {0, -80});
     m.appVersionText = version->gameObject()->AddComponent<LanguageSetterText>();
+    m.appVersionText->text = version;  // written before the hidden screen first wakes
 }
 
 }  // namespace

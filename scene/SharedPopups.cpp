@@ -122,7 +122,7 @@ void BuildGain(GameObject* top, Maintainer& m) {
 /// The sign of a section: a hexagon ribbon with one or two lines of its name.
 std::unique_ptr<GameObject> Sign(int lines) {
     auto sign = GameObject::Create(lines == 1 ? "SignSingle" : "SignDouble");
-    sign->transform().setSizeDelta({460, 200});
+    sign->transform().setSizeDelta({440, 180});
     auto* plate = sign->AddComponent<Image>();
     plate->sprite = Sprite::RoundedRect(look::cardRadius).Painted(look::primary, look::primaryPressed, 5);
     plate->shadow = true;
@@ -137,10 +137,10 @@ std::unique_ptr<GameObject> Sign(int lines) {
 }
 
 void BuildNewMap(GameObject* top, Maintainer& m) {
-    Popup p = MakePopup(top, "NewMapPopup", "new_section_title", 520);
+    Popup p = MakePopup(top, "NewMapPopup", "new_section_title", 580);
     m.newMapPopup = p.root;
     GameContext::Bind(p.close, [](Maintainer& mm) { mm.NewMapPopupClose(); });
-    m.newMapSignPos = Node(p.card, "SignPos", {460, 200}, {0, -10});
+    m.newMapSignPos = Node(p.card, "SignPos", {460, 200}, {0, 20});
     m.newMapSignSingle = [] { return Sign(1); };
     m.newMapSignDouble = [] { return Sign(2); };
     GameContext::Bind(PrimaryButton(p.card, "Continue", "continue", {0, 90}, 300, {0.5f, 0}),

@@ -172,11 +172,11 @@ Popup MakePopup(GameObject* parent, std::string name, const std::string& titleKe
     motion->playAutomatically = true;
     motion->setClip(PopupClip(true));
     p.card = Card(p.root, "Card", {600, height}, {0, 0})->gameObject();
-    Text* title = KeyLabel(p.card, "Title", titleKey, look::headingSize, look::textDark, {430, 64}, {0, -64},
+    Text* title = KeyLabel(p.card, "Title", titleKey, look::headingSize, look::textDark, {376, 64}, {0, -64},
                            TextAnchor::MiddleCenter, FontWeight::Heavy);
     title->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
     p.title = title->gameObject()->GetComponent<LanguageSetterText>();
-    if (closable) p.close = IconButton(p.card, "Close", Icon::Close, {-56, -56}, look::textSecondary, {1, 1});
+    if (closable) p.close = IconButton(p.card, "Close", Icon::Close, {-52, -52}, look::textSecondary, {1, 1});
     p.root->SetActive(false);
     return p;
 }
