@@ -5,9 +5,15 @@
 #include "BenchScene.h"
 #include "engine/core/Log.h"
 #include "platform/sdl/SdlPlatform.h"
-#include "scene/FirstScreen.h"
+#include "engine/app/MemoryPreferenceStorage.h"
+#include "game/app/Language.h"
+#include "game/state/Global.h"
+#include "game/state/SecuredPrefs.h"
+#include "platform/device/AssetsFolder.h"
+#include "scene/GameScene.h"
 
 namespace {
+
 
 /// The headless backend, or null with the benchmark marked as skipped.
 std::unique_ptr<hh::SdlPlatform> HeadlessPlatform(benchmark::State& state) {
@@ -43,16 +49,21 @@ void BM_Frame500UiObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame500UiObjects)->Arg(0)->Arg(1)->ArgName("draw")->Unit(benchmark::kMicrosecond);
 
-// The first screen as a player sees it, drawn each frame by the software renderer
+// The main menu as a player sees it, drawn each frame by the software renderer
 // (what a screenshot costs, or a window without a GPU).
-void BM_FirstScreenFrame(benchmark::State& state) {
+void BM_MainMenuFrame(benchmark::State& state) {
     auto platform = HeadlessPlatform(state);
     if (!platform) return;
+    hh::MemoryPreferenceStorage profile;  // a returning player: the menu in front
+    hh::SecuredPrefs::Configure(&profile, "bench-pass-phrase", "bench-salt-0001");
     {
         hh::Scene scene;
         scene.SetFonts(platform->Fonts());
         scene.SetScreenSize(platform->ScreenSize());
-        hh::FirstScreen::Build(scene);
+        hh::Global::setIs_tut_game_finished(1);
+        hh::Language::SetResourceRoot(hh::AssetsFolder::Path());
+        hh::Language::SwitchLanguage("en");
+        hh::GameScene::Build(scene);
         for (int i = 0; i < 3; ++i) scene.Step(1.0f / 60);
         bool draw = state.range(0) != 0;
         for (auto _ : state) {
@@ -61,7 +72,8 @@ void BM_FirstScreenFrame(benchmark::State& state) {
         }
         state.counters["quads"] = double(scene.drawList().QuadCount());
     }
+    hh::SecuredPrefs::Configure(nullptr, {}, {});
 }
-BENCHMARK(BM_FirstScreenFrame)->Arg(0)->Arg(1)->ArgName("draw")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainMenuFrame)->Arg(0)->Arg(1)->ArgName("draw")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,9 +5,10 @@
 #include "engine/ui/Text.h"
 #include "game/app/ChangeLanguage.h"
 #include "game/app/Language.h"
+#include "game/app/Maintainer.h"
 #include "game/puzzle/content/CareerLoader.h"
 #include "game/state/Global.h"
-#include "scene/FirstScreen.h"
+#include "scene/GameScene.h"
 #include "scene/puzzle/BoardScreen.h"
 
 namespace hh::test {
@@ -31,13 +32,20 @@ TEST(LocalizedScreens, NoScreenShowsAMissingTextInEitherLanguage) {
         FreshProfile profile(lang);
         {
             Headless h;
-            FirstScreen::Build(*h.scene);
+            GameScene::Build(*h.scene);
             h.Run(5);
-            for (auto& m : MissingTexts(*h.scene)) ADD_FAILURE() << lang << " first screen " << m;
+            for (auto& m : MissingTexts(*h.scene)) ADD_FAILURE() << lang << " game scene " << m;
+            // Every button once (not the ones that switch the language or end the run), then the popups.
             std::vector<Button*> buttons;
             h.scene->FindObjectsOfType(buttons, true);
             for (Button* b : buttons)
-                if (b->name() != "Language") b->Press();
+                if (b->name().rfind("Language_", 0) != 0 && b->name() != "Quit") b->Press();
+            Maintainer* m = Maintainer::Instance;
+            for (const char* need : {"hint", "pass", "dia", "spin"}) m->NoLeftPopup(true, need, "");
+            for (const char* kind : {"diamond", "pass", "hint", "spin_remaining"}) m->GainedAnItem(kind, 3);
+            for (int section = 0; section < 8; ++section) m->NewMapPopup(true, section);
+            m->RateUsPopup();
+            h.Run(40);
             for (auto& m : MissingTexts(*h.scene)) ADD_FAILURE() << lang << " after presses " << m;
         }
         {
@@ -55,17 +63,19 @@ TEST(LocalizedScreens, NoScreenShowsAMissingTextInEitherLanguage) {
 TEST(LocalizedScreens, SwitchingChangesEveryTextAndTheLogoInTheSameFrame) {
     FreshProfile profile("en");
     Headless h;
-    FirstScreen::Build(*h.scene);
+    GameScene::Build(*h.scene);
     h.Run(3);
-    auto* play = h.scene->Find("FirstScreen/Buttons/Play/Label")->GetComponent<Text>();
-    auto* logo = h.scene->Find("FirstScreen/Logo")->GetComponent<Image>();
+    auto* play = h.scene->Find("Game/Screens/MainMenu/Play/Label")->GetComponent<Text>();
+    auto* logo = h.scene->Find("Game/Screens/MainMenu/Logo")->GetComponent<Image>();
+    auto* hidden = h.scene->Find("Game/Screens/Settings/HeadingBar/Heading")->GetComponent<Text>();
     EXPECT_EQ(play->text(), "Play");
     EXPECT_NE(logo->sprite.file.find("/en/logo.png"), std::string::npos);
-    h.scene->Find("FirstScreen")->GetComponent<ChangeLanguage>()->Change("tr");
+    h.scene->Find("Game")->GetComponent<ChangeLanguage>()->Change("tr");
     EXPECT_EQ(play->text(), "Oyna") << "at once, before the next frame";
+    EXPECT_EQ(hidden->text(), "Ayarlar") << "hidden screens too";
     EXPECT_NE(logo->sprite.file.find("/tr/logo.png"), std::string::npos);
-    // The language button toggles the language through the same switch.
-    h.scene->Find("FirstScreen/Buttons/Language")->GetComponent<Button>()->Press();
+    // The language popup switches back through the same switch.
+    h.scene->Find("Game/TopOrder/LanguagePopup/Card/Language_en")->GetComponent<Button>()->Press();
     EXPECT_EQ(Global::tempClientLanguage, "en");
     EXPECT_EQ(play->text(), "Play");
 }

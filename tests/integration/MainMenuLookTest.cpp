@@ -9,7 +9,8 @@
 #include "HeadlessFixture.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Text.h"
-#include "scene/FirstScreen.h"
+#include "../game/FreshProfile.h"
+#include "GameLaunch.h"
 
 namespace hh::test {
 
@@ -69,19 +70,16 @@ uint64_t HashDrawList(const DrawList& d) {
 }
 }  // namespace
 
-TEST(FirstScreen, LooksTheSameAtTwoWindowSizesOnlyScaled) {
+TEST(MainMenuLook, LooksTheSameAtTwoWindowSizesOnlyScaled) {
     std::string smallPath = TempPng("small"), bigPath = TempPng("big");
-    {
-        Headless h(540, 960);
-        FirstScreen::Build(*h.scene);
-        h.Run(30);
-        ASSERT_TRUE(h.platform->SaveScreenshot(*h.scene, smallPath));
-    }
-    {
-        Headless h(1080, 1920);
-        FirstScreen::Build(*h.scene);
-        h.Run(30);
-        ASSERT_TRUE(h.platform->SaveScreenshot(*h.scene, bigPath));
+    FreshProfile profile;
+    Global::setIs_tut_game_finished(1);  // the menu in front
+    for (auto [w, h, path] : {std::tuple{540, 960, smallPath}, std::tuple{1080, 1920, bigPath}}) {
+        Global::Reset();
+        Headless run(w, h);
+        GameScene::Build(*run.scene);
+        run.Run(30);
+        ASSERT_TRUE(run.platform->SaveScreenshot(*run.scene, path));
     }
     Pixels small = Load(smallPath), big = Load(bigPath);
     ASSERT_EQ(small.w, 540);
@@ -89,11 +87,11 @@ TEST(FirstScreen, LooksTheSameAtTwoWindowSizesOnlyScaled) {
     // Same layout, only scaled: sampled pixels agree up to anti-aliasing.
     EXPECT_LT(LayoutDifference(small, big), 6.0);
     // And it is not blank: the background gradient runs from cream to honey.
-    uint32_t top = small.At(5, 5), bottom = small.At(5, small.h - 5);
+    uint32_t top = small.At(5, small.h / 3), bottom = small.At(5, small.h - 5);
     EXPECT_GT((top >> 8) & 0xFF, (bottom >> 8) & 0xFF);
 }
 
-TEST(FirstScreen, TheFontHasEveryTurkishLetter) {
+TEST(MainMenuLook, TheFontHasEveryTurkishLetter) {
     Headless h;
     auto* fonts = h.platform->Fonts();
     ASSERT_NE(fonts, nullptr);
@@ -108,20 +106,21 @@ TEST(FirstScreen, TheFontHasEveryTurkishLetter) {
     EXPECT_GT(fonts->Measure(FontWeight::Heavy, 40, "Çığ İğne Öykü Şeker Üzüm ıİ"), 300);
 }
 
-TEST(FirstScreen, TappingAButtonRunsItAndAReplayIsReproducible) {
-    Language::SwitchLanguage("en");
+TEST(MainMenuLook, AReplayOfTheSameTapsGivesTheSameFrames) {
     uint64_t hashes[2];
     for (uint64_t& hash : hashes) {
+        FreshProfile profile;
+        Global::setIs_tut_game_finished(1);
+        Global::Reset();
         Headless h;
-        FirstScreen::Build(*h.scene);
+        GameScene::Build(*h.scene);
         std::string error;
-        // Play sits 60 above the centre of the 330-high button block 40 above the bottom:
-        // 265 up from the bottom of the 1280 canvas.
-        auto script = ReplayScript::Parse("wait 5\ntap 360 1015\nwait 5\ndrag 360 700 360 500 10\nwait 20\n", error);
+        // The settings button at the top right, then its back button at the top left.
+        auto script = ReplayScript::Parse("wait 5\ntap 644 64\nwait 40\ntap 76 64\nwait 10\n", error);
         ASSERT_TRUE(script) << error;
-        h.Run(60, &*script);
-        auto* status = h.scene->Find("FirstScreen/Buttons/Status")->GetComponent<Text>();
-        EXPECT_EQ(status->text(), Language::Get("play")) << "the status names the pressed button";
+        h.Run(90, &*script);
+        EXPECT_TRUE(h.scene->Find("Game/Screens/MainMenu")->activeInHierarchy());
+        EXPECT_FALSE(h.scene->Find("Game/Screens/Settings")->activeInHierarchy()) << "back from the settings";
         hash = HashDrawList(h.scene->drawList());
     }
     EXPECT_EQ(hashes[0], hashes[1]) << "the same input gives the same frames";

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameLaunch.h"
+#include "engine/ui/Canvas.h"
+#include "game/app/LeaderboardView.h"
+#include "game/app/UtilScript.h"
+#include "game/tutorial/TutorialManager.h"
+
+namespace hh::test {
+
+namespace {
+
+/// A launch that has left the tutorial, so the menu is in front.
+class MainMenuTest : public ::testing::Test {
+protected:
+    MainMenuTest() {
+        game.Tap("Screens/Tutorial/Skip");
+        EXPECT_TRUE(game.Shown("Screens/MainMenu"));
+    }
+    GameLaunch game;
+};
+
+}  // namespace
+
+TEST(GameScene, AFirstLaunchSignsInShowsEveryCounterAndOpensTheTutorialOnce) {
+    GameLaunch game;
+    EXPECT_EQ(Global::username(), "PLAYER") << "signed in to the local account";
+    EXPECT_TRUE(game.Shown("Screens/Tutorial"));
+    EXPECT_FALSE(game.Shown("Screens/MainMenu"));
+    // Every counter shows its default, on every screen that shows it.
+    EXPECT_EQ(game.TextOf("Screens/MainMenu/Diamonds/Number"), UtilScript::FormatAsDotted(Global::diamond()));
+    EXPECT_EQ(game.TextOf("Screens/Market/HeadingBar/Diamonds/Number"), UtilScript::FormatAsDotted(Global::diamond()));
+    EXPECT_EQ(game.TextOf("Screens/MainMenu/Hints/Number"), std::to_string(Global::hint()));
+    EXPECT_EQ(game.TextOf("Screens/Level/Hint/Badge/Number"), std::to_string(Global::hint()));
+    EXPECT_EQ(game.TextOf("Screens/MainMenu/Passes/Number"), std::to_string(Global::pass()));
+    EXPECT_EQ(game.TextOf("Screens/MainMenu/Buttons/Wheel/Badge/Number"), std::to_string(Global::spin_remaining()));
+    EXPECT_EQ(game.TextOf("Screens/MainMenu/Player/Username"), "PLAYER");
+    EXPECT_EQ(game.TextOf("Screens/MainMenu/Player/Score"), "0");
+    EXPECT_EQ(game.TextOf("Screens/MainMenu/Play/Level"), "Level 1");
+    // Skipping finishes the tutorial; the next launch goes straight to the menu.
+    game.Tap("Screens/Tutorial/Skip");
+    EXPECT_TRUE(game.Shown("Screens/MainMenu"));
+    EXPECT_FALSE(game.Shown("Screens/Tutorial"));
+    EXPECT_EQ(Global::is_tut_game_finished(), 1);
+    game.Launch();
+    EXPECT_TRUE(game.Shown("Screens/MainMenu"));
+    EXPECT_EQ(game.Find("")->GetComponent<TutorialManager>()->openedCount, 0);
+}
+
+TEST_F(MainMenuTest, EveryScreenButtonChangesScreenBehindTheTransitionAndBackReturns) {
+    struct Case {
+        const char* button;
+        const char* screen;
+    };
+    const Case cases[] = {{"Screens/MainMenu/Play", "Level"},      {"Screens/MainMenu/Buttons/Map", "Map"},
+                          {"Screens/MainMenu/Buttons/Market", "Market"}, {"Screens/MainMenu/Buttons/Wheel", "Wheel"},
+                          {"Screens/MainMenu/Settings", "Settings"}};
+    for (const Case& c : cases) {
+        game.Tap(c.button, 5);
+        EXPECT_TRUE(game.Shown("Clouds")) << c.button << ": the transition covers the change";
+        EXPECT_TRUE(game.Shown("Screens/MainMenu")) << c.button << ": the menu stays until the clouds close";
+        game.Frames(30);
+        EXPECT_FALSE(game.Shown("Clouds")) << c.button;
+        EXPECT_TRUE(game.Shown(std::string("Screens/") + c.screen)) << c.button;
+        EXPECT_FALSE(game.Shown("Screens/MainMenu")) << c.button;
+        game.Tap(std::string("Screens/") + c.screen + "/HeadingBar/Back");
+        EXPECT_TRUE(game.Shown("Screens/MainMenu")) << c.button << ": back to the menu";
+    }
+    // Two levels deep: the credits from the settings.
+    game.Tap("Screens/MainMenu/Settings");
+    game.Tap("Screens/Settings/General/Credits");
+    EXPECT_TRUE(game.Shown("Screens/Credits"));
+}
+
+TEST_F(MainMenuTest, TheOtherMenuButtonsRunTheirActions) {
+    game.Tap("Screens/MainMenu/Buttons/Leaderboard");
+    EXPECT_TRUE(game.Shown("Leaderboard"));
+    game.Tap("Leaderboard/Card/Close");
+    EXPECT_FALSE(game.Shown("Leaderboard"));
+
+    game.Tap("Screens/MainMenu/Buttons/Share");
+    EXPECT_EQ(game.app.clipboard, Language::Get("share"));
+    EXPECT_EQ(game.TextOf("Notifications/Panel/Message"), Language::Get("share_copied"));
+
+    game.Tap("Screens/MainMenu/Legal/PrivacyPolicy");
+    game.Tap("Screens/MainMenu/Legal/TermsOfUse");
+    EXPECT_EQ(game.app.opened, (std::vector<std::string>{"https://pages.test/legal/en/privacy-policy",
+                                                         "https://pages.test/legal/en/terms-of-services"}));
+
+    game.Tap("Screens/MainMenu/Buttons/Language");
+    EXPECT_TRUE(game.Shown("TopOrder/LanguagePopup"));
+    EXPECT_TRUE(game.Shown("TopOrder/LanguagePopup/Card/Language_en/Selected")) << "the language in effect is marked";
+    EXPECT_FALSE(game.Find("Screens/MainMenu")->GetComponent<CanvasGroup>()->interactable) << "the menu waits";
+    game.Tap("TopOrder/LanguagePopup/Card/Language_tr");
+    EXPECT_EQ(Global::tempClientLanguage, "tr");
+    EXPECT_FALSE(game.Shown("TopOrder")) << "the last popup closing takes the top-order canvas with it";
+    EXPECT_EQ(game.TextOf("Screens/MainMenu/Play/Label"), "Oyna");
+    EXPECT_EQ(game.TextOf("Screens/MainMenu/Play/Level"), "Seviye 1");
+    EXPECT_TRUE(game.Find("Screens/MainMenu")->GetComponent<CanvasGroup>()->interactable);
+}
+
+TEST_F(MainMenuTest, TheSettingsSwitchTheSoundAndTheMusicAndShowIt) {
+    game.Tap("Screens/MainMenu/Settings");
+    game.Tap("Screens/Settings/Switches/Sound");
+    EXPECT_EQ(Global::sound_enabled(), 0);
+    EXPECT_EQ(game.TextOf("Screens/Settings/Switches/Sound/Caption"), Language::Get("u_sound_off"));
+    game.Tap("Screens/Settings/Switches/Music");
+    EXPECT_EQ(Global::music_enabled(), 0);
+    EXPECT_EQ(game.TextOf("Screens/Settings/Switches/Music/Caption"), Language::Get("u_music_off"));
+    game.Tap("Screens/Settings/Switches/Sound");
+    EXPECT_EQ(Global::sound_enabled(), 1);
+    EXPECT_EQ(game.TextOf("Screens/Settings/Footer/Version"), "Version 1.0");
+}
+
+TEST_F(MainMenuTest, TheOutOfStockPopupShowsTheAreasOfEachNeedAndItsButtonsWork) {
+    struct Case {
+        const char* need;
+        bool left, center, right;
+        const char* picture;
+    };
+    const Case cases[] = {{"hint", true, true, true, "PictureHint"},
+                          {"pass", true, false, false, "PicturePass"},
+                          {"dia", true, true, true, "PictureDiamond"},
+                          {"spin", false, false, true, nullptr}};
+    Maintainer* m = Maintainer::Instance;
+    for (const Case& c : cases) {
+        m->NoLeftPopup(true, c.need, "");
+        game.Frames(15);
+        const std::string card = "TopOrder/NoLeftPopup/Card/";
+        EXPECT_EQ(game.Shown(card + "Left"), c.left) << c.need;
+        EXPECT_EQ(game.Shown(card + "Center"), c.center) << c.need;
+        EXPECT_EQ(game.Shown(card + "Right"), c.right) << c.need;
+        for (const char* picture : {"PictureHint", "PicturePass", "PictureDiamond"})
+            EXPECT_EQ(game.Shown(card + picture), c.picture && std::string(picture) == c.picture) << c.need << picture;
+        EXPECT_EQ(game.TextOf(card + "Title"), Language::Get(std::string("no_left_") + c.need));
+        game.Tap(card + "Close");
+        EXPECT_FALSE(game.Shown("TopOrder/NoLeftPopup")) << c.need;
+        EXPECT_FALSE(m->isNoLeftPopupShowing);
+    }
+    // The market area closes the popup and goes to the market.
+    m->NoLeftPopup(true, "hint", "hint");
+    game.Frames(15);
+    game.Tap("TopOrder/NoLeftPopup/Card/Left");
+    EXPECT_FALSE(game.Shown("TopOrder/NoLeftPopup"));
+    EXPECT_TRUE(game.Shown("Screens/Market"));
+}
+
+TEST_F(MainMenuTest, TheGainPopupStacksItsItemsAndTheAnnouncementClosesItself) {
+    Maintainer* m = Maintainer::Instance;
+    m->RemoveGainedItems();
+    m->GainedAnItem("diamond", 100);
+    m->GainedAnItem("hint", 2);
+    m->GainedAnItem("spin_remaining", 1);
+    game.Frames(15);
+    GameObject* items = game.Find("TopOrder/GainPopup/Card/Items");
+    ASSERT_EQ(items->childCount(), 3);
+    EXPECT_EQ(items->GetChild(0)->Find("Amount")->GetComponent<Text>()->text(), "100");
+    EXPECT_EQ(items->GetChild(1)->Find("Caption")->GetComponent<Text>()->text(), Language::Get("hint"));
+    // Side by side, left to right, inside the card.
+    Vec2 first = items->GetChild(0)->transform().position().xy(), last = items->GetChild(2)->transform().position().xy();
+    EXPECT_LT(first.x, last.x);
+    EXPECT_NEAR(first.y, last.y, 0.5f);
+    game.Tap("TopOrder/GainPopup/Card/Ok");
+    EXPECT_FALSE(game.Shown("TopOrder/GainPopup"));
+
+    m->NewMapPopup(true, 1);
+    game.Frames(2);
+    GameObject* sign = game.Find("TopOrder/NewMapPopup/Card/SignPos/SignDouble");
+    ASSERT_TRUE(sign);
+    EXPECT_EQ(sign->Find("Line1")->GetComponent<Text>()->text(), Language::Get("career_level_1_1"));
+    EXPECT_EQ(sign->Find("Line2")->GetComponent<Text>()->text(), Language::Get("career_level_1_2"));
+    game.Frames(60 * 3 + 20);  // 3.4 s
+    EXPECT_TRUE(game.Shown("TopOrder/NewMapPopup"));
+    game.Frames(12);  // past 3.5 s
+    EXPECT_FALSE(game.Shown("TopOrder/NewMapPopup"));
+    m->NewMapPopup(true, 3);
+    game.Frames(2);
+    EXPECT_TRUE(game.Find("TopOrder/NewMapPopup/Card/SignPos/SignSingle"));
+    EXPECT_FALSE(game.Find("TopOrder/NewMapPopup/Card/SignPos/SignDouble")) << "the old sign goes";
+    game.Tap("TopOrder/NewMapPopup/Card/Continue");
+    EXPECT_FALSE(game.Shown("TopOrder/NewMapPopup"));
+}
+
+TEST_F(MainMenuTest, TheRatePopupRatesOrWaitsAndGivesTheMenuBack) {
+    Maintainer* m = Maintainer::Instance;
+    auto* menu = game.Find("Screens/MainMenu")->GetComponent<CanvasGroup>();
+    m->RateUsPopup();
+    game.Frames(15);
+    EXPECT_FALSE(menu->interactable);
+    game.Tap("RateUsPopup/Card/Later");
+    EXPECT_FALSE(game.Shown("RateUsPopup"));
+    EXPECT_TRUE(menu->interactable);
+    EXPECT_EQ(Global::rate_us_clicked(), 0);
+    m->RateUsPopup();
+    game.Frames(15);
+    game.Tap("RateUsPopup/Card/RateNow");
+    EXPECT_EQ(Global::rate_us_clicked(), 1);
+    EXPECT_EQ(game.app.opened.back(), "market://details?id=org.hexhunt.game");
+    EXPECT_TRUE(menu->interactable);
+}
+
+}  // namespace hh::test
