@@ -2,7 +2,9 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
@@ -20,6 +22,7 @@
 #include "game/app/Maintainer.h"
 #include "game/app/PushRegistration.h"
 #include "game/feedback/Nohut.h"
+#include "game/puzzle/AutoPlayer.h"
 #include "game/puzzle/content/CareerLoader.h"
 #include "game/state/SecuredPrefs.h"
 #include "game/state/Global.h"
@@ -70,6 +73,18 @@ void BuildBoard(hh::Scene& scene, int levelNumber) {
         return;
     }
     hh::BoardScreen::Build(scene, std::move(*content), levelNumber - 1);
+}
+
+/// The game on both careers (a language switch needs the other), or the content error screen.
+void BuildGame(hh::Scene& scene) {
+    std::string error;
+    auto content = hh::CareerLoader::LoadFile(hh::AssetsFolder::File("content/career.json"), error);
+    if (!content) {
+        hh::Log::Error("Main", error);
+        hh::BoardScreen::BuildError(scene, error);
+        return;
+    }
+    hh::GameScene::Build(scene, std::move(*content));
 }
 
 /// The notifications the game raises, one of each kind, for looking at the card.
@@ -195,7 +210,6 @@ int main(int argc, char** argv) {
     hh::GameServices::SetActive(&gameServices);
     hh::Random::InitState(o.seed);
     hh::Language::SetResourceRoot(hh::AssetsFolder::Path());
-    if (o.autoplay >= 0) hh::Log::Info("Main", "--autoplay needs the career, which this build does not have yet");
 
     auto platform = hh::SdlPlatform::Create(config, error);
     if (!platform) {
@@ -225,8 +239,15 @@ int main(int argc, char** argv) {
         if (!o.lang.empty()) hh::Language::SwitchLanguage(o.lang);
         else hh::Language::EnsureInitialized();
         if (o.board > 0) BuildBoard(scene, o.board);
-        else hh::GameScene::Build(scene);
+        else BuildGame(scene);
         if (!o.notify.empty()) ShowNotification(o.notify);
+        hh::AutoPlayer* player = nullptr;
+        if (o.autoplay >= 0 && o.board == 0) {
+            player = hh::GameScene::AttachAutoPlayer(scene, o.autoplay);
+            if (!player) exitCode = 1;  // the content did not load: the error is on screen and in the log
+            // The player reports progress; errors still stop it. HEXHUNT_VERBOSE=1 keeps the log.
+            if (!std::getenv("HEXHUNT_VERBOSE")) hh::Log::SetQuiet(true);
+        }
 
         hh::RunOptions run;
         run.frames = o.frames;
@@ -234,7 +255,7 @@ int main(int argc, char** argv) {
         run.present = !o.headless;
         run.screenshot = o.screenshot;
         run.script = o.script.empty() ? nullptr : &script;
-        if (o.headless && o.frames < 0 && !run.script) run.frames = 60;  // a headless run ends by itself
+        if (o.headless && o.frames < 0 && !run.script && !player) run.frames = 60;  // a headless run ends by itself
         if (run.script && o.frames < 0)
             run.afterFrame = [&script](long) { return !script.finished(); };
         if (!o.popup.empty()) {
@@ -245,8 +266,15 @@ int main(int argc, char** argv) {
                 return keepGoing ? keepGoing(frame) : true;
             };
         }
+        auto started = std::chrono::steady_clock::now();
         hh::RunResult result = hh::Runner::Run(*platform, scene, run);
         if (!result.screenshotsOk) exitCode = 1;
+        if (player) {
+            double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            std::printf("autoplay: %s; %ld frames in %.1f s (%.0f frames a second)\n", player->Summary().c_str(),
+                        result.frames, seconds, seconds > 0 ? double(result.frames) / seconds : 0.0);
+            if (player->failed || !player->finished) exitCode = 1;
+        }
         hh::Log::Info("Main", "ran " + std::to_string(result.frames) + " frames");
     }
     hh::Application::SetServices(nullptr);

@@ -7,6 +7,8 @@
 #include "game/app/Language.h"
 #include "game/app/Maintainer.h"
 #include "game/app/PushRegistration.h"
+#include "game/puzzle/AutoPlayer.h"
+#include "game/puzzle/CareerManager.h"
 #include "game/puzzle/content/ContentGetter.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/AnimClouds.h"
@@ -30,13 +32,14 @@ namespace hh {
 
 namespace {
 
-void AddServices(GameObject* root, Maintainer* maintainer) {
+void AddServices(GameObject* root, Maintainer* maintainer, DMCareerInfo content) {
     maintainer->languageChanger = root->AddComponent<ChangeLanguage>();
-    auto* content = root->AddComponent<ContentGetter>();
-    content->logoEN = Sprite::File(Language::ResourcePath("Localization/Assets/en/logo.png"));
-    content->logoTR = Sprite::File(Language::ResourcePath("Localization/Assets/tr/logo.png"));
-    content->hintPrice = 150;
-    content->passPrice = 250;
+    auto* getter = root->AddComponent<ContentGetter>();
+    getter->gameData = std::move(content);
+    getter->logoEN = Sprite::File(Language::ResourcePath("Localization/Assets/en/logo.png"));
+    getter->logoTR = Sprite::File(Language::ResourcePath("Localization/Assets/tr/logo.png"));
+    getter->hintPrice = 150;
+    getter->passPrice = 250;
     maintainer->adsManager = root->AddComponent<AdsManager>();
     maintainer->tutorialManager = root->AddComponent<TutorialManager>();
     root->AddComponent<PushRegistration>();
@@ -53,18 +56,20 @@ void BuildScreens(GameContext& game) {
     SettingsPanel::Build(game);
     CreditsPanel::Build(game);
     TutorialPanel::Build(game, game.maintainer->tutorialManager.get());
+    // Every tenth pass brings up the wheel over the level.
+    game.screens->Find("Level")->GetComponent<CareerManager>()->spinWheelPopup = game.screens->Find("Wheel");
 }
 
 }  // namespace
 
-void GameScene::Build(Scene& scene) {
+void GameScene::Build(Scene& scene, DMCareerInfo content) {
     auto root = GameObject::Create("Game");
     root->AddComponent<Canvas>();
     GameContext game;
     game.root = root.get();
     // The app controller first: the first localized text reports to it.
     game.maintainer = root->AddComponent<Maintainer>();
-    AddServices(root.get(), game.maintainer);
+    AddServices(root.get(), game.maintainer, std::move(content));
     widgets::Background(root.get());
     game.sound = SoundRig::Build(root.get());
     AdsManager* ads = game.maintainer->adsManager.get();
@@ -80,6 +85,37 @@ void GameScene::Build(Scene& scene) {
     Maintainer* maintainer = game.maintainer;
     scene.Add(std::move(root));
     maintainer->LanguageChanged();  // the version line and every text in the language in effect
+}
+
+AutoPlayer* GameScene::AttachAutoPlayer(Scene& scene, int levels) {
+    GameObject* game = scene.Find("Game");
+    if (!game) return nullptr;
+    auto button = [game](const char* path) -> Ref<Button> {
+        GameObject* g = game->Find(path);
+        return g ? g->GetComponent<Button>() : nullptr;
+    };
+    auto* player = game->AddComponent<AutoPlayer>();
+    player->levelsToPlay = levels;
+    GameObject* level = game->Find("Screens/Level");
+    player->career = level->GetComponent<CareerManager>();
+    player->levelScreen = level;
+    player->menuScreen = game->Find("Screens/MainMenu");
+    player->noPanel = level->Find("NoPanel");
+    player->transition = game->Find("Clouds");
+    player->playButton = button("Screens/MainMenu/Play");
+    player->hintButton = button("Screens/Level/Bottom/Hint");
+    player->passButton = button("Screens/Level/Bottom/Pass");
+    // What the career brings up, most urgent first, and what puts each away.
+    const std::pair<const char*, const char*> dismissers[] = {
+        {"Screens/Tutorial", "Screens/Tutorial/Skip"},
+        {"TopOrder/NewMapPopup", "TopOrder/NewMapPopup/Card/Continue"},
+        {"TopOrder/NoLeftPopup", "TopOrder/NoLeftPopup/Card/Close"},
+        {"TopOrder/GainPopup", "TopOrder/GainPopup/Card/Ok"},
+        {"RateUsPopup", "RateUsPopup/Card/Later"},
+        {"Screens/Wheel", "Screens/Wheel/HeadingBar/Back"},
+        {"Screens/Map", "Screens/Map/Continue"}};
+    for (auto [shown, press] : dismissers) player->dismissers.push_back({game->Find(shown), button(press)});
+    return player;
 }
 
 }  // namespace hh

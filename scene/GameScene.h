@@ -3,13 +3,19 @@
 // screens as panels (main menu, level, map, market, wheel, settings, credits,
 // tutorial), the shared popups on the top-order canvas, the leaderboard, the screen
 // transition and the notifications over everything. The main menu shows first.
+#include "game/puzzle/content/DMModel.h"
+
 namespace hh {
 
+class AutoPlayer;
 class Scene;
 
 class GameScene {
 public:
-    static void Build(Scene& scene);
+    /// Builds the game on the career content (without it the level screen says there are no levels).
+    static void Build(Scene& scene, DMCareerInfo content = {});
+    /// Puts the built-in player on the game, bound to its screens and buttons; null without a game.
+    static AutoPlayer* AttachAutoPlayer(Scene& scene, int levels);
 };
 
 }  // namespace hh

@@ -1,11 +1,18 @@
 #include "scene/LevelPanel.h"
 
+#include <string>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerTrigger.h"
 #include "game/app/LanguageSetterText.h"
 #include "game/app/Maintainer.h"
-#include "game/career/CareerProgressText.h"
+#include "game/feedback/SoundManager.h"
+#include "game/puzzle/CareerManager.h"
+#include "game/puzzle/content/ContentGetter.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
+#include "scene/puzzle/BoardLayout.h"
 
 namespace hh {
 
@@ -14,36 +21,102 @@ namespace {
 using namespace widgets;
 
 /// A round corner button with its count in a badge.
-Button* CountedButton(GameObject* screen, const char* name, Icon icon, Color color, Vec2 position, Vec2 anchor,
+Button* CountedButton(GameObject* parent, const char* name, Icon icon, Color color, Vec2 position, Vec2 anchor,
                       std::vector<Ref<Text>>& counts) {
-    Button* b = IconButton(screen, name, icon, position, color, anchor);
+    Button* b = IconButton(parent, name, icon, position, color, anchor);
     b->gameObject()->transform().setSizeDelta({112, 112});
     b->gameObject()->Find("Icon")->transform().setSizeDelta({60, 60});
     counts.emplace_back(Badge(b->gameObject(), color));
     return b;
 }
 
+/// The map button shows the section's picture: a hexagon in the section's colour behind the map mark.
+void BuildMapButton(GameObject* bottom, GameContext& game, CareerManager* career) {
+    Button* map = IconButton(bottom, "MapButton", Icon::Map, {0, 96}, look::onPrimary, {0.5f, 0});
+    map->gameObject()->transform().setSizeDelta({112, 112});
+    GameObject* picture = Node(map->gameObject(), "Section", {96, 84});
+    picture->SetSiblingIndex(0);
+    auto* image = picture->AddComponent<Image>();
+    image->raycastTarget = false;
+    career->mapImage = image;
+    static constexpr uint32_t colours[] = {0xF7C75B, 0xF2A516, 0xE8912A, 0xD9762F,
+                                           0xC95F3A, 0xB04F6B, 0x8E6BD8, 0x5E5AC8};
+    for (uint32_t c : colours) career->mapSprites.push_back(Sprite::Hexagon(0.16f).Painted(Color::Hex(c)));
+    career->mapButton = map;
+    game.ChangeScreen(map, "Map");
+}
+
+void BuildBottom(GameObject* screen, GameContext& game, CareerManager* career) {
+    GameObject* bottom = Node(screen, "Bottom", {720, 220}, {0, 0}, {0.5f, 0});
+    bottom->transform().setPivot({0.5f, 0});
+    career->bottomCanvasGroup = bottom->AddComponent<CanvasGroup>();
+    Maintainer& m = *game.maintainer;
+    Ref<CareerManager> ref = career;
+    CountedButton(bottom, "Hint", Icon::Hint, look::hints, {look::margin + 56, 96}, {0, 0}, m.textHints)
+        ->onClick.AddListener([ref] {
+            if (ref) ref->UseHint();
+        });
+    CountedButton(bottom, "Pass", Icon::Pass, look::passes, {-look::margin - 56, 96}, {1, 0}, m.textPasses)
+        ->onClick.AddListener([ref] {
+            if (ref) ref->UsePass();
+        });
+    BuildMapButton(bottom, game, career);
+    career->particleHintSpawnPos = Node(screen, "HintSpawn", {0, 0}, {look::margin + 56, 96}, {0, 0});
+    career->gamePanels.emplace_back(bottom);
+}
+
+/// What the screen shows when every level is played: a picture, the text and a retry button.
+void BuildNoPanel(GameObject* screen, CareerManager* career) {
+    Image* card = Card(screen, "NoPanel", {600, 620}, {0, -20});
+    GameObject* c = card->gameObject();
+    Tile(c, "Tile1", "", 110, {-70, 180}, 1);
+    Tile(c, "Tile2", "", 110, {14, 228}, 0);
+    Tile(c, "Tile3", "", 110, {14, 132}, 1);
+    Tile(c, "Tile4", "", 110, {98, 180}, 0);
+    auto* star = Node(c, "Star", {72, 72}, {-70, 180})->AddComponent<Image>();
+    star->sprite = Sprite::MakeIcon(Icon::Star, 0.12f);
+    star->color = look::onPrimary;
+    star->raycastTarget = false;
+    Text* text = KeyLabel(c, "Text", "no_level_wait", look::questionSize, look::textDark, {520, 200}, {0, -20},
+                          TextAnchor::MiddleCenter, FontWeight::Heavy);
+    career->noPanelText = text->gameObject()->GetComponent<LanguageSetterText>();
+    Ref<CareerManager> ref = career;
+    PrimaryButton(c, "Retry", "no_level_retry", {0, 90}, 360, {0.5f, 0})->onClick.AddListener([ref] {
+        if (ref) ref->NoPanelButton();
+    });
+    c->SetActive(false);
+    career->noPanel = c;
+}
+
 }  // namespace
 
 void LevelPanel::Build(GameContext& game) {
     GameObject* screen = game.AddHeadedScreen("Level", "level");
-    // The heading shows the level to play.
+    auto* career = screen->AddComponent<CareerManager>();
+    career->contentGetter = game.root->GetComponent<ContentGetter>();
+    career->mainCanvas = game.root->GetComponent<Canvas>();
+    career->soundManager = game.sound;
+    career->maintainer = game.maintainer;
+    career->adsManager = game.maintainer->adsManager;
+    // The heading shows the level in play.
     GameObject* heading = screen->Find("HeadingBar/Heading");
-    auto* number = heading->AddComponent<CareerProgressText>();
-    number->text = heading->GetComponent<Text>();
     heading->GetComponent<LanguageSetterText>()->key.clear();
-    Image* question = Card(screen, "QuestionCard", {656, 150}, {0, -150}, {0.5f, 1});
-    question->transform().setPivot({0.5f, 1});
-    Label(question->gameObject(), "Question", "", look::questionSize, look::textDark, {600, 120}, {}, TextAnchor::MiddleCenter,
-          FontWeight::Heavy);
-    GameObject* board = Node(screen, "Board", {720, 820}, {0, 170}, {0.5f, 0});
-    board->transform().setPivot({0.5f, 0});
-    Maintainer& m = *game.maintainer;
-    CountedButton(screen, "Hint", Icon::Hint, look::hints, {look::margin + 56, 96}, {0, 0}, m.textHints);
-    CountedButton(screen, "Pass", Icon::Pass, look::passes, {-look::margin - 56, 96}, {1, 0}, m.textPasses);
-    Button* map = IconButton(screen, "MapButton", Icon::Map, {0, 96}, look::primaryPressed, {0.5f, 0});
-    map->gameObject()->transform().setSizeDelta({112, 112});
-    game.ChangeScreen(map, "Map");
+    career->levelText = heading->GetComponent<Text>();
+    GameObject* board = screen->AddChild("Game");
+    board->transform().Stretch();
+    board->SetSiblingIndex(0);  // behind the heading bar and the buttons
+    GameObject* touch = BoardLayout::Build(board, career, 180);
+    auto* trigger = touch->AddComponent<PointerTrigger>();
+    Ref<CareerManager> ref = career;
+    trigger->onPointerDown.AddListener([ref] {
+        if (ref) ref->OnMouseBackgroundDown();
+    });
+    trigger->onPointerClick.AddListener([ref] {
+        if (ref) ref->OnMouseBackgroundClicked();
+    });
+    career->gamePanels.emplace_back(board);
+    BuildBottom(screen, game, career);
+    BuildNoPanel(screen, career);
 }
 
 }  // namespace hh

@@ -13,6 +13,13 @@ void AdsManager::BannerVisibility(bool visible) {
     isBannerShowing = visible;
 }
 
+void AdsManager::RequestInterstitialVideo(bool _isFromCareer) {
+    isFromCareer = _isFromCareer;
+    ++interstitialsRequested;
+    UtilScript::Log("AdsManager", std::string("RequestInterstitialVideo(") + (_isFromCareer ? "true" : "false") +
+                                      ") (no ad network yet)");
+}
+
 void AdsManager::RequestRewardBasedVideo(bool _autoOpenWhenLoaded) {
     autoOpenRewardedVideoWhenLoaded = _autoOpenWhenLoaded;
     if (AnalyticsManager* a = AnalyticsManager::Instance) a->LogEvent("pressed_rewarded_video");

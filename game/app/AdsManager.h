@@ -21,6 +21,10 @@ public:
     /// the way a real one does: logged, the loading overlay down, an error notification.
     void RequestRewardBasedVideo(bool _autoOpenWhenLoaded);
     bool autoOpenRewardedVideoWhenLoaded = false;
+    /// An interstitial video between levels; without an ad network it is only counted and logged.
+    void RequestInterstitialVideo(bool _isFromCareer);
+    bool isFromCareer = false;
+    int interstitialsRequested = 0;
 };
 
 }  // namespace hh

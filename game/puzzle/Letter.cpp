@@ -126,6 +126,7 @@ void Letter::Found(Transform* target, int _letterIndex, const DMWord& _word) {
     if (Image* bg = letterImage.get()) {
         bg->sprite = spriteSelected;
         bg->color = Color{1, 1, 1, 1};
+        bg->raycastTarget = false;  // a letter in flight never takes the touch meant for a tile under it
     }
     if (Text* t = letterText.get()) t->color = colorSelected;
     word = _word;
@@ -148,6 +149,12 @@ void Letter::Fly() {
     if (d <= distanceToNotify) {
         isNotifierActive = false;
         isNotified = true;
+        // A short flight can reach its cell in the frame it passes half way: the next
+        // letter must still leave, or the word never completes.
+        if (!isNotifiedForWordMove) {
+            isNotifiedForWordMove = true;
+            if (ManagerBase* m = manager.get()) m->NotifyWordReady(word, letterIndex);
+        }
         if (ManagerBase* m = manager.get()) m->NotifyLetterReady();
         return;
     }

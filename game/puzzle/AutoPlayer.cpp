@@ -1,0 +1,192 @@
+#include "game/puzzle/AutoPlayer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "game/app/UtilScript.h"
+#include "game/puzzle/CareerManager.h"
+#include "game/puzzle/Letter.h"
+#include "game/state/Global.h"
+
+namespace hh {
+
+namespace {
+constexpr int movesBetweenTiles = 4;
+
+Vec2 CentreOf(GameObject* g) {
+    Vec2 c[4];
+    g->transform().GetWorldCorners(c);
+    return (c[0] + c[2]) * 0.5f;
+}
+}  // namespace
+
+AutoPlayer::~AutoPlayer() {
+    if (logListener_ >= 0) Log::RemoveListener(logListener_);
+}
+
+void AutoPlayer::Awake() {
+    logListener_ = Log::AddListener([this](Log::Level level, std::string_view tag, std::string_view message) {
+        if (level == Log::Level::Error && loggedError_.empty())
+            loggedError_ = "#" + std::string(tag) + ": " + std::string(message);
+    });
+}
+
+bool AutoPlayer::Shown(const Ref<GameObject>& g) const {
+    GameObject* o = g.get();
+    return o && o->activeInHierarchy();
+}
+
+void AutoPlayer::Fail(const std::string& why) {
+    failed = finished = true;
+    failure = why;
+    std::fprintf(stderr, "autoplay: error: %s\n", why.c_str());
+    Application::Quit();
+}
+
+void AutoPlayer::Finish() {
+    finished = true;
+    Application::Quit();
+}
+
+void AutoPlayer::Tap(Button* button) {
+    if (!button) return;
+    Vec2 at = CentreOf(button->gameObject());
+    pending_.push_back({{InputEvent::Type::PointerDown, 0, at}, {}, {}, 0});
+    pending_.push_back({{InputEvent::Type::PointerUp, 0, at}, {}, {}, 0});
+}
+
+void AutoPlayer::Drag(const std::vector<std::string>& tiles) {
+    using Type = InputEvent::Type;
+    pending_.push_back({{Type::PointerDown, 0, {}}, tiles[0], tiles[0], 0});
+    for (size_t i = 1; i < tiles.size(); ++i)
+        for (int s = 1; s <= movesBetweenTiles; ++s)
+            pending_.push_back({{Type::PointerMove, 0, {}}, tiles[i - 1], tiles[i], float(s) / movesBetweenTiles});
+    pending_.push_back({{Type::PointerUp, 0, {}}, tiles.back(), tiles.back(), 0});
+}
+
+bool AutoPlayer::Send(const Step& step) {
+    InputEvent e = step.event;
+    if (!step.from.empty()) {
+        CareerManager* c = career.get();
+        auto from = c ? c->letters.find(step.from) : decltype(c->letters.end()){};
+        auto to = c ? c->letters.find(step.to) : decltype(c->letters.end()){};
+        if (!c || from == c->letters.end() || to == c->letters.end() || !from->second || !to->second) {
+            Fail("level " + std::to_string(lastCounter_ + 1) + ": the word's tile " + step.to + " is not on the board");
+            return false;
+        }
+        Vec2 a = from->second->transform().position().xy(), b = to->second->transform().position().xy();
+        e.position = a + (b - a) * step.fraction;
+    }
+    if (Scene* s = scene()) s->PushInput(e);
+    return true;
+}
+
+void AutoPlayer::ReportProgress(int counter) {
+    if (lastCounter_ >= 0 && counter > lastCounter_) {
+        levelsSolved += counter - lastCounter_;
+        std::printf("autoplay: level %d solved (section %d) at %.1f s of game time\n", counter,
+                    UtilScript::GetSection(counter), gameSeconds);
+        std::fflush(stdout);
+    }
+    if (lastCounter_ < 0) startLevel = counter;
+    lastCounter_ = counter;
+    levelStartedAt_ = gameSeconds;
+    helpTriedThisLevel_ = false;
+    if (levelsSolved >= levelsToPlay) Finish();
+}
+
+/// After a drag: the word must have been taken (or the hive completed on its own).
+bool AutoPlayer::CheckEnteredWord() {
+    CareerManager* c = career.get();
+    bool stillThere = std::any_of(c->words.begin(), c->words.end(),
+                                  [this](const DMWord& w) { return w.id == expectedWordId_; });
+    if (stillThere && !c->isWaitingActive) {
+        auto it = std::find_if(c->words.begin(), c->words.end(), [this](const DMWord& w) { return w.id == expectedWordId_; });
+        Fail("level " + std::to_string(lastCounter_ + 1) + ": could not enter \"" + it->answerDecoded + "\" along " +
+             it->answer);
+        return false;
+    }
+    ++wordsEntered;
+    expectedWordId_ = -1;
+    return true;
+}
+
+void AutoPlayer::PlayLevel() {
+    CareerManager* c = career.get();
+    if (Shown(noPanel)) {
+        std::printf("autoplay: the content ends after level %d\n", lastCounter_);
+        Finish();
+        return;
+    }
+    if (gameSeconds - levelStartedAt_ > levelTimeout) {
+        Fail("level " + std::to_string(lastCounter_ + 1) + " did not finish in " + std::to_string(int(levelTimeout)) + " s");
+        return;
+    }
+    if (c->isWaitingActive || !c->openedLetters.empty() || !c->isHintUsable || c->words.empty()) return;
+    int number = lastCounter_ + 1;
+    if (!helpTriedThisLevel_) {
+        helpTriedThisLevel_ = true;
+        if (passEvery > 0 && number % passEvery == 0 && Global::pass() > 0) {
+            ++passesUsed;
+            Tap(passButton.get());
+            return;
+        }
+        if (hintEvery > 0 && number % hintEvery == 0 && Global::hint() > 0) {
+            ++hintsUsed;
+            Tap(hintButton.get());
+            return;
+        }
+    }
+    const DMWord& word = c->words.front();
+    expectedWordId_ = word.id;
+    settleFrames_ = 3;
+    Drag(SplitNames(word.answer));
+}
+
+void AutoPlayer::Update() {
+    if (finished) return;
+    gameSeconds += Time::deltaTime();
+    if (!loggedError_.empty()) {
+        Fail("an error was logged: " + loggedError_);
+        return;
+    }
+    if (!pending_.empty()) {
+        Step step = pending_.front();
+        pending_.pop_front();
+        Send(step);
+        return;
+    }
+    if (settleFrames_ > 0 && --settleFrames_ > 0) return;
+    if (expectedWordId_ >= 0 && !CheckEnteredWord()) return;
+    int counter = UtilScript::GetCareerLevelReal();
+    if (counter != lastCounter_) ReportProgress(counter);
+    if (finished || Shown(transition)) return;
+    for (const Dismisser& d : dismissers)
+        if (Shown(d.whenShown)) {
+            Tap(d.press.get());
+            settleFrames_ = 2;
+            return;
+        }
+    if (Shown(menuScreen)) {
+        Tap(playButton.get());
+        settleFrames_ = 2;
+    } else if (Shown(levelScreen) && career) {
+        PlayLevel();
+    }
+}
+
+std::string AutoPlayer::Summary() const {
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "%d levels solved (from level %d), %d words entered, %d hints, %d passes, %.0f s of game time%s",
+                  levelsSolved, startLevel + 1, wordsEntered, hintsUsed, passesUsed, gameSeconds,
+                  failed ? " - stopped at an error" : "");
+    return line;
+}
+
+}  // namespace hh

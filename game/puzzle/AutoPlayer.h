@@ -1,0 +1,74 @@
+#pragma once
+// The built-in player: from the main menu it presses play and solves career levels
+// with real pointer events, a drag along each word's tiles frame by frame through
+// the event system; it takes a hint now and then and a pass now and then when the
+// stock allows, and dismisses what the career brings up on the way (the tutorial,
+// the map, the new-section announcement, the rate popup, the wheel). It stops at
+// the first error: a word it cannot enter, a level that does not finish, or a log
+// line marked as an error (which is also what a throwing frame writes).
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/input/InputEvent.h"
+#include "engine/ui/Button.h"
+
+namespace hh {
+
+class CareerManager;
+
+class AutoPlayer : public Component {
+public:
+    /// Something that comes up and the button that puts it away.
+    struct Dismisser {
+        Ref<GameObject> whenShown;
+        Ref<Button> press;
+    };
+    int levelsToPlay = 0;
+    int hintEvery = 9, passEvery = 23;  // levels between helps (0: never)
+    float levelTimeout = 180;           // seconds of game time a level may take
+    Ref<CareerManager> career;
+    Ref<GameObject> levelScreen, menuScreen, noPanel, transition;
+    Ref<Button> playButton, hintButton, passButton;
+    std::vector<Dismisser> dismissers;
+
+    // What happened, for the summary.
+    bool finished = false, failed = false;
+    std::string failure;
+    int levelsSolved = 0, wordsEntered = 0, hintsUsed = 0, passesUsed = 0, startLevel = 0;
+    double gameSeconds = 0;
+
+    ~AutoPlayer() override;
+    void Awake() override;
+    void Update() override;
+    /// One line for the end of the run.
+    std::string Summary() const;
+
+private:
+    void Fail(const std::string& why);
+    void Finish();
+    bool Shown(const Ref<GameObject>& g) const;
+    void Tap(Button* button);
+    void Drag(const std::vector<std::string>& tiles);
+    void PlayLevel();
+    void ReportProgress(int counter);
+    bool CheckEnteredWord();
+    /// One pointer event to send; a drag step names two tiles and a fraction of the way
+    /// between them, read when it is sent, so a hive that is still settling is followed.
+    struct Step {
+        InputEvent event;
+        std::string from, to;
+        float fraction = 0;
+    };
+    bool Send(const Step& step);
+    std::deque<Step> pending_;
+    int logListener_ = -1;
+    std::string loggedError_;
+    int lastCounter_ = -1;
+    double levelStartedAt_ = 0;
+    int expectedWordId_ = -1, settleFrames_ = 0;
+    bool helpTriedThisLevel_ = false;
+};
+
+}  // namespace hh

@@ -1,0 +1,370 @@
+#include "game/puzzle/CareerManager.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "game/app/AdsManager.h"
+#include "game/app/Language.h"
+#include "game/app/LanguageSetterText.h"
+#include "game/app/Maintainer.h"
+#include "game/app/UtilScript.h"
+#include "game/feedback/Nohut.h"
+#include "game/feedback/SoundManager.h"
+#include "game/puzzle/HivePattern.h"
+#include "game/puzzle/Letter.h"
+#include "game/puzzle/LetterHolder.h"
+#include "game/puzzle/content/ContentGetter.h"
+#include "game/state/Global.h"
+
+namespace hh {
+
+namespace {
+void ErrorNotification(const char* messageKey) {
+    if (Nohut* n = Nohut::Instance)
+        n->Notification(Nohut::NotificationType::Error, Language::Get("error"), Language::Get(messageKey),
+                        Nohut::NotificationImageType::Error);
+}
+
+void DestroyAll(std::vector<Ref<GameObject>>& objects) {
+    for (auto& ref : objects)
+        if (GameObject* g = ref.get()) hh::Destroy(g);
+    objects.clear();
+}
+}  // namespace
+
+CareerManager::CareerManager() {
+    RegisterMethod("HiveSolved", [this] { HiveSolved(); });
+}
+
+const DMCareer* CareerManager::GetCareer() const {
+    ContentGetter* c = contentGetter.get();
+    return c ? c->CareerFor(Global::tempClientLanguage) : nullptr;
+}
+
+// ---- the screen ----
+
+void CareerManager::OnEnable() {
+    UpdateMapView(-1);
+    latestSection = UtilScript::GetSection(UtilScript::GetCareerLevelReal() + 2);
+    if (SoundManager* s = soundManager.get()) s->SetMusicVolume(true);
+    if (AdsManager* a = adsManager.get()) a->BannerVisibility(true);
+    readyLetters = 0;
+    if (Global::tempClientLanguage == Global::languages[0]) levelIndex = Global::career_level_real_en();
+    else if (Global::tempClientLanguage == Global::languages[1]) levelIndex = Global::career_level_real_tr();
+    UpdateEnteredText(true);
+    hiveIndex = 0;
+    OpenLevel();
+}
+
+void CareerManager::OnDisable() {
+    if (SoundManager* s = soundManager.get()) s->SetMusicVolume(false);
+    if (AdsManager* a = adsManager.get()) a->BannerVisibility(false);
+}
+
+void CareerManager::UpdateMapView(int _section) {
+    if (_section == -1) _section = UtilScript::GetSection(UtilScript::GetCareerLevelReal() + 2);
+    if (Image* image = mapImage.get(); image && _section >= 0 && _section < int(mapSprites.size()))
+        image->sprite = mapSprites[size_t(_section)];
+}
+
+void CareerManager::OpenLevel() {
+    isWaitingActive = true;
+    const DMCareer* career = GetCareer();
+    if (career && levelIndex < int(career->levels.size())) {
+        if (GameObject* p = noPanel.get(); p && p->activeSelf()) NoPanelClose();
+        CreateLevel();
+        return;
+    }
+    ClearBeforeCreatingLevel();
+    NoPanelWords();
+}
+
+// ---- the no-level panel ----
+
+void CareerManager::ShowNoPanel(const char* key) {
+    for (auto& ref : gamePanels)
+        if (GameObject* g = ref.get()) g->SetActive(false);
+    if (CanvasGroup* g = bottomCanvasGroup.get()) g->blocksRaycasts = g->interactable = false;
+    if (GameObject* p = noPanel.get()) p->SetActive(true);
+    if (LanguageSetterText* t = noPanelText.get()) t->SetKey(key);
+}
+
+void CareerManager::NoPanelWords() { ShowNoPanel("no_level_wait"); }
+void CareerManager::NoPanelLap() { ShowNoPanel("no_level_left"); }
+
+void CareerManager::NoPanelClose() {
+    for (auto& ref : gamePanels)
+        if (GameObject* g = ref.get()) g->SetActive(true);
+    if (CanvasGroup* g = bottomCanvasGroup.get()) g->blocksRaycasts = g->interactable = true;
+    if (GameObject* p = noPanel.get()) p->SetActive(false);
+}
+
+// ---- a level ----
+
+void CareerManager::ClearBeforeCreatingLevel() {
+    readyLetters = 0;
+    currentWordIndex = 0;
+    letters.clear();
+    CancelInvoke();
+    UpdateEnteredText(true);
+    DestroyAll(wordHoldersObjects);
+    wordHolderLetterHolders.clear();
+    for (auto& ref : hivePatterns)
+        if (HivePattern* h = ref.get()) h->DestroyHive();
+    hivePatterns.clear();
+    openedLetters.clear();
+    hiveSpawnQueue.clear();
+}
+
+void CareerManager::CreateLevel() {
+    if (Global::rate_us_clicked() == 0 && (Global::career_level_real_en() > 25 || Global::career_level_real_tr() > 25))
+        if (Maintainer* m = Maintainer::Instance) m->RateUsPopup();
+    ClearBeforeCreatingLevel();
+    const DMCareer& career = *GetCareer();
+    const DMCategory& category = career.categories.at(size_t(levelIndex));
+    int a = UtilScript::GetCareerLevelReal();
+    std::string question = Global::IsHiddenLevel(a + 1) ? Language::Get("level_hidden") : category.name;
+    for (const char* seq : {"\\n", "\\r"})
+        for (size_t at; (at = question.find(seq)) != std::string::npos;) question.erase(at, 2);
+    if (Text* t = questionText.get()) t->setText(question);
+    if (Text* t = levelText.get()) t->setText(Language::Get("level") + " " + std::to_string(a + 1));
+    auto level = std::find_if(career.levels.begin(), career.levels.end(),
+                              [&](const DMLevel& l) { return l.levelID == category.id; });
+    if (level != career.levels.end()) hiveSpawnQueue = level->hives;
+    UtilScript::Log(name(), "Creating Hive of Level ID: " + std::to_string(category.id) +
+                                ". Total Hint Count: " + std::to_string(hiveSpawnQueue.size()));
+    if (hiveSpawnQueue.size() > 1) CreateHive(hiveSpawnQueue.back(), false, false);
+    else if (hiveSpawnQueue.size() == 1) CreateHive(hiveSpawnQueue[0], true, true);
+}
+
+void CareerManager::HiveReady() {
+    size_t n = hiveSpawnQueue.size();
+    if (n >= 3) {
+        hiveSpawnQueue.pop_back();
+        CreateHive(hiveSpawnQueue.back(), false, false);
+    } else if (n == 2) {
+        hiveSpawnQueue.pop_back();
+        CreateHive(hiveSpawnQueue.back(), true, false);
+    } else {
+        NotifyRaycast();
+        if (!hiveSpawnQueue.empty()) CreateWordHolders(hiveSpawnQueue[0].words);
+    }
+}
+
+void CareerManager::NotifyRaycast() { isWaitingActive = false; }
+
+void CareerManager::HiveSolvedRepeater() { Invoke("HiveSolved", 1.0f); }
+
+void CareerManager::HiveSolved() {
+    if (hivePatterns.size() <= 1) {
+        ++levelIndex;
+        SetCareerLevel(false);
+        OpenLevel();
+        return;
+    }
+    currentWordIndex = 0;
+    letters.clear();
+    if (HivePattern* solved = hivePatterns.back().get()) solved->DestroyHive();
+    HivePattern* next = hivePatterns[hivePatterns.size() - 2].get();
+    next->SetState(true);
+    DestroyAll(wordHoldersObjects);
+    wordHolderLetterHolders.clear();
+    for (auto& ref : next->letters)
+        if (Letter* tile = ref.get()) letters.emplace(tile->GetUniqueName(), tile);
+    CreateWordHolders(next->hive.words);
+    hivePatterns.pop_back();
+    UtilScript::Log(name(), "Raycast will be opened after 0.5 ms");
+    Invoke("NotifyRaycast", 0.5f);
+}
+
+void CareerManager::SetCareerLevel(bool isPassUsed) {
+    if (hivePatterns.size() != 1 && !isPassUsed) return;
+    int a = UtilScript::GetCareerLevelReal();
+    int next = a + 2;
+    UtilScript::Log(name(), "Setting Career Level. Real: " + std::to_string(next));
+    int section = UtilScript::GetSection(next);
+    UpdateMapView(section);
+    if (section != latestSection) {
+        Global::isChapterAchieved = true;
+        latestSection = section;
+        if (Maintainer* m = Maintainer::Instance) m->NewMapPopup(true, section);
+    }
+    if (Global::IsChapterEnd(a + 1)) {
+        Global::careerMilestoneReached = UtilScript::GetMilestoneIndex(next);
+        UtilScript::Log(name(), "New Milestone Reached: " + std::to_string(Global::careerMilestoneReached) +
+                                    ", Current Level: " + std::to_string(next));
+        if (Button* b = mapButton.get()) b->Press();
+    }
+    if (Global::tempClientLanguage == Global::languages[0]) Global::setCareer_level_real_en(Global::career_level_real_en() + 1);
+    else if (Global::tempClientLanguage == Global::languages[1])
+        Global::setCareer_level_real_tr(Global::career_level_real_tr() + 1);
+    Global::setScore(Global::score() + 1);
+}
+
+void CareerManager::CheckInterstitial() {
+    ++Global::totalPassedLevelForAd;
+    ++Global::totalPassedLevelForSpinWheel;
+    if (Global::totalPassedLevelForSpinWheel >= Global::spinWheelOpenPerXGame) {
+        Global::totalPassedLevelForSpinWheel = 0;
+        if (GameObject* w = spinWheelPopup.get()) w->SetActive(true);
+    }
+    if (Global::totalPassedLevelForAd >= UtilScript::GetCareerLevelAd(levelIndex)) {
+        UtilScript::Log(name(), "Total Career Level Count: " + std::to_string(Global::totalPassedLevelForAd) +
+                                    ", Showing Interstitial");
+        if (AdsManager* a = adsManager.get()) a->RequestInterstitialVideo(true);
+        Global::totalPassedLevelForAd = 0;
+    }
+}
+
+// ---- words ----
+
+const DMWord* CareerManager::SpelledWord() const {
+    auto it = std::find_if(words.begin(), words.end(), [this](const DMWord& w) { return w.answerDecoded == enteredWord; });
+    return it == words.end() ? nullptr : &*it;
+}
+
+void CareerManager::WordCheck(bool justChecking, bool /*isLastWord*/) {
+    if (isWaitingActive || openedLetters.empty()) return;
+    int n = int(openedLetters.size());
+    int m = int(std::count_if(wordHolderLetterHolders.begin(), wordHolderLetterHolders.end(), [](const Ref<LetterHolder>& r) {
+        const LetterHolder* h = r.get();
+        return h && !h->isFounded;
+    }));
+    const DMWord* word = SpelledWord();
+    if (word && n == m) {
+        WordCheckTrue();
+        return;
+    }
+    if (word) {
+        std::vector<std::string> path = SplitNames(word->answer);
+        bool ownTiles = std::all_of(openedLetters.begin(), openedLetters.end(), [&](const Ref<Letter>& r) {
+            Letter* l = r.get();
+            return l && std::find(path.begin(), path.end(), l->GetUniqueName()) != path.end();
+        });
+        if (word->answer == enteredSequence || words.size() == 1 || ownTiles) {
+            WordCheckTrue();
+            return;
+        }
+        ErrorNotification("career_same_word");
+        WordCheckWrong();
+        return;
+    }
+    if (!justChecking) WordCheckWrong();
+}
+
+void CareerManager::WordCheckTrue() {
+    if (isWaitingActive) return;
+    UtilScript::Log(name(), "Sequence Check: True");
+    if (orjWordsCount <= 1 || currentWordIndex >= orjWordsCount) {
+        WordFoundAll(false, false);
+        return;
+    }
+    const DMWord* spelled = SpelledWord();
+    if (!spelled) return;
+    DMWord word = *spelled;
+    UtilScript::Log(name(), "Word Found! Answer: " + word.answerDecoded);
+    ++currentWordIndex;
+    for (auto& ref : openedLetters)
+        if (Letter* l = ref.get()) l->FoundPre();
+    WordFound(word);
+    std::erase_if(words, [&](const DMWord& w) { return w.id == word.id; });
+}
+
+void CareerManager::WordFound(const DMWord& word) {
+    // The first tile of the word's own path leaves the selection and flies; the rest
+    // follow it one by one, each leaving the selection as it takes off.
+    WordFoundFinal(word);
+    for (auto& ref : wordHolderLetterHolders)
+        if (LetterHolder* h = ref.get(); h && h->word.id == word.id) h->Found(false);
+    if (currentWordIndex == orjWordsCount) AnimLetterFound();
+    std::erase_if(words, [&](const DMWord& w) { return w.id == word.id; });
+}
+
+void CareerManager::OnMouseBackgroundDown() {
+    if (!gameObject()->activeInHierarchy() || openedLetters.empty()) return;
+    bool anyFound = std::any_of(openedLetters.begin(), openedLetters.end(), [](const Ref<Letter>& r) {
+        const Letter* l = r.get();
+        return l && l->isFound;
+    });
+    if (anyFound) return;
+    if (SoundManager* s = soundManager.get()) s->SoundBack();
+    WordCheck(false, false);
+}
+
+void CareerManager::OnMouseBackgroundClicked() {
+    if (wordCheckOnBackgroundClick) OnMouseBackgroundDown();
+}
+
+// ---- hints and passes ----
+
+void CareerManager::UseHint() {
+    if (isHintUsable) WordFoundRandom();
+}
+
+void CareerManager::WordFoundRandom() {
+    if (isWaitingActive) return;
+    bool anyHidden = std::any_of(wordHolderLetterHolders.begin(), wordHolderLetterHolders.end(), [](const Ref<LetterHolder>& r) {
+        const LetterHolder* h = r.get();
+        return h && !h->isFounded;
+    });
+    if (!anyHidden) {
+        ErrorNotification("no_hint_use");
+        UtilScript::Log(name(), "Hint not using. No any letter left to pick");
+        return;
+    }
+    if (Global::hint() > 0) {
+        Global::setHint(Global::hint() - 1);
+        if (SoundManager* s = soundManager.get()) s->SoundClick();
+        WordFoundRandomFinal();
+    } else if (Maintainer* m = Maintainer::Instance) {
+        m->NoLeftPopup(true, "hint", "hint");
+    }
+}
+
+void CareerManager::WordFoundRandomFinal() {
+    auto unfilled = [](const std::vector<Ref<LetterHolder>>& cells) {
+        std::vector<LetterHolder*> out;
+        for (auto& ref : cells)
+            if (LetterHolder* h = ref.get(); h && !h->isFounded) out.push_back(h);
+        return out;
+    };
+    std::vector<LetterHolder*> candidates = unfilled(firstLetterHolders);
+    if (candidates.empty()) candidates = unfilled(wordHolderLetterHolders);
+    if (candidates.empty()) return;
+    LetterHolder* cell = candidates[size_t(Random::Range(0, int(candidates.size())))];
+    tempHintLH = cell;
+    isHintUsable = false;
+    AnimHintUsed(cell->transform().position());
+}
+
+void CareerManager::WordFoundRandomFinalAnim() {
+    isHintUsable = true;
+    LetterHolder* cell = tempHintLH.get();
+    if (!cell) return;
+    UtilScript::Log(name(), "Hint used. Word opened (Letter: " + cell->letter + ", Letter ID: " + std::to_string(cell->word.id));
+    cell->Found(true);
+}
+
+void CareerManager::WordFoundAll(bool isPassUsed, bool byPassNetwork) {
+    if (!isPassUsed) {
+        WordFoundAllFinal();
+        return;
+    }
+    if (isWaitingActive) return;
+    if (Global::pass() <= 0) {
+        if (Maintainer* m = Maintainer::Instance) m->NoLeftPopup(true, "pass", "");
+        return;
+    }
+    if (!byPassNetwork) UtilScript::Log(name(), "Pass will be used");
+    Global::setPass(Global::pass() - 1);
+    if (SoundManager* s = soundManager.get()) s->SoundBack();
+    AnimFireworks();
+    ++levelIndex;
+    SetCareerLevel(true);
+    CheckInterstitial();
+    OpenLevel();
+}
+
+}  // namespace hh

@@ -1,0 +1,81 @@
+#pragma once
+// The career level screen: opens the level the player has reached in the content
+// language, shows its question (or the hidden-level text) and number, builds its
+// hives last to first, checks the player's words, completes words and hives,
+// advances the career level and the score, opens the new-section announcement and
+// the map at section and chapter ends, and shows the no-level panel when the
+// content has run out. Hints and passes are paid from the player's stock.
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/puzzle/ManagerBase.h"
+
+namespace hh {
+
+class ContentGetter;
+class LanguageSetterText;
+
+class CareerManager : public ManagerBase {
+public:
+    Ref<ContentGetter> contentGetter;
+    Ref<Text> levelText;
+    int currentWordIndex = 0;
+    Ref<GameObject> noPanel;
+    std::vector<Ref<GameObject>> gamePanels;
+    Ref<CanvasGroup> bottomCanvasGroup;
+    Ref<LanguageSetterText> noPanelText;
+    Ref<Button> mapButton;
+    std::vector<Sprite> mapSprites;  // one per section
+    Ref<Image> mapImage;
+    Ref<GameObject> spinWheelPopup;
+
+    CareerManager();
+    /// The career of the content language, or null for a language without one.
+    const DMCareer* GetCareer() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void HiveReady() override;
+    void NotifyRaycast() override;
+    void HiveSolvedRepeater() override;
+    void HiveSolved() override;
+    void WordCheck(bool justChecking, bool isLastWord) override;
+    void WordCheckTrue() override;
+
+    void OpenLevel();
+    void CreateLevel();
+    void ClearBeforeCreatingLevel();
+    void SetCareerLevel(bool isPassUsed);
+    void WordFound(const DMWord& word);
+    void UpdateMapView(int _section);
+    void CheckInterstitial();
+
+    void NoPanelButton() { OpenLevel(); }
+    void NoPanelWords();
+    void NoPanelLap();
+    void NoPanelClose();
+    void OnMouseBackgroundDown();
+    void OnMouseBackgroundClicked();
+
+    // ---- hints and passes ----
+    void UseHint();
+    void WordFoundRandom();
+    void WordFoundRandomFinal();
+    void WordFoundRandomFinalAnim() override;
+    void UsePass() { WordFoundAll(true, false); }
+    void WordFoundAll(bool isPassUsed, bool byPassNetwork);
+
+private:
+    bool isRequestingNewWords = false;  // reserved
+    int latestSection = 0;
+    void ShowNoPanel(const char* key);
+    /// The first remaining word that the selection spells, or null.
+    const DMWord* SpelledWord() const;
+};
+
+}  // namespace hh

@@ -1,0 +1,90 @@
+#include "scene/puzzle/BoardLayout.h"
+
+#include <memory>
+
+#include "engine/anim/Animation.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "game/puzzle/ManagerBase.h"
+#include "scene/Look.h"
+#include "scene/Widgets.h"
+#include "scene/puzzle/BoardTemplates.h"
+
+namespace hh {
+
+namespace {
+
+using widgets::Node;
+
+ClipRef Fade(const char* name, float from, float to) {
+    AnimationClip c;
+    c.name = name;
+    c.Curve(AnimProperty::Alpha, AnimationCurve::EaseOut(0, from, 0.2f, to));
+    return std::make_shared<const AnimationClip>(std::move(c));
+}
+
+/// A top-anchored object whose centre is `top` below the top of its parent.
+GameObject* FromTop(GameObject* parent, std::string name, Vec2 size, float top) {
+    return Node(parent, std::move(name), size, {0, -top}, {0.5f, 1});
+}
+
+GameObject* WordRow(GameObject* parent, const char* name, float top) {
+    GameObject* row = FromTop(parent, name, {720, board::cellSize}, top);
+    auto* layout = row->AddComponent<HorizontalLayoutGroup>();
+    layout->childAlignment = TextAnchor::MiddleCenter;
+    return row;
+}
+
+void BuildQuestion(GameObject* parent, ManagerBase* board, float top) {
+    GameObject* holder = FromTop(parent, "Question", {656, 96}, top);
+    holder->AddComponent<CanvasGroup>();
+    board->questionAnimSource = holder->AddComponent<Animation>();
+    widgets::Card(holder, "Card", {656, 96}, {});
+    Text* q = widgets::Label(holder, "Text", "", look::questionSize, look::textDark, {600, 84});
+    q->minSize = 24;
+    board->questionText = q;
+}
+
+void BuildEnteredWord(GameObject* parent, ManagerBase* board, float top) {
+    // The entered word takes the question's place while the question fades out.
+    GameObject* holder = FromTop(parent, "EnteredWord", {420, 70}, top);
+    holder->AddComponent<CanvasGroup>();
+    board->writedAnimSource = holder->AddComponent<Animation>();
+    GameObject* pill = Node(holder, "Backdrop", {420, 70});
+    auto* img = pill->AddComponent<Image>();
+    img->sprite = Sprite::RoundedRect(35);
+    img->color = look::primary;
+    img->shadow = true;
+    img->raycastTarget = false;
+    board->writerImageHolder = img;
+    board->writedText = widgets::Label(pill, "Text", "", look::questionSize, look::onPrimary, {390, 60}, {},
+                                       TextAnchor::MiddleCenter, FontWeight::Heavy);
+}
+
+}  // namespace
+
+GameObject* BoardLayout::Build(GameObject* parent, ManagerBase* board, float questionTop) {
+    board->hivePattern = board::MakeHive;
+    board->letterHolder = board::MakeCell;
+    board->letterHolderSpace = board::MakeGap;
+    board->particleScript = board::MakePraise;
+    board->particlePass = board::MakeFireworks;
+    board->particleHint = board::MakeHintEffect;
+    board->alphaCloseClip = Fade("alphaClose", 1, 0);
+    board->alphaOpenClip = Fade("alphaOpen", 0, 1);
+    GameObject* touch = parent->AddChild("BoardBackground");
+    touch->transform().Stretch();
+    touch->AddComponent<Image>()->color = Color{1, 1, 1, 0};
+    board->backgroundObject = touch;
+    BuildQuestion(parent, board, questionTop);
+    board->letterHolderSpawnPosRow1 = WordRow(parent, "WordRow1", questionTop + 88);
+    board->letterHolderSpawnPosRow2 = WordRow(parent, "WordRow2", questionTop + 158);
+    board->letterHolderSpawnPosRow3 = WordRow(parent, "WordRow3", questionTop + 228);
+    BuildEnteredWord(parent, board, questionTop);
+    // Hives centre themselves on their spawn point, a little below the middle of the screen.
+    board->hiveSpawnPos = Node(parent, "HiveSpawn", {0, 0}, {0, -130});
+    board->particleSpawnPos = Node(parent, "Effects", {0, 0});
+    return touch;
+}
+
+}  // namespace hh

@@ -1,0 +1,18 @@
+#pragma once
+// The board of a puzzle screen, shared by the career level screen and the
+// development board: the question card and the entered word in its place, three
+// word rows, the hives (centred a little below the middle), the effects, the
+// templates and the fade clips. The caller binds the background touch.
+namespace hh {
+
+class GameObject;
+class ManagerBase;
+
+class BoardLayout {
+public:
+    /// Builds the board under `parent` with the question's centre `questionTop` below the
+    /// top; returns the transparent background object that takes touches missing the tiles.
+    static GameObject* Build(GameObject* parent, ManagerBase* board, float questionTop);
+};
+
+}  // namespace hh
