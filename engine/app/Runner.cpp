@@ -26,7 +26,7 @@ RunResult Runner::Run(Platform& platform, Scene& scene, const RunOptions& option
         if (GameServices* services = GameServices::Active()) services->Poll();
         ++result.frames;
         // The first frame is always shown, so start-up ends with a presented frame.
-        if (options.present || result.frames == 1) platform.Present(scene);
+        if (options.present || (result.frames == 1 && options.presentFirstFrame)) platform.Present(scene);
         for (const std::string& path : actions.screenshots) {
             bool ok = platform.SaveScreenshot(scene, path);
             result.screenshotsOk = result.screenshotsOk && ok;

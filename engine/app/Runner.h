@@ -16,6 +16,7 @@ struct RunOptions {
     long frames = -1;          // stop after this many frames; -1 = until quit
     float fixedDelta = 0;      // > 0: every frame lasts this long and nothing sleeps
     bool present = true;       // draw every frame (a headless run draws the first frame and screenshots)
+    bool presentFirstFrame = true;  // start-up ends with a shown frame; tests stepping frame by frame skip it
     std::string screenshot;    // written after the last frame
     ReplayScript* script = nullptr;
     /// Called after each frame; return false to stop.

@@ -34,7 +34,7 @@ TEST(GameScene, AFirstLaunchSignsInShowsEveryCounterAndOpensTheTutorialOnce) {
     EXPECT_EQ(game.TextOf("Screens/MainMenu/Diamonds/Number"), UtilScript::FormatAsDotted(Global::diamond()));
     EXPECT_EQ(game.TextOf("Screens/Market/HeadingBar/Diamonds/Number"), UtilScript::FormatAsDotted(Global::diamond()));
     EXPECT_EQ(game.TextOf("Screens/MainMenu/Hints/Number"), std::to_string(Global::hint()));
-    EXPECT_EQ(game.TextOf("Screens/Level/Hint/Badge/Number"), std::to_string(Global::hint()));
+    EXPECT_EQ(game.TextOf("Screens/Level/Bottom/Hint/Badge/Number"), std::to_string(Global::hint()));
     EXPECT_EQ(game.TextOf("Screens/MainMenu/Passes/Number"), std::to_string(Global::pass()));
     EXPECT_EQ(game.TextOf("Screens/MainMenu/Buttons/Wheel/Badge/Number"), std::to_string(Global::spin_remaining()));
     EXPECT_EQ(game.TextOf("Screens/MainMenu/Player/Username"), "PLAYER");

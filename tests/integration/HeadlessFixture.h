@@ -41,6 +41,7 @@ struct Headless {
         o.frames = frames;
         o.fixedDelta = 1.0f / 60.0f;
         o.present = false;
+        o.presentFirstFrame = false;  // screenshots draw for themselves
         o.script = script;
         Runner::Run(*platform, *scene, o);
     }

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "GameLaunch.h"
+#include "game/puzzle/AutoPlayer.h"
+#include "game/puzzle/HivePattern.h"
+#include "game/puzzle/LetterHolder.h"
+#include "game/app/Utf8.h"
+#include "game/app/UtilScript.h"
+
+namespace hh::test {
+
+namespace {
+
+/// A returning player (the tutorial done) at a chosen career level.
+class CareerFlow : public ::testing::Test {
+protected:
+    explicit CareerFlow(const char* language = "en") : game(language) {
+        game.Tap("Screens/Tutorial/Skip");
+    }
+    void StartAt(int counter) {
+        Global::setCareer_level_real_en(counter);
+        ASSERT_TRUE(game.OpenLevel());
+        // Beyond level 25 every level asks for a rating until the player gives one.
+        if (game.Shown("RateUsPopup")) game.Tap("RateUsPopup/Card/Later");
+    }
+    /// Enters every remaining word of the hive in play and waits for the hive to finish.
+    void SolveHive() {
+        for (int tries = 0; tries < 12 && !career()->words.empty() && !career()->isWaitingActive; ++tries) {
+            DMWord word = career()->words.front();
+            game.Enter(word);
+            ASSERT_TRUE(game.WaitUntil([this] { return career()->openedLetters.empty(); })) << word.answerDecoded;
+            ASSERT_TRUE(career()->words.empty() || career()->words.front().id != word.id) << "not taken: " << word.answerDecoded;
+        }
+    }
+    /// Solves the level in play and waits until the next one takes input (or something covers it).
+    void SolveLevel() {
+        int counter = UtilScript::GetCareerLevelReal();
+        for (int hives = 0; hives < 4 && UtilScript::GetCareerLevelReal() == counter; ++hives) {
+            SolveHive();
+            game.WaitUntil([&] { return UtilScript::GetCareerLevelReal() != counter || (!career()->isWaitingActive && !career()->words.empty()); });
+        }
+        ASSERT_EQ(UtilScript::GetCareerLevelReal(), counter + 1);
+    }
+    CareerManager* career() { return game.Career(); }
+    GameLaunch game;
+};
+
+int FilledByHint(CareerManager* c) {
+    return int(std::count_if(c->wordHolderLetterHolders.begin(), c->wordHolderLetterHolders.end(),
+                             [](const Ref<LetterHolder>& h) { return h->isFounded && !h->isFoundedWithoutHint; }));
+}
+
+}  // namespace
+
+TEST(CareerPlay, TheBuiltInPlayerPlaysTheFirstLevelsOfBothLanguagesThroughTheScene) {
+    for (const char* language : {"en", "tr"}) {
+        GameLaunch game(language);
+        AutoPlayer* player = GameScene::AttachAutoPlayer(*game.headless->scene, 12);
+        ASSERT_TRUE(player);
+        game.WaitUntil([player] { return player->finished; }, 60 * 120);
+        EXPECT_TRUE(player->finished) << language;
+        EXPECT_FALSE(player->failed) << language << ": " << player->failure;
+        EXPECT_EQ(UtilScript::GetCareerLevelReal(), 12) << language;
+        EXPECT_EQ(Global::score(), 12) << language;
+        EXPECT_GE(player->wordsEntered, 20) << language;
+        EXPECT_EQ(game.TextOf("Screens/MainMenu/Player/Score"), "12") << language;
+    }
+}
+
+TEST_F(CareerFlow, ALevelShowsItsQuestionAndNumberAndAdvancesTheCareerWhenSolved) {
+    StartAt(0);
+    const DMCareer& en = GameLaunch::Content().careerEN;
+    EXPECT_EQ(game.TextOf("Screens/Level/Game/Question/Text"), en.categories[0].name);
+    EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 1");
+    EXPECT_EQ(career()->words.size(), en.levels[0].hives[0].words.size());
+    SolveLevel();
+    EXPECT_EQ(Global::score(), 1);
+    EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 2");
+    EXPECT_EQ(game.TextOf("Screens/Level/Game/Question/Text"), en.categories[1].name);
+}
+
+TEST_F(CareerFlow, AWrongWordIsClearedOnReleaseButATentativeOneWaitsForTheBackground) {
+    StartAt(0);
+    std::vector<std::string> tiles = SplitNames(career()->words.front().answer);
+    auto tapTile = [this](const std::string& name) {
+        Vec2 at = career()->letters.at(name)->transform().position().xy();
+        game.headless->scene->PushInput({InputEvent::Type::PointerDown, 0, at});
+        game.Frames(1);
+        game.headless->scene->PushInput({InputEvent::Type::PointerUp, 0, at});
+        game.Frames(2);
+    };
+    // Two taps on the word's first tiles: a release without a drag only checks tentatively.
+    tapTile(tiles[0]);
+    tapTile(tiles[1]);
+    EXPECT_EQ(career()->openedLetters.size(), 2u);
+    EXPECT_EQ(career()->enteredWord, Utf8::LetterAt(career()->words.front().answerDecoded, 0) +
+                                         Utf8::LetterAt(career()->words.front().answerDecoded, 1));
+    // A touch on the background checks for good: not a word, so the selection goes.
+    game.TapAt({-220, -200});  // the board's background, left of the hive and above the hint button
+    EXPECT_TRUE(career()->openedLetters.empty());
+    EXPECT_EQ(career()->words.size(), 2u) << "nothing was found";
+    // Dragged over its own tiles in the wrong order and dropped on a tile: cleared at once.
+    std::vector<std::string> reversed(tiles.rbegin(), tiles.rend());
+    game.Drag(reversed);
+    EXPECT_TRUE(career()->openedLetters.empty());
+    EXPECT_EQ(career()->words.size(), 2u);
+}
+
+TEST_F(CareerFlow, TheLastWordIsTakenAsSoonAsTheSelectionCoversEveryUnfilledCell) {
+    StartAt(0);
+    game.Enter(career()->words.front());
+    game.WaitUntil([this] { return career()->openedLetters.empty(); });
+    ASSERT_EQ(career()->words.size(), 1u);
+    DMWord last = career()->words.front();
+    game.Drag(SplitNames(last.answer), false);  // the finger is still down
+    EXPECT_TRUE(career()->words.empty()) << "found without lifting the finger";
+    game.headless->scene->PushInput({InputEvent::Type::PointerUp, 0, {}});
+    game.Frames(1);
+}
+
+TEST_F(CareerFlow, TheNextHiveSlidesInOneSecondAfterTheLastLetterLands) {
+    // Find the first level with two hives.
+    const DMCareer& en = GameLaunch::Content().careerEN;
+    int index = 0;
+    while (en.levels[size_t(index)].hives.size() < 2) ++index;
+    StartAt(index);
+    ASSERT_EQ(career()->hivePatterns.size(), en.levels[size_t(index)].hives.size());
+    SolveHive();
+    ASSERT_TRUE(game.WaitUntil([this] { return career()->readyLetters == 0 && career()->IsInvoking("HiveSolved"); }));
+    size_t hives = career()->hivePatterns.size();
+    game.Frames(50);  // 0.83 s
+    EXPECT_EQ(career()->hivePatterns.size(), hives) << "not before the second is over";
+    game.Frames(15);
+    EXPECT_EQ(career()->hivePatterns.size(), hives - 1);
+    EXPECT_EQ(career()->words.size(), en.levels[size_t(index)].hives[1].words.size());
+    EXPECT_EQ(UtilScript::GetCareerLevelReal(), index) << "the level goes on";
+}
+
+TEST_F(CareerFlow, AChapterEndOpensTheMapAndANewSectionItsAnnouncement) {
+    StartAt(2);  // level 3 closes chapter 0
+    SolveLevel();
+    EXPECT_EQ(Global::careerMilestoneReached, 1);
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 60));
+    EXPECT_FALSE(game.Shown("TopOrder/NewMapPopup")) << "level 4 is in the same section";
+    game.Tap("Screens/Map/Continue");
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Level") && !career()->isWaitingActive; }))
+        << "level " << game.Shown("Screens/Level") << " map " << game.Shown("Screens/Map") << " clouds "
+        << game.Shown("Clouds") << " waiting " << career()->isWaitingActive;
+    EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 4");
+
+    // Sections are compared for the level after the solved one, from where the screen was opened.
+    game.Tap("Screens/Level/HeadingBar/Back");
+    StartAt(8);
+    SolveLevel();  // level 9
+    EXPECT_FALSE(game.Shown("TopOrder/NewMapPopup"));
+    SolveLevel();  // level 10 ends section 0 (and chapter 2)
+    EXPECT_TRUE(game.Shown("TopOrder/NewMapPopup"));
+    GameObject* sign = game.Find("TopOrder/NewMapPopup/Card/SignPos/SignDouble");
+    ASSERT_TRUE(sign);
+    EXPECT_EQ(sign->Find("Line1")->GetComponent<Text>()->text(), Language::Get("career_level_1_1"));
+    EXPECT_EQ(Global::careerMilestoneReached, 3);
+    EXPECT_TRUE(Global::isChapterAchieved);
+    // Opened at level 10 itself, the screen already counts section 1: no announcement.
+    game.Tap("TopOrder/NewMapPopup/Card/Continue");
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 60));
+    game.Tap("Screens/Map/HeadingBar/Back");
+    StartAt(9);
+    SolveLevel();
+    EXPECT_FALSE(game.Shown("TopOrder/NewMapPopup"));
+}
+
+TEST_F(CareerFlow, AHintRevealsAFirstLetterAndWithoutHintsTheOutOfStockPopupOpens) {
+    Global::setHint(1);
+    StartAt(0);
+    game.Tap("Screens/Level/Bottom/Hint", 0);
+    EXPECT_EQ(Global::hint(), 0);
+    ASSERT_TRUE(game.WaitUntil([this] { return career()->isHintUsable; }, 240)) << "the hint arrives";
+    EXPECT_EQ(FilledByHint(career()), 1);
+    LetterHolder* revealed = career()->tempHintLH.get();
+    ASSERT_TRUE(revealed);
+    EXPECT_TRUE(std::any_of(career()->firstLetterHolders.begin(), career()->firstLetterHolders.end(),
+                            [revealed](const Ref<LetterHolder>& h) { return h.get() == revealed; }))
+        << "a first letter goes first";
+    game.Tap("Screens/Level/Bottom/Hint", 15);
+    EXPECT_TRUE(game.Shown("TopOrder/NoLeftPopup"));
+    EXPECT_EQ(game.TextOf("TopOrder/NoLeftPopup/Card/Title"), Language::Get("no_left_hint"));
+    EXPECT_EQ(FilledByHint(career()), 1) << "nothing else changed";
+    EXPECT_EQ(Global::hint(), 0);
+}
+
+TEST_F(CareerFlow, APassSkipsTheLevelAndTenOfThemBringUpTheWheel) {
+    Global::setPass(1);
+    StartAt(0);
+    game.Tap("Screens/Level/Bottom/Pass", 0);
+    EXPECT_EQ(Global::pass(), 0);
+    EXPECT_EQ(UtilScript::GetCareerLevelReal(), 1);
+    EXPECT_EQ(Global::score(), 1);
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->isWaitingActive; }));
+    game.Tap("Screens/Level/Bottom/Pass", 15);
+    EXPECT_TRUE(game.Shown("TopOrder/NoLeftPopup"));
+    EXPECT_EQ(UtilScript::GetCareerLevelReal(), 1);
+    game.Tap("TopOrder/NoLeftPopup/Card/Close");
+
+    Global::setPass(10);
+    Global::totalPassedLevelForSpinWheel = 0;
+    for (int i = 0; i < 9; ++i) {
+        ASSERT_TRUE(game.WaitUntil([this] { return !career()->isWaitingActive; }));
+        career()->UsePass();
+        // Level 3 closes a chapter: the map comes up and leads back.
+        if (game.WaitUntil([this] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 40))
+            game.Tap("Screens/Map/Continue");
+    }
+    EXPECT_FALSE(game.Shown("Screens/Wheel"));
+    EXPECT_EQ(Global::totalPassedLevelForSpinWheel, 9);
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->isWaitingActive; }));
+    career()->UsePass();
+    EXPECT_TRUE(game.Shown("Screens/Wheel")) << "the tenth pass";
+    EXPECT_EQ(Global::totalPassedLevelForSpinWheel, 0);
+    EXPECT_EQ(UtilScript::GetCareerLevelReal(), 11);
+}
+
+TEST_F(CareerFlow, ARestartInTheMiddleOfALevelKeepsTheProfileAndOpensTheLevelAfresh) {
+    StartAt(0);
+    SolveLevel();
+    int diamonds = Global::diamond();
+    game.Enter(career()->words.front());  // half of level 2
+    game.WaitUntil([this] { return career()->openedLetters.empty(); });
+    game.Launch();
+    EXPECT_TRUE(game.Shown("Screens/MainMenu")) << "the tutorial stays finished";
+    EXPECT_EQ(Global::career_level_real_en(), 1);
+    EXPECT_EQ(Global::score(), 1);
+    EXPECT_EQ(Global::diamond(), diamonds);
+    ASSERT_TRUE(game.OpenLevel());
+    EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 2");
+    EXPECT_EQ(career()->words.size(), GameLaunch::Content().careerEN.levels[1].hives[0].words.size())
+        << "every word of the level again";
+}
+
+}  // namespace hh::test
