@@ -47,6 +47,7 @@ struct Options {
     std::string dataDir, settings, lang, script, screenshot, notify, popup;
     int autoplay = -1;
     int board = 0;
+    int startLevel = 0;
 };
 
 /// Parses WxH; false when it is not two positive numbers.
@@ -149,6 +150,9 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     app.add_option("--notify", o.notify, "Show a notification of this kind over the first screen (development)")
         ->check(CLI::IsMember({"error", "warning", "info"}));
+    app.add_option("--start-level", o.startLevel,
+                   "Put the career of the language in effect at this level before starting (development)")
+        ->check(CLI::Range(1, 1501));
     app.add_option("--popup", o.popup, "Open a shared popup over the main menu (development)")
         ->check(CLI::IsMember({"no_left_hint", "no_left_pass", "no_left_dia", "no_left_spin", "gain", "section_0",
                                "section_1", "section_2", "section_3", "section_4", "section_5", "section_6",
@@ -238,6 +242,10 @@ int main(int argc, char** argv) {
         // --lang switches as the language popup would; otherwise the stored (or device) language.
         if (!o.lang.empty()) hh::Language::SwitchLanguage(o.lang);
         else hh::Language::EnsureInitialized();
+        if (o.startLevel > 0) {
+            if (hh::Global::tempClientLanguage == "tr") hh::Global::setCareer_level_real_tr(o.startLevel - 1);
+            else hh::Global::setCareer_level_real_en(o.startLevel - 1);
+        }
         if (o.board > 0) BuildBoard(scene, o.board);
         else BuildGame(scene);
         if (!o.notify.empty()) ShowNotification(o.notify);

@@ -5,6 +5,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
+#include "game/puzzle/HivePattern.h"
 #include "game/puzzle/ManagerBase.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -64,7 +65,6 @@ void BuildEnteredWord(GameObject* parent, ManagerBase* board, float top) {
 }  // namespace
 
 GameObject* BoardLayout::Build(GameObject* parent, ManagerBase* board, float questionTop) {
-    board->hivePattern = board::MakeHive;
     board->letterHolder = board::MakeCell;
     board->letterHolderSpace = board::MakeGap;
     board->particleScript = board::MakePraise;
@@ -82,7 +82,14 @@ GameObject* BoardLayout::Build(GameObject* parent, ManagerBase* board, float que
     board->letterHolderSpawnPosRow3 = WordRow(parent, "WordRow3", questionTop + 228);
     BuildEnteredWord(parent, board, questionTop);
     // Hives centre themselves on their spawn point, a little below the middle of the screen.
-    board->hiveSpawnPos = Node(parent, "HiveSpawn", {0, 0}, {0, -130});
+    GameObject* spawn = Node(parent, "HiveSpawn", {0, 0}, {0, -110});
+    board->hiveSpawnPos = spawn;
+    Ref<GameObject> spawnRef = spawn;
+    board->hivePattern = [spawnRef] {
+        std::unique_ptr<GameObject> hive = board::MakeHive();
+        if (GameObject* s = spawnRef.get()) hive->GetComponent<HivePattern>()->centerVector = s->transform().position();
+        return hive;
+    };
     board->particleSpawnPos = Node(parent, "Effects", {0, 0});
     return touch;
 }
