@@ -42,22 +42,6 @@ int BoardPreview::levelCount() const {
     return career ? int(std::min(career->categories.size(), career->levels.size())) : 0;
 }
 
-void BoardPreview::Clear() {
-    readyLetters = 0;
-    letters.clear();
-    CancelInvoke();
-    UpdateEnteredText(true);
-    for (auto& ref : wordHoldersObjects)
-        if (GameObject* g = ref.get()) Destroy(g);
-    wordHoldersObjects.clear();
-    wordHolderLetterHolders.clear();
-    for (auto& ref : hivePatterns)
-        if (HivePattern* h = ref.get()) h->DestroyHive();
-    hivePatterns.clear();
-    openedLetters.clear();
-    hiveSpawnQueue.clear();
-}
-
 void BoardPreview::ShowLevel(int index) {
     int count = levelCount();
     if (count == 0) {
@@ -66,7 +50,7 @@ void BoardPreview::ShowLevel(int index) {
     }
     levelIndex = ((index % count) + count) % count;
     isWaitingActive = true;
-    Clear();
+    ClearBoard();
     const DMCareer& career = *Career();
     const DMCategory& category = career.categories[size_t(levelIndex)];
     std::string question = category.name;
@@ -83,24 +67,10 @@ void BoardPreview::ShowLevel(int index) {
                                          std::to_string(category.id));
         return;
     }
-    hiveSpawnQueue = level->hives;
-    if (hiveSpawnQueue.size() > 1) CreateHive(hiveSpawnQueue.back(), false, false);
-    else if (hiveSpawnQueue.size() == 1) CreateHive(hiveSpawnQueue[0], true, true);
+    BuildLevelHives(level->hives);
 }
 
-void BoardPreview::HiveReady() {
-    size_t n = hiveSpawnQueue.size();
-    if (n >= 3) {
-        hiveSpawnQueue.pop_back();
-        CreateHive(hiveSpawnQueue.back(), false, false);
-    } else if (n == 2) {
-        hiveSpawnQueue.pop_back();
-        CreateHive(hiveSpawnQueue.back(), true, false);
-    } else {
-        NotifyRaycast();
-        if (!hiveSpawnQueue.empty()) CreateWordHolders(hiveSpawnQueue[0].words);
-    }
-}
+void BoardPreview::HiveReady() { BuildNextQueuedHive(); }
 
 void BoardPreview::NotifyRaycast() { isWaitingActive = false; }
 
@@ -111,18 +81,7 @@ void BoardPreview::HiveSolved() {
         ShowLevel(levelIndex + 1);
         return;
     }
-    letters.clear();
-    if (HivePattern* solved = hivePatterns.back().get()) solved->DestroyHive();
-    hivePatterns.pop_back();
-    for (auto& ref : wordHoldersObjects)
-        if (GameObject* g = ref.get()) Destroy(g);
-    wordHoldersObjects.clear();
-    wordHolderLetterHolders.clear();
-    HivePattern* next = hivePatterns.back().get();
-    next->SetState(true);
-    for (auto& ref : next->letters)
-        if (Letter* tile = ref.get()) letters.emplace(tile->GetUniqueName(), tile);
-    CreateWordHolders(next->hive.words);
+    ChangeToNextHive();
     Invoke("NotifyRaycast", 0.5f);
 }
 

@@ -38,7 +38,6 @@ public:
     void OnDisable() override;
 
 private:
-    void Clear();
     std::vector<DMWord>::iterator SpelledWord();
     const DMCareer* Career() const;
 };

@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Scene.h"
 #include "game/app/AdsManager.h"
 #include "game/app/Language.h"
 #include "game/app/LanguageSetterText.h"
@@ -27,11 +26,6 @@ void ErrorNotification(const char* messageKey) {
                         Nohut::NotificationImageType::Error);
 }
 
-void DestroyAll(std::vector<Ref<GameObject>>& objects) {
-    for (auto& ref : objects)
-        if (GameObject* g = ref.get()) hh::Destroy(g);
-    objects.clear();
-}
 }  // namespace
 
 CareerManager::CareerManager() {
@@ -104,18 +98,8 @@ void CareerManager::NoPanelClose() {
 // ---- a level ----
 
 void CareerManager::ClearBeforeCreatingLevel() {
-    readyLetters = 0;
     currentWordIndex = 0;
-    letters.clear();
-    CancelInvoke();
-    UpdateEnteredText(true);
-    DestroyAll(wordHoldersObjects);
-    wordHolderLetterHolders.clear();
-    for (auto& ref : hivePatterns)
-        if (HivePattern* h = ref.get()) h->DestroyHive();
-    hivePatterns.clear();
-    openedLetters.clear();
-    hiveSpawnQueue.clear();
+    ClearBoard();
 }
 
 void CareerManager::CreateLevel() {
@@ -132,26 +116,13 @@ void CareerManager::CreateLevel() {
     if (Text* t = levelText.get()) t->setText(Language::Get("level") + " " + std::to_string(a + 1));
     auto level = std::find_if(career.levels.begin(), career.levels.end(),
                               [&](const DMLevel& l) { return l.levelID == category.id; });
-    if (level != career.levels.end()) hiveSpawnQueue = level->hives;
+    std::vector<DMHive> hives = level != career.levels.end() ? level->hives : std::vector<DMHive>{};
     UtilScript::Log(name(), "Creating Hive of Level ID: " + std::to_string(category.id) +
-                                ". Total Hint Count: " + std::to_string(hiveSpawnQueue.size()));
-    if (hiveSpawnQueue.size() > 1) CreateHive(hiveSpawnQueue.back(), false, false);
-    else if (hiveSpawnQueue.size() == 1) CreateHive(hiveSpawnQueue[0], true, true);
+                                ". Total Hint Count: " + std::to_string(hives.size()));
+    BuildLevelHives(hives);
 }
 
-void CareerManager::HiveReady() {
-    size_t n = hiveSpawnQueue.size();
-    if (n >= 3) {
-        hiveSpawnQueue.pop_back();
-        CreateHive(hiveSpawnQueue.back(), false, false);
-    } else if (n == 2) {
-        hiveSpawnQueue.pop_back();
-        CreateHive(hiveSpawnQueue.back(), true, false);
-    } else {
-        NotifyRaycast();
-        if (!hiveSpawnQueue.empty()) CreateWordHolders(hiveSpawnQueue[0].words);
-    }
-}
+void CareerManager::HiveReady() { BuildNextQueuedHive(); }
 
 void CareerManager::NotifyRaycast() { isWaitingActive = false; }
 
@@ -165,16 +136,7 @@ void CareerManager::HiveSolved() {
         return;
     }
     currentWordIndex = 0;
-    letters.clear();
-    if (HivePattern* solved = hivePatterns.back().get()) solved->DestroyHive();
-    HivePattern* next = hivePatterns[hivePatterns.size() - 2].get();
-    next->SetState(true);
-    DestroyAll(wordHoldersObjects);
-    wordHolderLetterHolders.clear();
-    for (auto& ref : next->letters)
-        if (Letter* tile = ref.get()) letters.emplace(tile->GetUniqueName(), tile);
-    CreateWordHolders(next->hive.words);
-    hivePatterns.pop_back();
+    ChangeToNextHive();
     UtilScript::Log(name(), "Raycast will be opened after 0.5 ms");
     Invoke("NotifyRaycast", 0.5f);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "game/app/Utf8.h"
 #include "game/app/UtilScript.h"
 #include "game/feedback/SoundManager.h"
@@ -64,6 +65,57 @@ void ManagerBase::CreateHive(const DMHive& dataModel, bool isPrimary, bool isSin
 void ManagerBase::NotifyHiveReadyTime(float readyTime, bool isPrimary, bool isPrimarySingle) {
     if (!isPrimarySingle) Invoke("HiveReady", readyTime);
     else if (isPrimary) Invoke("NotifyRaycast", readyTime);
+}
+
+void ManagerBase::BuildLevelHives(const std::vector<DMHive>& hives) {
+    hiveSpawnQueue = hives;
+    if (hiveSpawnQueue.size() > 1) CreateHive(hiveSpawnQueue.back(), false, false);
+    else if (hiveSpawnQueue.size() == 1) CreateHive(hiveSpawnQueue[0], true, true);
+}
+
+void ManagerBase::BuildNextQueuedHive() {
+    size_t n = hiveSpawnQueue.size();
+    if (n >= 3) {
+        hiveSpawnQueue.pop_back();
+        CreateHive(hiveSpawnQueue.back(), false, false);
+    } else if (n == 2) {
+        hiveSpawnQueue.pop_back();
+        CreateHive(hiveSpawnQueue.back(), true, false);
+    } else {
+        NotifyRaycast();
+        if (!hiveSpawnQueue.empty()) CreateWordHolders(hiveSpawnQueue[0].words);
+    }
+}
+
+void ManagerBase::ChangeToNextHive() {
+    letters.clear();
+    if (HivePattern* solved = hivePatterns.back().get()) solved->DestroyHive();
+    HivePattern* next = hivePatterns[hivePatterns.size() - 2].get();
+    next->SetState(true);
+    for (auto& ref : wordHoldersObjects)
+        if (GameObject* g = ref.get()) hh::Destroy(g);
+    wordHoldersObjects.clear();
+    wordHolderLetterHolders.clear();
+    for (auto& ref : next->letters)
+        if (Letter* tile = ref.get()) letters.emplace(tile->GetUniqueName(), tile);
+    CreateWordHolders(next->hive.words);
+    hivePatterns.pop_back();
+}
+
+void ManagerBase::ClearBoard() {
+    readyLetters = 0;
+    letters.clear();
+    CancelInvoke();
+    UpdateEnteredText(true);
+    for (auto& ref : wordHoldersObjects)
+        if (GameObject* g = ref.get()) hh::Destroy(g);
+    wordHoldersObjects.clear();
+    wordHolderLetterHolders.clear();
+    for (auto& ref : hivePatterns)
+        if (HivePattern* h = ref.get()) h->DestroyHive();
+    hivePatterns.clear();
+    openedLetters.clear();
+    hiveSpawnQueue.clear();
 }
 
 // ---- selection ----

@@ -112,6 +112,18 @@ public:
     /// Number of cells not yet filled by a found word.
     int UnfilledCells() const;
 
+protected:
+    // The hive sequence both level screens share: hives are built from the last of a
+    // level to the first, each once the one before it is ready, and played first to last.
+    /// Queues a level's hives and builds the first one (waiting, or in play if it is the only one).
+    void BuildLevelHives(const std::vector<DMHive>& hives);
+    /// One hive is ready: builds the next waiting one, the one in play, or opens the input.
+    void BuildNextQueuedHive();
+    /// The hive in play is solved: it goes, the one behind it slides into play with its words.
+    void ChangeToNextHive();
+    /// Empties the board: selection, entered word, word rows, hives and pending calls.
+    void ClearBoard();
+
 private:
     void RemoveLastSelected();
     void StartFlight(const DMWord& word, int index);
