@@ -79,4 +79,27 @@ TEST_F(FlightTest, WordFoundAllFinalCountsTheHiveSolvedOneLandingEarly) {
     EXPECT_EQ(board->solvedRepeats, 1);
 }
 
+TEST_F(FlightTest, AFlyingLetterLeavesTheTouchToTheTileUnderIt) {
+    Letter* f = Tile("2_2");
+    ASSERT_TRUE(f->letterImage->raycastTarget);
+    board->WordFoundFinal(fig);
+    EXPECT_TRUE(f->isFlying());
+    EXPECT_FALSE(f->letterImage->raycastTarget) << "a finger on a tile under it must reach that tile";
+    EXPECT_TRUE(Tile("4_3")->letterImage->raycastTarget) << "the tiles still in play keep theirs";
+}
+
+TEST_F(FlightTest, ALetterThatLandsInTheFrameItPassesHalfWayStillSendsTheNextOne) {
+    // The first letter already sits on its cell: its flight ends in its first frame.
+    Letter* f = Tile("2_2");
+    Transform* cell = board->GetLetterHolderTransform(fig, "2_2");
+    f->transform().setPosition(cell->position() + Vec3{0, 2.5f, 0});
+    board->WordFoundFinal(fig);
+    Step(2);
+    EXPECT_TRUE(f->isNotified) << "landed";
+    EXPECT_TRUE(Tile("3_2")->isFlying() || Tile("3_2")->isNotified) << "the next letter has left";
+    Land();
+    for (const char* name : {"2_2", "3_2", "4_2"}) EXPECT_TRUE(Tile(name)->isNotified) << name;
+    EXPECT_EQ(board->readyLetters, 3);
+}
+
 }  // namespace hh::test
