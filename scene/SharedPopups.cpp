@@ -37,7 +37,7 @@ GameObject* KindPicture(GameObject* parent, const char* name, Icon icon, Color c
 
 /// An option area of the out-of-stock popup: a round picture, its caption and the whole area as a button.
 GameObject* OptionArea(GameObject* card, const char* name, Icon icon, Color color, const char* key, float x) {
-    GameObject* area = Node(card, name, {176, 200}, {x, 150}, {0.5f, 0});
+    GameObject* area = Node(card, name, {176, 200}, {x, 136}, {0.5f, 0});
     auto* bg = area->AddComponent<Image>();
     bg->sprite = Sprite::RoundedRect(look::buttonRadius);
     bg->color = Color::Hex(0xFFF3D6);
@@ -49,13 +49,13 @@ GameObject* OptionArea(GameObject* card, const char* name, Icon icon, Color colo
 
 void BuildNoLeft(GameObject* top, GameContext& game) {
     Maintainer& m = *game.maintainer;
-    Popup p = MakePopup(top, "NoLeftPopup", "no_left_hint", 640);
+    Popup p = MakePopup(top, "NoLeftPopup", "no_left_hint", 580);
     m.noLeftPopup = p.root;
     m.noLeftPopupTitle = p.title;
     GameContext::Bind(p.close, [](Maintainer& mm) { mm.NoLeftPopupClose(); });
-    m.noLeftPopupObjectDiamond = KindPicture(p.card, "PictureDiamond", Icon::Diamond, look::diamonds, 150, {0, 110});
-    m.noLeftPopupObjectHint = KindPicture(p.card, "PictureHint", Icon::Hint, look::hints, 150, {0, 110});
-    m.noLeftPopupObjectPass = KindPicture(p.card, "PicturePass", Icon::Pass, look::passes, 150, {0, 110});
+    m.noLeftPopupObjectDiamond = KindPicture(p.card, "PictureDiamond", Icon::Diamond, look::diamonds, 150, {0, 90});
+    m.noLeftPopupObjectHint = KindPicture(p.card, "PictureHint", Icon::Hint, look::hints, 150, {0, 90});
+    m.noLeftPopupObjectPass = KindPicture(p.card, "PicturePass", Icon::Pass, look::passes, 150, {0, 90});
     GameObject* left = OptionArea(p.card, "Left", Icon::Cart, look::diamonds, "no_left_market", -190);
     GameObject* center = OptionArea(p.card, "Center", Icon::Wheel, look::spins, "no_left_wheel", 0);
     GameObject* right = OptionArea(p.card, "Right", Icon::Play, look::success, "no_left_video", 190);
