@@ -6,6 +6,7 @@
 #include "game/app/LanguageSetterImage.h"
 #include "game/app/Maintainer.h"
 #include "game/career/CareerProgressText.h"
+#include "game/puzzle/content/ContentGetter.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -74,6 +75,7 @@ void BuildPlay(GameObject* menu, GameContext& game) {
     p->Find("Label")->transform().setAnchoredPosition({0, 16});
     auto* level = p->AddComponent<CareerProgressText>();
     level->text = Label(p, "Level", "", look::smallSize, look::onPrimary, {380, 34}, {0, -32});
+    level->content = game.root->GetComponent<ContentGetter>();
     level->text->raycastTarget = false;
     game.ChangeScreen(play, "Level");
 }

@@ -40,11 +40,16 @@ TEST(GameScene, AFirstLaunchSignsInShowsEveryCounterAndOpensTheTutorialOnce) {
     EXPECT_EQ(game.TextOf("Screens/MainMenu/Player/Username"), "PLAYER");
     EXPECT_EQ(game.TextOf("Screens/MainMenu/Player/Score"), "0");
     EXPECT_EQ(game.TextOf("Screens/MainMenu/Play/Level"), "Level 1");
+
     // Skipping finishes the tutorial; the next launch goes straight to the menu.
     game.Tap("Screens/Tutorial/Skip");
     EXPECT_TRUE(game.Shown("Screens/MainMenu"));
     EXPECT_FALSE(game.Shown("Screens/Tutorial"));
     EXPECT_EQ(Global::is_tut_game_finished(), 1);
+    Global::setCareer_level_real_en(1500);
+    game.Frames(1);
+    EXPECT_EQ(game.TextOf("Screens/MainMenu/Play/Level"), Language::Get("level_finished")) << "after the last level";
+    Global::setCareer_level_real_en(0);
     game.Launch();
     EXPECT_TRUE(game.Shown("Screens/MainMenu"));
     EXPECT_EQ(game.Find("")->GetComponent<TutorialManager>()->openedCount, 0);
