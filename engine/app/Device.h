@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the device the game runs on, and the few things it may change:
-// quality level and screen resolution. The platform fills the facts at start.
+// quality level, screen resolution, frame rate, multitouch and screen sleep. The
+// platform fills the facts at start and honours the settings every frame.
 #include <functional>
 #include <string>
 
@@ -19,6 +20,13 @@ public:
     static void SetQualityLevel(int level) { quality_ = level < 0 ? 0 : (level > 2 ? 2 : level); }
     /// Texture detail of the current level: 0.5, 0.75 or 1.
     static float detail() { return quality_ <= 0 ? 0.5f : (quality_ == 1 ? 0.75f : 1.0f); }
+
+    /// Frames a second the main loop aims at.
+    static inline int targetFrameRate = 60;
+    /// More than one finger at a time; when off only the first finger down counts.
+    static inline bool multiTouchEnabled = false;
+    /// The screen never dims or sleeps while the game runs.
+    static inline bool screenNeverSleeps = false;
 
     /// Asks the platform for another screen resolution (set by the platform).
     static inline std::function<void(int width, int height, bool fullScreen)> setResolution;

@@ -1,6 +1,7 @@
 #include "engine/app/Runner.h"
 
 #include "engine/app/Application.h"
+#include "engine/app/Device.h"
 #include "engine/app/GameServices.h"
 #include "engine/app/Platform.h"
 #include "engine/core/Log.h"
@@ -10,7 +11,6 @@ namespace hh {
 
 RunResult Runner::Run(Platform& platform, Scene& scene, const RunOptions& options) {
     RunResult result;
-    constexpr double frameTime = 1.0 / 60.0;
     double last = platform.Now();
     bool running = true;
     while (running && (options.frames < 0 || result.frames < options.frames)) {
@@ -35,6 +35,7 @@ RunResult Runner::Run(Platform& platform, Scene& scene, const RunOptions& option
         if (actions.quit || Application::quitRequested()) running = false;
         if (options.afterFrame && !options.afterFrame(result.frames)) running = false;
         if (options.fixedDelta <= 0) {
+            double frameTime = 1.0 / double(Device::targetFrameRate > 0 ? Device::targetFrameRate : 60);
             double spent = platform.Now() - start;
             if (spent < frameTime) platform.Sleep(frameTime - spent);
         }

@@ -36,6 +36,9 @@ void OpenStoreUrl() {
 
 Maintainer::Maintainer() {
     Instance = this;
+    Device::targetFrameRate = 60;
+    Device::multiTouchEnabled = true;
+    Device::screenNeverSleeps = true;
     RegisterMethod("NewMapPopupClose", [this] { NewMapPopupClose(); });
     Global::SetListener(this);
     Language::SetListener([] {

@@ -32,6 +32,8 @@ struct SdlPlatform::Impl {
     std::unique_ptr<AudioDevice> audio;
     bool headless = false;
     bool mouseDown = false;
+    bool screenSaverOff = true;  // as SDL starts a video program: the screen saver off
+    int soleFinger = 0;           // the finger that plays while multitouch is off
 
     Vec2 ToWorld(float windowX, float windowY) const {
         int ww, wh;
@@ -135,6 +137,11 @@ SdlPlatform::~SdlPlatform() {
 }
 
 bool SdlPlatform::PumpEvents(Scene& scene) {
+    if (Device::screenNeverSleeps != impl_->screenSaverOff) {
+        impl_->screenSaverOff = Device::screenNeverSleeps;
+        if (impl_->screenSaverOff) SDL_DisableScreenSaver();
+        else SDL_EnableScreenSaver();
+    }
     SDL_Event e;
     bool keepRunning = true;
     while (SDL_PollEvent(&e)) {
@@ -165,7 +172,14 @@ bool SdlPlatform::PumpEvents(Scene& scene) {
                 auto type = e.type == SDL_FINGERDOWN   ? InputEvent::Type::PointerDown
                             : e.type == SDL_FINGERUP   ? InputEvent::Type::PointerUp
                                                        : InputEvent::Type::PointerMove;
-                scene.PushInput({type, 1 + int(e.tfinger.fingerId & 0xFFFF), p});
+                int id = 1 + int(e.tfinger.fingerId & 0xFFFF);
+                // Without multitouch only the first finger down plays; the others are ignored.
+                if (!Device::multiTouchEnabled) {
+                    if (type == InputEvent::Type::PointerDown && impl_->soleFinger == 0) impl_->soleFinger = id;
+                    if (id != impl_->soleFinger) break;
+                    if (type == InputEvent::Type::PointerUp) impl_->soleFinger = 0;
+                }
+                scene.PushInput({type, id, p});
                 break;
             }
             case SDL_KEYDOWN:

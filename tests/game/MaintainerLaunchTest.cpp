@@ -2,6 +2,7 @@
 #include "FreshProfile.h"
 #include "engine/app/GameServices.h"
 #include "game/app/Language.h"
+#include "engine/app/Device.h"
 #include "game/app/Maintainer.h"
 #include "game/app/UtilScript.h"
 #include "game/state/Global.h"
@@ -92,7 +93,12 @@ protected:
 };
 
 TEST_F(MaintainerLaunchTest, AFirstLaunchSignsInShowsEveryCounterAndOpensTheTutorial) {
+    Device::targetFrameRate = 30;
+    Device::multiTouchEnabled = Device::screenNeverSleeps = false;
     Launch();
+    EXPECT_EQ(Device::targetFrameRate, 60);
+    EXPECT_TRUE(Device::multiTouchEnabled);
+    EXPECT_TRUE(Device::screenNeverSleeps) << "the screen never dims while the game runs";
     EXPECT_EQ(Global::socialUserID(), "player-1");
     EXPECT_EQ(Global::username(), "AYŞE IŞIK");
     EXPECT_EQ(Counters(), UtilScript::FormatAsDotted(Global::diamond()) + " " + std::to_string(Global::hint()) + " " +
