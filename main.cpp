@@ -24,6 +24,7 @@
 #include "game/feedback/Nohut.h"
 #include "game/puzzle/AutoPlayer.h"
 #include "game/puzzle/content/CareerLoader.h"
+#include "game/puzzle/content/ContentGetter.h"
 #include "game/state/SecuredPrefs.h"
 #include "game/state/Global.h"
 #include "platform/device/AssetsFolder.h"
@@ -76,16 +77,29 @@ void BuildBoard(hh::Scene& scene, int levelNumber) {
     hh::BoardScreen::Build(scene, std::move(*content), levelNumber - 1);
 }
 
-/// The game on both careers (a language switch needs the other), or the content error screen.
+/// The game on the career of its language (another is read when the player switches),
+/// or the content error screen.
 void BuildGame(hh::Scene& scene) {
     std::string error;
-    auto content = hh::CareerLoader::LoadFile(hh::AssetsFolder::File("content/career.json"), error);
+    std::string path = hh::AssetsFolder::File("content/career.json");
+    auto content = hh::CareerLoader::LoadFile(path, error, hh::Global::tempClientLanguage);
     if (!content) {
         hh::Log::Error("Main", error);
         hh::BoardScreen::BuildError(scene, error);
         return;
     }
     hh::GameScene::Build(scene, std::move(*content));
+    if (auto* getter = hh::ContentGetter::Instance)
+        getter->loadCareer = [path](const std::string& language, hh::DMCareer& into) {
+            std::string problem;
+            auto loaded = hh::CareerLoader::LoadFile(path, problem, language);
+            if (!loaded) {
+                hh::Log::Error("Main", problem);
+                return false;
+            }
+            into = std::move(language == hh::Global::languages[0] ? loaded->careerEN : loaded->careerTR);
+            return true;
+        };
 }
 
 /// The notifications the game raises, one of each kind, for looking at the card.

@@ -20,7 +20,8 @@ void CareerProgressText::Refresh() {
     if (counter == shownCounter_ && Global::tempClientLanguage == shownLanguage_) return;
     shownCounter_ = counter;
     shownLanguage_ = Global::tempClientLanguage;
-    const DMCareer* career = content ? content->CareerFor(Global::tempClientLanguage) : nullptr;
+    ContentGetter* getter = content.get();
+    const DMCareer* career = getter ? getter->EnsureCareer(Global::tempClientLanguage) : nullptr;
     t->setText(TextFor(shows, counter, career ? int(career->levels.size()) : -1));
 }
 

@@ -32,9 +32,9 @@ CareerManager::CareerManager() {
     RegisterMethod("HiveSolved", [this] { HiveSolved(); });
 }
 
-const DMCareer* CareerManager::GetCareer() const {
+const DMCareer* CareerManager::GetCareer() {
     ContentGetter* c = contentGetter.get();
-    return c ? c->CareerFor(Global::tempClientLanguage) : nullptr;
+    return c ? c->EnsureCareer(Global::tempClientLanguage) : nullptr;
 }
 
 // ---- the screen ----

@@ -34,8 +34,8 @@ public:
     Ref<GameObject> spinWheelPopup;
 
     CareerManager();
-    /// The career of the content language, or null for a language without one.
-    const DMCareer* GetCareer() const;
+    /// The career of the content language (read now if it is not there yet), or null for a language without one.
+    const DMCareer* GetCareer();
 
     void OnEnable() override;
     void OnDisable() override;

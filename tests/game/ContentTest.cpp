@@ -4,6 +4,7 @@
 
 #include "game/app/UtilScript.h"
 #include "game/puzzle/content/CareerLoader.h"
+#include "game/puzzle/content/ContentGetter.h"
 #include "game/puzzle/content/ContentChecks.h"
 #include "game/puzzle/content/LetterCode.h"
 #include "game/state/Global.h"
@@ -158,6 +159,36 @@ TEST(CareerFile, ChecksNameWhatIsWrongWithAHive) {
     problems = ContentChecks::CheckHive(hive, "en");
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("decodes to \"G\""), std::string::npos) << problems[0];
+}
+
+}  // namespace hh::test
+
+namespace hh::test {
+
+TEST(ContentHolder, TheOtherLanguagesCareerIsReadOnceWhenFirstAskedFor) {
+    ContentGetter getter;
+    getter.gameData.careerEN.levels.resize(3);  // the language the game started in
+    std::vector<std::string> reads;
+    bool readable = false;
+    getter.loadCareer = [&](const std::string& language, DMCareer& into) {
+        reads.push_back(language);
+        if (readable) into.levels.resize(5);
+        return readable;
+    };
+    EXPECT_EQ(getter.EnsureCareer("en")->levels.size(), 3u);
+    EXPECT_TRUE(reads.empty()) << "a career that is there is not read again";
+    EXPECT_EQ(getter.EnsureCareer("de"), nullptr);
+    EXPECT_TRUE(reads.empty()) << "no career for another language";
+    // A career that cannot be read stays empty and is not tried on every frame.
+    EXPECT_TRUE(getter.EnsureCareer("tr")->levels.empty());
+    readable = true;
+    EXPECT_TRUE(getter.EnsureCareer("tr")->levels.empty());
+    EXPECT_EQ(reads, (std::vector<std::string>{"tr"}));
+    ContentGetter fresh;
+    fresh.loadCareer = getter.loadCareer;
+    EXPECT_EQ(fresh.EnsureCareer("tr")->levels.size(), 5u);
+    EXPECT_EQ(fresh.EnsureCareer("tr")->levels.size(), 5u);
+    EXPECT_EQ(reads, (std::vector<std::string>{"tr", "tr"}));
 }
 
 }  // namespace hh::test

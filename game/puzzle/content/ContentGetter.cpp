@@ -10,6 +10,14 @@ const DMCareer* ContentGetter::CareerFor(const std::string& language) const {
     return nullptr;
 }
 
+const DMCareer* ContentGetter::EnsureCareer(const std::string& language) {
+    const DMCareer* career = CareerFor(language);
+    if (!career || !career->levels.empty() || !loadCareer || !triedLanguages_.insert(language).second) return career;
+    DMCareer& slot = language == Global::languages[0] ? gameData.careerEN : gameData.careerTR;
+    if (!loadCareer(language, slot)) slot = DMCareer{};
+    return career;
+}
+
 void ContentGetter::OnEnable() {
     // The prices are written once, when the holder is first shown.
     if (shownPrices_) return;

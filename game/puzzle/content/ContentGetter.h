@@ -1,5 +1,11 @@
 #pragma once
-// Holds the career content of the game screen and the hint and pass prices.
+// Holds the career content of the game screen and the hint and pass prices. The
+// game starts with the career of its language only; another is read the first time
+// it is asked for (a language switch), through the loader the game sets.
+#include <functional>
+#include <set>
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
@@ -16,8 +22,13 @@ public:
     Ref<Text> passText, hintText;
     static inline ContentGetter* Instance = nullptr;
 
+    /// Reads the career of a language into `into`; false when it cannot.
+    std::function<bool(const std::string& language, DMCareer& into)> loadCareer;
+
     /// The career of a content language: "en", "tr", or null for any other.
     const DMCareer* CareerFor(const std::string& language) const;
+    /// The same, read first if it is not there yet (once: a career that cannot be read stays empty).
+    const DMCareer* EnsureCareer(const std::string& language);
 
     ContentGetter() { Instance = this; }
     ~ContentGetter() override {
@@ -27,6 +38,7 @@ public:
 
 private:
     bool shownPrices_ = false;
+    std::set<std::string> triedLanguages_;
 };
 
 }  // namespace hh
