@@ -55,6 +55,13 @@ void GameContext::ChangeScreen(Button* button, const std::string& screen) {
     });
 }
 
+void GameContext::LegalLinks(GameObject* parent, float y) {
+    Bind(widgets::LinkButton(parent, "PrivacyPolicy", "privacy_policy", {-150, y}, 280),
+         [](Maintainer& m) { m.OpenURLPrivacyPolicy(); });
+    Bind(widgets::LinkButton(parent, "TermsOfUse", "terms_of_service", {150, y}, 280),
+         [](Maintainer& m) { m.OpenURLTermsOfUse(); });
+}
+
 void GameContext::Bind(Button* button, void (*action)(Maintainer&)) {
     button->onClick.AddListener([action] {
         if (Maintainer* m = Maintainer::Instance) action(*m);

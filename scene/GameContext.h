@@ -32,6 +32,8 @@ struct GameContext {
     Button* Route(const std::string& screen);
     /// `button` changes to `screen` behind the transition.
     void ChangeScreen(Button* button, const std::string& screen);
+    /// The privacy-policy and terms-of-service links side by side, `y` above or below the parent's centre.
+    static void LegalLinks(GameObject* parent, float y);
     /// `button` presses the app controller's method (through its single instance).
     static void Bind(Button* button, void (*action)(Maintainer&));
 };

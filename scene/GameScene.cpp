@@ -74,7 +74,6 @@ void GameScene::Build(Scene& scene, DMCareerInfo content) {
     game.sound = SoundRig::Build(root.get());
     AdsManager* ads = game.maintainer->adsManager.get();
     game.clouds = CloudsOverlay::Build(root.get(), ads);
-    game.clouds->gameObject()->SetActive(false);
     BuildScreens(game);
     SharedPopups::Build(game);
     LeaderboardPanel::Build(root.get());

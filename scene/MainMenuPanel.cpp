@@ -112,10 +112,7 @@ void BuildRoundButtons(GameObject* menu, GameContext& game) {
 
 void BuildLegal(GameObject* menu) {
     GameObject* legal = Node(menu, "Legal", {656, 56}, {0, 56}, {0.5f, 0});
-    GameContext::Bind(LinkButton(legal, "PrivacyPolicy", "privacy_policy", {-150, 0}, 280),
-                      [](Maintainer& m) { m.OpenURLPrivacyPolicy(); });
-    GameContext::Bind(LinkButton(legal, "TermsOfUse", "terms_of_service", {150, 0}, 280),
-                      [](Maintainer& m) { m.OpenURLTermsOfUse(); });
+    GameContext::LegalLinks(legal, 0);
 }
 
 }  // namespace
