@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/ui/FillScreen.h"
 #include "engine/ui/Canvas.h"
 #include "game/app/AdsManager.h"
 #include "game/app/Language.h"
@@ -25,6 +26,7 @@ ClipRef VeilClip(const char* name, float from, float to) {
 AnimClouds* CloudsOverlay::Build(GameObject* root, AdsManager* ads) {
     GameObject* veil = root->AddChild("Clouds");
     veil->transform().Stretch();
+    veil->AddComponent<FillScreen>();
     veil->AddComponent<Image>();  // also takes the touches while the screen changes
     auto* gradient = veil->AddComponent<UIGradient>();
     gradient->top = look::backgroundTop;

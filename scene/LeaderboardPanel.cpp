@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/FillScreen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/app/LeaderboardView.h"
@@ -41,6 +42,7 @@ LeaderboardView::Row BuildRow(GameObject* card, int index) {
 LeaderboardView* LeaderboardPanel::Build(GameObject* root) {
     GameObject* panel = root->AddChild("Leaderboard");
     panel->transform().Stretch(0, 0, 0, 0);
+    panel->AddComponent<FillScreen>();
     auto* dim = panel->AddComponent<Image>();  // also keeps touches off the screen below
     dim->color = look::backdrop;
     panel->AddComponent<CanvasGroup>();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/FillScreen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "game/app/AdsManager.h"
@@ -200,6 +201,7 @@ void BuildRateUs(GameObject* parent, Maintainer& m) {
 void BuildLoading(GameObject* parent, Maintainer& m) {
     GameObject* loading = parent->AddChild("Loading");
     loading->transform().Stretch();
+    loading->AddComponent<FillScreen>();
     loading->AddComponent<Image>()->color = look::backdrop;
     GameObject* spinner = Node(loading, "Spinner", {120, 120}, {0, 40});
     Tile(spinner, "Hex", "", 120, {}, 1);
@@ -223,6 +225,7 @@ void SharedPopups::Build(GameContext& game) {
     BuildRateUs(game.root, m);
     GameObject* top = game.root->AddChild("TopOrder");
     top->transform().Stretch();
+    top->AddComponent<FillScreen>();
     auto* canvas = top->AddComponent<Canvas>();
     canvas->overrideSorting = true;
     canvas->sortingOrder = 10;

@@ -1,5 +1,6 @@
 #include "scene/Widgets.h"
 
+#include "engine/ui/FillScreen.h"
 #include "engine/ui/Canvas.h"
 #include "game/app/LanguageSetterText.h"
 #include "scene/Look.h"
@@ -18,6 +19,7 @@ GameObject* Node(GameObject* parent, std::string name, Vec2 size, Vec2 position,
 GameObject* Background(GameObject* parent) {
     GameObject* bg = parent->AddChild("Background");
     bg->transform().Stretch();
+    bg->AddComponent<FillScreen>();
     auto* img = bg->AddComponent<Image>();
     img->raycastTarget = false;
     auto* g = bg->AddComponent<UIGradient>();
@@ -164,6 +166,7 @@ Popup MakePopup(GameObject* parent, std::string name, const std::string& titleKe
     Popup p;
     p.root = parent->AddChild(std::move(name));
     p.root->transform().Stretch();
+    p.root->AddComponent<FillScreen>();
     auto* dim = p.root->AddComponent<Image>();
     dim->color = look::backdrop;
     p.root->AddComponent<CanvasGroup>();

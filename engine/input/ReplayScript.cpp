@@ -113,7 +113,7 @@ std::optional<ReplayScript> ReplayScript::Load(const std::string& path, std::str
 }
 
 Vec2 ReplayScript::ToWorld(Vec2 ref, Vec2 screen) {
-    float s = screen.x / Canvas::referenceResolution.x;
+    float s = Canvas::ScaleFor(screen);
     return {(ref.x - Canvas::referenceResolution.x / 2) * s, screen.y / 2 - ref.y * s};
 }
 

@@ -1,7 +1,11 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/FillScreen.h"
 
 namespace hh {
 
@@ -22,15 +26,25 @@ void Canvas::OnEnable() {
     }
 }
 
+float Canvas::ScaleFor(Vec2 screen) {
+    return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
+}
+
 void Canvas::FitToScreen(Vec2 screen) {
     if (!isRootCanvas() || screen.x <= 0 || screen.y <= 0) return;
-    scaleFactor_ = screen.x / referenceResolution.x;
+    scaleFactor_ = ScaleFor(screen);
     Transform& t = transform();
     t.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     t.setPivot({0.5f, 0.5f});
-    t.setSizeDelta(screen / scaleFactor_);
+    t.setSizeDelta({referenceResolution.x, screen.y / scaleFactor_});
     t.setLocalPosition({0, 0, 0});
     t.setLocalScale({scaleFactor_, scaleFactor_, 1});
+    if (screen == fittedScreen_) return;
+    // A new window size: the fills beyond the canvas follow (they fit themselves when shown).
+    fittedScreen_ = screen;
+    std::vector<FillScreen*> fills;
+    gameObject()->GetComponentsInChildren(fills, true);
+    for (FillScreen* f : fills) f->Fit(screen);
 }
 
 bool CanvasGroup::IsInteractableInHierarchy() const { return GroupsAllowInteraction(gameObject()); }

@@ -1,8 +1,11 @@
 #pragma once
-// The root of a drawn UI tree. A root canvas scales the 720 x 1280 portrait
-// reference to the window: scale factor = window width / 720, so one reference
-// pixel is scaleFactor screen pixels. Canvases draw in sorting order; a nested
-// canvas draws with its parent unless it overrides the sorting.
+// The root of a drawn UI tree. A root canvas fits the 720 x 1280 portrait reference
+// into the window: scale factor = the smaller of window width / 720 and window
+// height / 1280, so one reference pixel is scaleFactor screen pixels. The canvas is
+// 720 wide and as tall as the window, centred: a taller phone gets a taller canvas,
+// a wide window bands at the sides, which objects with FillScreen cover.
+// Canvases draw in sorting order; a nested canvas draws with its parent unless it
+// overrides the sorting.
 #include "engine/core/Component.h"
 #include "engine/math/Vec.h"
 
@@ -19,12 +22,15 @@ public:
     float scaleFactor() const { return scaleFactor_; }
     /// Sizes a root canvas to the screen (called by the scene's layout pass).
     void FitToScreen(Vec2 screen);
+    /// The scale factor that fits the portrait reference into a screen.
+    static float ScaleFor(Vec2 screen);
 
     void Awake() override;
     void OnEnable() override;
 
 private:
     float scaleFactor_ = 1;
+    Vec2 fittedScreen_{};
 };
 
 /// Alpha, interactivity and raycast blocking for a subtree, combined down the tree.

@@ -45,7 +45,10 @@ void ManagerBase::CalculateLetterHolderValues() {
     float scale = mainCanvas ? mainCanvas->scaleFactor() : 1.0f;
     letterHolderWidth = 66 * scale;
     int cell = int(std::ceil(letterHolderWidth));
-    letterHolderXCapability = cell > 0 ? screenWidth / cell : 0;
+    // On a wide window the rows live in the centred portrait canvas, not the whole width.
+    int width = screenWidth;
+    if (Canvas* c = mainCanvas.get()) width = std::min(width, int(c->transform().size().x * scale));
+    letterHolderXCapability = cell > 0 ? width / cell : 0;
 }
 
 // ---- hives ----

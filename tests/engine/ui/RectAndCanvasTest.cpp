@@ -1,4 +1,5 @@
 #include "../SceneFixture.h"
+#include "engine/ui/FillScreen.h"
 
 namespace hh::test {
 
@@ -21,6 +22,40 @@ TEST_F(RectAndCanvas, CanvasScalesTheReferenceToTheWindowWidth) {
     Step();
     EXPECT_FLOAT_EQ(canvas->transform().size().x, 720);
     EXPECT_FLOAT_EQ(canvas->transform().size().y, 1600);
+}
+
+TEST_F(RectAndCanvas, TheCanvasFitsEveryWindowCentredAndFillsCoverTheWholeWindow) {
+    struct Case {
+        Vec2 screen;
+        float scale, canvasHeight;
+    } cases[] = {
+        {{540, 960}, 0.75f, 1280},     // the reference shape
+        {{1080, 2340}, 1.5f, 1560},    // a tall phone: a taller canvas
+        {{1200, 700}, 0.546875f, 1280},  // landscape: height decides, bands at the sides
+        {{1920, 1080}, 0.84375f, 1280},
+    };
+    GameObject* canvas = MakeCanvas();
+    GameObject* panel = MakeRect(canvas, "panel", {0, 0});
+    panel->transform().Stretch();
+    GameObject* fill = MakeRect(panel, "fill", {0, 0});
+    fill->AddComponent<FillScreen>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y)));
+        scene.SetScreenSize(c.screen);
+        Step();
+        EXPECT_FLOAT_EQ(canvas->GetComponent<Canvas>()->scaleFactor(), c.scale);
+        EXPECT_FLOAT_EQ(canvas->transform().size().x, 720);
+        EXPECT_NEAR(canvas->transform().size().y, c.canvasHeight, 0.01f);
+        Vec2 corners[4];
+        canvas->transform().GetWorldCorners(corners);
+        EXPECT_NEAR(corners[0].x + corners[2].x, 0, 0.01f);  // centred
+        EXPECT_NEAR(corners[2].y - corners[0].y, c.screen.y, 0.01f);
+        fill->transform().GetWorldCorners(corners);
+        EXPECT_NEAR(corners[0].x, -c.screen.x / 2, 0.01f);
+        EXPECT_NEAR(corners[2].x, c.screen.x / 2, 0.01f);
+        EXPECT_NEAR(corners[0].y, -c.screen.y / 2, 0.01f);
+        EXPECT_NEAR(corners[2].y, c.screen.y / 2, 0.01f);
+    }
 }
 
 TEST_F(RectAndCanvas, AnchorsPivotAndAnchoredPositionPlaceTheRectangle) {
