@@ -20,50 +20,62 @@ void Invoker::Schedule(ObjectId owner, std::string name, double now, float delay
 void Invoker::Cancel(ObjectId owner) {
     if (firingOwner_ == owner) firingCancelled_ = true;
     std::erase_if(heap_, [&](const Entry& e) { return e.owner == owner; });
+    std::erase_if(deferred_, [&](const Entry& e) { return e.owner == owner; });
     std::make_heap(heap_.begin(), heap_.end(), Later);
 }
 
 void Invoker::Cancel(ObjectId owner, std::string_view name) {
     if (firingOwner_ == owner && firingName_ == name) firingCancelled_ = true;
-    std::erase_if(heap_, [&](const Entry& e) { return e.owner == owner && e.name == name; });
+    auto matches = [&](const Entry& e) { return e.owner == owner && e.name == name; };
+    std::erase_if(heap_, matches);
+    std::erase_if(deferred_, matches);
     std::make_heap(heap_.begin(), heap_.end(), Later);
 }
 
 bool Invoker::IsPending(ObjectId owner, std::string_view name) const {
-    return std::any_of(heap_.begin(), heap_.end(), [&](const Entry& e) { return e.owner == owner && e.name == name; });
+    auto matches = [&](const Entry& e) { return e.owner == owner && e.name == name; };
+    return std::any_of(heap_.begin(), heap_.end(), matches) || std::any_of(deferred_.begin(), deferred_.end(), matches);
 }
 
 bool Invoker::IsPending(ObjectId owner) const {
-    return std::any_of(heap_.begin(), heap_.end(), [&](const Entry& e) { return e.owner == owner; });
+    auto matches = [&](const Entry& e) { return e.owner == owner; };
+    return std::any_of(heap_.begin(), heap_.end(), matches) || std::any_of(deferred_.begin(), deferred_.end(), matches);
 }
 
 void Invoker::Tick(double now) {
+    const uint64_t firstOfThisTick = seq_;
     while (!heap_.empty() && heap_.front().due <= now) {
         std::pop_heap(heap_.begin(), heap_.end(), Later);
         Entry entry = std::move(heap_.back());
         heap_.pop_back();
-        auto* component = static_cast<Component*>(Object::Find(entry.owner));
-        if (!component) continue;  // owner destroyed: the call dies with it
-        firingOwner_ = entry.owner;
-        firingName_ = entry.name;
-        firingCancelled_ = false;
-        try {
-            if (!component->CallMethod(entry.name)) {
-                Log::Error(component->name(),
-                           "Invoke: no method named \"" + entry.name + "\" is registered on this component");
-                firingCancelled_ = true;
-            }
-        } catch (const std::exception& ex) {
-            Log::Error(component->name(), "delayed call \"" + entry.name + "\" threw: " + ex.what());
+        if (entry.seq >= firstOfThisTick) deferred_.push_back(std::move(entry));
+        else Fire(std::move(entry));
+    }
+    for (Entry& entry : deferred_) Push(std::move(entry));
+    deferred_.clear();
+}
+
+void Invoker::Fire(Entry entry) {
+    auto* component = static_cast<Component*>(Object::Find(entry.owner));
+    if (!component) return;  // owner destroyed: the call dies with it
+    firingOwner_ = entry.owner;
+    firingName_ = entry.name;
+    firingCancelled_ = false;
+    try {
+        if (!component->CallMethod(entry.name)) {
+            Log::Error(component->name(),
+                       "Invoke: no method named \"" + entry.name + "\" is registered on this component");
+            firingCancelled_ = true;
         }
-        bool repeat = entry.rate > 0 && !firingCancelled_ && Object::Find(entry.owner);
-        firingOwner_ = {};
-        firingName_.clear();
-        if (repeat) {
-            entry.due += entry.rate;
-            entry.seq = seq_++;
-            Push(std::move(entry));
-        }
+    } catch (const std::exception& ex) {
+        Log::Error(component->name(), "delayed call \"" + entry.name + "\" threw: " + ex.what());
+    }
+    bool repeat = entry.rate > 0 && !firingCancelled_ && Object::Find(entry.owner);
+    firingOwner_ = {};
+    firingName_.clear();
+    if (repeat) {  // keeps its place in the order, so a repeat behind time catches up in this tick
+        entry.due += entry.rate;
+        Push(std::move(entry));
     }
 }
 

@@ -12,6 +12,17 @@ public:
             calls.emplace_back("CancelSelf", Time::time());
             CancelInvoke("CancelSelf");
         });
+        // Schedules itself again with no delay, as a polling method might.
+        RegisterMethod("Again", [this] {
+            calls.emplace_back("Again", Time::time());
+            Invoke("Again", 0);
+        });
+        // Schedules B with no delay and cancels a pending A that was due in this tick.
+        RegisterMethod("ChainAndCancel", [this] {
+            calls.emplace_back("ChainAndCancel", Time::time());
+            Invoke("B", 0);
+            CancelInvoke("A");
+        });
     }
 };
 }  // namespace
@@ -52,6 +63,31 @@ TEST_F(InvokerTest, CancelFromInsideTheCallStopsTheRepeat) {
     caller->InvokeRepeating("CancelSelf", 0.0f, 0.05f);
     Step(20);
     EXPECT_EQ(caller->calls.size(), 1u);
+}
+
+TEST_F(InvokerTest, ACallThatSchedulesItselfWithNoDelayRunsOnceAFrame) {
+    caller->Invoke("Again", 0);
+    Step();
+    EXPECT_EQ(caller->calls.size(), 1u);
+    Step(3);
+    EXPECT_EQ(caller->calls.size(), 4u);
+    EXPECT_TRUE(caller->IsInvoking("Again"));
+}
+
+TEST_F(InvokerTest, ARepeatFasterThanTheFrameCatchesUpInTheTick) {
+    caller->InvokeRepeating("A", 0.0f, 0.004f);
+    Step(3);  // 0.05 s: at 0, .004, ... .048
+    EXPECT_EQ(caller->calls.size(), 13u);
+}
+
+TEST_F(InvokerTest, CallsAddedDuringATickWaitForTheNextFrameAndCancelsStillReachTheTick) {
+    caller->Invoke("ChainAndCancel", 0);
+    caller->Invoke("A", 0);  // due in the same tick, after the chaining call
+    Step();
+    ASSERT_EQ(caller->calls.size(), 1u) << "A was cancelled and B was added during the tick";
+    Step();
+    ASSERT_EQ(caller->calls.size(), 2u);
+    EXPECT_EQ(caller->calls[1].first, "B");
 }
 
 TEST_F(InvokerTest, CancelAllOnlyTouchesItsOwnComponent) {
