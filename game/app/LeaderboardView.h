@@ -2,7 +2,7 @@
 // The leaderboard screen of the local game services: when the services ask for
 // their screen, the rows show the board in rank order, the player's row stands
 // out, and a player below the shown rows takes the last row so they always see
-// where they stand.
+// where they stand. Names are shown in upper case, as the menu shows the player's.
 #include <string>
 #include <vector>
 

@@ -19,6 +19,17 @@ namespace hh {
 namespace {
 std::string StoreUrl() { return "market://details?id=" + Maintainer::storePackageId; }
 
+/// The name a temporary account is stored under; it is never shown as it is.
+constexpr const char* tempAccountName = "username";
+
+/// Player names are shown in upper case, as signed-in names are stored; a temporary
+/// account shows the localized word for a player in the language in effect.
+std::string ShownUsername() {
+    std::string name = Global::username();
+    if (name.empty() || name == tempAccountName) return Utf8::ToUpperInvariant(Language::Get("username"));
+    return name;
+}
+
 void Notify(Nohut::NotificationType type, const std::string& titleKey, const std::string& message) {
     if (Nohut* n = Nohut::Instance)
         n->Notification(type, Language::Get(titleKey), message,
@@ -105,7 +116,7 @@ void Maintainer::UpdateLoginState(bool isSignedIn) {
 
 void Maintainer::ContinueAsTempAcc() {
     if (Global::username().empty()) {
-        Global::setUsername("username");
+        Global::setUsername(tempAccountName);
         Global::setIsTempAcc(1);
     }
     SetElements();
@@ -138,7 +149,7 @@ void Maintainer::UpdatePassTexts() { SetAll(textPasses, std::to_string(Global::p
 void Maintainer::UpdateSpinTexts() { SetAll(textSpinRemainings, std::to_string(Global::spin_remaining())); }
 
 void Maintainer::UpdateTextUsername() {
-    if (Text* t = usernameText.get()) t->setText(Global::username());
+    if (Text* t = usernameText.get()) t->setText(ShownUsername());
 }
 
 void Maintainer::UpdateScoreboardText() {
@@ -184,6 +195,7 @@ void Maintainer::OnLowMemory() {
 
 void Maintainer::LanguageChanged() {
     if (ChangeLanguage* c = languageChanger.get()) c->LanguageChanged();
+    UpdateTextUsername();  // a temporary account's name is a localized text
     if (LanguageSetterText* v = appVersionText.get()) {
         std::string line = Language::Get("u_version");
         for (size_t at; (at = line.find("[code]")) != std::string::npos;) line.replace(at, 6, appVersion);

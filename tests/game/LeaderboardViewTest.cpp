@@ -48,6 +48,12 @@ TEST_F(LeaderboardViewTest, RowsFollowTheRanksAndThePlayerIsAlwaysInSight) {
     EXPECT_FLOAT_EQ(view->card->transform().sizeDelta().y - small, view->rowStep * float(n - 3));
 }
 
+TEST_F(LeaderboardViewTest, NamesAreShownInUpperCaseLikeTheMenusName) {
+    std::vector<LeaderboardEntry> board = {{1, "QUEEN BEE", 900, false, true}, {2, "Ayşe ığdır", 800, true, false}};
+    view->Fill(board);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"QUEEN BEE", "AYŞE IĞDIR*"}));
+}
+
 TEST_F(LeaderboardViewTest, WithoutServicesItOpensEmptyAndCloseHidesIt) {
     EXPECT_FALSE(view->panel->activeSelf());
     view->Show("career");  // no services: an empty board, still a finished card

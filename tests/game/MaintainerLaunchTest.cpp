@@ -115,12 +115,22 @@ TEST_F(MaintainerLaunchTest, AFailedSignInContinuesAsATemporaryAccountThatIsNotA
     Launch();
     EXPECT_EQ(Global::username(), "username");
     EXPECT_EQ(Global::isTempAcc(), 1);
-    EXPECT_NE(Counters().find(" username 0"), std::string::npos);
+    EXPECT_EQ(maintainer->usernameText->text(), "PLAYER") << "the localized word, never the stored marker";
     EXPECT_TRUE(services.reported.empty()) << "no score without an account";
     services.signInWorks = true;
     Launch();
     EXPECT_EQ(services.authenticateCalls, 1) << "a temporary account is not asked to sign in at launch";
     EXPECT_EQ(Global::username(), "username");
+}
+
+TEST_F(MaintainerLaunchTest, ATemporaryAccountIsNamedInTheLanguageInEffect) {
+    services.signInWorks = false;
+    Language::SwitchLanguage("tr");
+    Launch();
+    EXPECT_EQ(maintainer->usernameText->text(), "OYUNCU");
+    Language::SwitchLanguage("en");
+    EXPECT_EQ(maintainer->usernameText->text(), "PLAYER") << "a switch renames at once";
+    EXPECT_EQ(Global::username(), "username") << "the stored marker stays";
 }
 
 TEST_F(MaintainerLaunchTest, TheFirstAccountIsKeptAndTheLeaderboardSignsInOnItsOwn) {
