@@ -10,6 +10,7 @@
 #include "game/puzzle/LetterHolder.h"
 #include "game/app/Utf8.h"
 #include "game/app/UtilScript.h"
+#include "scene/GameScene.h"
 
 namespace hh::test {
 
@@ -59,7 +60,7 @@ int FilledByHint(CareerManager* c) {
 TEST(CareerPlay, TheBuiltInPlayerPlaysTheFirstLevelsOfBothLanguagesThroughTheScene) {
     for (const char* language : {"en", "tr"}) {
         GameLaunch game(language);
-        AutoPlayer* player = GameScene::AttachAutoPlayer(*game.headless->scene, 12);
+        AutoPlayer* player = GameScene::AttachAutoPlayer(game.scene(), 12);
         ASSERT_TRUE(player);
         game.WaitUntil([player] { return player->finished; }, 60 * 120);
         EXPECT_TRUE(player->finished) << language;
@@ -88,9 +89,9 @@ TEST_F(CareerFlow, AWrongWordIsClearedOnReleaseButATentativeOneWaitsForTheBackgr
     std::vector<std::string> tiles = SplitNames(career()->words.front().answer);
     auto tapTile = [this](const std::string& name) {
         Vec2 at = career()->letters.at(name)->transform().position().xy();
-        game.headless->scene->PushInput({InputEvent::Type::PointerDown, 0, at});
+        game.scene().PushInput({InputEvent::Type::PointerDown, 0, at});
         game.Frames(1);
-        game.headless->scene->PushInput({InputEvent::Type::PointerUp, 0, at});
+        game.scene().PushInput({InputEvent::Type::PointerUp, 0, at});
         game.Frames(2);
     };
     // Two taps on the word's first tiles: a release without a drag only checks tentatively.
@@ -118,7 +119,7 @@ TEST_F(CareerFlow, TheLastWordIsTakenAsSoonAsTheSelectionCoversEveryUnfilledCell
     DMWord last = career()->words.front();
     game.Drag(SplitNames(last.answer), false);  // the finger is still down
     EXPECT_TRUE(career()->words.empty()) << "found without lifting the finger";
-    game.headless->scene->PushInput({InputEvent::Type::PointerUp, 0, {}});
+    game.scene().PushInput({InputEvent::Type::PointerUp, 0, {}});
     game.Frames(1);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The game as it launches from a data folder: the profile database, the secured
-// store, the local game-services account, a recorder for links and the clipboard,
-// and the whole scene on the headless backend. Launch() again is the next start of
-// the game on the same folder. Taps go through the event system like a finger.
+// The game as it launches from a data folder, through the launch the game itself
+// runs (headless, with a recorder for links and the clipboard). Launch() again is
+// the next start of the game on the same folder. Taps go through the event system
+// like a finger.
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,19 +11,21 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessFixture.h"
+#include <gtest/gtest.h>
+
+#include "app/Launch.h"
 #include "engine/app/Application.h"
-#include "engine/app/GameServices.h"
+#include "engine/app/Runner.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "game/app/Language.h"
 #include "game/app/Maintainer.h"
 #include "game/puzzle/CareerManager.h"
 #include "game/puzzle/Letter.h"
 #include "game/puzzle/content/CareerLoader.h"
 #include "game/state/Global.h"
 #include "game/state/SecuredPrefs.h"
-#include "platform/services/LocalGameServices.h"
-#include "platform/storage/SqlitePreferences.h"
-#include "scene/GameScene.h"
+#include "platform/sdl/SdlPlatform.h"
 
 namespace hh::test {
 
@@ -50,44 +52,36 @@ public:
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
-        Maintainer::legalPagesBaseUrl = "https://pages.test/legal/";
-        Maintainer::storePackageId = "org.hexhunt.game";
-        Application::SetServices(&app);
         Launch();
     }
     ~GameLaunch() {
         Close();
-        Application::SetServices(nullptr);
-        Application::Reset();
         std::filesystem::remove_all(folder_);
     }
-    /// Ends the running game (if any) and starts it again on the same folder.
+    /// Ends the running game (if any) and starts it again on the same folder, as the game starts.
     void Launch() {
         Close();
-        Application::Reset();
+        LaunchOptions options;
+        options.headless = true;
+        options.dataDir = folder_.string();
+        options.lang = language_;
+        options.appServices = &app;
+        game = std::make_unique<hh::Launch>(std::move(options));
         std::string error;
-        profile = SqlitePreferences::Open((folder_ / "profile.db").string(), error);
-        ASSERT_TRUE(profile) << error;
-        SecuredPrefs::Configure(profile.get(), "HxH-Honeycomb15", "hexhunt-salt-07");
-        services = std::make_unique<LocalGameServices>(profile->handle(), LocalGameServices::SignIn::Succeed, "Player");
-        GameServices::SetActive(services.get());
-        Global::Reset();
-        headless = std::make_unique<Headless>();
-        Language::Reset();
-        Language::SetResourceRoot(std::string(HEXHUNT_SOURCE_DIR) + "/data");
-        Language::SwitchLanguage(language_);
-        GameScene::Build(*headless->scene, Content());
+        ASSERT_TRUE(game->Start(error)) << error;
         Frames(3);
     }
-    void Close() {
-        headless.reset();
-        GameServices::SetActive(nullptr);
-        services.reset();
-        SecuredPrefs::Configure(nullptr, {}, {});
-        profile.reset();
+    void Close() { game.reset(); }
+    void Frames(int n) {
+        RunOptions o;
+        o.frames = n;
+        o.fixedDelta = 1.0f / 60.0f;
+        o.present = false;
+        o.presentFirstFrame = false;  // screenshots draw for themselves
+        Runner::Run(game->platform(), game->scene(), o);
     }
-    void Frames(int n) { headless->Run(n); }
-    /// The shipped careers, read once for all launches.
+    Scene& scene() const { return game->scene(); }
+    /// The shipped careers, read once for the tests' own expectations.
     static const DMCareerInfo& Content() {
         static const DMCareerInfo content = [] {
             std::string error;
@@ -120,22 +114,22 @@ public:
             EXPECT_TRUE(it != Career()->letters.end() && it->second) << "no tile " << name;
             return it != Career()->letters.end() && it->second ? it->second->transform().position().xy() : Vec2{};
         };
-        headless->scene->PushInput({InputEvent::Type::PointerDown, 0, at(tiles[0])});
+        game->scene().PushInput({InputEvent::Type::PointerDown, 0, at(tiles[0])});
         Frames(1);
         for (size_t i = 1; i < tiles.size(); ++i)
             for (int s = 1; s <= 4; ++s) {
                 Vec2 a = at(tiles[i - 1]), b = at(tiles[i]);
-                headless->scene->PushInput({InputEvent::Type::PointerMove, 0, a + (b - a) * (float(s) / 4)});
+                game->scene().PushInput({InputEvent::Type::PointerMove, 0, a + (b - a) * (float(s) / 4)});
                 Frames(1);
             }
         if (lift) {
-            headless->scene->PushInput({InputEvent::Type::PointerUp, 0, at(tiles.back())});
+            game->scene().PushInput({InputEvent::Type::PointerUp, 0, at(tiles.back())});
             Frames(1);
         }
     }
     /// Enters a remaining word of the hive in play along its own tiles.
     void Enter(const DMWord& word) { Drag(SplitNames(word.answer)); }
-    GameObject* Find(const std::string& path) const { return headless->scene->Find("Game/" + path); }
+    GameObject* Find(const std::string& path) const { return game->scene().Find("Game/" + path); }
     bool Shown(const std::string& path) const {
         GameObject* g = Find(path);
         return g && g->activeInHierarchy();
@@ -150,9 +144,9 @@ public:
     }
     /// A tap at a world position (pixels from the screen's centre, y up).
     void TapAt(Vec2 at, int settle = 2) {
-        headless->scene->PushInput({InputEvent::Type::PointerDown, 0, at});
+        game->scene().PushInput({InputEvent::Type::PointerDown, 0, at});
         Frames(1);
-        headless->scene->PushInput({InputEvent::Type::PointerUp, 0, at});
+        game->scene().PushInput({InputEvent::Type::PointerUp, 0, at});
         Frames(1 + settle);
     }
     std::string TextOf(const std::string& path) const {
@@ -162,9 +156,7 @@ public:
     }
 
     RecordingAppServices app;
-    std::unique_ptr<SqlitePreferences> profile;
-    std::unique_ptr<LocalGameServices> services;
-    std::unique_ptr<Headless> headless;
+    std::unique_ptr<hh::Launch> game;
 
 private:
     std::string language_;

@@ -92,8 +92,8 @@ TEST_F(MainMenuTest, TheOtherMenuButtonsRunTheirActions) {
 
     game.Tap("Screens/MainMenu/Legal/PrivacyPolicy");
     game.Tap("Screens/MainMenu/Legal/TermsOfUse");
-    EXPECT_EQ(game.app.opened, (std::vector<std::string>{"https://pages.test/legal/en/privacy-policy",
-                                                         "https://pages.test/legal/en/terms-of-services"}));
+    EXPECT_EQ(game.app.opened, (std::vector<std::string>{"https://hexhunt.example.org/legal/en/privacy-policy",
+                                                         "https://hexhunt.example.org/legal/en/terms-of-services"}));
 
     game.Tap("Screens/MainMenu/Buttons/Language");
     EXPECT_TRUE(game.Shown("TopOrder/LanguagePopup"));

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "../game/FreshProfile.h"
 #include "GameLaunch.h"
+#include "scene/GameScene.h"
 
 namespace hh::test {
 

@@ -1,0 +1,247 @@
+#include "app/Launch.h"
+
+#include <cassert>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/app/GameServices.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/app/Language.h"
+#include "game/app/Maintainer.h"
+#include "game/app/PushRegistration.h"
+#include "game/puzzle/AutoPlayer.h"
+#include "game/puzzle/content/CareerLoader.h"
+#include "game/puzzle/content/ContentGetter.h"
+#include "game/state/Global.h"
+#include "game/state/SecuredPrefs.h"
+#include "platform/device/AssetsFolder.h"
+#include "platform/device/DataFolder.h"
+#include "platform/device/DesktopDevice.h"
+#include "platform/device/DesktopLinks.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/services/LocalGameServices.h"
+#include "platform/storage/SqlitePreferences.h"
+#include "scene/DevelopmentScreens.h"
+#include "scene/GameScene.h"
+#include "scene/puzzle/BoardScreen.h"
+
+namespace hh {
+
+Launch::Launch(LaunchOptions options) : options_(std::move(options)) {}
+
+Launch::~Launch() {
+    scene_.reset();
+    Application::SetServices(nullptr);
+    GameServices::SetActive(nullptr);
+    SecuredPrefs::Configure(nullptr, {}, {});  // the profile closes with the database
+    links_.reset();
+    platform_.reset();
+    gameServices_.reset();
+    profile_.reset();
+}
+
+void Launch::InstallLowMemorySignal() {
+    struct sigaction lowMemory {};
+    lowMemory.sa_handler = [](int) { Application::RequestLowMemoryWarning(); };
+    sigemptyset(&lowMemory.sa_mask);
+    sigaction(SIGUSR1, &lowMemory, nullptr);
+}
+
+void Launch::ResetSharedState() {
+    Application::Reset();
+    Global::Reset();
+    Language::Reset();
+    Input::Reset();
+    Time::Reset();
+}
+
+bool Launch::Start(std::string& error) {
+    assert(!scene_ && "Launch::Start runs once; make a new Launch for the next start");
+    ResetSharedState();
+    std::string dataDir = DataFolder::Prepare(options_.dataDir, error);
+    if (dataDir.empty()) return false;
+    std::string settingsFile = options_.settings.empty() ? AssetsFolder::File("settings.json") : options_.settings;
+    auto settings = BuildSettings::Load(settingsFile, error);
+    if (!settings) {
+        error = "settings: " + error;
+        return false;
+    }
+    settings_ = std::move(*settings);
+    DesktopDevice::Detect(settings_.systemLanguage, settings_.totalMemoryMB);
+    if (!OpenProfile(dataDir, error)) return false;
+    ConfigureServices();
+    if (!OpenPlatform(error)) return false;
+    BuildScene();
+    return true;
+}
+
+bool Launch::OpenProfile(const std::string& dataDir, std::string& error) {
+    profile_ = SqlitePreferences::Open(dataDir + "/profile.db", error);
+    if (!profile_) {
+        error = "the profile cannot be kept in " + dataDir + ": " + error;
+        return false;
+    }
+    SecuredPrefs::Configure(profile_.get(), settings_.passPhrase, settings_.salt);
+    return true;
+}
+
+void Launch::ConfigureServices() {
+    PushRegistration::configuredAppId = settings_.pushAppId;
+    Maintainer::leaderboardId = settings_.leaderboardId;
+    Maintainer::legalPagesBaseUrl = settings_.legalPagesBaseUrl;
+    Maintainer::storePackageId = settings_.storePackageId;
+    LocalGameServices::SignIn signIn = LocalGameServices::SignIn::Succeed;
+    LocalGameServices::ParseSignIn(settings_.signIn, signIn);
+    gameServices_ = std::make_unique<LocalGameServices>(profile_->handle(), signIn, settings_.playerName);
+    GameServices::SetActive(gameServices_.get());
+    Random::InitState(options_.seed);
+    Language::SetResourceRoot(AssetsFolder::Path());
+}
+
+bool Launch::OpenPlatform(std::string& error) {
+    SdlConfig config;
+    config.headless = options_.headless;
+    if (options_.width > 0) {
+        config.width = options_.width;
+        config.height = options_.height;
+    } else if (settings_.screenWidth && settings_.screenHeight) {
+        // A phone's screen from the settings stands in for the window's default size.
+        config.width = *settings_.screenWidth;
+        config.height = *settings_.screenHeight;
+    }
+    platform_ = SdlPlatform::Create(config, error);
+    if (!platform_) return false;
+    if (options_.appServices) {
+        Application::SetServices(options_.appServices);
+        return true;
+    }
+    // Only the legal pages and the store are ever opened; a headless run opens no browser.
+    std::vector<std::string> linkBases = {"market://"};
+    if (!settings_.legalPagesBaseUrl.empty()) linkBases.push_back(settings_.legalPagesBaseUrl);
+    links_ = std::make_unique<DesktopLinks>(platform_.get(), linkBases, options_.headless ? "" : "xdg-open");
+    Application::SetServices(links_.get());
+    return true;
+}
+
+void Launch::BuildScene() {
+    scene_ = std::make_unique<Scene>();
+    scene_->SetFonts(platform_->Fonts());
+    scene_->SetAudio(platform_->Audio());
+    scene_->SetScreenSize(platform_->ScreenSize());
+    Global::EnsureInitialized();
+    scene_->SetScreenSize(platform_->ScreenSize());  // a low-memory device may have changed it
+    // --lang switches as the language popup would; otherwise the stored (or device) language.
+    if (!options_.lang.empty()) Language::SwitchLanguage(options_.lang);
+    else Language::EnsureInitialized();
+    if (options_.startLevel > 0) {
+        if (Global::tempClientLanguage == "tr") Global::setCareer_level_real_tr(options_.startLevel - 1);
+        else Global::setCareer_level_real_en(options_.startLevel - 1);
+    }
+    if (options_.board > 0) BuildBoard();
+    else BuildGame();
+    if (!options_.notify.empty()) DevelopmentScreens::Notification(options_.notify);
+    if (options_.autoplay >= 0 && options_.board == 0) {
+        player_ = GameScene::AttachAutoPlayer(*scene_, options_.autoplay);
+        // The player reports progress; errors still stop it. HEXHUNT_VERBOSE=1 keeps the log.
+        if (!std::getenv("HEXHUNT_VERBOSE")) Log::SetQuiet(true);
+    }
+}
+
+void Launch::BuildBoard() {
+    std::string error;
+    auto content = CareerLoader::LoadFile(AssetsFolder::File("content/career.json"), error, Global::tempClientLanguage);
+    if (!content) {
+        Log::Error("Launch", error);
+        BoardScreen::BuildError(*scene_, error);
+        return;
+    }
+    BoardScreen::Build(*scene_, std::move(*content), options_.board - 1);
+}
+
+void Launch::BuildGame() {
+    std::string error;
+    std::string path = AssetsFolder::File("content/career.json");
+    auto content = CareerLoader::LoadFile(path, error, Global::tempClientLanguage);
+    if (!content) {
+        Log::Error("Launch", error);
+        BoardScreen::BuildError(*scene_, error);
+        return;
+    }
+    GameScene::Build(*scene_, std::move(*content));
+    // The other language's career is read the first time a switch asks for it.
+    if (auto* getter = ContentGetter::Instance)
+        getter->loadCareer = [path](const std::string& language, DMCareer& into) {
+            std::string problem;
+            auto loaded = CareerLoader::LoadFile(path, problem, language);
+            if (!loaded) {
+                Log::Error("Launch", problem);
+                return false;
+            }
+            into = std::move(language == Global::languages[0] ? loaded->careerEN : loaded->careerTR);
+            return true;
+        };
+}
+
+RunOptions Launch::LoopOptions() {
+    RunOptions run;
+    run.frames = options_.frames;
+    run.fixedDelta = options_.fixedDt > 0 ? options_.fixedDt : (options_.headless ? 1.0f / 60.0f : 0.0f);
+    run.present = !options_.headless;
+    run.screenshot = options_.screenshot;
+    run.script = options_.script ? &*options_.script : nullptr;
+    // A headless run ends by itself.
+    if (options_.headless && options_.frames < 0 && !run.script && !player_) run.frames = 60;
+    if (run.script && options_.frames < 0) run.afterFrame = [script = run.script](long) { return !script->finished(); };
+    if (!options_.popup.empty()) {
+        // After the launch sequence has run (its first frame), as a screen of the game would.
+        auto keepGoing = run.afterFrame;
+        run.afterFrame = [keepGoing, popup = options_.popup](long frame) {
+            if (frame == 2) DevelopmentScreens::Popup(popup);
+            return keepGoing ? keepGoing(frame) : true;
+        };
+    }
+    return run;
+}
+
+int Launch::Run() {
+    assert(scene_ && "Launch::Run needs a successful Start");
+    // The content did not load: the error is on screen and in the log.
+    int exitCode = options_.autoplay >= 0 && options_.board == 0 && !player_ ? 1 : 0;
+    auto started = std::chrono::steady_clock::now();
+    RunResult result = Runner::Run(*platform_, *scene_, LoopOptions());
+    if (!result.screenshotsOk) exitCode = 1;
+    if (player_) {
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        std::printf("autoplay: %s; %ld frames in %.1f s (%.0f frames a second)\n", player_->Summary().c_str(),
+                    result.frames, seconds, seconds > 0 ? double(result.frames) / seconds : 0.0);
+        if (player_->failed || !player_->finished) exitCode = 1;
+    }
+    Log::Info("Launch", "ran " + std::to_string(result.frames) + " frames");
+    return exitCode;
+}
+
+Scene& Launch::scene() const {
+    assert(scene_ && "the scene exists after a successful Start");
+    return *scene_;
+}
+
+SdlPlatform& Launch::platform() const {
+    assert(platform_ && "the platform exists after a successful Start");
+    return *platform_;
+}
+
+SqlitePreferences& Launch::profile() const {
+    assert(profile_ && "the profile exists after a successful Start");
+    return *profile_;
+}
+
+}  // namespace hh

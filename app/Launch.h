@@ -1,0 +1,69 @@
+#pragma once
+// The game as it starts: the player's data folder, the build settings, the profile
+// and its secured store, the local game-services account, the window (or the
+// headless backend), links, and the scene built on the career of its language.
+// main() runs it; the integration tests start it the same way and step its frames.
+//
+// Start() once, then Run() (or step Scene() with the Runner). Destroying it ends the
+// game: the scene goes first, then the services it used, then the profile.
+#include <memory>
+#include <string>
+
+#include "app/LaunchOptions.h"
+#include "engine/app/Runner.h"
+#include "game/app/BuildSettings.h"
+
+namespace hh {
+
+class AppServices;
+class AutoPlayer;
+class DesktopLinks;
+class LocalGameServices;
+class Scene;
+class SdlPlatform;
+class SqlitePreferences;
+
+class Launch {
+public:
+    explicit Launch(LaunchOptions options);
+    ~Launch();
+    Launch(const Launch&) = delete;
+    Launch& operator=(const Launch&) = delete;
+
+    /// Prepares everything and builds the first screen; false with the reason in `error`
+    /// when the game cannot start (the process then exits with 1).
+    bool Start(std::string& error);
+    /// The main loop as the options ask; returns the process's exit code.
+    int Run();
+
+    /// The loop's settings for these options (frame count, fixed frame time, replay, popup).
+    RunOptions LoopOptions();
+    Scene& scene() const;
+    SdlPlatform& platform() const;
+    SqlitePreferences& profile() const;
+    const BuildSettings& settings() const { return settings_; }
+
+    /// SIGUSR1 stands in for a phone's low-memory warning (kill -USR1 <pid> to try it).
+    static void InstallLowMemorySignal();
+
+private:
+    bool OpenProfile(const std::string& dataDir, std::string& error);
+    void ConfigureServices();
+    bool OpenPlatform(std::string& error);
+    void BuildScene();
+    void BuildBoard();
+    void BuildGame();
+    /// Resets what a previous start in this process left behind.
+    static void ResetSharedState();
+
+    LaunchOptions options_;
+    BuildSettings settings_;
+    std::unique_ptr<SqlitePreferences> profile_;
+    std::unique_ptr<LocalGameServices> gameServices_;
+    std::unique_ptr<SdlPlatform> platform_;
+    std::unique_ptr<DesktopLinks> links_;
+    std::unique_ptr<Scene> scene_;
+    AutoPlayer* player_ = nullptr;
+};
+
+}  // namespace hh

@@ -1,0 +1,49 @@
+#include "scene/DevelopmentScreens.h"
+
+#include "game/app/Language.h"
+#include "game/app/Maintainer.h"
+#include "game/feedback/Nohut.h"
+
+namespace hh {
+
+void DevelopmentScreens::Notification(const std::string& kind) {
+    using N = Nohut;
+    N* nohut = N::Instance;
+    if (!nohut) return;
+    if (kind == "error")
+        nohut->Notification(N::NotificationType::Error, Language::Get("error"), Language::Get("career_same_word"),
+                            N::NotificationImageType::Error);
+    else if (kind == "warning")
+        nohut->Notification(N::NotificationType::Warning, Language::Get("warning"),
+                            Language::Get("low_memory_device"), N::NotificationImageType::User);
+    else
+        nohut->Notification(N::NotificationType::Info, Language::Get("info"), Language::Get("info_progress_safe"),
+                            N::NotificationImageType::User);
+}
+
+void DevelopmentScreens::Popup(const std::string& name) {
+    Maintainer* m = Maintainer::Instance;
+    if (!m) return;
+    if (name.rfind("no_left_", 0) == 0) {
+        std::string need = name.substr(8);
+        m->NoLeftPopup(true, need,
+                       need == "pass" ? "" : need == "dia" ? "diamond" : need == "spin" ? "spin_remaining" : need);
+    } else if (name == "gain") {
+        m->RemoveGainedItems();
+        m->GainedAnItem("diamond", 100);
+        m->GainedAnItem("hint", 2);
+        m->GainedAnItem("spin_remaining", 1);
+    } else if (name.rfind("section_", 0) == 0) {
+        m->NewMapPopup(true, std::stoi(name.substr(8)));
+    } else if (name == "language") {
+        m->LanguageSelectPopup(true);
+    } else if (name == "rate") {
+        m->RateUsPopup();
+    } else if (name == "loading") {
+        m->Loading(true);
+    } else if (name == "leaderboard") {
+        m->OpenLeaderboard();
+    }
+}
+
+}  // namespace hh
