@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -25,19 +26,19 @@ void Component::RefreshActivity() {
     bool objectActive = gameObject_ && gameObject_->activeInHierarchy();
     if (objectActive && !awoken_ && !destroying_) {
         awoken_ = true;
-        Awake();
+        GuardedCall(name(), "Awake", [this] { Awake(); });
     }
     bool should = objectActive && enabled_ && !destroying_;
     if (should == enabledAndActive_) return;
     enabledAndActive_ = should;
     if (should) {
-        OnEnable();
+        GuardedCall(name(), "OnEnable", [this] { OnEnable(); });
         if (!started_ && !startQueued_ && scene()) {
             startQueued_ = true;
             scene()->QueueStart(this);
         }
     } else {
-        OnDisable();
+        GuardedCall(name(), "OnDisable", [this] { OnDisable(); });
     }
 }
 

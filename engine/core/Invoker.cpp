@@ -1,9 +1,9 @@
 #include "engine/core/Invoker.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/core/Component.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 
 namespace hh {
@@ -61,15 +61,13 @@ void Invoker::Fire(Entry entry) {
     firingOwner_ = entry.owner;
     firingName_ = entry.name;
     firingCancelled_ = false;
-    try {
+    GuardedCall(component->name(), "delayed call \"" + entry.name + "\"", [&] {
         if (!component->CallMethod(entry.name)) {
             Log::Error(component->name(),
                        "Invoke: no method named \"" + entry.name + "\" is registered on this component");
             firingCancelled_ = true;
         }
-    } catch (const std::exception& ex) {
-        Log::Error(component->name(), "delayed call \"" + entry.name + "\" threw: " + ex.what());
-    }
+    });
     bool repeat = entry.rate > 0 && !firingCancelled_ && Object::Find(entry.owner);
     firingOwner_ = {};
     firingName_.clear();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Time.h"
 
 namespace hh {
@@ -27,13 +27,7 @@ bool RoutineScheduler::Resume(Entry& entry) {
     entry.handle.resume();
     auto& promise = entry.handle.promise();
     if (promise.error) {
-        try {
-            std::rethrow_exception(promise.error);
-        } catch (const std::exception& ex) {
-            Log::Error(entry.ownerName, std::string("routine failed: ") + ex.what());
-        } catch (...) {
-            Log::Error(entry.ownerName, "routine failed with an unknown exception");
-        }
+        LogThrown(entry.ownerName, "routine", promise.error);
         return true;
     }
     return entry.handle.done();
@@ -97,7 +91,14 @@ void RoutineScheduler::Tick() {
             Kill(entries_[i]);
             continue;
         }
-        if (!Ready(entries_[i].handle.promise().wait)) continue;
+        bool ready = false;
+        // A wait condition is game code: one that throws ends its routine.
+        if (!GuardedCall(entries_[i].ownerName, "routine wait condition",
+                         [&] { ready = Ready(entries_[i].handle.promise().wait); })) {
+            Kill(entries_[i]);
+            continue;
+        }
+        if (!ready) continue;
         // Resume may start new routines (push_back), so work on a copy of the entry.
         Entry current = entries_[i];
         running_ = current.id;

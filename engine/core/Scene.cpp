@@ -1,10 +1,10 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -19,19 +19,6 @@
 #include "engine/ui/UiDrawer.h"
 
 namespace hh {
-
-namespace {
-template <class Fn>
-void Guarded(Component* c, const char* phase, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& ex) {
-        Log::Error(c->name(), std::string(phase) + " threw: " + ex.what());
-    } catch (...) {
-        Log::Error(c->name(), std::string(phase) + " threw an unknown exception");
-    }
-}
-}  // namespace
 
 Scene::Scene()
     : root_(GameObject::Create("SceneRoot")),
@@ -55,7 +42,7 @@ Scene::~Scene() {
     root_->GetComponentsInChildren(all, true);
     root_->SetActive(false);
     for (Component* c : all)
-        if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+        if (c->awoken_) GuardedCall(c->name(), "OnDestroy", [c] { c->OnDestroy(); });
     root_.reset();
     texts_.reset();
     sprites_.reset();
@@ -85,7 +72,7 @@ void Scene::RunStarts() {
             continue;
         }
         c->started_ = true;
-        Guarded(c, "Start", [c] { c->Start(); });
+        GuardedCall(c->name(), "Start", [c] { c->Start(); });
     }
 }
 
@@ -104,17 +91,19 @@ void Scene::Step(float realDelta) {
     RunStarts();
     GatherBehaviours();
     for (auto& ref : behaviours_)
-        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) Guarded(c, "Update", [c] { c->Update(); });
+        if (Component* c = ref.get(); c && c->isActiveAndEnabled())
+            GuardedCall(c->name(), "Update", [c] { c->Update(); });
     invoker_.Tick(Time::time());
     routines_.Tick();
     std::erase_if(animations_, [](auto& a) { return !a; });
     auto animations = animations_;
     for (auto& ref : animations)
-        if (Animation* a = ref.get(); a && a->isActiveAndEnabled()) Guarded(a, "Animation", [a] { a->Tick(); });
+        if (Animation* a = ref.get(); a && a->isActiveAndEnabled())
+            GuardedCall(a->name(), "Animation", [a] { a->Tick(); });
     physics_->Step(*this);
     for (auto& ref : behaviours_)
         if (Component* c = ref.get(); c && c->isActiveAndEnabled())
-            Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
+            GuardedCall(c->name(), "LateUpdate", [c] { c->LateUpdate(); });
     if (layoutDirty_) RebuildLayout();
     FlushDestroys();
     if (layoutDirty_) RebuildLayout();  // deletions may have changed the layout
@@ -167,7 +156,7 @@ void Scene::Destroy(Component* component) {
 void Scene::TearDown(Component* c) {
     c->destroying_ = true;
     c->RefreshActivity();  // OnDisable if it was enabled
-    if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+    if (c->awoken_) GuardedCall(c->name(), "OnDestroy", [c] { c->OnDestroy(); });
     invoker_.Cancel(c->Id());
     routines_.StopAll(c->Id());
 }

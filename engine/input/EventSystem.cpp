@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -22,11 +23,7 @@ bool Execute(GameObject* go, Fn&& fn) {
     bool any = false;
     for (auto& ref : snapshot)
         if (Component* c = ref.get(); c && c->isActiveAndEnabled()) {
-            try {
-                fn(*dynamic_cast<T*>(c));
-            } catch (const std::exception& ex) {
-                Log::Error(c->name(), std::string("pointer handler threw: ") + ex.what());
-            }
+            GuardedCall(c->name(), "pointer handler", [&] { fn(*dynamic_cast<T*>(c)); });
             any = true;
         }
     return any;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Scene.h"
 
 namespace hh {
@@ -121,11 +121,9 @@ void Physics2D::Step(Scene& scene) {
         for (auto& c : self->gameObject()->components()) comps.emplace_back(c.get());
         for (auto& r : comps)
             if (Component* c = r.get(); c && c->isActiveAndEnabled()) {
-                try {
+                GuardedCall(c->name(), "trigger handler", [&] {
                     enter ? c->OnTriggerEnter2D(other) : c->OnTriggerExit2D(other);
-                } catch (const std::exception& ex) {
-                    Log::Error(c->name(), std::string("trigger handler threw: ") + ex.what());
-                }
+                });
             }
     };
     for (auto& [a, b] : entered) {
