@@ -38,9 +38,8 @@ void BuildOffer(GameObject* screen, const Offer& o, int index) {
     Text* title = KeyLabel(c, "Title", o.titleKey, look::questionSize, look::textDark, {240, 56}, {300, 30},
                            TextAnchor::MiddleLeft, FontWeight::Heavy);
     title->gameObject()->transform().setAnchors({0, 0.5f}, {0, 0.5f});
-    std::string priceText = o.price ? UtilScript::FormatAsDotted(o.price) : "";
-    Text* price = o.price ? Label(c, "Price", priceText, look::bodySize, look::diamonds, {240, 44}, {300, -28},
-                                  TextAnchor::MiddleLeft, FontWeight::Heavy)
+    Text* price = o.price ? NumberLabel(c, "Price", o.price, look::bodySize, look::diamonds, {240, 44}, {300, -28},
+                                        TextAnchor::MiddleLeft)
                           : KeyLabel(c, "Price", "free", look::bodySize, look::success, {240, 44}, {300, -28},
                                      TextAnchor::MiddleLeft, FontWeight::Heavy);
     price->gameObject()->transform().setAnchors({0, 0.5f}, {0, 0.5f});

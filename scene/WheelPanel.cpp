@@ -28,12 +28,12 @@ void WheelPanel::Build(GameContext& game) {
     struct Sector {
         Icon icon;
         Color color;
-        const char* amount;
+        int amount;
     };
-    const Sector sectors[] = {{Icon::Diamond, look::diamonds, "50"}, {Icon::Hint, look::hints, "1"},
-                              {Icon::Diamond, look::diamonds, "100"}, {Icon::Pass, look::passes, "1"},
-                              {Icon::Diamond, look::diamonds, "25"}, {Icon::Hint, look::hints, "2"},
-                              {Icon::Diamond, look::diamonds, "200"}, {Icon::Wheel, look::spins, "1"}};
+    const Sector sectors[] = {{Icon::Diamond, look::diamonds, 50}, {Icon::Hint, look::hints, 1},
+                              {Icon::Diamond, look::diamonds, 100}, {Icon::Pass, look::passes, 1},
+                              {Icon::Diamond, look::diamonds, 25}, {Icon::Hint, look::hints, 2},
+                              {Icon::Diamond, look::diamonds, 200}, {Icon::Wheel, look::spins, 1}};
     for (int i = 0; i < 8; ++i) {
         float a = float(i) * 3.14159265f / 4;
         GameObject* s = Node(wheel, "Sector" + std::to_string(i + 1), {104, 104}, {std::sin(a) * 196, std::cos(a) * 196});
@@ -45,8 +45,7 @@ void WheelPanel::Build(GameContext& game) {
         glyph->sprite = Sprite::MakeIcon(sectors[i].icon, 0.14f);
         glyph->color = look::onPrimary;
         glyph->raycastTarget = false;
-        Label(s, "Amount", sectors[i].amount, 22, look::onPrimary, {90, 28}, {0, -26}, TextAnchor::MiddleCenter,
-              FontWeight::Heavy)->raycastTarget = false;
+        NumberLabel(s, "Amount", sectors[i].amount, 22, look::onPrimary, {90, 28}, {0, -26})->raycastTarget = false;
     }
     Tile(wheel, "Hub", "", 150, {0, 0}, 1);
     GameObject* pointer = Node(screen, "Pointer", {64, 64}, {0, -170}, {0.5f, 1});

@@ -68,6 +68,13 @@ Text* KeyLabel(GameObject* parent, std::string name, const std::string& key, int
     return Localize(Label(parent, std::move(name), "", size, color, box, position, align, weight), key);
 }
 
+Text* NumberLabel(GameObject* parent, std::string name, int64_t value, int size, Color color, Vec2 box,
+                  Vec2 position, TextAnchor align, FontWeight weight) {
+    Text* t = Label(parent, std::move(name), "", size, color, box, position, align, weight);
+    t->gameObject()->AddComponent<LanguageSetterText>()->SetNumber(value);
+    return t;
+}
+
 namespace {
 Button* MakeButton(GameObject* parent, std::string name, std::string label, Vec2 position, float width, Vec2 anchor,
                    bool primary) {

@@ -39,6 +39,9 @@ Text* Localize(Text* text, const std::string& key);
 /// A label that shows the localized text of a key.
 Text* KeyLabel(GameObject* parent, std::string name, const std::string& key, int size, Color color, Vec2 box,
                Vec2 position = {}, TextAnchor align = TextAnchor::MiddleCenter, FontWeight weight = FontWeight::Bold);
+/// A label that shows a number grouped as the language in effect groups thousands.
+Text* NumberLabel(GameObject* parent, std::string name, int64_t value, int size, Color color, Vec2 box,
+                  Vec2 position = {}, TextAnchor align = TextAnchor::MiddleCenter, FontWeight weight = FontWeight::Heavy);
 /// A hexagon letter tile (idle, selected or waiting look).
 GameObject* Tile(GameObject* parent, std::string name, std::string letter, float size, Vec2 position,
                  int state = 0);

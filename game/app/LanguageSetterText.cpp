@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/app/Language.h"
+#include "game/app/UtilScript.h"
 
 namespace hh {
 
@@ -22,18 +23,28 @@ void LanguageSetterText::OnEnable() {
 }
 
 void LanguageSetterText::Set() {
-    if (key.empty()) return;
+    if (key.empty() && !number_) return;
     if (!text && gameObject()) text = gameObject()->GetComponent<Text>();
-    if (Text* t = text.get()) t->setText(Language::Get(key));
+    if (Text* t = text.get()) t->setText(number_ ? UtilScript::FormatNumber(*number_) : Language::Get(key));
 }
 
 void LanguageSetterText::SetKey(const std::string& _key) {
     key = _key;
+    number_.reset();
+    Set();
+}
+
+void LanguageSetterText::SetNumber(int64_t value) {
+    key.clear();
+    number_ = value;
     Set();
 }
 
 void LanguageSetterText::SetText(const std::string& _text, bool eraseKey) {
-    if (eraseKey) key.clear();
+    if (eraseKey) {
+        key.clear();
+        number_.reset();
+    }
     if (Text* t = text.get()) t->setText(_text);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // Shows the localized text of its key on the UI text of its object, and takes the
-// new text on every language switch (hidden or shown).
+// new text on every language switch (hidden or shown). Instead of a key it may hold
+// a number, written as the language in effect groups thousands.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,8 @@ public:
 
     void Set();
     void SetKey(const std::string& _key);
+    /// Shows a number instead of a key's text (1,500 in English, 1.500 in Turkish).
+    void SetNumber(int64_t value);
     void SetText(const std::string& _text, bool eraseKey);
     void SetColor(Color color);
     void SolveCSF();
@@ -32,6 +37,7 @@ public:
 
 private:
     static inline std::vector<LanguageSetterText*> all_;
+    std::optional<int64_t> number_;
 };
 
 }  // namespace hh

@@ -5,6 +5,7 @@
 #include "engine/app/GameServices.h"
 #include "engine/core/GameObject.h"
 #include "game/app/Utf8.h"
+#include "game/app/UtilScript.h"
 
 namespace hh {
 
@@ -64,8 +65,9 @@ void LeaderboardView::Fill(const std::vector<LeaderboardEntry>& entries) {
         if (!e) continue;
         Color text = e->isLocalPlayer ? playerTextColor : textColor;
         if (Image* bg = row.background.get()) bg->color = e->isLocalPlayer ? playerRowColor : rowColor;
-        for (auto [t, value] : {std::pair{row.rank.get(), std::to_string(e->rank)}, std::pair{row.name.get(), Utf8::ToUpperInvariant(e->name)},
-                                std::pair{row.score.get(), std::to_string(e->score)}}) {
+        for (auto [t, value] : {std::pair{row.rank.get(), UtilScript::FormatNumber(e->rank)},
+                                std::pair{row.name.get(), Utf8::ToUpperInvariant(e->name)},
+                                std::pair{row.score.get(), UtilScript::FormatNumber(e->score)}}) {
             if (!t) continue;
             t->setText(value);
             t->color = text;

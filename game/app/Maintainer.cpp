@@ -143,17 +143,17 @@ void SetAll(const std::vector<Ref<Text>>& texts, const std::string& value) {
 }
 }  // namespace
 
-void Maintainer::UpdateDiaTexts() { SetAll(textDias, UtilScript::FormatAsDotted(Global::diamond())); }
-void Maintainer::UpdateHintTexts() { SetAll(textHints, std::to_string(Global::hint())); }
-void Maintainer::UpdatePassTexts() { SetAll(textPasses, std::to_string(Global::pass())); }
-void Maintainer::UpdateSpinTexts() { SetAll(textSpinRemainings, std::to_string(Global::spin_remaining())); }
+void Maintainer::UpdateDiaTexts() { SetAll(textDias, UtilScript::FormatNumber(Global::diamond())); }
+void Maintainer::UpdateHintTexts() { SetAll(textHints, UtilScript::FormatNumber(Global::hint())); }
+void Maintainer::UpdatePassTexts() { SetAll(textPasses, UtilScript::FormatNumber(Global::pass())); }
+void Maintainer::UpdateSpinTexts() { SetAll(textSpinRemainings, UtilScript::FormatNumber(Global::spin_remaining())); }
 
 void Maintainer::UpdateTextUsername() {
     if (Text* t = usernameText.get()) t->setText(ShownUsername());
 }
 
 void Maintainer::UpdateScoreboardText() {
-    if (Text* t = scoreText.get()) t->setText(std::to_string(Global::score()));
+    if (Text* t = scoreText.get()) t->setText(UtilScript::FormatNumber(Global::score()));
 }
 
 void Maintainer::UpdateScoreboard() {
@@ -195,7 +195,13 @@ void Maintainer::OnLowMemory() {
 
 void Maintainer::LanguageChanged() {
     if (ChangeLanguage* c = languageChanger.get()) c->LanguageChanged();
-    UpdateTextUsername();  // a temporary account's name is a localized text
+    // A temporary account's name is a localized text, and every counter groups its thousands anew.
+    UpdateTextUsername();
+    UpdateDiaTexts();
+    UpdateHintTexts();
+    UpdatePassTexts();
+    UpdateSpinTexts();
+    UpdateScoreboardText();
     if (LanguageSetterText* v = appVersionText.get()) {
         std::string line = Language::Get("u_version");
         for (size_t at; (at = line.find("[code]")) != std::string::npos;) line.replace(at, 6, appVersion);

@@ -20,6 +20,9 @@ public:
 
     /// The number with groups of three digits separated by "." (1500 gives 1.500).
     static std::string FormatAsDotted(int64_t n);
+    /// The number as the language in effect groups thousands: 1,500 in English, 1.500 in
+    /// Turkish (English grouping for a language without one). Every number a player reads.
+    static std::string FormatNumber(int64_t n);
     /// Releases cached textures and sounds that nothing uses any more.
     static void ClearRAM();
     /// Fewer than 1257 MB of system memory.

@@ -18,7 +18,7 @@ void ItemGain::Awake() {
 void ItemGain::Set(const std::string& type, int quantity) {
     if (Text* t = quantityText.get(); t && quantity != 0) {
         t->gameObject()->SetActive(true);
-        t->setText(UtilScript::FormatAsDotted(quantity));
+        t->setText(UtilScript::FormatNumber(quantity));
     }
     const auto& kinds = Global::gainCategories;
     size_t index = size_t(std::find(kinds.begin(), kinds.end(), type) - kinds.begin());

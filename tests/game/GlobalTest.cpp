@@ -116,6 +116,26 @@ TEST(UtilScriptTable, NumbersAreGroupedWithDots) {
     for (auto [n, text] : cases) EXPECT_EQ(UtilScript::FormatAsDotted(n), text);
 }
 
+TEST(UtilScriptTable, ShownNumbersAreGroupedAsTheLanguageInEffectGroupsThem) {
+    struct Case {
+        const char* language;
+        int64_t n;
+        const char* text;
+    };
+    const Case cases[] = {{"en", 0, "0"},         {"en", 999, "999"},       {"en", 1000, "1,000"},
+                          {"en", 9800, "9,800"},  {"en", -3500, "-3,500"},  {"en", 1234567, "1,234,567"},
+                          {"tr", 999, "999"},     {"tr", 3500, "3.500"},    {"tr", 1234567, "1.234.567"},
+                          {"", 1500, "1,500"}};
+    const std::string inEffect = Global::tempClientLanguage;
+    for (const Case& c : cases) {
+        Global::tempClientLanguage = c.language;
+        EXPECT_EQ(UtilScript::FormatNumber(c.n), c.text) << c.language;
+    }
+    Global::tempClientLanguage = "en";
+    EXPECT_EQ(UtilScript::FormatAsDotted(1500), "1.500") << "the dotted form stays dotted in every language";
+    Global::tempClientLanguage = inEffect;
+}
+
 TEST(UtilScriptTable, LowMemoryAndTallScreenChecks) {
     for (auto [mb, low] : {std::pair{1256, true}, std::pair{1257, false}, std::pair{4096, false}}) {
         Device::totalMemoryMB = mb;

@@ -2,6 +2,7 @@
 #include "FreshProfile.h"
 #include "engine/app/GameServices.h"
 #include "game/app/LeaderboardView.h"
+#include "game/state/Global.h"
 #include "scene/LeaderboardPanel.h"
 
 namespace hh::test {
@@ -52,6 +53,18 @@ TEST_F(LeaderboardViewTest, NamesAreShownInUpperCaseLikeTheMenusName) {
     std::vector<LeaderboardEntry> board = {{1, "QUEEN BEE", 900, false, true}, {2, "Ayşe ığdır", 800, true, false}};
     view->Fill(board);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"QUEEN BEE", "AYŞE IĞDIR*"}));
+}
+
+TEST_F(LeaderboardViewTest, ScoresAndRanksGroupThousandsAsTheLanguageInEffect) {
+    std::vector<LeaderboardEntry> board = {{1, "A", 1234567, false, false}, {1200, "B", 9800, true, false}};
+    for (auto [code, rank, first, second] : {std::tuple{"en", "1,200", "1,234,567", "9,800"},
+                                             std::tuple{"tr", "1.200", "1.234.567", "9.800"}}) {
+        Global::tempClientLanguage = code;
+        view->Fill(board);
+        EXPECT_EQ(view->rows[0].score->text(), first) << code;
+        EXPECT_EQ(view->rows[1].score->text(), second) << code;
+        EXPECT_EQ(view->rows[1].rank->text(), rank) << code;
+    }
 }
 
 TEST_F(LeaderboardViewTest, WithoutServicesItOpensEmptyAndCloseHidesIt) {

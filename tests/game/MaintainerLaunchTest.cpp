@@ -4,7 +4,6 @@
 #include "game/app/Language.h"
 #include "engine/app/Device.h"
 #include "game/app/Maintainer.h"
-#include "game/app/UtilScript.h"
 #include "game/state/Global.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -101,9 +100,7 @@ TEST_F(MaintainerLaunchTest, AFirstLaunchSignsInShowsEveryCounterAndOpensTheTuto
     EXPECT_TRUE(Device::screenNeverSleeps) << "the screen never dims while the game runs";
     EXPECT_EQ(Global::socialUserID(), "player-1");
     EXPECT_EQ(Global::username(), "AYŞE IŞIK");
-    EXPECT_EQ(Counters(), UtilScript::FormatAsDotted(Global::diamond()) + " " + std::to_string(Global::hint()) + " " +
-                              std::to_string(Global::pass()) + " " + std::to_string(Global::spin_remaining()) +
-                              " AYŞE IŞIK 0");
+    EXPECT_EQ(Counters(), "3,500 5 3 1 AYŞE IŞIK 0") << "the default counters, grouped as English groups";
     EXPECT_EQ(tutorial->openedCount, 1);
     Global::setCareer_level_real_tr(4);  // a player who has played does not see it again
     Launch();
@@ -155,10 +152,24 @@ TEST_F(MaintainerLaunchTest, ProfileChangesRefreshTheCountersAndReportTheScore) 
     Global::setDiamond(1234567);
     Global::setHint(9);
     Global::setScore(4200);
-    EXPECT_EQ(maintainer->textDias[0]->text(), "1.234.567");
+    EXPECT_EQ(maintainer->textDias[0]->text(), "1,234,567");
     EXPECT_EQ(maintainer->textHints[0]->text(), "9");
-    EXPECT_EQ(maintainer->scoreText->text(), "4200");
+    EXPECT_EQ(maintainer->scoreText->text(), "4,200");
     EXPECT_EQ(services.reported, (std::vector<int64_t>{4200}));
+}
+
+TEST_F(MaintainerLaunchTest, EveryCounterGroupsThousandsAsTheLanguageInEffect) {
+    Launch();
+    Global::setDiamond(1234567);
+    Global::setHint(1000);
+    Global::setPass(2500);
+    Global::setSpin_remaining(1001);
+    Global::setScore(9800);
+    for (auto [code, shown] : {std::pair{"tr", "1.234.567 1.000 2.500 1.001 AYŞE IŞIK 9.800"},
+                               std::pair{"en", "1,234,567 1,000 2,500 1,001 AYŞE IŞIK 9,800"}}) {
+        Language::SwitchLanguage(code);
+        EXPECT_EQ(Counters(), shown) << "a switch regroups every counter at once (" << code << ")";
+    }
 }
 
 }  // namespace

@@ -161,13 +161,16 @@ TEST_F(MaintainerPopupsTest, GainsStackTilesThatShowTheKindAndTheAmount) {
     auto tile = [&](int i) { return m->gainSpawnPos->GetChild(i); };
     auto* amount = tile(0)->GetChild(1);
     EXPECT_TRUE(amount->activeSelf());
-    EXPECT_EQ(amount->GetComponent<Text>()->text(), "1.500");
+    EXPECT_EQ(amount->GetComponent<Text>()->text(), "1,500") << "English groups thousands with a comma";
     EXPECT_EQ(tile(0)->Find("Award")->GetComponent<Image>()->sprite.icon, Icon::Diamond);
     EXPECT_EQ(tile(0)->Find("Caption")->GetComponent<Text>()->text(), Language::Get("diamond"));
     auto* hintAmount = tile(1)->GetChild(1);
     EXPECT_FALSE(hintAmount->activeSelf()) << "an amount of 0 leaves the template as it is";
     EXPECT_EQ(hintAmount->GetComponent<Text>()->text(), "x");
     EXPECT_EQ(tile(1)->Find("Award")->GetComponent<Image>()->sprite.icon, Icon::Hint);
+    Language::SwitchLanguage("tr");
+    m->GainedAnItem("diamond", 1500);
+    EXPECT_EQ(tile(2)->GetChild(1)->GetComponent<Text>()->text(), "1.500") << "Turkish groups them with a dot";
 }
 
 TEST_F(MaintainerPopupsTest, TheNewSectionSignFitsItsNameAndTheAnnouncementClosesItself) {

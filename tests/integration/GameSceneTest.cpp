@@ -6,7 +6,6 @@
 #include "GameLaunch.h"
 #include "engine/ui/Canvas.h"
 #include "game/app/LeaderboardView.h"
-#include "game/app/UtilScript.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace hh::test {
@@ -31,8 +30,8 @@ TEST(GameScene, AFirstLaunchSignsInShowsEveryCounterAndOpensTheTutorialOnce) {
     EXPECT_TRUE(game.Shown("Screens/Tutorial"));
     EXPECT_FALSE(game.Shown("Screens/MainMenu"));
     // Every counter shows its default, on every screen that shows it.
-    EXPECT_EQ(game.TextOf("Screens/MainMenu/Diamonds/Number"), UtilScript::FormatAsDotted(Global::diamond()));
-    EXPECT_EQ(game.TextOf("Screens/Market/HeadingBar/Diamonds/Number"), UtilScript::FormatAsDotted(Global::diamond()));
+    EXPECT_EQ(game.TextOf("Screens/MainMenu/Diamonds/Number"), "3,500") << "grouped as English groups thousands";
+    EXPECT_EQ(game.TextOf("Screens/Market/HeadingBar/Diamonds/Number"), "3,500");
     EXPECT_EQ(game.TextOf("Screens/MainMenu/Hints/Number"), std::to_string(Global::hint()));
     EXPECT_EQ(game.TextOf("Screens/Level/Bottom/Hint/Badge/Number"), std::to_string(Global::hint()));
     EXPECT_EQ(game.TextOf("Screens/MainMenu/Passes/Number"), std::to_string(Global::pass()));

@@ -80,4 +80,30 @@ TEST(LocalizedScreens, SwitchingChangesEveryTextAndTheLogoInTheSameFrame) {
     EXPECT_EQ(play->text(), "Play");
 }
 
+TEST(LocalizedScreens, NumbersOnEveryScreenGroupThousandsAsTheLanguageInEffect) {
+    FreshProfile profile("en");
+    Headless h;
+    GameScene::Build(*h.scene);
+    h.Run(3);
+    Global::setDiamond(12500);
+    Global::setScore(9800);
+    auto text = [&](const char* path) { return h.scene->Find(path)->GetComponent<Text>()->text(); };
+    const char* menuDiamonds = "Game/Screens/MainMenu/Diamonds/Number";
+    const char* marketDiamonds = "Game/Screens/Market/HeadingBar/Diamonds/Number";
+    const char* score = "Game/Screens/MainMenu/Player/Score";
+    EXPECT_EQ(text(menuDiamonds), "12,500");
+    EXPECT_EQ(text(marketDiamonds), "12,500");
+    EXPECT_EQ(text(score), "9,800");
+    h.scene->Find("Game")->GetComponent<ChangeLanguage>()->Change("tr");
+    EXPECT_EQ(text(menuDiamonds), "12.500") << "a switch regroups the chips at once";
+    EXPECT_EQ(text(marketDiamonds), "12.500");
+    EXPECT_EQ(text(score), "9.800");
+    Maintainer::Instance->GainedAnItem("diamond", 1500);
+    std::vector<Text*> texts;
+    h.scene->FindObjectsOfType(texts, true);
+    bool gainShown = false;
+    for (Text* t : texts) gainShown = gainShown || (t->name() == "Amount" && t->text() == "1.500");
+    EXPECT_TRUE(gainShown) << "the gain popup groups its amount too";
+}
+
 }  // namespace hh::test

@@ -1,5 +1,6 @@
 #include "game/puzzle/content/ContentGetter.h"
 
+#include "game/app/UtilScript.h"
 #include "game/state/Global.h"
 
 namespace hh {
@@ -22,8 +23,8 @@ void ContentGetter::OnEnable() {
     // The prices are written once, when the holder is first shown.
     if (shownPrices_) return;
     shownPrices_ = true;
-    if (Text* t = passText.get()) t->setText(std::to_string(passPrice));
-    if (Text* t = hintText.get()) t->setText(std::to_string(hintPrice));
+    if (Text* t = passText.get()) t->setText(UtilScript::FormatNumber(passPrice));
+    if (Text* t = hintText.get()) t->setText(UtilScript::FormatNumber(hintPrice));
 }
 
 }  // namespace hh
