@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "game/app/UtilScript.h"
 #include "game/puzzle/CareerManager.h"
+#include "game/puzzle/HivePattern.h"
 #include "game/puzzle/Letter.h"
 #include "game/state/Global.h"
 
@@ -116,6 +117,13 @@ bool AutoPlayer::CheckEnteredWord() {
     return true;
 }
 
+bool AutoPlayer::HiveInPlayMoving(const CareerManager& c) {
+    if (c.hivePatterns.empty()) return false;
+    HivePattern* hive = c.hivePatterns.back().get();
+    Animation* motion = hive ? hive->animationSource.get() : nullptr;
+    return motion && motion->isPlaying();
+}
+
 void AutoPlayer::PlayLevel() {
     CareerManager* c = career.get();
     if (Shown(noPanel)) {
@@ -128,6 +136,7 @@ void AutoPlayer::PlayLevel() {
         return;
     }
     if (c->isWaitingActive || !c->openedLetters.empty() || !c->isHintUsable || c->words.empty()) return;
+    if (HiveInPlayMoving(*c)) return;  // a player waits for the hive to arrive before dragging
     int number = lastCounter_ + 1;
     if (!helpTriedThisLevel_) {
         helpTriedThisLevel_ = true;

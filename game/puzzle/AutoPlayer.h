@@ -54,6 +54,7 @@ private:
     void PlayLevel();
     void ReportProgress(int counter);
     bool CheckEnteredWord();
+    static bool HiveInPlayMoving(const CareerManager& career);
     /// One pointer event to send; a drag step names two tiles and a fraction of the way
     /// between them, read when it is sent, so a hive that is still settling is followed.
     struct Step {

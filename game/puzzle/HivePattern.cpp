@@ -98,6 +98,7 @@ void HivePattern::SetRaycast(bool state) {
 void HivePattern::SetState(bool state) {
     SetRaycast(state);
     if (state) {
+        gameObject()->SetAsLastSibling();  // the hive in play is drawn in front
         SetActiveColorState(true);
         SlideOrigin();
     }

@@ -12,6 +12,7 @@
 #include "game/feedback/SoundManager.h"
 #include "game/puzzle/AnimHint.h"
 #include "game/puzzle/HivePattern.h"
+#include "game/puzzle/HiveShelf.h"
 #include "game/puzzle/Letter.h"
 #include "game/puzzle/WordRowLayout.h"
 #include "game/puzzle/LetterHolder.h"
@@ -61,6 +62,9 @@ void ManagerBase::CreateHive(const DMHive& dataModel, bool isPrimary, bool isSin
     hiveObject->transform().setLocalPosition({0, 0, 0});
     auto* pattern = hiveObject->GetComponent<HivePattern>();
     hivePatterns.emplace_back(pattern);
+    // The hive being built is the last of the queue, numbered in the level's order.
+    if (HiveShelf* shelf = hiveShelf.get(); shelf && !isPrimary)
+        shelf->Place(*pattern, int(hiveSpawnQueue.size()) - 1);
     pattern->CreatePattern(dataModel, isPrimary, this, isSinglePrimary);
     if (isSinglePrimary && !hiveSpawnQueue.empty()) CreateWordHolders(hiveSpawnQueue[0].words);
 }
@@ -72,6 +76,7 @@ void ManagerBase::NotifyHiveReadyTime(float readyTime, bool isPrimary, bool isPr
 
 void ManagerBase::BuildLevelHives(const std::vector<DMHive>& hives) {
     hiveSpawnQueue = hives;
+    if (HiveShelf* shelf = hiveShelf.get()) shelf->Plan(hives);
     if (hiveSpawnQueue.size() > 1) CreateHive(hiveSpawnQueue.back(), false, false);
     else if (hiveSpawnQueue.size() == 1) CreateHive(hiveSpawnQueue[0], true, true);
 }

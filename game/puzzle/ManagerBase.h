@@ -22,6 +22,7 @@ class AdsManager;
 class SoundManager;
 class Maintainer;
 class HivePattern;
+class HiveShelf;
 class Letter;
 class LetterHolder;
 
@@ -37,6 +38,7 @@ public:
     Ref<Maintainer> maintainer;
     Template hivePattern, letterHolder, particleScript, particlePass, particleHint, letterHolderSpace;
     Ref<GameObject> hiveSpawnPos, particleSpawnPos, particleHintSpawnPos;
+    Ref<HiveShelf> hiveShelf;  // where waiting hives wait (on the spawn point)
     Ref<GameObject> letterHolderSpawnPosRow1, letterHolderSpawnPosRow2, letterHolderSpawnPosRow3;
     Ref<GameObject> backgroundObject;
     Ref<Animation> writedAnimSource, questionAnimSource;

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "game/puzzle/HivePattern.h"
+#include "game/puzzle/HiveShelf.h"
 #include "game/puzzle/ManagerBase.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -62,6 +63,14 @@ void BuildEnteredWord(GameObject* parent, ManagerBase* board, float top) {
                                        TextAnchor::MiddleCenter, FontWeight::Heavy);
 }
 
+/// Where hives may lie: below the third word row, above the corner buttons, inside the margins.
+GameObject* HiveArea(GameObject* parent, float questionTop) {
+    GameObject* area = parent->AddChild("HiveArea");
+    area->transform().Stretch(look::margin / 2, bottomBarHeight, look::margin / 2,
+                              questionTop + 228 + board::cellSize / 2 + 8);
+    return area;
+}
+
 }  // namespace
 
 GameObject* BoardLayout::Build(GameObject* parent, ManagerBase* board, float questionTop) {
@@ -84,6 +93,11 @@ GameObject* BoardLayout::Build(GameObject* parent, ManagerBase* board, float que
     // Hives centre themselves on their spawn point, a little below the middle of the screen.
     GameObject* spawn = Node(parent, "HiveSpawn", {0, 0}, {0, -110});
     board->hiveSpawnPos = spawn;
+    auto* shelf = spawn->AddComponent<HiveShelf>();
+    shelf->area = HiveArea(parent, questionTop);
+    shelf->tilePosition = board::TilePosition;
+    shelf->tileSize = {board::tileWidth, board::tileHeight};
+    board->hiveShelf = shelf;
     Ref<GameObject> spawnRef = spawn;
     board->hivePattern = [spawnRef] {
         std::unique_ptr<GameObject> hive = board::MakeHive();

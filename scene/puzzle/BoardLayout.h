@@ -6,6 +6,9 @@
 namespace hh {
 
 class GameObject;
+
+/// The height kept free at the bottom for the hint, map and pass buttons.
+inline constexpr float bottomBarHeight = 160;
 class ManagerBase;
 
 class BoardLayout {

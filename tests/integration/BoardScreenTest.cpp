@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "HeadlessFixture.h"
@@ -52,6 +53,37 @@ struct BoardRun {
     BoardPreview* board;
 };
 
+Rect TileRect(const Letter& tile) {
+    Vec2 c[4];
+    tile.transform().GetWorldCorners(c);
+    float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Overlap(Rect a, Rect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+/// Every tile lies on the screen, and no tile of a waiting hive touches a tile of the hive in play.
+void ExpectWaitingHivesClear(const ManagerBase& board, Vec2 screen, const std::string& where) {
+    Rect onScreen{-screen.x / 2, -screen.y / 2, screen.x, screen.y};
+    const HivePattern* inPlay = board.hivePatterns.back().get();
+    for (const auto& hiveRef : board.hivePatterns) {
+        const HivePattern* hive = hiveRef.get();
+        for (const auto& tile : hive->letters) {
+            Rect r = TileRect(*tile);
+            EXPECT_TRUE(r.x >= onScreen.x && r.y >= onScreen.y && r.x + r.width <= onScreen.x + onScreen.width &&
+                        r.y + r.height <= onScreen.y + onScreen.height)
+                << tile->GetUniqueName() << " off the screen, " << where;
+            if (hive == inPlay) continue;
+            for (const auto& playing : inPlay->letters)
+                EXPECT_FALSE(Overlap(r, TileRect(*playing)))
+                    << "waiting " << tile->GetUniqueName() << " covers " << playing->GetUniqueName() << ", " << where;
+        }
+    }
+}
+
 }  // namespace
 
 TEST(BoardScreen, DraggingAlongAWordSelectsItAndItsLettersLandInTheirCells) {
@@ -98,7 +130,7 @@ TEST(BoardScreen, DraggingAlongAWordSelectsItAndItsLettersLandInTheirCells) {
     }
 }
 
-TEST(BoardScreen, ATwoHiveLevelShowsTheWaitingHiveGreyedAndSlidAside) {
+TEST(BoardScreen, ATwoHiveLevelShowsTheWaitingHiveGreyedAndBesideTheHiveInPlay) {
     std::string error;
     auto content = CareerLoader::LoadFile(std::string(HEXHUNT_SOURCE_DIR) + "/data/content/career.json", error);
     ASSERT_TRUE(content) << error;
@@ -110,18 +142,37 @@ TEST(BoardScreen, ATwoHiveLevelShowsTheWaitingHiveGreyedAndSlidAside) {
     ASSERT_EQ(run.board->hivePatterns.size(), 2u);
     HivePattern* waiting = run.board->hivePatterns.front().get();
     HivePattern* playing = run.board->hivePatterns.back().get();
-    auto centre = [](HivePattern* h) {
-        float x = 0;
-        for (auto& t : h->letters) x += t->transform().position().x;
-        return x / float(h->letters.size());
-    };
-    EXPECT_GT(centre(waiting), centre(playing) + 100) << "the waiting hive's tiles sit to the right";
+    ExpectWaitingHivesClear(*run.board, {540, 960}, "two hives");
     EXPECT_EQ(waiting->gameObject()->GetSiblingIndex(), 0) << "drawn behind";
     Letter* tile = waiting->letters[0].get();
     auto* bg = tile->letterImage.get();
     EXPECT_LT(bg->color.r, 0.9f) << "greyed";
     EXPECT_EQ(run.board->letters.size(), playing->letters.size());
     run.Shot("board_two_hives_540");
+}
+
+TEST(BoardScreen, WaitingHivesNeverCoverTheHiveInPlayAndStayOnScreen) {
+    const int threeHives = 602;  // level 603: three hives
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{1080, 2340}, std::pair{1200, 700},
+                        std::pair{1920, 1080}}) {
+        BoardRun run(w, h, threeHives);
+        run.Frames(240);
+        ASSERT_EQ(run.board->hivePatterns.size(), 3u);
+        std::string size = std::to_string(w) + "x" + std::to_string(h);
+        for (int hive = 0; hive < 3; ++hive) {
+            ASSERT_EQ(run.board->hivePatterns.size(), size_t(3 - hive)) << size;
+            ExpectWaitingHivesClear(*run.board, {float(w), float(h)}, "hive " + std::to_string(hive) + " at " + size);
+            EXPECT_EQ(run.board->hivePatterns.back()->gameObject()->GetSiblingIndex(),
+                      run.board->hivePatterns.back()->gameObject()->parent()->childCount() - 1)
+                << "the hive in play is drawn in front";
+            run.Shot(("board_three_hives_" + size + "_" + std::to_string(hive)).c_str());
+            while (!run.board->words.empty() && run.board->hivePatterns.size() == size_t(3 - hive)) {
+                run.Drag(SplitNames(run.board->words[0].answer));
+                run.Frames(60);
+            }
+            run.Frames(120);  // the next hive slides into play
+        }
+    }
 }
 
 TEST(BoardScreen, UnreadableContentShowsAnErrorScreen) {
