@@ -38,7 +38,7 @@ bool Animation::Play() {
         Log::Error(name(), "Animation.Play: there is no default clip");
         return false;
     }
-    Start(clip_);
+    Begin(clip_);
     return true;
 }
 
@@ -48,7 +48,7 @@ bool Animation::Play(std::string_view clipName) {
         Log::Error(name(), "Animation.Play: no clip named \"" + std::string(clipName) + "\"");
         return false;
     }
-    Start(c);
+    Begin(c);
     return true;
 }
 
@@ -60,11 +60,11 @@ bool Animation::Play(const ClipRef& c) {
     bool known = false;
     for (auto& k : clips_) known = known || k == c;
     if (!known) AddClip(c);
-    Start(c);
+    Begin(c);
     return true;
 }
 
-void Animation::Start(ClipRef c) {
+void Animation::Begin(ClipRef c) {
     if (!enabled() || !gameObject()->activeInHierarchy()) return;  // a hidden player does not play
     playing_ = std::move(c);
     time_ = 0;

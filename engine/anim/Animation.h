@@ -78,7 +78,7 @@ public:
     void OnDisable() override;
 
 private:
-    void Start(ClipRef c);
+    void Begin(ClipRef c);  // the clip from its first frame
     void Sample(const AnimationClip& c, float t);
     static float Read(GameObject* target, AnimProperty p);
     void FireEvents(const AnimationClip& c, float from, float to, bool includeFrom);

@@ -47,28 +47,28 @@ bool Image::IsRaycastLocationValid(Vec2 local) const {
 
 const UIGradient* Image::GetGradient() const { auto* g = gameObject()->GetComponent<UIGradient>(); return g && g->enabled() ? g : nullptr; }
 
-void Image::CornerColors(Rect full, Rect part, Color tint, bool useGradient, Color out[4]) const {
+void Image::CornerColors(Rect full, Rect part, Color shade, bool useGradient, Color out[4]) const {
     if (!useGradient) {
-        for (int i = 0; i < 4; ++i) out[i] = tint;
+        for (int i = 0; i < 4; ++i) out[i] = shade;
         return;
     }
     const UIGradient* g = GetGradient();
-    auto at = [&](float y) { return Mathf::Lerp(g->bottom, g->top, (y - full.y) / full.height) * tint; };
+    auto at = [&](float y) { return Mathf::Lerp(g->bottom, g->top, (y - full.y) / full.height) * shade; };
     out[0] = out[3] = at(part.y);
     out[1] = out[2] = at(part.y + part.height);
 }
 
-void Image::DrawShape(UiDrawContext& ctx, Rect r, Color tint, float blur, bool useGradient) {
+void Image::DrawShape(UiDrawContext& ctx, Rect r, Color shade, float blur, bool useGradient) {
     Color cols[4];
     float s = ctx.pixelScale * Device::detail();  // lower quality levels draw shapes with less detail
     switch (sprite.shape) {
         case Sprite::Shape::None:
-            CornerColors(r, r, tint * sprite.fill, useGradient, cols);
+            CornerColors(r, r, shade * sprite.fill, useGradient, cols);
             AddRectQuad(ctx, 0, r, {0, 0, 1, 1}, cols);
             return;
         case Sprite::Shape::RoundedRect: {
             float radius = std::min(sprite.cornerRadius, std::min(r.width, r.height) / 2);
-            DrawNineSlice(ctx, r, tint, radius, blur, useGradient);
+            DrawNineSlice(ctx, r, shade, radius, blur, useGradient);
             return;
         }
         default: {
@@ -77,13 +77,13 @@ void Image::DrawShape(UiDrawContext& ctx, Rect r, Color tint, float blur, bool u
             Rect g{r.x - grow, r.y - grow, r.width + 2 * grow, r.height + 2 * grow};
             SpriteTexture t = ctx.sprites.Get(sprite, g.width * s, g.height * s, 0, blur * s, sprite.outlineWidth * s);
             if (!t.texture) return;
-            CornerColors(r, g, tint, useGradient, cols);
+            CornerColors(r, g, shade, useGradient, cols);
             AddRectQuad(ctx, t.texture, g, {0, 0, 1, 1}, cols);
         }
     }
 }
 
-void Image::DrawNineSlice(UiDrawContext& ctx, Rect r, Color tint, float radius, float blur, bool useGradient) {
+void Image::DrawNineSlice(UiDrawContext& ctx, Rect r, Color shade, float radius, float blur, bool useGradient) {
     float s = ctx.pixelScale * Device::detail();
     float outline = sprite.outline.a > 0 ? sprite.outlineWidth * s : 0;
     SpriteTexture t = ctx.sprites.Get(sprite, 0, 0, radius * s, blur * s, outline);
@@ -104,7 +104,7 @@ void Image::DrawNineSlice(UiDrawContext& ctx, Rect r, Color tint, float radius, 
             Rect part{xs[ix], ys[iy], xs[ix + 1] - xs[ix], ys[iy + 1] - ys[iy]};
             if (part.width <= 0 || part.height <= 0) continue;
             Rect uv{us[ix], vs[iy + 1], us[ix + 1] - us[ix], vs[iy] - vs[iy + 1]};
-            CornerColors(r, part, tint, useGradient, cols);
+            CornerColors(r, part, shade, useGradient, cols);
             // A sharp shape's middle is its fill: a plain quad (software renderers fill it fast).
             bool solid = ix == 1 && iy == 1 && blur <= 0;
             if (solid)

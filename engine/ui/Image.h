@@ -21,9 +21,9 @@ public:
 
 private:
     const class UIGradient* GetGradient() const;
-    void DrawShape(UiDrawContext& ctx, Rect r, Color tint, float blur, bool useGradient);
-    void DrawNineSlice(UiDrawContext& ctx, Rect r, Color tint, float radius, float blur, bool useGradient);
-    void CornerColors(Rect full, Rect part, Color tint, bool useGradient, Color out[4]) const;
+    void DrawShape(UiDrawContext& ctx, Rect r, Color shade, float blur, bool useGradient);
+    void DrawNineSlice(UiDrawContext& ctx, Rect r, Color shade, float radius, float blur, bool useGradient);
+    void CornerColors(Rect full, Rect part, Color shade, bool useGradient, Color out[4]) const;
 };
 
 /// Two-colour vertical gradient for the Image on the same object.

@@ -46,7 +46,7 @@ TEST(LocalizedScreens, NoScreenShowsAMissingTextInEitherLanguage) {
             for (int section = 0; section < 8; ++section) m->NewMapPopup(true, section);
             m->RateUsPopup();
             h.Run(40);
-            for (auto& m : MissingTexts(*h.scene)) ADD_FAILURE() << lang << " after presses " << m;
+            for (auto& missing : MissingTexts(*h.scene)) ADD_FAILURE() << lang << " after presses " << missing;
         }
         {
             Headless h;
