@@ -6,6 +6,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "HeadlessFixture.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Text.h"
@@ -17,7 +19,10 @@ namespace hh::test {
 
 namespace {
 std::string TempPng(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("hexhunt_test_" + name + ".png")).string();
+    // Named per process: two test runs on one machine must not read each other's pictures.
+    return (std::filesystem::temp_directory_path() /
+            ("hexhunt_test_" + std::to_string(::getpid()) + "_" + name + ".png"))
+        .string();
 }
 
 struct Pixels {
