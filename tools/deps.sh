@@ -3,10 +3,9 @@
 hexhunt_packages=(
     g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-    libsqlite3-dev libsimdjson-dev nlohmann-json3-dev libpugixml-dev nettle-dev
-    libcurl4-openssl-dev libcli11-dev libutfcpp-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-lato fontconfig
+    libsqlite3-dev libsimdjson-dev libpugixml-dev nettle-dev libcli11-dev libutfcpp-dev
+    libgtest-dev libbenchmark-dev
+    fonts-lato
     wamerican wbritish hunspell-tr
 )
 
