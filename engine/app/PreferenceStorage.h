@@ -1,10 +1,22 @@
 #pragma once
 // Persistent text names to text values (the player's profile lives here). Writes
-// are durable when they return.
+// are durable when they return. A write that fails is kept by the storage and tried
+// again with the next one, and reads see it meanwhile, so a run stays consistent
+// while the disk refuses it.
 #include <optional>
 #include <string>
 
 namespace hh {
+
+/// Why a storage could not be opened or written.
+enum class StorageFault {
+    None,
+    Busy,      // another program holds it for longer than the storage waits
+    DiskFull,  // no space left for it
+    ReadOnly,  // the file or its folder cannot be written
+    Damaged,   // the file is not what the storage wrote
+    Io,        // the system failed to read or write it
+};
 
 class PreferenceStorage {
 public:
@@ -13,6 +25,8 @@ public:
     virtual bool Set(const std::string& name, const std::string& value) = 0;
     /// The value under a name, or nothing when it was never written.
     virtual std::optional<std::string> Get(const std::string& name) = 0;
+    /// Why the last write failed; None after one that succeeded.
+    virtual StorageFault lastFault() const { return StorageFault::None; }
 };
 
 }  // namespace hh

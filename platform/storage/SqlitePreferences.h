@@ -3,8 +3,14 @@
 // value TEXT), WAL journal with synchronous=NORMAL (a write that has returned
 // survives a crash of the game), every write its own transaction, statements kept
 // prepared, and a busy timeout so a second copy of the game waits instead of
-// failing. A file that cannot be opened or fails its check is moved aside with a
-// time stamp and a fresh one is made.
+// failing.
+//
+// The profile is the player's, so opening it touches the file only when SQLite
+// itself finds it corrupt (not a database, a failed check): that file is moved aside
+// with a time stamp and a fresh one is made. A file held by another program, a full
+// disk, a file that cannot be written or an I/O error leave everything as it is and
+// say so. A write that fails is kept and tried again with the next write.
+#include <map>
 #include <memory>
 #include <string>
 
@@ -17,12 +23,26 @@ namespace hh {
 
 class SqlitePreferences : public PreferenceStorage {
 public:
-    /// Opens (or makes) the database; never null unless the folder cannot hold a file.
+    struct OpenSettings {
+        int busyTimeoutMs = 3000;  // how long to wait for another program that holds the file
+    };
+    /// What opening found: why the store is null, or that it opened read-only (then
+    /// every write fails with ReadOnly and the game says that progress is not saved).
+    struct OpenReport {
+        StorageFault fault = StorageFault::None;
+        std::string message;  // what happened, for the log and the player
+    };
+
+    /// Opens (or makes) the database; null when it cannot be used (the report says why).
+    static std::unique_ptr<SqlitePreferences> Open(const std::string& path, OpenReport& report,
+                                                   const OpenSettings& settings);
+    /// The same with the default settings; `error` is the report's message when null.
     static std::unique_ptr<SqlitePreferences> Open(const std::string& path, std::string& error);
     ~SqlitePreferences() override;
 
     bool Set(const std::string& name, const std::string& value) override;
     std::optional<std::string> Get(const std::string& name) override;
+    StorageFault lastFault() const override { return lastFault_; }
     /// Where a damaged file was moved, if one was (empty otherwise).
     const std::string& movedAside() const { return movedAside_; }
     /// The open database, for the other local tables of the profile (main thread only).
@@ -30,13 +50,28 @@ public:
 
 private:
     SqlitePreferences() = default;
-    bool OpenFile(const std::string& path, std::string& error);
+    /// Opens and checks the file; the fault and what SQLite said when it cannot be used.
+    /// A file that cannot be written is opened for reading only, without the setup writes.
+    StorageFault OpenFile(const std::string& path, const OpenSettings& settings, bool writable,
+                          std::string& error);
+    StorageFault Prepare(std::string& error);
+    /// The fault behind a result code of SQLite on this connection.
+    StorageFault FaultOf(int resultCode) const;
+    /// Moves a damaged file (and its journal) aside and opens a fresh one in its place.
+    static std::unique_ptr<SqlitePreferences> StartAfresh(std::unique_ptr<SqlitePreferences> store,
+                                                          const std::string& path, const std::string& why,
+                                                          OpenReport& report, const OpenSettings& settings);
+    /// Writes every value that has not reached the file yet, in one transaction.
+    bool WriteUnsaved();
+    int WriteRow(const std::string& name, const std::string& value);
     void Close();
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* set_ = nullptr;
     std::string movedAside_;
+    std::map<std::string, std::string> unsaved_;  // written by the game, not yet by the disk
+    StorageFault lastFault_ = StorageFault::None;
 };
 
 }  // namespace hh

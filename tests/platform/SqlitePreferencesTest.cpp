@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "../engine/SceneFixture.h"
+#include "FaultyVfs.h"
 #include "game/state/Global.h"
 #include "game/state/SecuredPrefs.h"
 #include "platform/device/DesktopDevice.h"
@@ -20,23 +22,151 @@ namespace fs = std::filesystem;
 class SqliteTest : public ::testing::Test {
 protected:
     SqliteTest() {
+        FaultyVfs::Install();
         dir = fs::temp_directory_path() / ("hexhunt_prefs_" + std::to_string(getpid()) + "_" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         path = (dir / "profile.db").string();
     }
-    ~SqliteTest() override { fs::remove_all(dir); }
+    ~SqliteTest() override {
+        FaultyVfs::Install();  // clears the faults
+        fs::remove_all(dir);
+    }
     std::unique_ptr<SqlitePreferences> Open() {
         std::string error;
         auto store = SqlitePreferences::Open(path, error);
         EXPECT_TRUE(store) << error;
         return store;
     }
+    /// A profile holding one row, left in the given journal mode ("WAL", or "DELETE" as older files are).
+    void MakeProfile(const char* journalMode) {
+        {
+            auto store = Open();
+            ASSERT_TRUE(store && store->Set("level", "42"));
+        }
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, (std::string("PRAGMA journal_mode=") + journalMode).c_str(), nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    std::string Bytes() const {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    /// Files beside the profile whose name says they were moved aside.
+    int MovedAsideFiles() const {
+        int n = 0;
+        for (auto& f : fs::directory_iterator(dir)) n += f.path().filename().string().find(".damaged-") != std::string::npos;
+        return n;
+    }
     fs::path dir;
     std::string path;
 };
+
+/// Another program that holds the file: exclusive locking keeps its lock after the transaction.
+class Holder {
+public:
+    explicit Holder(const std::string& path) {
+        sqlite3_open(path.c_str(), &db_);
+        sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr);
+    }
+    ~Holder() { sqlite3_close(db_); }
+
+private:
+    sqlite3* db_ = nullptr;
+};
 }  // namespace
+
+TEST_F(SqliteTest, AHealthyProfileThatCannotBeUsedIsLeftAsItIsAndTheReportSaysWhy) {
+    struct Case {
+        const char* what;
+        const char* journalMode;
+        std::function<std::unique_ptr<Holder>()> fault;
+        StorageFault expected;
+        bool opens;  // for reading only
+        const char* says;
+    };
+    const Case cases[] = {
+        {"held by another copy", "WAL", [&] { return std::make_unique<Holder>(path); }, StorageFault::Busy, false,
+         "another copy of the game"},
+        {"a full disk, older journal", "DELETE", [] { FaultyVfs::failWrites = SQLITE_FULL; return nullptr; },
+         StorageFault::DiskFull, false, "is full"},
+        {"an I/O error", "WAL", [] { FaultyVfs::failReads = SQLITE_IOERR_READ; return nullptr; }, StorageFault::Io,
+         false, "could not be read"},
+        {"a read-only file", "WAL", [] { FaultyVfs::readOnly = true; return nullptr; }, StorageFault::ReadOnly, true,
+         "read only"},
+        {"a read-only file, older journal", "DELETE", [] { FaultyVfs::readOnly = true; return nullptr; },
+         StorageFault::ReadOnly, true, "read only"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        MakeProfile(c.journalMode);
+        std::string before = Bytes();
+        {
+            auto holder = c.fault();
+            SqlitePreferences::OpenReport report;
+            auto store = SqlitePreferences::Open(path, report, {.busyTimeoutMs = 50});
+            EXPECT_EQ(report.fault, c.expected);
+            EXPECT_NE(report.message.find(c.says), std::string::npos) << report.message;
+            EXPECT_NE(report.message.find(path), std::string::npos) << "names the file";
+            ASSERT_EQ(bool(store), c.opens);
+            if (store) {
+                EXPECT_EQ(store->Get("level").value_or(""), "42") << "the progress is still shown";
+                EXPECT_EQ(store->lastFault(), StorageFault::ReadOnly) << "the game says that progress is not saved";
+                EXPECT_FALSE(store->Set("level", "43"));
+            }
+            FaultyVfs::Install();
+        }
+        EXPECT_EQ(MovedAsideFiles(), 0);
+        EXPECT_EQ(Bytes(), before) << "nothing was changed";
+        auto store = Open();
+        EXPECT_EQ(store->Get("level").value_or(""), "42");
+    }
+}
+
+TEST_F(SqliteTest, ADamagedFileThatCannotBeMovedAsideIsLeftAndSaidSo) {
+    path = (dir / (std::string(240, 'p') + ".db")).string();  // no room in the name for the suffix
+    {
+        std::ofstream junk(path, std::ios::binary);
+        junk << std::string(8192, '\x7f');
+    }
+    SqlitePreferences::OpenReport report;
+    auto store = SqlitePreferences::Open(path, report, {});
+    EXPECT_FALSE(store);
+    EXPECT_EQ(report.fault, StorageFault::Damaged);
+    EXPECT_NE(report.message.find("could not be moved aside"), std::string::npos) << report.message;
+    EXPECT_EQ(report.message.find("moved to"), std::string::npos) << report.message;
+    EXPECT_EQ(Bytes(), std::string(8192, '\x7f'));
+}
+
+TEST_F(SqliteTest, FailedWritesAreKeptReadBackAndSavedWithTheNextWriteThatWorks) {
+    ErrorWatch errors;
+    {
+        auto store = Open();
+        ASSERT_TRUE(store->Set("a", "1"));
+        FaultyVfs::failWrites = SQLITE_FULL;
+        EXPECT_FALSE(store->Set("b", "2"));
+        EXPECT_EQ(store->lastFault(), StorageFault::DiskFull);
+        EXPECT_FALSE(store->Set("a", "3"));
+        EXPECT_EQ(store->Get("b").value_or(""), "2") << "the run stays consistent";
+        EXPECT_EQ(store->Get("a").value_or(""), "3");
+        EXPECT_EQ(errors.messages.size(), 1u) << "one error for the streak";
+        FaultyVfs::failWrites = SQLITE_OK;
+        EXPECT_TRUE(store->Set("c", "4"));
+        EXPECT_EQ(store->lastFault(), StorageFault::None);
+        FaultyVfs::failWrites = SQLITE_IOERR_WRITE;
+        EXPECT_FALSE(store->Set("d", "5"));
+        EXPECT_EQ(store->lastFault(), StorageFault::Io);
+        FaultyVfs::failWrites = SQLITE_OK;  // space is freed before the game closes
+    }
+    auto store = Open();
+    for (auto [name, value] : {std::pair{"a", "3"}, {"b", "2"}, {"c", "4"}, {"d", "5"}})
+        EXPECT_EQ(store->Get(name).value_or(""), value) << name;
+}
 
 TEST_F(SqliteTest, TheProfileSurvivesClosingAndReopening) {
     {
