@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/app/AdsManager.h"
 #include "game/feedback/Nohut.h"
+#include "game/feedback/SaveFailureNotice.h"
 #include "game/feedback/SoundManager.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -86,6 +87,7 @@ Nohut* NotificationPanel::Build(GameObject* root, SoundManager* sound, AdsManage
     background->shadow = true;
     background->shadowAlpha = 0.28f;
     auto* nohut = holder->AddComponent<Nohut>();
+    holder->AddComponent<SaveFailureNotice>();
     nohut->gradient = panel->AddComponent<UIGradient>();
     nohut->notifAnim = panel->AddComponent<Animation>();
     nohut->animDown = Down("notifDown", shownY);

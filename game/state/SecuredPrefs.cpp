@@ -62,6 +62,8 @@ void SecuredPrefs::Configure(PreferenceStorage* storage, std::string passPhrase,
 
 bool SecuredPrefs::configured() { return storage_ != nullptr; }
 
+StorageFault SecuredPrefs::writeFault() { return storage_ ? storage_->lastFault() : StorageFault::None; }
+
 std::vector<uint8_t> SecuredPrefs::GetIV() { return {salt_.begin(), salt_.end()}; }
 
 std::string SecuredPrefs::Encrypt(const std::string& strPlain, const std::string& password) {

@@ -12,6 +12,7 @@
 namespace hh {
 
 class PreferenceStorage;
+enum class StorageFault;
 
 class SecuredPrefs {
 public:
@@ -20,6 +21,8 @@ public:
     /// The storage and the two build settings (never logged).
     static void Configure(PreferenceStorage* storage, std::string passPhrase, std::string salt);
     static bool configured();
+    /// Why the storage's last write failed (it keeps the value and tries again); None when saved.
+    static StorageFault writeFault();
 
     static std::vector<uint8_t> GetIV();
     static std::string Encrypt(const std::string& strPlain, const std::string& password);

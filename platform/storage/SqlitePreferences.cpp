@@ -82,8 +82,7 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
         }
     }
     store->Close();
-    report = {fault, Describe(fault, path, detail, settings.busyTimeoutMs)};
-    Log::Error(kTag, report.message);
+    report = {fault, Describe(fault, path, detail, settings.busyTimeoutMs)};  // the caller tells it
     return nullptr;
 }
 
@@ -102,7 +101,6 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::StartAfresh(std::unique_pt
         report = {StorageFault::Damaged, "the profile " + path + " is damaged (" + why +
                                              ") and could not be moved aside (" + ec.message() +
                                              "); nothing else was changed"};
-        Log::Error(kTag, report.message);
         return nullptr;
     }
     report = {StorageFault::Damaged,
@@ -114,7 +112,6 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::StartAfresh(std::unique_pt
     if (fault != StorageFault::None) {
         store->Close();
         report = {fault, Describe(fault, path, detail, settings.busyTimeoutMs)};
-        Log::Error(kTag, report.message);
         return nullptr;
     }
     return store;

@@ -33,7 +33,8 @@ public:
         std::string message;  // what happened, for the log and the player
     };
 
-    /// Opens (or makes) the database; null when it cannot be used (the report says why).
+    /// Opens (or makes) the database; null when it cannot be used (the report says why and
+    /// the caller tells the player; a moved-aside or read-only file is logged here).
     static std::unique_ptr<SqlitePreferences> Open(const std::string& path, OpenReport& report,
                                                    const OpenSettings& settings);
     /// The same with the default settings; `error` is the report's message when null.

@@ -7,6 +7,7 @@
 #include "game/feedback/Nohut.h"
 #include "game/feedback/SoundManager.h"
 #include "game/state/Global.h"
+#include "game/state/SecuredPrefs.h"
 #include "scene/NotificationPanel.h"
 
 namespace hh::test {
@@ -130,6 +131,37 @@ TEST_F(NohutTest, ATallScreenUsesItsOwnClipsBothWays) {
     Info("tall");
     Wait(0.5f);
     EXPECT_LT(PanelY(), -60.0f) << "the card rests below the notch";
+}
+
+/// A profile on a disk that refuses writes while `refusing` holds, as a full one does.
+class RefusingStorage : public MemoryStorage {
+public:
+    bool refusing = false;
+    bool Set(const std::string& name, const std::string& value) override {
+        if (refusing) return false;
+        return MemoryStorage::Set(name, value);
+    }
+    StorageFault lastFault() const override { return refusing ? StorageFault::DiskFull : StorageFault::None; }
+};
+
+TEST_F(NohutTest, FailedProfileWritesAreToldOnceUntilAWriteSucceeds) {
+    RefusingStorage disk;
+    SecuredPrefs::Configure(&disk, "HxH-Honeycomb15", "hexhunt-salt-07");
+    Build();
+    disk.refusing = true;
+    for (int i = 0; i < 3; ++i) {
+        Global::setDiamond(100 + i);
+        Wait(1.0f);
+    }
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"notif_error"})) << "one notification for the whole streak";
+    EXPECT_EQ(nohut->notifMessage->text(), Language::Get("progress_not_saved"));
+    disk.refusing = false;
+    Global::setDiamond(200);
+    Step();
+    disk.refusing = true;
+    Global::setDiamond(300);
+    Step();
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"notif_error", "notif_error"})) << "a new streak is told again";
 }
 
 TEST(PushRegistrationTest, RegistersWithTheAppIdOfTheSettingsAndShowsForegroundNotifications) {
