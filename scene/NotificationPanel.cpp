@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "game/app/AdsManager.h"
 #include "game/feedback/Nohut.h"
 #include "game/feedback/SaveFailureNotice.h"
@@ -80,6 +81,10 @@ void SetColors(Nohut* n) {
 Nohut* NotificationPanel::Build(GameObject* root, SoundManager* sound, AdsManager* ads, GameObject* menu) {
     // A zero-size holder at the top centre: the panel's position is then its own offset from there.
     GameObject* holder = Node(root, "Notifications", {0, 0}, {0, 0}, {0.5f, 1});
+    // Its own canvas sorts the card over every popup and the veil, where it can be read and pushed away.
+    auto* canvas = holder->AddComponent<Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = notificationSortingOrder;
     GameObject* panel = Node(holder, "Panel", {656, panelHeight}, {0, hiddenY});
     panel->transform().setPivot({0.5f, 1});
     auto* background = panel->AddComponent<Image>();

@@ -8,6 +8,9 @@ class GameObject;
 class Nohut;
 class SoundManager;
 
+/// Above every popup canvas (the top order sorts at 10).
+inline constexpr int notificationSortingOrder = 100;
+
 class NotificationPanel {
 public:
     /// Adds the panel as the last (topmost) child of `root`; `menu` is the main menu.

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "GameLaunch.h"
+#include "engine/input/EventSystem.h"
 #include "engine/ui/Canvas.h"
 #include "game/app/LeaderboardView.h"
+#include "game/feedback/Nohut.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace hh::test {
@@ -117,6 +119,19 @@ TEST_F(MainMenuTest, TheSettingsSwitchTheSoundAndTheMusicAndShowIt) {
     game.Tap("Screens/Settings/Switches/Sound");
     EXPECT_EQ(Global::sound_enabled(), 1);
     EXPECT_EQ(game.TextOf("Screens/Settings/Footer/Version"), "Version 1.0");
+}
+
+TEST_F(MainMenuTest, ANotificationRaisedOverAPopupIsDrawnAboveItAndTakesTheFinger) {
+    game.Tap("Screens/MainMenu/Buttons/Language");
+    ASSERT_TRUE(game.Shown("TopOrder/LanguagePopup"));
+    Nohut::Instance->Notification(Nohut::NotificationType::Error, "title", "message",
+                                  Nohut::NotificationImageType::Error);
+    game.Frames(30);
+    Vec2 corners[4];
+    game.Find("Notifications/Panel")->transform().GetWorldCorners(corners);
+    GameObject* hit = game.game->scene().events().Raycast(game.game->scene(), (corners[0] + corners[2]) * 0.5f);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit, game.Find("Notifications/Panel")) << "hit " << hit->name;
 }
 
 TEST_F(MainMenuTest, TheOutOfStockPopupShowsTheAreasOfEachNeedAndItsButtonsWork) {
