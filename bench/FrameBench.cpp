@@ -3,8 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchScene.h"
-#include "engine/core/Log.h"
-#include "platform/sdl/SdlPlatform.h"
+#include "HeadlessPlatform.h"
 #include "engine/app/MemoryPreferenceStorage.h"
 #include "game/app/Language.h"
 #include "game/state/Global.h"
@@ -14,17 +13,7 @@
 
 namespace {
 
-
-/// The headless backend, or null with the benchmark marked as skipped.
-std::unique_ptr<hh::SdlPlatform> HeadlessPlatform(benchmark::State& state) {
-    hh::Log::SetQuiet(true);
-    hh::SdlConfig config;
-    config.headless = true;
-    std::string error;
-    auto platform = hh::SdlPlatform::Create(config, error);
-    if (!platform) state.SkipWithError(error.c_str());
-    return platform;
-}
+using hh::bench::HeadlessPlatform;
 
 void BM_Frame500UiObjects(benchmark::State& state) {
     auto platform = HeadlessPlatform(state);

@@ -1,0 +1,99 @@
+#pragma once
+// The level screen as a player sees it: the whole game launched on the shipped
+// career at a three-hive level (604, "Weather") with a returning player's profile
+// in memory, and the built-in player entering its words. Frame 300 is the moment
+// `hexhunt --headless --size 1080x1920 --start-level 604 --autoplay 1 --frames 300`
+// shows: the first word's letters in flight to their cells, the next word being
+// dragged, the two waiting hives beside the one in play.
+#include <memory>
+#include <string>
+
+#include "engine/app/Application.h"
+#include "engine/app/MemoryPreferenceStorage.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/app/Language.h"
+#include "game/puzzle/AutoPlayer.h"
+#include "game/puzzle/CareerManager.h"
+#include "game/puzzle/Letter.h"
+#include "game/puzzle/content/CareerLoader.h"
+#include "game/state/Global.h"
+#include "game/state/SecuredPrefs.h"
+#include "platform/device/AssetsFolder.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "scene/GameScene.h"
+
+namespace hh::bench {
+
+class LevelScreen {
+public:
+    static constexpr int threeHiveLevel = 604;
+    static constexpr long lettersInFlightFrame = 300;
+
+    /// The shipped careers, read once for every launch.
+    static const DMCareerInfo& Content() {
+        static const DMCareerInfo content = [] {
+            std::string error;
+            auto loaded = CareerLoader::LoadFile(AssetsFolder::File("content/career.json"), error);
+            return loaded ? std::move(*loaded) : DMCareerInfo{};
+        }();
+        return content;
+    }
+
+    explicit LevelScreen(SdlPlatform& platform) {
+        Time::Reset();
+        Input::Reset();
+        Application::Reset();
+        Random::InitState(1);
+        SecuredPrefs::Configure(&profile_, "bench-pass-phrase", "bench-salt-0001");
+        Global::Reset();
+        scene_ = std::make_unique<Scene>();
+        scene_->SetFonts(platform.Fonts());
+        scene_->SetAudio(platform.Audio());
+        scene_->SetScreenSize(platform.ScreenSize());
+        Global::EnsureInitialized();
+        Language::SetResourceRoot(AssetsFolder::Path());
+        Language::SwitchLanguage("en");
+        Global::setCareer_level_real_en(threeHiveLevel - 1);
+        GameScene::Build(*scene_, Content());
+        player_ = GameScene::AttachAutoPlayer(*scene_, 1);
+        career_ = scene_->Find("Game/Screens/Level")->GetComponent<CareerManager>();
+    }
+    ~LevelScreen() {
+        scene_.reset();
+        SecuredPrefs::Configure(nullptr, {}, {});
+        Application::Reset();
+    }
+    LevelScreen(const LevelScreen&) = delete;
+    LevelScreen& operator=(const LevelScreen&) = delete;
+
+    Scene& scene() { return *scene_; }
+    long frame() const { return frame_; }
+    /// The built-in player has solved the level (or given up).
+    bool done() const { return player_ == nullptr || player_->finished; }
+
+    void Step() {
+        scene_->Step(1.0f / 60);
+        ++frame_;
+    }
+    void StepTo(long frame) {
+        while (frame_ < frame) Step();
+    }
+    /// Some tile of the hive in play is on its way to its cell.
+    bool LettersInFlight() const {
+        for (auto& [name, letter] : career_->letters)
+            if (letter && letter->isFlying()) return true;
+        return false;
+    }
+
+private:
+    MemoryPreferenceStorage profile_;
+    std::unique_ptr<Scene> scene_;
+    AutoPlayer* player_ = nullptr;
+    CareerManager* career_ = nullptr;
+    long frame_ = 0;
+};
+
+}  // namespace hh::bench
