@@ -69,6 +69,7 @@ bool Launch::Start(std::string& error) {
     ResetSharedState();
     std::string dataDir = DataFolder::Prepare(options_.dataDir, error);
     if (dataDir.empty()) return false;
+    Log::Info("Launch", "the game's data is in " + AssetsFolder::Path() + ", the player's in " + dataDir);
     std::string settingsFile = options_.settings.empty() ? AssetsFolder::File("settings.json") : options_.settings;
     auto settings = BuildSettings::Load(settingsFile, error);
     if (!settings) {

@@ -5,10 +5,10 @@
 
 namespace hh {
 
-std::string DataFolder::DefaultPath() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return std::string(xdg) + "/hexhunt";
-    const char* home = std::getenv("HOME");
+std::string DataFolder::DefaultPath() { return DefaultPathFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
+
+std::string DataFolder::DefaultPathFor(const char* xdgDataHome, const char* home) {
+    if (xdgDataHome && xdgDataHome[0] == '/') return std::string(xdgDataHome) + "/hexhunt";
     return std::string(home && *home ? home : ".") + "/.local/share/hexhunt";
 }
 

@@ -1,12 +1,15 @@
 // logotool: renders the game's title for each language as a PNG (text with an
-// outline and a soft shadow in the game's palette):
-//   logotool FONT OUT_DIR   writes OUT_DIR/en/logo.png and OUT_DIR/tr/logo.png
+// outline and a soft shadow in the game's palette), and the game's desktop icon:
+//   logotool FONT OUT_DIR          writes OUT_DIR/en/logo.png and OUT_DIR/tr/logo.png
+//   logotool --icon FONT FILE      writes the 256 x 256 icon to FILE
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
 #include <cstdio>
 #include <string>
+
+#include "tools/logo/Icon.h"
 
 namespace {
 
@@ -47,14 +50,27 @@ bool WriteLogo(const char* fontPath, const char* text, const std::string& path) 
     return ok;
 }
 
+int WriteIconFile(const char* font, const char* file) {
+    bool ok = WriteIcon(font, 256, file);
+    TTF_Quit();
+    if (!ok) {
+        std::fprintf(stderr, "logotool: could not write the icon %s: %s\n", file, SDL_GetError());
+        return 1;
+    }
+    std::printf("wrote %s\n", file);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: logotool FONT OUT_DIR\n");
+    bool icon = argc == 4 && std::string(argv[1]) == "--icon";
+    if (argc != 3 && !icon) {
+        std::fprintf(stderr, "usage: logotool FONT OUT_DIR | logotool --icon FONT FILE\n");
         return 2;
     }
     if (TTF_Init() != 0) return 1;
+    if (icon) return WriteIconFile(argv[2], argv[3]);
     std::string out = argv[2];
     bool ok = WriteLogo(argv[1], "Hex Hunt", out + "/en/logo.png") && WriteLogo(argv[1], "Petek Avı", out + "/tr/logo.png");
     TTF_Quit();
