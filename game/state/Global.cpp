@@ -16,9 +16,52 @@ const char* Global::encodedLettersJSON() { return kEncodedLettersJSON; }
 
 // ---- profile ----
 
-int64_t Global::score() { return SecuredPrefs::GetLong("tScore"); }
+namespace {
+/// A number of the profile: its preference name, what it reads while never written,
+/// and the range the game can use. The stored form is only obfuscated (the key ships
+/// with the game), so a value outside the range is brought into it when read; a write
+/// saturates at the range's ends, so counting on never overflows.
+struct NumberProperty {
+    const char* key;
+    int64_t fallback, min, max;
+};
+constexpr int64_t kLevels = Global::careerPathChapters.back();  // per language
+constexpr int64_t kStockMax = 1'000'000'000;  // far beyond play, far below an overflow of int sums
+
+namespace property {
+constexpr NumberProperty score{"tScore", 0, 0, kStockMax};
+constexpr NumberProperty isTempAcc{"isTempAcc", 0, 0, 1};
+constexpr NumberProperty careerEN{"careerRealEN", 0, 0, kLevels};
+constexpr NumberProperty careerTR{"careerRealTR", 0, 0, kLevels};
+constexpr NumberProperty sound{"sound", 1, 0, 1};
+constexpr NumberProperty music{"music", 1, 0, 1};
+constexpr NumberProperty spin{"spin", 1, 0, kStockMax};
+constexpr NumberProperty tutGame{"tutGame", 0, 0, 1};
+constexpr NumberProperty rateUsClick{"rateUsClick", 0, 0, 1};
+constexpr NumberProperty diamond{"diamond", 3500, 0, kStockMax};
+constexpr NumberProperty pass{"pass", 3, 0, kStockMax};
+constexpr NumberProperty hint{"hint", 5, 0, kStockMax};
+}  // namespace property
+
+/// The stored number within its range; one out of it is logged, and stored as brought in
+/// so the profile holds a usable value from then on.
+int64_t Read(const NumberProperty& p) {
+    int64_t stored = SecuredPrefs::GetLong(p.key, p.fallback);
+    if (stored >= p.min && stored <= p.max) return stored;
+    int64_t usable = std::clamp(stored, p.min, p.max);
+    UtilScript::LogError("Global", std::string("the profile's \"") + p.key + "\" holds " + std::to_string(stored) +
+                                       ", outside " + std::to_string(p.min) + " to " + std::to_string(p.max) +
+                                       "; it now holds " + std::to_string(usable));
+    SecuredPrefs::SetLong(p.key, usable);
+    return usable;
+}
+int ReadInt(const NumberProperty& p) { return int(Read(p)); }
+void Write(const NumberProperty& p, int64_t v) { SecuredPrefs::SetLong(p.key, std::clamp(v, p.min, p.max)); }
+}  // namespace
+
+int64_t Global::score() { return Read(property::score); }
 void Global::setScore(int64_t v) {
-    SecuredPrefs::SetLong("tScore", v);
+    Write(property::score, v);
     if (listener_) {
         listener_->UpdateScoreboard();
         listener_->UpdateScoreboardText();
@@ -26,43 +69,43 @@ void Global::setScore(int64_t v) {
 }
 std::string Global::socialUserID() { return SecuredPrefs::GetString("socialUserID"); }
 void Global::setSocialUserID(const std::string& v) { SecuredPrefs::SetString("socialUserID", v); }
-int Global::isTempAcc() { return SecuredPrefs::GetInt("isTempAcc", 0); }
-void Global::setIsTempAcc(int v) { SecuredPrefs::SetInt("isTempAcc", v); }
+int Global::isTempAcc() { return ReadInt(property::isTempAcc); }
+void Global::setIsTempAcc(int v) { Write(property::isTempAcc, v); }
 std::string Global::username() { return SecuredPrefs::GetString("username"); }
 void Global::setUsername(const std::string& v) {
     SecuredPrefs::SetString("username", v);
     if (listener_) listener_->UpdateTextUsername();
 }
-int Global::career_level_real_en() { return SecuredPrefs::GetInt("careerRealEN", 0); }
-void Global::setCareer_level_real_en(int v) { SecuredPrefs::SetInt("careerRealEN", v); }
-int Global::career_level_real_tr() { return SecuredPrefs::GetInt("careerRealTR", 0); }
-void Global::setCareer_level_real_tr(int v) { SecuredPrefs::SetInt("careerRealTR", v); }
-int Global::sound_enabled() { return SecuredPrefs::GetInt("sound", 1); }
-void Global::setSound_enabled(int v) { SecuredPrefs::SetInt("sound", v); }
-int Global::music_enabled() { return SecuredPrefs::GetInt("music", 1); }
-void Global::setMusic_enabled(int v) { SecuredPrefs::SetInt("music", v); }
-int Global::spin_remaining() { return SecuredPrefs::GetInt("spin", 1); }
+int Global::career_level_real_en() { return ReadInt(property::careerEN); }
+void Global::setCareer_level_real_en(int v) { Write(property::careerEN, v); }
+int Global::career_level_real_tr() { return ReadInt(property::careerTR); }
+void Global::setCareer_level_real_tr(int v) { Write(property::careerTR, v); }
+int Global::sound_enabled() { return ReadInt(property::sound); }
+void Global::setSound_enabled(int v) { Write(property::sound, v); }
+int Global::music_enabled() { return ReadInt(property::music); }
+void Global::setMusic_enabled(int v) { Write(property::music, v); }
+int Global::spin_remaining() { return ReadInt(property::spin); }
 void Global::setSpin_remaining(int v) {
-    SecuredPrefs::SetInt("spin", v);
+    Write(property::spin, v);
     if (listener_) listener_->UpdateSpinTexts();
 }
-int Global::is_tut_game_finished() { return SecuredPrefs::GetInt("tutGame", 0); }
-void Global::setIs_tut_game_finished(int v) { SecuredPrefs::SetInt("tutGame", v); }
-int Global::rate_us_clicked() { return SecuredPrefs::GetInt("rateUsClick", 0); }
-void Global::setRate_us_clicked(int v) { SecuredPrefs::SetInt("rateUsClick", v); }
-int Global::diamond() { return SecuredPrefs::GetInt("diamond", 3500); }
+int Global::is_tut_game_finished() { return ReadInt(property::tutGame); }
+void Global::setIs_tut_game_finished(int v) { Write(property::tutGame, v); }
+int Global::rate_us_clicked() { return ReadInt(property::rateUsClick); }
+void Global::setRate_us_clicked(int v) { Write(property::rateUsClick, v); }
+int Global::diamond() { return ReadInt(property::diamond); }
 void Global::setDiamond(int v) {
-    SecuredPrefs::SetInt("diamond", v);
+    Write(property::diamond, v);
     if (listener_) listener_->UpdateDiaTexts();
 }
-int Global::pass() { return SecuredPrefs::GetInt("pass", 3); }
+int Global::pass() { return ReadInt(property::pass); }
 void Global::setPass(int v) {
-    SecuredPrefs::SetInt("pass", v);
+    Write(property::pass, v);
     if (listener_) listener_->UpdatePassTexts();
 }
-int Global::hint() { return SecuredPrefs::GetInt("hint", 5); }
+int Global::hint() { return ReadInt(property::hint); }
 void Global::setHint(int v) {
-    SecuredPrefs::SetInt("hint", v);
+    Write(property::hint, v);
     if (listener_) listener_->UpdateHintTexts();
 }
 std::string Global::client_language() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../engine/SceneFixture.h"
 #include "MemoryStorage.h"
 #include "engine/app/Device.h"
@@ -84,6 +86,45 @@ TEST_F(GlobalTest, CounterWritesRefreshTheirTextsAndTheScoreReportsFirst) {
     EXPECT_EQ(Global::diamond(), 3350);
     EXPECT_EQ(Global::score(), 1);
     EXPECT_EQ(Global::career_level_real_en(), 3);
+}
+
+TEST_F(GlobalTest, StoredNumbersAreReadIntoTheirRangeWithALoggedError) {
+    struct Case {
+        const char* key;
+        const char* stored;
+        std::function<int64_t()> read;
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {"careerRealEN", "2147483647", Global::career_level_real_en, 1500},
+        {"careerRealTR", "-5", Global::career_level_real_tr, 0},
+        {"tScore", "9223372036854775807", Global::score, 1'000'000'000},
+        {"tScore", "-1", Global::score, 0},
+        {"diamond", "-100", Global::diamond, 0},
+        {"diamond", "99999999999", Global::diamond, 1'000'000'000},
+        {"hint", "2147483647", Global::hint, 1'000'000'000},
+        {"pass", "-2147483648", Global::pass, 0},
+        {"spin", "-1", Global::spin_remaining, 0},
+        {"sound", "7", Global::sound_enabled, 1},
+        {"tutGame", "-3", Global::is_tut_game_finished, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.stored);
+        SecuredPrefs::SetString(c.key, c.stored);
+        ErrorWatch errors;
+        EXPECT_EQ(c.read(), c.expected);
+        ASSERT_EQ(errors.messages.size(), 1u);
+        EXPECT_NE(errors.messages[0].find(c.key), std::string::npos) << errors.messages[0];
+        EXPECT_EQ(c.read(), c.expected) << "the profile now holds the usable value";
+        EXPECT_EQ(errors.messages.size(), 1u);
+    }
+    ErrorWatch errors;
+    SecuredPrefs::SetString("careerRealEN", "1500");  // every level solved is a valid counter
+    EXPECT_EQ(Global::career_level_real_en(), 1500);
+    SecuredPrefs::SetString("tScore", "9223372036854775807");
+    Global::setScore(Global::score() + 1);  // the next level after a forged maximum saturates
+    EXPECT_EQ(Global::score(), 1'000'000'000);
+    EXPECT_EQ(errors.messages.size(), 1u) << "the forged value, once";
 }
 
 TEST_F(GlobalTest, TheInitialiserRunsItsStepsInOrderOnce) {
