@@ -212,8 +212,12 @@ bool SdlRenderer::WritePng(const std::string& path) {
     Vec2 size = OutputSize();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, int(size.x), int(size.y), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return false;
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, path.c_str()) == 0;
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    // The file is closed here, not by the PNG writer: a full disk often shows only when
+    // the last buffered bytes are flushed at the close, which IMG_SavePNG does not check.
+    SDL_RWops* file = ok ? SDL_RWFromFile(path.c_str(), "wb") : nullptr;
+    ok = file && IMG_SavePNG_RW(shot, file, 0) == 0;
+    if (file && SDL_RWclose(file) != 0) ok = false;
     if (!ok) Log::Error("SdlRenderer", "cannot write the screenshot " + path + ": " + SDL_GetError());
     SDL_FreeSurface(shot);
     return ok;
