@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -31,7 +32,8 @@ bool AtEnd(std::istringstream& in) {
 
 std::optional<ReplayScript> ReplayScript::Parse(const std::string& text, std::string& error) {
     ReplayScript script;
-    std::istringstream lines(text);
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream lines(text.rfind(byteOrderMark, 0) == 0 ? text.substr(byteOrderMark.size()) : text);
     std::string raw;
     int lineNo = 0;
     auto fail = [&](const std::string& what) {
@@ -47,7 +49,8 @@ std::optional<ReplayScript> ReplayScript::Parse(const std::string& text, std::st
         auto& out = script.commands_;
         if (cmd == "wait") {
             int n;
-            if (!(in >> n) || n < 0 || !AtEnd(in)) return fail("wait needs one frame count, 0 or more");
+            if (!(in >> n) || n < 0 || n > maxWaitFrames || !AtEnd(in))
+                return fail("wait needs one frame count, 0 to " + std::to_string(maxWaitFrames));
             ReplayCommand c;
             c.frames = n;
             c.line = lineNo;
@@ -61,8 +64,8 @@ std::optional<ReplayScript> ReplayScript::Parse(const std::string& text, std::st
         } else if (cmd == "drag") {
             Vec2 a, b;
             int n;
-            if (!ReadPoint(in, a) || !ReadPoint(in, b) || !(in >> n) || n < 1 || !AtEnd(in))
-                return fail("drag needs x1 y1 x2 y2 and a step count of 1 or more");
+            if (!ReadPoint(in, a) || !ReadPoint(in, b) || !(in >> n) || n < 1 || n > maxDragSteps || !AtEnd(in))
+                return fail("drag needs x1 y1 x2 y2 and a step count of 1 to " + std::to_string(maxDragSteps));
             out.push_back(PointerCommand(InputEvent::Type::PointerDown, a, lineNo));
             for (int i = 1; i <= n; ++i)
                 out.push_back(PointerCommand(InputEvent::Type::PointerMove, a + (b - a) * (float(i) / float(n)), lineNo));
@@ -95,6 +98,7 @@ std::optional<ReplayScript> ReplayScript::Parse(const std::string& text, std::st
         } else {
             return fail("unknown command \"" + cmd + "\"");
         }
+        if (out.size() > maxEvents) return fail("the replay sends more than " + std::to_string(maxEvents) + " events");
     }
     return script;
 }

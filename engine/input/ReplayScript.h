@@ -12,7 +12,9 @@
 //   screenshot shot.png      write a PNG of the current frame
 //   quit                     end the run
 //
-// Every command but wait takes one frame per event it sends.
+// Every command but wait takes one frame per event it sends. A UTF-8 byte-order mark
+// before the first line is skipped. Waits, drag steps and the events of the whole
+// script have limits (below); a line past them is refused like any malformed line.
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +35,10 @@ struct ReplayCommand {
 
 class ReplayScript {
 public:
+    static constexpr int maxWaitFrames = 216000;    // an hour at 60 frames a second
+    static constexpr int maxDragSteps = 3600;       // a minute of moves
+    static constexpr size_t maxEvents = 100000;     // what the whole script sends
+
     /// Parses a script; on a malformed line returns nullopt and sets error to
     /// "line N: what is wrong".
     static std::optional<ReplayScript> Parse(const std::string& text, std::string& error);

@@ -29,12 +29,32 @@ TEST(ReplayScriptParse, MalformedLinesNameTheirLine) {
         {"key home\n", "line 1: unknown key \"home\""},
         {"move 1 2 3\n", "line 1: move needs x and y"},
         {"screenshot\n", "line 1: screenshot needs one file name"},
+        {"drag 0 0 100 100 2000000000\n", "line 1: drag needs x1 y1 x2 y2 and a step count of 1 to 3600"},
+        {"wait 216001\n", "line 1: wait needs one frame count, 0 to 216000"},
+        {"wait 99999999999\n", "line 1: wait needs one frame count"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFwait 1\n", "line 1: unknown command"},  // one mark only, at the start
     };
     for (auto [text, expected] : cases) {
         std::string error;
         EXPECT_FALSE(ReplayScript::Parse(text, error)) << text;
         EXPECT_EQ(error.rfind(expected, 0), 0u) << "got: " << error;
     }
+}
+
+TEST(ReplayScriptParse, AByteOrderMarkAtTheStartIsSkipped) {
+    std::string error;
+    auto s = ReplayScript::Parse("\xEF\xBB\xBFwait 3\ntap 1 2\n", error);
+    ASSERT_TRUE(s) << error;
+    ASSERT_EQ(s->commands().size(), 3u);
+    EXPECT_EQ(s->commands()[0].frames, 3);
+}
+
+TEST(ReplayScriptParse, AScriptThatSendsTooManyEventsIsRefusedAtTheLineThatPassesTheLimit) {
+    std::string text;
+    for (int i = 0; i < 28; ++i) text += "drag 0 0 100 100 3600\n";  // 3602 events a line
+    std::string error;
+    EXPECT_FALSE(ReplayScript::Parse(text, error));
+    EXPECT_EQ(error, "line 28: the replay sends more than 100000 events");
 }
 
 TEST_F(SceneTest, ReplayFeedsOneEventAFrameInWorldPixels) {
