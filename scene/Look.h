@@ -29,6 +29,10 @@ inline constexpr Color hints = Color::Hex(0xF2A516);
 inline constexpr Color passes = Color::Hex(0x8E6BD8);
 inline constexpr Color spins = Color::Hex(0xE86A92);
 inline constexpr Color backdrop{0, 0, 0, 0.45f};
+// The new-section sign: a light honey board framed and hung in darker wood.
+inline constexpr Color signBoard = Color::Hex(0xFBE3A8);
+inline constexpr Color signWood = Color::Hex(0xB8741A);
+inline constexpr Color signGroove = Color::Hex(0xD9A441);
 
 // Type sizes (reference pixels)
 inline constexpr int titleSize = 64, headingSize = 44, questionSize = 40, buttonSize = 34, bodySize = 30,

@@ -7,6 +7,7 @@
 #include "game/app/Maintainer.h"
 #include "game/career/CareerProgressText.h"
 #include "game/puzzle/content/ContentGetter.h"
+#include "game/ui/NameHoneycomb.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -42,7 +43,7 @@ void BuildPlayer(GameObject* menu, Maintainer& m) {
     m.scoreText->gameObject()->transform().setAnchors({1, 0.5f}, {1, 0.5f});
 }
 
-/// The logo over a honeycomb of the game's own name, its first letters lit along a drag.
+/// The logo over a honeycomb of the game's own name in the language in effect, its first word lit.
 void BuildLogo(GameObject* menu) {
     GameObject* logo = Node(menu, "Logo", {520, 170}, {0, -200}, {0.5f, 1});
     logo->transform().setPivot({0.5f, 1});
@@ -50,18 +51,10 @@ void BuildLogo(GameObject* menu) {
     image->preserveAspect = true;
     image->raycastTarget = false;
     logo->AddComponent<LanguageSetterImage>()->key = "logo";
-    GameObject* comb = Node(menu, "Honeycomb", {420, 380}, {0, 60});
-    struct Cell {
-        const char* letter;
-        float x, y;
-        int state;
+    auto* comb = Node(menu, "Honeycomb", {460, 380}, {0, 60})->AddComponent<NameHoneycomb>();
+    comb->makeTile = [](GameObject* parent, const std::string& letter, float size, Vec2 position, bool lit) {
+        Tile(parent, "Tile", letter, size, position, lit ? 1 : 0);
     };
-    static constexpr float w = 128, dx = w * 0.75f, dy = w * 0.866f;
-    const Cell cells[] = {{"H", 0, 0, 1},          {"E", 0, dy, 1},          {"X", dx, dy / 2, 1},
-                          {"H", dx, -dy / 2, 0},   {"U", 0, -dy, 0},         {"N", -dx, -dy / 2, 0},
-                          {"T", -dx, dy / 2, 0}};
-    int i = 0;
-    for (const Cell& c : cells) Tile(comb, "Tile" + std::to_string(++i), c.letter, w - 8, {c.x, c.y}, c.state);
 }
 
 void BuildPlay(GameObject* menu, GameContext& game) {

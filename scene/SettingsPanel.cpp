@@ -108,7 +108,7 @@ void BuildGeneral(GameObject* screen, GameContext& game) {
 void BuildFooter(GameObject* screen, Maintainer& m) {
     GameObject* footer = Node(screen, "Footer", {656, 250}, {0, 24}, {0.5f, 0});
     footer->transform().setPivot({0.5f, 0});
-    GameContext::Bind(SecondaryButton(footer, "Quit", "quit", {0, 200}, 360, {0.5f, 0}), [](Maintainer& mm) { mm.QuitGame(); });
+    GameContext::Bind(SecondaryButton(footer, "Quit", "quit", {0, 200}, 360, {0.5f, 0}), [](Maintainer& mm) { mm.ExitConfirmPopup(true); });
     GameContext::LegalLinks(footer, -15);
     // The app controller writes the line ("Version 1.0") at every language switch.
     Text* version = Label(footer, "Version", "", look::smallSize, look::textSecondary, {400, 36}, {0, -80});

@@ -120,20 +120,43 @@ void BuildGain(GameObject* top, Maintainer& m) {
                       [](Maintainer& mm) { mm.GainPopup(false); });
 }
 
-/// The sign of a section: a hexagon ribbon with one or two lines of its name.
+/// The sign of a section: a honey-wood board hung from a nail by a cord, one or two lines
+/// of its name carved dark into it. The lines are the first children (the app controller
+/// writes their keys); the cord and the nails come after them.
 std::unique_ptr<GameObject> Sign(int lines) {
     auto sign = GameObject::Create(lines == 1 ? "SignSingle" : "SignDouble");
-    sign->transform().setSizeDelta({440, 180});
-    auto* plate = sign->AddComponent<Image>();
-    plate->sprite = Sprite::RoundedRect(look::cardRadius).Painted(look::primary, look::primaryPressed, 5);
-    plate->shadow = true;
-    plate->raycastTarget = false;
+    sign->transform().setSizeDelta({460, 150});
+    sign->transform().setAnchoredPosition({0, -20});
+    auto* board = sign->AddComponent<Image>();
+    board->sprite = Sprite::RoundedRect(look::cellRadius).Painted(look::signBoard, look::signWood, 7);
+    board->shadow = true;
+    board->raycastTarget = false;
     for (int i = 0; i < lines; ++i) {
-        float y = lines == 1 ? 0 : (i == 0 ? 38 : -38);
+        float y = lines == 1 ? 0 : (i == 0 ? 30 : -30);
         Text* t = Label(sign.get(), "Line" + std::to_string(i + 1), "", lines == 1 ? look::titleSize - 8 : look::headingSize + 4,
-                        look::onPrimary, {420, lines == 1 ? 150.0f : 76.0f}, {0, y}, TextAnchor::MiddleCenter, FontWeight::Heavy);
+                        look::textDark, {420, lines == 1 ? 120.0f : 60.0f}, {0, y}, TextAnchor::MiddleCenter, FontWeight::Heavy);
         t->gameObject()->AddComponent<LanguageSetterText>();
     }
+    auto* groove = Node(sign.get(), "Groove", {432, 122})->AddComponent<Image>();
+    groove->sprite = Sprite::RoundedRect(look::cellRadius - 4).Painted({0, 0, 0, 0}, look::signGroove, 2);
+    groove->raycastTarget = false;
+    for (float side : {-1.0f, 1.0f}) {
+        // From a corner nail up to the hook: 150 across, 79 up.
+        GameObject* cord = Node(sign.get(), side < 0 ? "CordLeft" : "CordRight", {6, 170}, {side * 75, 115});
+        cord->transform().setLocalRotation(side * 62);
+        auto* c = cord->AddComponent<Image>();
+        c->sprite = Sprite::RoundedRect(3);
+        c->color = look::signWood;
+        c->raycastTarget = false;
+        auto* nail = Node(sign.get(), side < 0 ? "NailLeft" : "NailRight", {14, 14}, {side * 150, 75})->AddComponent<Image>();
+        nail->sprite = Sprite::Circle();
+        nail->color = look::signWood;
+        nail->raycastTarget = false;
+    }
+    auto* hook = Node(sign.get(), "Nail", {22, 22}, {0, 154})->AddComponent<Image>();
+    hook->sprite = Sprite::Circle();
+    hook->color = look::textDark;
+    hook->raycastTarget = false;
     return sign;
 }
 
@@ -198,6 +221,23 @@ void BuildRateUs(GameObject* parent, Maintainer& m) {
     SecondaryButton(p.card, "Later", "later", {0, 70}, 440, {0.5f, 0})->onClick.AddListener(close);
 }
 
+/// The question before the game ends: yes leaves, no and the close button stay.
+void BuildExitConfirm(GameObject* top, Maintainer& m) {
+    Popup p = MakePopup(top, "ExitConfirmPopup", "exit_confirm", 420);
+    // The question is the whole message: a wider box below the close button, on two lines if it needs them.
+    Transform& question = p.title->gameObject()->transform();
+    question.setSizeDelta({520, 110});
+    question.setAnchoredPosition({0, -160});
+    m.exitConfirmPopup = p.root;
+    auto stay = [](Maintainer& mm) { mm.ExitConfirmPopup(false); };
+    GameContext::Bind(p.close, stay);
+    GameContext::Bind(SecondaryButton(p.card, "No", "no", {-134, 64}, 250, {0.5f, 0}), stay);
+    GameContext::Bind(PrimaryButton(p.card, "Yes", "yes", {134, 64}, 250, {0.5f, 0}), [](Maintainer& mm) {
+        mm.ExitConfirmPopup(false);
+        mm.QuitGame();
+    });
+}
+
 void BuildLoading(GameObject* parent, Maintainer& m) {
     GameObject* loading = parent->AddChild("Loading");
     loading->transform().Stretch();
@@ -234,6 +274,7 @@ void SharedPopups::Build(GameContext& game) {
     BuildGain(top, m);
     BuildNewMap(top, m);
     BuildLanguage(top, m);
+    BuildExitConfirm(top, m);
     top->SetActive(false);
     BuildLoading(game.root, m);
 }

@@ -5,6 +5,7 @@
 #include "engine/app/GameServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/FontRasterizer.h"
 #include "game/app/AdsManager.h"
 #include "game/app/AnalyticsManager.h"
 #include "game/app/Language.h"
@@ -37,11 +38,12 @@ void Notify(Nohut::NotificationType type, const std::string& titleKey, const std
                                                                : Nohut::NotificationImageType::User);
 }
 
-/// A desktop has no store app: when the store link cannot be opened the player gets it to read.
-void OpenStoreUrl() {
-    std::string url = StoreUrl();
-    auto showUrl = [url] { Notify(Nohut::NotificationType::Info, "store_link", url); };
-    if (!Application::OpenURL(url, showUrl)) showUrl();
+/// Opens a page for the player. When the system cannot open it (a desktop has no store app,
+/// a browser may be missing) the player reads which page failed, in the language in effect;
+/// the address itself means nothing to a player and is never shown.
+void OpenPage(const std::string& url, const std::string& pageKey) {
+    auto tell = [pageKey] { Notify(Nohut::NotificationType::Error, pageKey, Language::Get("url_cannot_open")); };
+    if (!Application::OpenURL(url, tell)) tell();
 }
 }  // namespace
 
@@ -210,18 +212,22 @@ void Maintainer::LanguageChanged() {
 }
 
 
-void Maintainer::OpenURLPrivacyPolicy() { OpenURL(legalPagesBaseUrl + Global::tempClientLanguage + "/privacy-policy"); }
+void Maintainer::OpenURLPrivacyPolicy() {
+    OpenPage(legalPagesBaseUrl + Global::tempClientLanguage + "/privacy-policy", "privacy_policy");
+}
 
-void Maintainer::OpenURLTermsOfUse() { OpenURL(legalPagesBaseUrl + Global::tempClientLanguage + "/terms-of-services"); }
+void Maintainer::OpenURLTermsOfUse() {
+    OpenPage(legalPagesBaseUrl + Global::tempClientLanguage + "/terms-of-services", "terms_of_service");
+}
 
-void Maintainer::OpenURL(const std::string& url) { Application::OpenURL(url); }
+void Maintainer::OpenURL(const std::string& url) { OpenPage(url, "error"); }
 
-void Maintainer::OpenStore() { OpenStoreUrl(); }
+void Maintainer::OpenStore() { OpenPage(StoreUrl(), "store_link"); }
 
 void Maintainer::RateUs() {
     Global::setRate_us_clicked(1);
     if (AnalyticsManager* a = AnalyticsManager::Instance) a->LogEvent("rate_us");
-    OpenStoreUrl();
+    OpenStore();
 }
 
 // The desktop's share sheet is the clipboard: the text goes there and the player is told.
@@ -233,6 +239,8 @@ void Maintainer::ShareApp() {
 }
 
 void Maintainer::QuitGame() { Application::Quit(); }
+
+void Maintainer::ExitConfirmPopup(bool willOpen) { ShowPopup(exitConfirmPopup.get(), willOpen); }
 
 // ---- popups ----
 
@@ -296,6 +304,17 @@ GameObject* CreateUnder(const Template& make, GameObject* parent) {
     return parent->Attach(make());
 }
 
+/// Whether a name fits on the one line of the single sign at the size the sign shows it.
+bool FitsOneLine(const Template& single, const std::string& name, FontRasterizer* fonts) {
+    if (!single || !fonts) return true;
+    std::unique_ptr<GameObject> probe = single();  // never attached: it only tells its line's box and size
+    Text* line = probe->childCount() > 0 ? probe->GetChild(0)->GetComponent<Text>() : nullptr;
+    if (!line) return true;
+    return fonts->Measure(line->weight, line->fontSize(), name) <= line->gameObject()->transform().sizeDelta().x;
+}
+
+bool HasText(const std::string& key) { return Language::Get(key).rfind("!!!", 0) != 0; }
+
 void SetChildKey(GameObject* sign, int child, const std::string& key) {
     if (child >= sign->childCount()) return;
     if (auto* t = sign->GetChild(child)->GetComponent<LanguageSetterText>()) t->SetKey(key);
@@ -330,7 +349,10 @@ void Maintainer::NewMapPopupClose() {
 void Maintainer::NewMapPopupCreateSign(int mapIndex) {
     if (GameObject* old = newMapSign.get()) hh::Destroy(old);
     std::string key = "career_level_" + std::to_string(mapIndex);
-    bool twoLines = mapIndex == 0 || mapIndex == 1 || (mapIndex >= 4 && mapIndex <= 7);
+    // A name is split over the double sign only when one line cannot hold it and it has its two halves.
+    Scene* s = scene();
+    bool twoLines = HasText(key + "_1") && HasText(key + "_2") &&
+                    !FitsOneLine(newMapSignSingle, Language::Get(key), s ? s->fonts() : nullptr);
     GameObject* sign = CreateUnder(twoLines ? newMapSignDouble : newMapSignSingle, newMapSignPos.get());
     newMapSign = sign;
     if (!sign) return;

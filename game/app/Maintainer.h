@@ -4,8 +4,8 @@
 // profile refreshes through its listener, the leaderboard, a language switch (the
 // language view refreshes every localized object, then the version line), the
 // low-memory warning, the shared popups (loading, out of stock, gains, the new
-// section, language, rating) over the top-order canvas, and the app-level actions
-// of the menu buttons: the legal pages, the store page, rating, sharing, quitting.
+// section, language, rating, leaving) over the top-order canvas, and the app-level
+// actions of the menu buttons: the legal pages, the store page, rating, sharing, quitting.
 #include <string>
 #include <vector>
 
@@ -44,6 +44,7 @@ public:
     Template gainItem;
     Ref<LanguageSetterText> gainTitleText, gainDetailText;
     Ref<GameObject> newMapPopup, newMapSignPos, newMapSign;
+    Ref<GameObject> exitConfirmPopup;  // asks before the game ends
     Template newMapSignSingle, newMapSignDouble;  // texts at child 0 (and 1)
     bool isLoadingShowing = false;
     bool isNoLeftPopupShowing = false;
@@ -92,6 +93,8 @@ public:
     void RateUs();
     void ShareApp();
     void QuitGame();
+    /// The question before leaving: its yes quits, its no and close keep playing.
+    void ExitConfirmPopup(bool willOpen);
 
 private:
     void SetLayersInput(bool takesInput);

@@ -79,15 +79,34 @@ TEST_F(MaintainerActionsTest, RatingRemembersTheClickAndOpensTheStore) {
     EXPECT_TRUE(nohut->notifTitle->text().empty()) << "nothing to tell while the store opens";
 }
 
-TEST_F(MaintainerActionsTest, AStoreLinkTheDesktopCannotOpenIsShownToThePlayer) {
-    maintainer->OpenStore();  // the handler starts, then gives up
-    ASSERT_TRUE(services.lastFailure);
-    services.lastFailure();
-    EXPECT_EQ(Shown(), Language::Get("store_link") + " | market://details?id=org.hexhunt.game");
-    services.openWorks = false;  // no handler at all
-    nohut->notifMessage->setText("");
-    maintainer->OpenStore();
-    EXPECT_EQ(nohut->notifMessage->text(), "market://details?id=org.hexhunt.game");
+TEST_F(MaintainerActionsTest, ALinkThatCannotBeOpenedNamesThePageInThePlayersLanguageNeverItsAddress) {
+    struct Case {
+        void (Maintainer::*open)();
+        const char* pageKey;
+    };
+    const Case cases[] = {{&Maintainer::OpenStore, "store_link"},
+                          {&Maintainer::OpenURLPrivacyPolicy, "privacy_policy"},
+                          {&Maintainer::OpenURLTermsOfUse, "terms_of_service"}};
+    for (const char* language : {"en", "tr"}) {
+        Language::SwitchLanguage(language);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(language) + " " + c.pageKey);
+            std::string expected = Language::Get(c.pageKey) + " | " + Language::Get("url_cannot_open");
+            services.openWorks = true;  // the system starts opening it, then gives up
+            services.lastFailure = nullptr;
+            nohut->notifMessage->setText("");
+            (maintainer->*c.open)();
+            ASSERT_TRUE(services.lastFailure);
+            EXPECT_TRUE(nohut->notifMessage->text().empty()) << "nothing to tell while it opens";
+            services.lastFailure();
+            EXPECT_EQ(Shown(), expected);
+            services.openWorks = false;  // no way to open it at all
+            nohut->notifMessage->setText("");
+            (maintainer->*c.open)();
+            EXPECT_EQ(Shown(), expected);
+            EXPECT_EQ(Shown().find("://"), std::string::npos);
+        }
+    }
 }
 
 TEST_F(MaintainerActionsTest, SharingPutsTheTextOnTheClipboardAndSaysSo) {

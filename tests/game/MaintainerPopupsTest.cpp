@@ -55,9 +55,14 @@ protected:
         g->AddComponent<LanguageSetterText>();
         return g;
     }
+    /// Signs whose lines are 420 wide; the single one writes at 56 (the test font: 28 a letter, so 15 letters fit).
     static std::unique_ptr<GameObject> Sign(int lines) {
         auto sign = GameObject::Create(lines == 1 ? "SignSingle" : "SignDouble");
-        for (int i = 0; i < lines; ++i) KeyedText(sign.get(), "Line");
+        for (int i = 0; i < lines; ++i) {
+            GameObject* line = KeyedText(sign.get(), "Line");
+            line->transform().setSizeDelta({420, 60});
+            line->GetComponent<Text>()->setFontSize(lines == 1 ? 56 : 48);
+        }
         return sign;
     }
     static std::unique_ptr<GameObject> GainTile() {
@@ -173,14 +178,36 @@ TEST_F(MaintainerPopupsTest, GainsStackTilesThatShowTheKindAndTheAmount) {
     EXPECT_EQ(tile(2)->GetChild(1)->GetComponent<Text>()->text(), "1.500") << "Turkish groups them with a dot";
 }
 
+TEST_F(MaintainerPopupsTest, TheNewSectionSignKeepsANameThatFitsOnOneLine) {
+    struct Case {
+        const char* language;
+        int section;
+        std::vector<std::string> keys;
+    };
+    const Case cases[] = {
+        {"en", 0, {"career_level_0"}},                        // "First Steps": fits, though it has halves
+        {"en", 6, {"career_level_6"}},                        // "Queen's Court"
+        {"tr", 6, {"career_level_6_1", "career_level_6_2"}},  // "Kraliçenin Sarayı": too long, split
+        {"tr", 3, {"career_level_3"}},                        // "Kovan Kurucuları": too long, no halves
+    };
+    for (const Case& c : cases) {
+        Language::SwitchLanguage(c.language);
+        m->NewMapPopup(true, c.section);
+        EXPECT_EQ(SignKeys(), c.keys) << c.language << " section " << c.section;
+        m->NewMapPopupClose();
+        Step();
+    }
+}
+
 TEST_F(MaintainerPopupsTest, TheNewSectionSignFitsItsNameAndTheAnnouncementClosesItself) {
     m->NewMapPopup(true, 2);
     EXPECT_EQ(SignKeys(), (std::vector<std::string>{"career_level_2"}));
     Step(int(2.0f / dt));
-    m->NewMapPopup(true, 5);  // a second opening replaces the sign and restarts the time
+    Language::SwitchLanguage("tr");
+    m->NewMapPopup(true, 6);  // a second opening replaces the sign and restarts the time
     Step();
     ASSERT_EQ(m->newMapSignPos->childCount(), 1) << "the old sign is gone";
-    EXPECT_EQ(SignKeys(), (std::vector<std::string>{"career_level_5_1", "career_level_5_2"}));
+    EXPECT_EQ(SignKeys(), (std::vector<std::string>{"career_level_6_1", "career_level_6_2"}));
     Step(int(3.4f / dt));
     EXPECT_TRUE(m->newMapPopup->activeSelf());
     Step(int(0.2f / dt));

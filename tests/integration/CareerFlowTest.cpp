@@ -160,9 +160,9 @@ TEST_F(CareerFlow, AChapterEndOpensTheMapAndANewSectionItsAnnouncement) {
     EXPECT_FALSE(game.Shown("TopOrder/NewMapPopup"));
     SolveLevel();  // level 10 ends section 0 (and chapter 2)
     EXPECT_TRUE(game.Shown("TopOrder/NewMapPopup"));
-    GameObject* sign = game.Find("TopOrder/NewMapPopup/Card/SignPos/SignDouble");
+    GameObject* sign = game.Find("TopOrder/NewMapPopup/Card/SignPos/SignSingle");
     ASSERT_TRUE(sign);
-    EXPECT_EQ(sign->Find("Line1")->GetComponent<Text>()->text(), Language::Get("career_level_1_1"));
+    EXPECT_EQ(sign->Find("Line1")->GetComponent<Text>()->text(), Language::Get("career_level_1"));
     EXPECT_EQ(Global::careerMilestoneReached, 3);
     EXPECT_TRUE(Global::isChapterAchieved);
     // Opened at level 10 itself, the screen already counts section 1: no announcement.

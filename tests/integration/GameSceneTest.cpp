@@ -187,18 +187,19 @@ TEST_F(MainMenuTest, TheGainPopupStacksItsItemsAndTheAnnouncementClosesItself) {
 
     m->NewMapPopup(true, 1);
     game.Frames(2);
-    GameObject* sign = game.Find("TopOrder/NewMapPopup/Card/SignPos/SignDouble");
-    ASSERT_TRUE(sign);
-    EXPECT_EQ(sign->Find("Line1")->GetComponent<Text>()->text(), Language::Get("career_level_1_1"));
-    EXPECT_EQ(sign->Find("Line2")->GetComponent<Text>()->text(), Language::Get("career_level_1_2"));
+    GameObject* sign = game.Find("TopOrder/NewMapPopup/Card/SignPos/SignSingle");
+    ASSERT_TRUE(sign) << "a name that fits on one line keeps it";
+    EXPECT_EQ(sign->Find("Line1")->GetComponent<Text>()->text(), Language::Get("career_level_1"));
+    EXPECT_EQ(sign->Find("Line1")->GetComponent<Text>()->shownLines().size(), 1u);
     game.Frames(60 * 3 + 20);  // 3.4 s
     EXPECT_TRUE(game.Shown("TopOrder/NewMapPopup"));
     game.Frames(12);  // past 3.5 s
     EXPECT_FALSE(game.Shown("TopOrder/NewMapPopup"));
     m->NewMapPopup(true, 3);
     game.Frames(2);
-    EXPECT_TRUE(game.Find("TopOrder/NewMapPopup/Card/SignPos/SignSingle"));
-    EXPECT_FALSE(game.Find("TopOrder/NewMapPopup/Card/SignPos/SignDouble")) << "the old sign goes";
+    GameObject* card = game.Find("TopOrder/NewMapPopup/Card/SignPos");
+    ASSERT_EQ(card->childCount(), 1) << "the old sign goes";
+    EXPECT_EQ(card->GetChild(0)->Find("Line1")->GetComponent<Text>()->text(), Language::Get("career_level_3"));
     game.Tap("TopOrder/NewMapPopup/Card/Continue");
     EXPECT_FALSE(game.Shown("TopOrder/NewMapPopup"));
 }
@@ -219,6 +220,20 @@ TEST_F(MainMenuTest, TheRatePopupRatesOrWaitsAndGivesTheMenuBack) {
     EXPECT_EQ(Global::rate_us_clicked(), 1);
     EXPECT_EQ(game.app.opened.back(), "market://details?id=org.hexhunt.game");
     EXPECT_TRUE(menu->interactable);
+}
+
+TEST_F(MainMenuTest, LeavingFromTheSettingsAsksFirstAndNoKeepsPlaying) {
+    game.Tap("Screens/MainMenu/Settings");
+    game.Tap("Screens/Settings/Footer/Quit", 15);
+    EXPECT_TRUE(game.Shown("TopOrder/ExitConfirmPopup"));
+    EXPECT_EQ(game.TextOf("TopOrder/ExitConfirmPopup/Card/Title"), Language::Get("exit_confirm"));
+    EXPECT_FALSE(Application::quitRequested()) << "not before the player says so";
+    game.Tap("TopOrder/ExitConfirmPopup/Card/No");
+    EXPECT_FALSE(game.Shown("TopOrder/ExitConfirmPopup"));
+    EXPECT_FALSE(Application::quitRequested());
+    game.Tap("Screens/Settings/Footer/Quit", 15);
+    game.Tap("TopOrder/ExitConfirmPopup/Card/Yes", 1);
+    EXPECT_TRUE(Application::quitRequested());
 }
 
 }  // namespace hh::test
