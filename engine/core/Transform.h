@@ -13,6 +13,7 @@ class GameObject;
 class Transform {
 public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
+    GameObject* gameObject() const { return owner_; }
 
     // ---- local ----
     Vec3 localPosition() const;

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "game/app/UtilScript.h"
+#include "game/puzzle/LetterHolder.h"
 #include "game/puzzle/ManagerBase.h"
 
 namespace hh {
@@ -133,6 +134,7 @@ void Letter::Found(Transform* target, int _letterIndex, const DMWord& _word) {
     letterIndex = _letterIndex;
     StopCoroutine(moveRoutine_);
     if (!target) return;
+    landingCell = target->gameObject()->GetComponent<LetterHolder>();
     Vec3 holder = target->position();
     targetPos = {holder.x, holder.y + targetPosExtraY, 0};
     maxDistance = Vec3::Distance(transform().position(), holder);
@@ -149,6 +151,11 @@ void Letter::Fly() {
     if (d <= distanceToNotify) {
         isNotifierActive = false;
         isNotified = true;
+        // The landed tile gives way to its cell, filled like a hinted one.
+        if (LetterHolder* cell = landingCell.get()) {
+            cell->Fill();
+            gameObject()->SetActive(false);
+        }
         // A short flight can reach its cell in the frame it passes half way: the next
         // letter must still leave, or the word never completes.
         if (!isNotifiedForWordMove) {

@@ -20,6 +20,7 @@
 namespace hh {
 
 class ManagerBase;
+class LetterHolder;
 
 class Letter : public Component,
                public IPointerEnterHandler,
@@ -76,6 +77,7 @@ private:
     void Fly();
 
     Ref<ManagerBase> manager;
+    Ref<LetterHolder> landingCell;  // the cell this tile flies into
     DMWord word;
     float defaultY = 0;
     Vec3 targetPos{};

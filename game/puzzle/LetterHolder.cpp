@@ -10,8 +10,15 @@ void LetterHolder::Set(const DMWord& _word, const std::string& _letter, const st
 
 void LetterHolder::Found(bool isHint) {
     isFounded = true;
-    if (isHint) SetText(letter);
+    if (isHint) Fill();
     else isFoundedWithoutHint = true;
+}
+
+void LetterHolder::Fill() {
+    filled_ = true;
+    if (Image* f = face.get(); f && filledFace.shape != Sprite::Shape::None) f->sprite = filledFace;
+    if (Text* t = text.get()) t->color = filledLetter;
+    SetText(letter);
 }
 
 void LetterHolder::SetText(const std::string& _text) {

@@ -194,7 +194,10 @@ std::unique_ptr<GameObject> MakeCell() {
     auto* img = face->AddComponent<Image>();
     img->sprite = Sprite::RoundedRect(look::cellRadius).Painted(Color::Hex(0xFFFFFF, 0.7f), Color::Hex(0xE5C07B), 3);
     img->raycastTarget = false;
-    holder->text = widgets::Label(cell.get(), "Text", "", look::cellLetterSize, look::primaryPressed,
+    holder->face = img;
+    holder->filledFace = Sprite::RoundedRect(look::cellRadius).Painted(look::cellFilled, look::tileSelectedEdge, 3);
+    holder->filledLetter = look::onFill;
+    holder->text = widgets::Label(cell.get(), "Text", "", look::cellLetterSize, look::onFill,
                                   {cellSize - 10, cellSize - 10}, {0, 0}, TextAnchor::MiddleCenter, FontWeight::Heavy);
     return cell;
 }

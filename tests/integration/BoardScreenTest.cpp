@@ -120,8 +120,26 @@ TEST(BoardScreen, DraggingAlongAWordSelectsItAndItsLettersLandInTheirCells) {
             EXPECT_TRUE(tile->isNotified) << name << " at " << size;
         }
         int filled = 0;
-        for (auto& holder : run.board->wordHolderLetterHolders) filled += holder->isFoundedWithoutHint;
+        LetterHolder* found = nullptr;
+        LetterHolder* empty = nullptr;
+        for (auto& holder : run.board->wordHolderLetterHolders) {
+            filled += holder->isFoundedWithoutHint;
+            (holder->isFoundedWithoutHint ? found : empty) = holder.get();
+            if (holder->isFoundedWithoutHint)
+                EXPECT_EQ(holder->text->text(), holder->letter) << "a found cell shows its letter at " << size;
+        }
         EXPECT_EQ(filled, int(letters.size()));
+        for (const std::string& name : path)
+            EXPECT_FALSE(run.board->letters.at(name)->gameObject()->activeSelf()) << "a landed tile gives way to its cell";
+        // A hinted cell looks like a found one: the same face, letter size and colour.
+        ASSERT_TRUE(found && empty);
+        empty->Found(true);
+        run.Frames(1);
+        EXPECT_EQ(empty->text->text(), empty->letter);
+        EXPECT_EQ(empty->face->sprite, found->face->sprite);
+        EXPECT_EQ(empty->text->shownFontSize(), found->text->shownFontSize());
+        EXPECT_EQ(empty->text->color, found->text->color);
+        EXPECT_NE(found->face->sprite, Sprite::RoundedRect(0)) << "filled";
         run.Shot(("board_landed_" + size).c_str());
 
         run.Drag(SplitNames(run.board->words[0].answer));  // the last word
