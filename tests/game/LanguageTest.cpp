@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -121,48 +123,81 @@ TEST_F(LanguageTest, ASwitchRefreshesEveryTextShownOrHiddenAndTheVersionLine) {
     EXPECT_EQ(play->text->text(), "Oyna");
 }
 
-TEST(LanguageFiles, BothLanguagesHoldTheSameKeysAndEveryKeyTheGameUses) {
+/// What the game's sources say about keys: the keys they ask for by name (Get("..."),
+/// SetKey("..."), key = "..."), every lower-case string literal they hold, and the stems of
+/// keys they build at run time ("praise_" + n).
+struct SourceKeys {
+    std::set<std::string> asked, literals, stems;
+};
+
+SourceKeys ScanSources() {
+    SourceKeys found;
+    const std::regex literal(R"re("([a-z][a-z0-9_]*)"(\s*\+)?)re");
+    for (const char* dir : {"game", "scene", "app"})
+        for (auto& f : fs::recursive_directory_iterator(std::string(HEXHUNT_SOURCE_DIR) + "/" + dir)) {
+            if (f.path().extension() != ".cpp" && f.path().extension() != ".h") continue;
+            std::ifstream in(f.path());
+            std::string line;
+            while (std::getline(in, line)) {
+                for (std::sregex_iterator m(line.begin(), line.end(), literal), end; m != end; ++m)
+                    ((*m)[2].matched ? found.stems : found.literals).insert((*m)[1].str());
+                if (line.find("LanguageSetterImage") != std::string::npos) continue;  // picture keys
+                for (const char* call : {"Get(\"", "SetKey(\"", "key = \""})
+                    for (size_t at = line.find(call); at != std::string::npos; at = line.find(call, at + 1)) {
+                        size_t start = at + std::strlen(call), end = line.find('"', start);
+                        std::string key = line.substr(start, end - start);
+                        bool stem = line.compare(end, 4, "\" + ") == 0;
+                        if (!stem && !key.empty() && std::islower(static_cast<unsigned char>(key[0]))) found.asked.insert(key);
+                    }
+            }
+        }
+    return found;
+}
+
+TEST(LanguageFiles, BothLanguagesHoldTheSameKeys) {
     std::set<std::string> en = KeysOf(kData + "/Localization/Lang_en.xml");
     std::set<std::string> tr = KeysOf(kData + "/Localization/Lang_tr.xml");
     ASSERT_GT(en.size(), 100u);
     for (auto& k : en) EXPECT_TRUE(tr.count(k)) << "Turkish lacks " << k;
     for (auto& k : tr) EXPECT_TRUE(en.count(k)) << "English lacks " << k;
+}
 
-    // Keys built at run time from a stem.
-    std::set<std::string> used = {"level", "level_hidden", "level_c", "level_locked", "level_current",
-                                  "level_finished", "error", "warning", "career_same_word", "no_hint_use",
-                                  "low_memory_device", "rewarded_fail", "no_level_wait", "no_level_left",
-                                  "gained_reward", "rewards", "share", "u_version", "u_sound_on", "u_sound_off",
-                                  "u_music_on", "u_music_off", "diamond", "pass", "hint", "spin_remaining"};
+TEST(LanguageFiles, EveryKeyTheGameAsksForIsInBothFiles) {
+    std::set<std::string> en = KeysOf(kData + "/Localization/Lang_en.xml");
+    std::set<std::string> tr = KeysOf(kData + "/Localization/Lang_tr.xml");
+    std::set<std::string> used = ScanSources().asked;
+    // The families of keys built at run time from a stem.
     for (int s = 0; s < 8; ++s) used.insert("career_level_" + std::to_string(s));
-    for (int s : {0, 1, 4, 5, 6, 7})
-        for (const char* part : {"_1", "_2"}) used.insert("career_level_" + std::to_string(s) + part);
-    for (int n = 0; n <= 11; ++n) used.insert("tut_game_" + std::to_string(n));
     for (const char* need : {"hint", "pass", "dia", "spin"}) used.insert(std::string("no_left_") + need);
     for (int n = 0; n < 4; ++n) used.insert("praise_" + std::to_string(n));
-    // Keys written in the code and the scene: Get("..."), SetKey("..."), KeyLabel(..., "...", ...),
-    // buttons' label keys.
-    for (const char* dir : {"game", "scene"})
-        for (auto& f : fs::recursive_directory_iterator(std::string(HEXHUNT_SOURCE_DIR) + "/" + dir)) {
-            if (f.path().extension() != ".cpp") continue;
-            std::ifstream in(f.path());
-            std::string line;
-            while (std::getline(in, line)) {
-                if (line.find("LanguageSetterImage") != std::string::npos) continue;  // picture keys
-                for (const char* call : {"Get(\"", "SetKey(\"", "key = \""}) {
-                    for (size_t at = line.find(call); at != std::string::npos; at = line.find(call, at + 1)) {
-                        size_t start = at + std::strlen(call), end = line.find('"', start);
-                        std::string key = line.substr(start, end - start);
-                        bool stem = line.compare(end, 4, "\" + ") == 0;  // a key built at run time
-                        if (!stem && !key.empty() && std::islower(static_cast<unsigned char>(key[0]))) used.insert(key);
-                    }
-                }
-            }
-        }
+    for (const char* kind : {"diamond", "pass", "hint", "spin_remaining"}) used.insert(kind);
     for (const std::string& k : used) {
         EXPECT_TRUE(en.count(k)) << "no English text for \"" << k << "\"";
         EXPECT_TRUE(tr.count(k)) << "no Turkish text for \"" << k << "\"";
     }
+}
+
+TEST(LanguageFiles, EveryKeyInTheFilesIsUsedByTheGame) {
+    SourceKeys sources = ScanSources();
+    for (const char* file : {"/Localization/Lang_en.xml", "/Localization/Lang_tr.xml"})
+        for (const std::string& k : KeysOf(kData + file)) {
+            bool built = std::any_of(sources.stems.begin(), sources.stems.end(),
+                                     [&](const std::string& stem) { return k.rfind(stem, 0) == 0 && k.size() > stem.size(); });
+            EXPECT_TRUE(sources.literals.count(k) || built) << file << ": no screen uses \"" << k << "\"";
+        }
+}
+
+TEST(LanguageFiles, TurkishNamesALevelSeviyeAndOnlyASectionBolum) {
+    std::ifstream in(kData + "/Localization/Lang_tr.xml");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    // The texts about a section of the career; every other text speaks of levels.
+    const std::set<std::string> aboutSections = {"new_section_title"};
+    for (auto& [key, text] : Language::ParseEntries(ss.str())) {
+        bool saysBolum = text.find("ölüm") != std::string::npos;  // bölüm, Bölüm, bölümü ...
+        EXPECT_EQ(saysBolum, aboutSections.count(key) > 0) << key << ": " << text;
+    }
+    EXPECT_EQ(Language::ParseEntries(ss.str())["level"], "Seviye");
 }
 
 }  // namespace hh::test
