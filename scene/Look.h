@@ -30,6 +30,13 @@ inline constexpr Color diamonds = Color::Hex(0x39B6E6);
 inline constexpr Color hints = Color::Hex(0xF2A516);
 inline constexpr Color passes = Color::Hex(0x8E6BD8);
 inline constexpr Color spins = Color::Hex(0xE86A92);
+/// The tint that turns `from` into `to` (a button's pressed shade from the palette).
+constexpr Color TintFrom(Color from, Color to) {
+    auto ratio = [](float a, float b) { return a > 0 ? b / a : 1.0f; };
+    return {ratio(from.r, to.r), ratio(from.g, to.g), ratio(from.b, to.b), 1};
+}
+inline constexpr Color pressedOnPrimary = TintFrom(primary, primaryPressed);  // amber to its pressed amber
+inline constexpr Color pressedOnCard = TintFrom(card, cardBorder);            // a card face to its edge
 inline constexpr Color backdrop{0, 0, 0, 0.45f};
 // The new-section sign: a light honey board framed and hung in darker wood.
 inline constexpr Color signBoard = Color::Hex(0xFBE3A8);

@@ -44,7 +44,9 @@ GameObject* OptionArea(GameObject* card, const char* name, Icon icon, Color colo
     bg->color = Color::Hex(0xFFF3D6);
     KindPicture(area, "Picture", icon, color, 88, {0, 36});
     KeyLabel(area, "Caption", key, look::smallSize, look::textDark, {160, 64}, {0, -56})->raycastTarget = false;
-    area->AddComponent<Button>()->targetGraphic = bg;
+    auto* button = area->AddComponent<Button>();
+    button->targetGraphic = bg;
+    button->pressedColor = look::pressedOnCard;
     return area;
 }
 

@@ -96,7 +96,7 @@ Button* MakeButton(GameObject* parent, std::string name, std::string label, Vec2
     t->raycastTarget = false;
     auto* b = g->AddComponent<Button>();
     b->targetGraphic = img;
-    b->pressedColor = Color{0.9f, 0.85f, 0.8f, 1};
+    b->pressedColor = primary ? look::pressedOnPrimary : look::pressedOnCard;
     return b;
 }
 }  // namespace
@@ -123,6 +123,7 @@ Button* IconButton(GameObject* parent, std::string name, Icon icon, Vec2 positio
     gi->raycastTarget = false;
     auto* b = g->AddComponent<Button>();
     b->targetGraphic = img;
+    b->pressedColor = look::pressedOnCard;
     return b;
 }
 

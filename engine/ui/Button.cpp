@@ -55,6 +55,9 @@ void Button::ApplyTint() {
 }
 
 void Button::Update() {
+    // A canvas group above may have changed since the last event (a popup opened or
+    // closed over the button): the tint follows what the button is now.
+    ApplyTint();
     if (!pop) return;
     float dt = Time::unscaledDeltaTime();
     float target = scale_;

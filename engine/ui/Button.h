@@ -1,7 +1,9 @@
 #pragma once
 // A button: click handlers run in registration order; Press() runs them as a tap
 // does. The pressed look tints the target graphic (its colour stays as set) and,
-// with pop on, scales to 0.92 and springs back past 1.04.
+// with pop on, scales to 0.92 and springs back past 1.04. The tint shows the state
+// of the moment: pressed only while the finger is down on it, normal again once it
+// leaves, the button is hidden or the group that held it back lets it go.
 #include "engine/core/Event.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/ui/Graphic.h"

@@ -56,6 +56,36 @@ TEST_F(Widgets, ATapClicksAndPopsTheButtonUnlessItsGroupForbids) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Widgets, AButtonNeverStaysTintedOnceItIsFreeAgain) {
+    GameObject* canvas = MakeCanvas();
+    GameObject* panel = MakeRect(canvas, "panel", {720, 1280});
+    auto* group = panel->AddComponent<CanvasGroup>();
+    GameObject* go = MakeRect(panel, "b", {200, 80});
+    auto* img = go->AddComponent<Image>();
+    auto* button = go->AddComponent<Button>();
+    button->targetGraphic = img;
+    // Its click opens a popup: the panel waits behind it, and the finger leaves.
+    button->onClick.AddListener([&] { group->interactable = false; });
+    Step();
+    scene.PushInput({InputEvent::Type::PointerDown, 0, {0, 0}});
+    Step();
+    scene.PushInput({InputEvent::Type::PointerUp, 0, {0, 0}});
+    scene.PushInput({InputEvent::Type::PointerMove, 0, {300, 600}});
+    Step(2);
+    EXPECT_EQ(img->tint, button->disabledColor) << "held back with its panel";
+    group->interactable = true;  // the popup closed
+    Step();
+    EXPECT_EQ(img->tint, button->normalColor);
+    // Hidden while held down: shown again, it is not pressed.
+    scene.PushInput({InputEvent::Type::PointerDown, 0, {0, 0}});
+    Step();
+    EXPECT_EQ(img->tint, button->pressedColor);
+    panel->SetActive(false);
+    panel->SetActive(true);
+    Step();
+    EXPECT_EQ(img->tint, button->normalColor);
+}
+
 TEST_F(Widgets, TextWrapsAtSpacesAndShrinksToFit) {
     GameObject* canvas = MakeCanvas();
     auto* text = MakeRect(canvas, "t", {100, 100})->AddComponent<Text>();
