@@ -40,7 +40,7 @@ std::string ColorKey(const Color& c) {
 void SpriteCache::SetImageLoader(ImageLoader loader) { loader_ = std::move(loader); }
 
 SpriteCache::~SpriteCache() {
-    for (auto& [key, tex] : entries_) store_.Release(tex.texture);
+    for (auto& [key, entry] : entries_) store_.Release(entry.tex.texture);
 }
 
 SpriteTexture SpriteCache::Get(const Sprite& sprite, float pixelWidth, float pixelHeight, float radius, float blur,
@@ -49,22 +49,69 @@ SpriteTexture SpriteCache::Get(const Sprite& sprite, float pixelWidth, float pix
     int r = int(std::round(radius)), b = int(std::round(blur));
     int o = sprite.outline.a > 0 ? int(std::round(outlinePixels)) : 0;
     std::string paint = ColorKey(sprite.fill) + "/" + (o > 0 ? ColorKey(sprite.outline) + "/" + std::to_string(o) : "");
-    std::string key;
+    std::string key, family;
     switch (sprite.shape) {
         case Sprite::Shape::RoundedRect:  // size-independent: a nine-slice corner texture
             key = "rr:" + std::to_string(r) + ":" + std::to_string(b) + ":" + paint;
             break;
         case Sprite::Shape::File: key = "file:" + sprite.file; break;
         default:
-            key = std::to_string(int(sprite.shape)) + ":" + std::to_string(int(sprite.icon)) + ":" +
-                  std::to_string(w) + "x" + std::to_string(h) + ":" + std::to_string(int(sprite.cornerRadius * 1000)) +
-                  ":" + std::to_string(int(sprite.stroke * 1000)) + ":" + std::to_string(b) + ":" + paint;
+            // The family leaves out the size and what grows with it (blur, outline width).
+            family = std::to_string(int(sprite.shape)) + ":" + std::to_string(int(sprite.icon)) + ":" +
+                     std::to_string(int(sprite.cornerRadius * 1000)) + ":" + std::to_string(int(sprite.stroke * 1000)) +
+                     ":" + ColorKey(sprite.fill) + (b > 0 ? ":soft" : "") +
+                     (o > 0 ? ":outline " + ColorKey(sprite.outline) : "");
+            key = family + ":" + std::to_string(w) + "x" + std::to_string(h) + ":" + std::to_string(b) + ":" +
+                  std::to_string(o);
     }
-    auto it = entries_.find(key);
-    if (it != entries_.end()) return it->second;
-    SpriteTexture tex = Render(sprite, w, h, float(r), float(b), float(o));
-    entries_.emplace(key, tex);
-    return tex;
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.tex;
+    }
+    if (!family.empty() && motion_.Borrow(family, key, frame_))
+        if (const Entry* near = Nearest(family, w, h)) return near->tex;
+    Entry entry{Render(sprite, w, h, float(r), float(b), float(o)), frame_, family};
+    if (!family.empty()) sizes_[family].push_back({w, h, key});
+    entries_.emplace(key, entry);
+    return entry.tex;
+}
+
+const SpriteCache::Entry* SpriteCache::Nearest(const std::string& family, int w, int h) {
+    auto sizes = sizes_.find(family);
+    if (sizes == sizes_.end()) return nullptr;
+    const Size* best = nullptr;
+    float bestFactor = 2.0f;
+    for (const Size& size : sizes->second) {
+        float fw = float(std::max(w, size.width)) / float(std::min(w, size.width));
+        float fh = float(std::max(h, size.height)) / float(std::min(h, size.height));
+        if (std::max(fw, fh) <= bestFactor) best = &size, bestFactor = std::max(fw, fh);
+    }
+    if (!best) return nullptr;
+    Entry& entry = entries_.at(best->key);
+    entry.lastUsed = frame_;
+    return &entry;
+}
+
+void SpriteCache::Trim(long frame, long maxAgeFrames) {
+    frame_ = frame;
+    if (frame % 60 != 0) return;
+    motion_.Forget(frame);
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame - it->second.lastUsed > maxAgeFrames) {
+            Forget(it->first, it->second);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SpriteCache::Forget(const std::string& key, const Entry& entry) {
+    store_.Release(entry.tex.texture);
+    if (entry.family.empty()) return;
+    auto sizes = sizes_.find(entry.family);
+    std::erase_if(sizes->second, [&key](const Size& s) { return s.key == key; });
+    if (sizes->second.empty()) sizes_.erase(sizes);
 }
 
 SpriteTexture SpriteCache::Render(const Sprite& sprite, int w, int h, float radius, float blur, float outline) {

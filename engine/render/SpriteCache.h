@@ -1,11 +1,16 @@
 #pragma once
 // Renders procedural sprites into textures and keeps them by shape and pixel size.
+// A shape changing size from frame to frame is drawn from the nearest size it has
+// until the size holds still (SizesInMotion); sprites not drawn for a while are
+// released.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/SizesInMotion.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureStore.h"
 
@@ -31,12 +36,29 @@ public:
     /// is outlinePixels wide.
     SpriteTexture Get(const Sprite& sprite, float pixelWidth, float pixelHeight, float radiusPixels, float blurPixels,
                       float outlinePixels = 0);
+    /// Releases sprites unused for `maxAgeFrames` (called once per frame).
+    void Trim(long frame, long maxAgeFrames = 300);
     int Count() const { return int(entries_.size()); }
 
 private:
+    struct Entry {
+        SpriteTexture tex;
+        long lastUsed = 0;
+        std::string family;  // empty for sprites of one size (nine-slices, image files)
+    };
+    struct Size {
+        int width = 0, height = 0;
+        std::string key;
+    };
     SpriteTexture Render(const Sprite& sprite, int w, int h, float radius, float blur, float outline);
+    /// The family's rendered size nearest to w x h, within a factor of two; null if none.
+    const Entry* Nearest(const std::string& family, int w, int h);
+    void Forget(const std::string& key, const Entry& entry);
     TextureStore& store_;
-    std::unordered_map<std::string, SpriteTexture> entries_;
+    std::unordered_map<std::string, Entry> entries_;
+    std::unordered_map<std::string, std::vector<Size>> sizes_;  // by family
+    SizesInMotion motion_;
+    long frame_ = 0;
     static inline ImageLoader loader_;
 };
 

@@ -1,5 +1,8 @@
 #include "engine/render/TextCache.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace hh {
 
 TextCache::~TextCache() {
@@ -7,32 +10,63 @@ TextCache::~TextCache() {
 }
 
 TextLineTexture TextCache::Get(FontRasterizer& fonts, FontWeight weight, int pixelSize, const std::string& line) {
-    std::string key = std::to_string(int(weight)) + ":" + std::to_string(pixelSize) + ":" + line;
+    std::string family = std::to_string(int(weight)) + ":" + line;
+    std::string key = std::to_string(pixelSize) + ":" + family;
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         it->second.lastUsed = frame_;
         return it->second.tex;
     }
+    if (motion_.Borrow(family, key, frame_))
+        if (TextLineTexture near = Nearest(family, pixelSize); near.texture) return near;
     Entry e;
     e.lastUsed = frame_;
+    e.family = family;
+    e.pixelSize = pixelSize;
     std::vector<uint32_t> px;
     if (fonts.Rasterize(weight, pixelSize, line, e.tex.width, e.tex.height, px))
         e.tex.texture = store_.Create(e.tex.width, e.tex.height, std::move(px));
+    sizes_[family].push_back(key);
     entries_.emplace(std::move(key), e);
     return e.tex;
+}
+
+TextLineTexture TextCache::Nearest(const std::string& family, int pixelSize) {
+    auto keys = sizes_.find(family);
+    if (keys == sizes_.end()) return {};
+    Entry* best = nullptr;
+    float bestFactor = 2.0f;
+    for (const std::string& key : keys->second) {
+        Entry& e = entries_.at(key);
+        float factor = float(std::max(pixelSize, e.pixelSize)) / float(std::max(1, std::min(pixelSize, e.pixelSize)));
+        if (e.tex.texture && factor <= bestFactor) best = &e, bestFactor = factor;
+    }
+    if (!best) return {};
+    best->lastUsed = frame_;
+    float scale = float(pixelSize) / float(best->pixelSize);
+    return {best->tex.texture, int(std::lround(float(best->tex.width) * scale)),
+            int(std::lround(float(best->tex.height) * scale))};
 }
 
 void TextCache::Trim(long frame, long maxAgeFrames) {
     frame_ = frame;
     if (frame % 60 != 0) return;
+    motion_.Forget(frame);
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame - it->second.lastUsed > maxAgeFrames) {
-            store_.Release(it->second.tex.texture);
+            Forget(it->first, it->second);
             it = entries_.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+void TextCache::Forget(const std::string& key, const Entry& entry) {
+    store_.Release(entry.tex.texture);
+    auto keys = sizes_.find(entry.family);
+    std::erase(keys->second, key);
+    if (keys->second.empty()) sizes_.erase(keys);
 }
 
 }  // namespace hh

@@ -1,17 +1,21 @@
 #pragma once
 // Rendered lines of text, kept by (weight, pixel size, text). Lines not drawn for a
-// while are released, so changing texts do not pile up textures.
+// while are released, so changing texts do not pile up textures. A line changing
+// size from frame to frame is drawn from the nearest size it has until the size
+// holds still (SizesInMotion).
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/FontRasterizer.h"
+#include "engine/render/SizesInMotion.h"
 #include "engine/render/TextureStore.h"
 
 namespace hh {
 
 struct TextLineTexture {
     TextureId texture = 0;
-    int width = 0, height = 0;
+    int width = 0, height = 0;  // the pixels the line covers at the size asked for
 };
 
 class TextCache {
@@ -27,9 +31,17 @@ private:
     struct Entry {
         TextLineTexture tex;
         long lastUsed = 0;
+        std::string family;
+        int pixelSize = 0;
     };
+    /// The family's rendered size nearest to pixelSize, within a factor of two,
+    /// scaled to cover what pixelSize would; no texture if there is none.
+    TextLineTexture Nearest(const std::string& family, int pixelSize);
+    void Forget(const std::string& key, const Entry& entry);
     TextureStore& store_;
     std::unordered_map<std::string, Entry> entries_;
+    std::unordered_map<std::string, std::vector<std::string>> sizes_;  // keys by family
+    SizesInMotion motion_;
     long frame_ = 0;
 };
 

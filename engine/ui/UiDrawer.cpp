@@ -88,6 +88,7 @@ void UiDrawer::Build(Scene& scene, DrawList& list) {
             }
         walker.Walk(go, parentWorld, alpha, blocks, false, {});
     }
+    scene.sprites().Trim(Time::frameCount());
     scene.texts().Trim(Time::frameCount());
 }
 

@@ -56,4 +56,53 @@ TEST(SpriteCache, IconsDrawSomethingInsideTheirBox) {
     }
 }
 
+TEST(SpriteCache, AShapeResizedEveryFrameIsDrawnFromASizeItHasUntilItHoldsStill) {
+    TextureStore store;
+    SpriteCache cache(store);
+    cache.Trim(1);
+    SpriteTexture first = cache.Get(Sprite::Hexagon(), 100, 87, 0, 0);
+    long frame = 2;
+    for (float w : {104.0f, 109.0f, 115.0f, 122.0f}) {  // growing: one new size a frame
+        cache.Trim(frame++);
+        EXPECT_EQ(cache.Get(Sprite::Hexagon(), w, w * 0.87f, 0, 0).texture, first.texture) << w;
+    }
+    SpriteTexture settled;
+    for (int i = 0; i < 3; ++i) {  // held still: the size gets its own texture
+        cache.Trim(frame++);
+        settled = cache.Get(Sprite::Hexagon(), 122, 106, 0, 0);
+    }
+    EXPECT_NE(settled.texture, first.texture);
+    EXPECT_EQ(store.Get(settled.texture)->width, 122);
+    EXPECT_EQ(cache.Count(), 2) << "the sizes in between were never rendered";
+    cache.Trim(frame);
+    SpriteTexture far = cache.Get(Sprite::Hexagon(), 300, 261, 0, 0);
+    EXPECT_EQ(store.Get(far.texture)->width, 300) << "no size it has is near: rendered";
+}
+
+TEST(SpriteCache, SizesAScreenShowsAtOnceAreRenderedAtTheirOwnSize) {
+    TextureStore store;
+    SpriteCache cache(store);
+    for (long frame = 1; frame <= 2; ++frame) {
+        cache.Trim(frame);
+        for (float w : {80.0f, 96.0f}) {
+            SpriteTexture t = cache.Get(Sprite::Circle(), w, w, 0, 0);
+            EXPECT_EQ(store.Get(t.texture)->width, int(w)) << "frame " << frame;
+        }
+    }
+    EXPECT_EQ(cache.Count(), 2);
+}
+
+TEST(SpriteCache, SpritesNotDrawnForAWhileAreReleased) {
+    TextureStore store;
+    SpriteCache cache(store);
+    cache.Get(Sprite::Circle(), 40, 40, 0, 0);
+    cache.Get(Sprite::RoundedRect(8), 0, 0, 8, 0);
+    for (long frame = 1; frame <= 420; ++frame) {
+        cache.Trim(frame);
+        if (frame > 200) cache.Get(Sprite::Circle(), 40, 40, 0, 0);  // still on screen
+    }
+    EXPECT_EQ(cache.Count(), 1);
+    EXPECT_EQ(store.LiveCount(), 1);
+}
+
 }  // namespace hh::test
