@@ -2,11 +2,14 @@
 // The localization lookup: the entries of the language in effect, by key, read
 // from "Localization/Lang_<code>.xml" (every "entry" element: key = its first
 // attribute, text = its content). A key without entry reads "!!!key!!!" so a
-// missing text shows on screen. Only the game's own codes are accepted: any
-// other stored or passed code falls back to the default language.
+// missing text shows on screen. A file that does not read (not XML, no entries) is
+// logged with its line and problem, and the texts of the default language stand in.
+// Only the game's own codes are accepted: any other stored or passed code falls back
+// to the default language.
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/app/Resources.h"
 
@@ -32,8 +35,13 @@ public:
     static void Reset();
     /// Reads entries from XML text into a map (the unescaping rules included).
     static std::map<std::string, std::string> ParseEntries(const std::string& xml);
+    /// The same, adding to `problems` what is wrong and on which line ("line 3: ...");
+    /// text that is not XML gives no entries.
+    static std::map<std::string, std::string> ParseEntries(const std::string& xml, std::vector<std::string>& problems);
 
 private:
+    /// The entries of a language's file; what is wrong with it is logged with the file and line.
+    static std::map<std::string, std::string> LoadEntries(const std::string& code);
     static inline bool initialized_ = false;
     static inline std::function<void()> listener_;
 };

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -121,6 +122,41 @@ TEST_F(LanguageTest, ASwitchRefreshesEveryTextShownOrHiddenAndTheVersionLine) {
     EXPECT_EQ(version->text->text(), "Sürüm 2.5");
     Language::SwitchLanguage("tr");  // the same language again reloads and refreshes
     EXPECT_EQ(play->text->text(), "Oyna");
+}
+
+TEST_F(LanguageTest, ABrokenFileIsLoggedWithItsLineAndTheDefaultLanguagesTextsStandIn) {
+    struct Case {
+        const char* what;
+        const char* turkish;  // nullptr: no file
+        const char* says;
+        bool fallsBack;
+    };
+    const Case cases[] = {
+        {"a mismatched tag", "<root>\n  <entry key=\"play\">Oyna</entry>\n  <entry key=\"map\">Harita</entr>\n</root>",
+         "line 3: ", true},
+        {"not XML at all", "\xEF\xBB\xBFplay = Oyna\n", "line 2: No document element", true},
+        {"no entries", "<root>\n</root>\n", "holds no entries", true},
+        {"no file", nullptr, "cannot be read", true},
+        {"an entry without a key", "<root>\n  <entry>Oyna</entry>\n  <entry key=\"play\">Oyna</entry>\n</root>",
+         "line 2: an entry without a key", false},
+    };
+    fs::path root = fs::temp_directory_path() / ("hexhunt_lang_" + std::to_string(getpid()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root);
+        fs::create_directories(root / "Localization");
+        fs::copy_file(kData + "/Localization/Lang_en.xml", root / "Localization/Lang_en.xml");
+        if (c.turkish) std::ofstream(root / "Localization/Lang_tr.xml", std::ios::binary) << c.turkish;
+        Language::SetResourceRoot(root.string());
+        ErrorWatch errors;
+        Language::SwitchLanguage("tr");
+        ASSERT_FALSE(errors.messages.empty());
+        EXPECT_NE(errors.messages[0].find("Lang_tr.xml: "), std::string::npos) << errors.messages[0];
+        EXPECT_NE(errors.messages[0].find(c.says), std::string::npos) << errors.messages[0];
+        EXPECT_EQ(Language::currentLanguage, "tr") << "the language in effect stays";
+        EXPECT_EQ(Language::Get("play"), c.fallsBack ? "Play" : "Oyna");
+    }
+    fs::remove_all(root);
 }
 
 /// What the game's sources say about keys: the keys they ask for by name (Get("..."),
