@@ -3,26 +3,69 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <string_view>
+
+#include "game/state/Global.h"
 
 namespace hh {
 
 namespace {
 
+constexpr int levels = Global::careerPathEdges.back();  // in each language's career
+
+/// A number of seconds a frame may last: finite and within the range (CLI::Range lets NaN through).
+CLI::Validator FrameTime(float low, float high) {
+    return CLI::Validator(
+        [low, high](std::string& text) -> std::string {
+            float value = 0;
+            bool read = CLI::detail::lexical_cast(text, value);
+            if (read && std::isfinite(value) && value >= low && value <= high) return {};
+            return "Value " + text + " is not a number of seconds from " + CLI::detail::to_string(low) + " to " +
+                   CLI::detail::to_string(high);
+        },
+        "SECONDS");
+}
+
+/// A value that must not be empty (an empty folder name would silently mean the default).
+const CLI::Validator NotEmpty(
+    [](std::string& text) -> std::string { return text.empty() ? "a name is needed, not an empty text" : ""; },
+    "NOT EMPTY");
+
 /// The options a run only needs for looking at one screen or popup.
 void AddDevelopmentOptions(CLI::App& app, LaunchOptions& o) {
     app.add_option("--board", o.board, "Show the board screen at this level number (development)")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1, levels))
+        ->excludes("--autoplay");
     app.add_option("--notify", o.notify, "Show a notification of this kind over the first screen (development)")
         ->check(CLI::IsMember({"error", "warning", "info"}));
     app.add_option("--start-level", o.startLevel,
                    "Put the career of the language in effect at this level before starting (development)")
-        ->check(CLI::Range(1, 1501));
+        ->check(CLI::Range(1, levels + 1));
     app.add_option("--popup", o.popup, "Open a shared popup over the main menu (development)")
         ->check(CLI::IsMember({"no_left_hint", "no_left_pass", "no_left_dia", "no_left_spin", "gain", "section_0",
                                "section_1", "section_2", "section_3", "section_4", "section_5", "section_6",
                                "section_7", "language", "rate", "loading", "leaderboard"}));
+}
+
+/// The options of a run: window, frames, time, files.
+void AddRunOptions(CLI::App& app, LaunchOptions& o, std::string& size, std::string& script) {
+    app.add_flag("--headless", o.headless, "Run without a window or sound, with a fixed frame time");
+    app.add_option("--size", size, "Window size in pixels, WxH (default 540x960)");
+    app.add_option("--frames", o.frames, "Stop after this many frames")->check(CLI::Range(1L, long(INT_MAX)));
+    app.add_option("--fixed-dt", o.fixedDt, "Every frame lasts this many seconds (default 1/60 when headless)")
+        ->check(FrameTime(0.0001f, 0.3334f));
+    app.add_option("--seed", o.seed, "Seed of the random source");
+    app.add_option("--data-dir", o.dataDir, "The player's data folder (default $XDG_DATA_HOME/hexhunt)")
+        ->check(NotEmpty);
+    app.add_option("--settings", o.settings, "Build settings file (default data/settings.json)")->check(CLI::ExistingFile);
+    app.add_option("--lang", o.lang, "Language at start")->check(CLI::IsMember({"en", "tr"}));
+    app.add_option("--script", script, "Replay pointer, key and wait events from a file")->check(CLI::ExistingFile);
+    app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame")->check(NotEmpty);
+    app.add_option("--autoplay", o.autoplay, "Let the built-in player solve N career levels (all that remain at most)")
+        ->check(CLI::Range(0, levels));
 }
 
 }  // namespace
@@ -37,7 +80,7 @@ bool CommandLine::ParseSize(const std::string& text, int& width, int& height) {
     std::string_view all(text);
     int w = 0, h = 0;
     if (!number(all.substr(0, x), w) || !number(all.substr(x + 1), h)) return false;
-    if (w < 100 || h < 100 || w > 8192 || h > 8192) return false;
+    if (!LaunchOptions::WindowSideAllowed(w) || !LaunchOptions::WindowSideAllowed(h)) return false;
     width = w;
     height = h;
     return true;
@@ -46,18 +89,7 @@ bool CommandLine::ParseSize(const std::string& text, int& width, int& height) {
 std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchOptions& o) {
     CLI::App app{"hexhunt: a word hunt on hexagonal letter tiles"};
     std::string size, script;
-    app.add_flag("--headless", o.headless, "Run without a window or sound, with a fixed frame time");
-    app.add_option("--size", size, "Window size in pixels, WxH (default 540x960)");
-    app.add_option("--frames", o.frames, "Stop after this many frames")->check(CLI::PositiveNumber);
-    app.add_option("--fixed-dt", o.fixedDt, "Every frame lasts this many seconds (default 1/60 when headless)")
-        ->check(CLI::Range(0.0001f, 0.3334f));
-    app.add_option("--seed", o.seed, "Seed of the random source");
-    app.add_option("--data-dir", o.dataDir, "The player's data folder (default $XDG_DATA_HOME/hexhunt)");
-    app.add_option("--settings", o.settings, "Build settings file (default data/settings.json)")->check(CLI::ExistingFile);
-    app.add_option("--lang", o.lang, "Language at start")->check(CLI::IsMember({"en", "tr"}));
-    app.add_option("--script", script, "Replay pointer, key and wait events from a file")->check(CLI::ExistingFile);
-    app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame");
-    app.add_option("--autoplay", o.autoplay, "Let the built-in player solve N career levels")->check(CLI::NonNegativeNumber);
+    AddRunOptions(app, o, size, script);
     AddDevelopmentOptions(app, o);
     try {
         app.parse(argc, argv);
@@ -66,7 +98,8 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchO
         return code == 0 ? 0 : 2;
     }
     if (!size.empty() && !ParseSize(size, o.width, o.height)) {
-        std::fprintf(stderr, "--size: expected WxH such as 540x960, got \"%s\"\n", size.c_str());
+        std::fprintf(stderr, "--size: expected WxH with sides from %d to %d, such as 540x960, got \"%s\"\n",
+                     LaunchOptions::minWindowSide, LaunchOptions::maxWindowSide, size.c_str());
         return 2;
     }
     if (!script.empty()) {

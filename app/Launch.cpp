@@ -53,6 +53,7 @@ void Launch::InstallLowMemorySignal() {
     struct sigaction lowMemory {};
     lowMemory.sa_handler = [](int) { Application::RequestLowMemoryWarning(); };
     sigemptyset(&lowMemory.sa_mask);
+    lowMemory.sa_flags = SA_RESTART;  // a read or write it interrupts goes on instead of failing
     sigaction(SIGUSR1, &lowMemory, nullptr);
 }
 
@@ -77,11 +78,24 @@ bool Launch::Start(std::string& error) {
         return false;
     }
     settings_ = std::move(*settings);
+    if (!SettingsScreenAllowed(settingsFile, error)) return false;
     DesktopDevice::Detect(settings_.systemLanguage, settings_.totalMemoryMB);
     if (!OpenProfile(dataDir, error)) return false;
     ConfigureServices();
     if (!OpenPlatform(error)) return false;
     BuildScene();
+    return true;
+}
+
+bool Launch::SettingsScreenAllowed(const std::string& settingsFile, std::string& error) const {
+    // The phone screen of the settings stands in for --size, within the same limits.
+    for (auto [side, key] : {std::pair{settings_.screenWidth, "screen_width"}, {settings_.screenHeight, "screen_height"}})
+        if (side && !LaunchOptions::WindowSideAllowed(*side)) {
+            error = "settings: " + settingsFile + ": device." + key + " must be from " +
+                    std::to_string(LaunchOptions::minWindowSide) + " to " + std::to_string(LaunchOptions::maxWindowSide) +
+                    ", not " + std::to_string(*side);
+            return false;
+        }
     return true;
 }
 

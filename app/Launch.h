@@ -47,6 +47,7 @@ public:
     static void InstallLowMemorySignal();
 
 private:
+    bool SettingsScreenAllowed(const std::string& settingsFile, std::string& error) const;
     bool OpenProfile(const std::string& dataDir, std::string& error);
     void ConfigureServices();
     bool OpenPlatform(std::string& error);

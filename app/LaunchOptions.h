@@ -10,6 +10,10 @@ namespace hh {
 class AppServices;
 
 struct LaunchOptions {
+    // The window's sides, from the command line or the settings' phone screen.
+    static constexpr int minWindowSide = 100, maxWindowSide = 8192;
+    static constexpr bool WindowSideAllowed(int side) { return side >= minWindowSide && side <= maxWindowSide; }
+
     bool headless = false;      // no window and no sound, a fixed frame time
     int width = 0, height = 0;  // the window; 0 = the settings' phone screen, else 540 x 960
     long frames = -1;           // stop after this many frames; -1 = until quit (a headless run stops by itself)

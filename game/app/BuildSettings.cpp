@@ -2,18 +2,108 @@
 
 #include <simdjson.h>
 
+#include <utility>
+
 namespace hh {
 
 namespace {
-std::optional<int> OptionalInt(simdjson::ondemand::value v, const char* name, std::string& error) {
-    if (v.is_null()) return std::nullopt;
+
+using simdjson::ondemand::object;
+using simdjson::ondemand::value;
+
+/// A text at `key`; false with the key named in `error` when it is anything else.
+bool ReadText(value v, const std::string& key, std::string& out, std::string& error) {
+    std::string_view text;
+    if (v.get_string().get(text)) {
+        error = key + " must be a text";
+        return false;
+    }
+    out = std::string(text);
+    return true;
+}
+
+/// A positive whole number or null at `key`.
+bool ReadOptionalInt(value v, const std::string& key, std::optional<int>& out, std::string& error) {
+    if (v.is_null()) return true;
     int64_t n;
     if (v.get_int64().get(n) || n <= 0 || n > 1'000'000) {
-        error = std::string("device.") + name + " must be a positive whole number or null";
-        return std::nullopt;
+        error = key + " must be a positive whole number or null";
+        return false;
     }
-    return int(n);
+    out = int(n);
+    return true;
 }
+
+/// The object at `key`; false with the key named when it is anything else.
+bool ReadObject(value v, const std::string& key, object& out, std::string& error) {
+    if (v.get_object().get(out)) {
+        error = key + " must be an object";
+        return false;
+    }
+    return true;
+}
+
+bool ReadGameServices(value v, BuildSettings& s, std::string& error) {
+    object services;
+    if (!ReadObject(v, "game_services", services, error)) return false;
+    for (auto field : services) {
+        std::string_view key = field.unescaped_key();
+        if (key == "sign_in" && !ReadText(field.value(), "game_services.sign_in", s.signIn, error)) return false;
+        if (key == "player_name" && !ReadText(field.value(), "game_services.player_name", s.playerName, error))
+            return false;
+    }
+    return true;
+}
+
+bool ReadDevice(value v, BuildSettings& s, std::string& error) {
+    object device;
+    if (!ReadObject(v, "device", device, error)) return false;
+    for (auto field : device) {
+        std::string key = "device." + std::string(std::string_view(field.unescaped_key()));
+        value d = field.value();
+        bool ok = true;
+        if (key == "device.system_language" && !d.is_null()) ok = ReadText(d, key, s.systemLanguage.emplace(), error);
+        else if (key == "device.total_memory_mb") ok = ReadOptionalInt(d, key, s.totalMemoryMB, error);
+        else if (key == "device.screen_width") ok = ReadOptionalInt(d, key, s.screenWidth, error);
+        else if (key == "device.screen_height") ok = ReadOptionalInt(d, key, s.screenHeight, error);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+/// Every key of the top level; unknown keys are left for other builds.
+bool ReadTopLevel(object top, BuildSettings& s, std::string& error) {
+    const std::pair<const char*, std::string BuildSettings::*> texts[] = {
+        {"secured_prefs_pass_phrase", &BuildSettings::passPhrase}, {"secured_prefs_salt", &BuildSettings::salt},
+        {"leaderboard_id", &BuildSettings::leaderboardId},         {"legal_pages_base_url", &BuildSettings::legalPagesBaseUrl},
+        {"store_package_id", &BuildSettings::storePackageId},     {"push_app_id", &BuildSettings::pushAppId},
+    };
+    for (auto field : top) {
+        std::string key(std::string_view(field.unescaped_key()));
+        bool ok = true;
+        if (key == "game_services") ok = ReadGameServices(field.value(), s, error);
+        else if (key == "device") ok = ReadDevice(field.value(), s, error);
+        for (const auto& [name, member] : texts)
+            if (key == name) ok = ReadText(field.value(), key, s.*member, error);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+/// What a file that parsed must hold to work.
+bool Check(const BuildSettings& s, std::string& error) {
+    // The stored profile format needs a salt of at least one cipher block.
+    if (s.passPhrase.empty() || s.salt.size() < 8)
+        error = "secured_prefs_pass_phrase and a secured_prefs_salt of 8 or more characters are needed";
+    else if (s.signIn != "succeed" && s.signIn != "fail" && s.signIn != "cancel")
+        error = "game_services.sign_in must be succeed, fail or cancel";
+    // Links are built by appending to the base, and only https pages are opened.
+    else if (!s.legalPagesBaseUrl.empty() &&
+             (s.legalPagesBaseUrl.rfind("https://", 0) != 0 || s.legalPagesBaseUrl.back() != '/'))
+        error = "legal_pages_base_url must start with https:// and end with /";
+    return error.empty();
+}
+
 }  // namespace
 
 std::optional<BuildSettings> BuildSettings::Load(const std::string& path, std::string& error) {
@@ -24,60 +114,17 @@ std::optional<BuildSettings> BuildSettings::Load(const std::string& path, std::s
     }
     BuildSettings s;
     simdjson::ondemand::parser parser;
+    std::string problem;
     try {
         simdjson::ondemand::document doc = parser.iterate(text);
-        for (auto field : doc.get_object()) {
-            std::string_view key = field.unescaped_key();
-            if (key == "secured_prefs_pass_phrase") s.passPhrase = std::string(std::string_view(field.value()));
-            else if (key == "secured_prefs_salt") s.salt = std::string(std::string_view(field.value()));
-            else if (key == "leaderboard_id") s.leaderboardId = std::string(std::string_view(field.value()));
-            else if (key == "legal_pages_base_url")
-                s.legalPagesBaseUrl = std::string(std::string_view(field.value()));
-            else if (key == "store_package_id") s.storePackageId = std::string(std::string_view(field.value()));
-            else if (key == "push_app_id") s.pushAppId = std::string(std::string_view(field.value()));
-            else if (key == "game_services") {
-                for (auto g : field.value().get_object()) {
-                    std::string_view k = g.unescaped_key();
-                    if (k == "sign_in") s.signIn = std::string(std::string_view(g.value()));
-                    else if (k == "player_name") s.playerName = std::string(std::string_view(g.value()));
-                }
-            } else if (key == "device") {
-                for (auto d : field.value().get_object()) {
-                    std::string_view k = d.unescaped_key();
-                    std::string problem;
-                    if (k == "system_language") {
-                        if (!d.value().is_null()) s.systemLanguage = std::string(std::string_view(d.value()));
-                    } else if (k == "total_memory_mb") {
-                        s.totalMemoryMB = OptionalInt(d.value(), "total_memory_mb", problem);
-                    } else if (k == "screen_width") {
-                        s.screenWidth = OptionalInt(d.value(), "screen_width", problem);
-                    } else if (k == "screen_height") {
-                        s.screenHeight = OptionalInt(d.value(), "screen_height", problem);
-                    }
-                    if (!problem.empty()) {
-                        error = path + ": " + problem;
-                        return std::nullopt;
-                    }
-                }
-            }
-        }
+        object top;
+        if (doc.get_object().get(top)) problem = "not valid settings (the top level must be an object)";
+        else if (ReadTopLevel(top, s, problem)) Check(s, problem);
     } catch (const simdjson::simdjson_error& e) {
-        error = path + ": not valid settings (" + e.what() + ")";
-        return std::nullopt;
+        problem = std::string("not valid settings (") + e.what() + ")";
     }
-    // The stored profile format needs a salt of at least one cipher block.
-    if (s.passPhrase.empty() || s.salt.size() < 8) {
-        error = path + ": secured_prefs_pass_phrase and a secured_prefs_salt of 8 or more characters are needed";
-        return std::nullopt;
-    }
-    if (s.signIn != "succeed" && s.signIn != "fail" && s.signIn != "cancel") {
-        error = path + ": game_services.sign_in must be succeed, fail or cancel";
-        return std::nullopt;
-    }
-    // Links are built by appending to the base, and only https pages are opened.
-    if (!s.legalPagesBaseUrl.empty() &&
-        (s.legalPagesBaseUrl.rfind("https://", 0) != 0 || s.legalPagesBaseUrl.back() != '/')) {
-        error = path + ": legal_pages_base_url must start with https:// and end with /";
+    if (!problem.empty()) {
+        error = path + ": " + problem;
         return std::nullopt;
     }
     return s;

@@ -29,6 +29,12 @@ TEST(BuildSettings, AFileThatCannotWorkIsRefusedWithItsReason) {
         {"{" + keys + R"(, "device": {"total_memory_mb": -5}})", "total_memory_mb"},
         {"{" + keys + R"(, "game_services": {"sign_in": "maybe"}})", "sign_in"},
         {"{" + keys, "not valid settings"},
+        {R"({"secured_prefs_pass_phrase": 7, "secured_prefs_salt": "12345678"})", "secured_prefs_pass_phrase must be a text"},
+        {"{" + keys + R"(, "leaderboard_id": ["a"]})", "leaderboard_id must be a text"},
+        {"{" + keys + R"(, "game_services": {"player_name": false}})", "game_services.player_name must be a text"},
+        {"{" + keys + R"(, "device": {"system_language": 1}})", "device.system_language must be a text"},
+        {"{" + keys + R"(, "device": {"screen_width": "wide"}})", "device.screen_width must be a positive whole"},
+        {"{" + keys + R"(, "device": 3})", "device must be an object"},
     };
     std::string path = ::testing::TempDir() + "settings_case.json";
     for (const Case& c : cases) {

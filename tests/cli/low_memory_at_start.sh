@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# low_memory_at_start.sh GAME DATA_DIR: a low-memory warning (SIGUSR1) that arrives
+# while the game is still starting does not end it. The game is held at the start by
+# reading its replay from a pipe; the warning is sent once the game catches the signal
+# (or after two seconds, when it never does), then the replay follows.
+set -uo pipefail
+game="$1"; data="$2"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkfifo "$work/start.replay"
+"$game" --headless --data-dir "$data" --script "$work/start.replay" 2>"$work/log" &
+pid=$!
+caught() {  # the game (not the shell before it) catches SIGUSR1 (10): bit 9 of the mask
+    local mask
+    [ "$(readlink "/proc/$pid/exe")" = "$(readlink -f "$game")" ] || return 1
+    mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$pid/status" 2>/dev/null) || return 1
+    [ -n "$mask" ] && (( (16#$mask >> 9) & 1 ))
+}
+for _ in $(seq 200); do caught && break; sleep 0.01; done
+kill -USR1 "$pid"
+# Opened for reading and writing, the pipe never blocks, even when the game is gone.
+exec 3<>"$work/start.replay"
+echo 'wait 3' >&3
+exec 3>&-
+wait "$pid"; rc=$?
+if [ "$rc" != 0 ]; then echo "the game ended with $rc after an early low-memory warning: $(cat "$work/log")"; exit 1; fi
+echo "the game started through an early low-memory warning"
