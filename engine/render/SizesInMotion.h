@@ -7,20 +7,36 @@
 // missed in one of the two frames before, until the size has been asked for in
 // `settleFrames` frames in a row; then the motion is over and it gets its own texture.
 // What a screen shows when it appears is rendered at once, at its own sizes.
-#include <string>
+#include <functional>
 #include <unordered_map>
 
 namespace hh {
 
+template <class Key, class Hash = std::hash<Key>>
 class SizesInMotion {
 public:
     explicit SizesInMotion(long settleFrames = 3) : settleFrames_(settleFrames) {}
 
     /// Notes that `key` of `family` missed in `frame`; true when the cache should
     /// draw a size it has instead of rendering this one.
-    bool Borrow(const std::string& family, const std::string& key, long frame);
+    bool Borrow(const Key& family, const Key& key, long frame) {
+        Misses& misses = families_[family];
+        if (misses.last != frame) {
+            misses.before = misses.last;
+            misses.last = frame;
+        }
+        if (misses.before < frame - 2) return false;  // not in motion: a new picture, rendered now
+        Run& run = runs_[key];
+        if (run.last < frame - 1) run.first = frame;
+        run.last = frame;
+        return frame - run.first + 1 < settleFrames_;
+    }
+
     /// Forgets families and sizes not asked for in the last few frames.
-    void Forget(long frame);
+    void Forget(long frame) {
+        std::erase_if(families_, [frame](const auto& f) { return f.second.last < frame - 2; });
+        std::erase_if(runs_, [frame](const auto& r) { return r.second.last < frame - 1; });
+    }
 
 private:
     struct Misses {
@@ -29,8 +45,8 @@ private:
     struct Run {
         long first = 0, last = -10;  // frames in a row a size was asked for
     };
-    std::unordered_map<std::string, Misses> families_;
-    std::unordered_map<std::string, Run> runs_;
+    std::unordered_map<Key, Misses, Hash> families_;
+    std::unordered_map<Key, Run, Hash> runs_;
     long settleFrames_;
 };
 

@@ -31,10 +31,7 @@ uint32_t Shade(const Sprite& s, float d, float soft, float outline) {
     return PackRGBA(Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * coverage));
 }
 
-std::string ColorKey(const Color& c) {
-    return std::to_string(Byte(c.r)) + "," + std::to_string(Byte(c.g)) + "," + std::to_string(Byte(c.b)) + "," +
-           std::to_string(Byte(c.a));
-}
+uint32_t ColorKey(const Color& c) { return PackRGBA(Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)); }
 }  // namespace
 
 void SpriteCache::SetImageLoader(ImageLoader loader) { loader_ = std::move(loader); }
@@ -43,51 +40,59 @@ SpriteCache::~SpriteCache() {
     for (auto& [key, entry] : entries_) store_.Release(entry.tex.texture);
 }
 
+SpriteKey SpriteCache::KeyOf(const Sprite& sprite, int w, int h, int radius, int blur, int outline) {
+    SpriteKey key;
+    key.shape = int(sprite.shape);
+    if (sprite.shape == Sprite::Shape::File) {
+        key.file = sprite.file;
+        return key;
+    }
+    key.fill = ColorKey(sprite.fill);
+    key.outline = outline > 0 ? ColorKey(sprite.outline) : 0;
+    key.outlineWidth = outline;
+    key.blur = blur;
+    if (sprite.shape == Sprite::Shape::RoundedRect) {  // size-independent: a nine-slice corner texture
+        key.corner = radius;
+        return key;
+    }
+    key.icon = int(sprite.icon);
+    key.corner = int(sprite.cornerRadius * 1000);
+    key.stroke = int(sprite.stroke * 1000);
+    key.width = w, key.height = h;
+    return key;
+}
+
 SpriteTexture SpriteCache::Get(const Sprite& sprite, float pixelWidth, float pixelHeight, float radius, float blur,
                                float outlinePixels) {
     int w = Quantize(pixelWidth), h = Quantize(pixelHeight);
     int r = int(std::round(radius)), b = int(std::round(blur));
     int o = sprite.outline.a > 0 ? int(std::round(outlinePixels)) : 0;
-    std::string paint = ColorKey(sprite.fill) + "/" + (o > 0 ? ColorKey(sprite.outline) + "/" + std::to_string(o) : "");
-    std::string key, family;
-    switch (sprite.shape) {
-        case Sprite::Shape::RoundedRect:  // size-independent: a nine-slice corner texture
-            key = "rr:" + std::to_string(r) + ":" + std::to_string(b) + ":" + paint;
-            break;
-        case Sprite::Shape::File: key = "file:" + sprite.file; break;
-        default:
-            // The family leaves out the size and what grows with it (blur, outline width).
-            family = std::to_string(int(sprite.shape)) + ":" + std::to_string(int(sprite.icon)) + ":" +
-                     std::to_string(int(sprite.cornerRadius * 1000)) + ":" + std::to_string(int(sprite.stroke * 1000)) +
-                     ":" + ColorKey(sprite.fill) + (b > 0 ? ":soft" : "") +
-                     (o > 0 ? ":outline " + ColorKey(sprite.outline) : "");
-            key = family + ":" + std::to_string(w) + "x" + std::to_string(h) + ":" + std::to_string(b) + ":" +
-                  std::to_string(o);
-    }
+    SpriteKey key = KeyOf(sprite, w, h, r, b, o);
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastUsed = frame_;
         return it->second.tex;
     }
-    if (!family.empty() && motion_.Borrow(family, key, frame_))
-        if (const Entry* near = Nearest(family, w, h)) return near->tex;
-    Entry entry{Render(sprite, w, h, float(r), float(b), float(o)), frame_, family};
-    if (!family.empty()) sizes_[family].push_back({w, h, key});
-    entries_.emplace(key, entry);
+    bool sized = key.width > 0;
+    if (sized && motion_.Borrow(key.Family(), key, frame_))
+        if (const Entry* near = Nearest(key.Family(), w, h)) return near->tex;
+    Entry entry{Render(sprite, w, h, float(r), float(b), float(o)), frame_, sized};
+    if (sized) sizes_[key.Family()].push_back(key);
+    entries_.emplace(std::move(key), entry);
     return entry.tex;
 }
 
-const SpriteCache::Entry* SpriteCache::Nearest(const std::string& family, int w, int h) {
+const SpriteCache::Entry* SpriteCache::Nearest(const SpriteKey& family, int w, int h) {
     auto sizes = sizes_.find(family);
     if (sizes == sizes_.end()) return nullptr;
-    const Size* best = nullptr;
+    const SpriteKey* best = nullptr;
     float bestFactor = 2.0f;
-    for (const Size& size : sizes->second) {
+    for (const SpriteKey& size : sizes->second) {
         float fw = float(std::max(w, size.width)) / float(std::min(w, size.width));
         float fh = float(std::max(h, size.height)) / float(std::min(h, size.height));
         if (std::max(fw, fh) <= bestFactor) best = &size, bestFactor = std::max(fw, fh);
     }
     if (!best) return nullptr;
-    Entry& entry = entries_.at(best->key);
+    Entry& entry = entries_.at(*best);
     entry.lastUsed = frame_;
     return &entry;
 }
@@ -106,11 +111,11 @@ void SpriteCache::Trim(long frame, long maxAgeFrames) {
     }
 }
 
-void SpriteCache::Forget(const std::string& key, const Entry& entry) {
+void SpriteCache::Forget(const SpriteKey& key, const Entry& entry) {
     store_.Release(entry.tex.texture);
-    if (entry.family.empty()) return;
-    auto sizes = sizes_.find(entry.family);
-    std::erase_if(sizes->second, [&key](const Size& s) { return s.key == key; });
+    if (!entry.sized) return;
+    auto sizes = sizes_.find(key.Family());
+    std::erase(sizes->second, key);
     if (sizes->second.empty()) sizes_.erase(sizes);
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/SizesInMotion.h"
+#include "engine/render/SpriteKey.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureStore.h"
 
@@ -44,20 +45,18 @@ private:
     struct Entry {
         SpriteTexture tex;
         long lastUsed = 0;
-        std::string family;  // empty for sprites of one size (nine-slices, image files)
+        bool sized = false;  // rendered for its size (not a nine-slice or an image file)
     };
-    struct Size {
-        int width = 0, height = 0;
-        std::string key;
-    };
+    /// The key of the sprite as asked for.
+    static SpriteKey KeyOf(const Sprite& sprite, int w, int h, int radius, int blur, int outline);
     SpriteTexture Render(const Sprite& sprite, int w, int h, float radius, float blur, float outline);
     /// The family's rendered size nearest to w x h, within a factor of two; null if none.
-    const Entry* Nearest(const std::string& family, int w, int h);
-    void Forget(const std::string& key, const Entry& entry);
+    const Entry* Nearest(const SpriteKey& family, int w, int h);
+    void Forget(const SpriteKey& key, const Entry& entry);
     TextureStore& store_;
-    std::unordered_map<std::string, Entry> entries_;
-    std::unordered_map<std::string, std::vector<Size>> sizes_;  // by family
-    SizesInMotion motion_;
+    std::unordered_map<SpriteKey, Entry, SpriteKey::Hash> entries_;
+    std::unordered_map<SpriteKey, std::vector<SpriteKey>, SpriteKey::Hash> sizes_;  // by family
+    SizesInMotion<SpriteKey, SpriteKey::Hash> motion_;
     long frame_ = 0;
     static inline ImageLoader loader_;
 };

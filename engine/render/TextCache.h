@@ -41,7 +41,7 @@ private:
     TextureStore& store_;
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_map<std::string, std::vector<std::string>> sizes_;  // keys by family
-    SizesInMotion motion_;
+    SizesInMotion<std::string> motion_;
     long frame_ = 0;
 };
 

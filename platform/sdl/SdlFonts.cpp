@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "platform/sdl/SurfacePixels.h"
@@ -12,18 +13,33 @@ namespace hh {
 
 struct SdlFonts::Impl {
     std::string paths[2];
+    std::vector<char> files[2];  // the font files' bytes, read on first use
     std::map<std::pair<int, int>, TTF_Font*> fonts;
     bool reported = false;
+
+    /// A memory stream over the weight's font file, or null when it cannot be read.
+    SDL_RWops* Open(FontWeight w) {
+        std::vector<char>& bytes = files[int(w)];
+        if (bytes.empty()) {
+            size_t size = 0;
+            void* data = SDL_LoadFile(paths[int(w)].c_str(), &size);
+            if (!data) return nullptr;
+            bytes.assign(static_cast<char*>(data), static_cast<char*>(data) + size);
+            SDL_free(data);
+        }
+        return SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    }
 
     TTF_Font* Get(FontWeight w, int px) {
         px = std::clamp(px, 1, 512);
         auto key = std::make_pair(int(w), px);
         auto it = fonts.find(key);
         if (it != fonts.end()) return it->second;
-        TTF_Font* f = TTF_OpenFont(paths[int(w)].c_str(), px);
+        SDL_RWops* file = Open(w);
+        TTF_Font* f = file ? TTF_OpenFontRW(file, 1, px) : nullptr;
         if (!f && !reported) {
             reported = true;
-            Log::Error("SdlFonts", "cannot open font " + paths[int(w)] + ": " + TTF_GetError());
+            Log::Error("SdlFonts", "cannot open font " + paths[int(w)] + ": " + (file ? TTF_GetError() : SDL_GetError()));
         }
         if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
         fonts[key] = f;

@@ -1,5 +1,6 @@
 #pragma once
-// Text through SDL_ttf: one opened font per (weight, pixel size).
+// Text through SDL_ttf: one opened font per (weight, pixel size), all opened from
+// the font files read once into memory (animated texts ask for a new size often).
 #include <map>
 #include <memory>
 #include <string>
