@@ -11,6 +11,7 @@ inline constexpr Color card = Color::Hex(0xFFFBF2);
 inline constexpr Color cardBorder = Color::Hex(0xEBD3A0);
 inline constexpr Color textDark = Color::Hex(0x4A2F1B);
 inline constexpr Color textSecondary = Color::Hex(0x8A6A4A);
+inline constexpr Color accentText = Color::Hex(0x9A5B00);  // accent words on light grounds (5.2:1)
 inline constexpr Color primary = Color::Hex(0xF2A516);
 inline constexpr Color primaryPressed = Color::Hex(0xD98A00);
 inline constexpr Color onPrimary = Color::Hex(0xFFFFFF);

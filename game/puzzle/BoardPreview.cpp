@@ -99,7 +99,7 @@ std::vector<DMWord>::iterator BoardPreview::SpelledWord() {
 void BoardPreview::WordCheck(bool justChecking, bool /*isLastWord*/) {
     if (isWaitingActive || openedLetters.empty()) return;
     if (SpelledWord() != words.end()) WordCheckTrue();
-    else if (!justChecking) WordCheckWrong();
+    else if (!justChecking) RejectWord();
 }
 
 void BoardPreview::WordCheckTrue() {

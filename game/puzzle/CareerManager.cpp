@@ -130,6 +130,7 @@ void CareerManager::HiveSolvedRepeater() { Invoke("HiveSolved", 1.0f); }
 
 void CareerManager::HiveSolved() {
     if (hivePatterns.size() <= 1) {
+        if (SoundManager* s = soundManager.get()) s->SoundWin();
         ++levelIndex;
         SetCareerLevel(false);
         OpenLevel();
@@ -210,10 +211,10 @@ void CareerManager::WordCheck(bool justChecking, bool /*isLastWord*/) {
             return;
         }
         ErrorNotification("career_same_word");
-        WordCheckWrong();
+        RejectWord();
         return;
     }
-    if (!justChecking) WordCheckWrong();
+    if (!justChecking) RejectWord();
 }
 
 void CareerManager::WordCheckTrue() {

@@ -108,6 +108,10 @@ Routine Letter::ToPositionY(float newY) {
     transform().setLocalPosition({p.x, newY, 0});
 }
 
+void Letter::Shake() {
+    if (Animation* a = anim.get(); a && animShake) a->Play(animShake);
+}
+
 void Letter::FoundPre() {
     isActive = false;
     isFound = true;

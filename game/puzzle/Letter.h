@@ -36,7 +36,7 @@ public:
     bool selected = false;
     Ref<GameObject> arrow;
     Ref<Animation> anim;
-    ClipRef animBorn, animSelected, animUnSelected, animColorChange, animColorChangeReverse;
+    ClipRef animBorn, animSelected, animUnSelected, animShake, animColorChange, animColorChangeReverse;
     Sprite spriteSelected, spriteUnSelected;
     Color colorSelected{1, 1, 1, 1}, colorUnSelected{0, 0, 0, 1};
     std::string uniqueName;
@@ -56,6 +56,8 @@ public:
     void SetActiveColorState(bool state);
     std::string GetUniqueName();
     void SetSelected(bool value);
+    /// A wrong word: the let-go tile wobbles as it settles.
+    void Shake();
     void FoundPre();
     void Found(Transform* _targetTransform, int _letterIndex, const DMWord& _word);
     void DestroyDelay();

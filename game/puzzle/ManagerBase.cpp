@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "game/app/Utf8.h"
 #include "game/app/UtilScript.h"
+#include "engine/ui/Canvas.h"
 #include "game/feedback/SoundManager.h"
 #include "game/puzzle/AnimHint.h"
 #include "game/puzzle/HivePattern.h"
@@ -240,6 +241,16 @@ void ManagerBase::WordCheckWrong() {
     UpdateEnteredText(true);
 }
 
+void ManagerBase::RejectWord() {
+    if (isWaitingActive) return;
+    std::vector<Ref<Letter>> tried = openedLetters;
+    WordCheckWrong();
+    if (tried.size() < 2) return;  // a single tile is no word: it is just let go
+    if (SoundManager* s = soundManager.get()) s->SoundLose();
+    for (auto& ref : tried)
+        if (Letter* l = ref.get()) l->Shake();
+}
+
 // ---- word rows ----
 
 void ManagerBase::CreateWordHolders(std::vector<DMWord> _words) {
@@ -352,9 +363,25 @@ void ManagerBase::AnimLetterFound() {
     if (SoundManager* s = soundManager.get()) s->SoundCorrectWord();
     AnimFireworks();
     if (Random::Range(0, 2) == 0 && particleScript) {
-        GameObject* praise = gameObject()->Attach(particleScript());
+        // Over the hives and the flying tiles, and wholly on the screen as it rises.
+        GameObject* layer = particleSpawnPos ? particleSpawnPos.get() : gameObject();
+        GameObject* praise = layer->Attach(particleScript());
         praise->transform().setPosition(lastLetterVector);
+        KeepOnScreen(*praise, praiseRise);
     }
+}
+
+void ManagerBase::KeepOnScreen(GameObject& g, float rise) const {
+    Canvas* canvas = mainCanvas.get();
+    if (!canvas) return;
+    Vec2 screen[4], own[4];
+    canvas->transform().GetWorldCorners(screen);
+    g.transform().GetWorldCorners(own);
+    float up = rise * g.transform().lossyScale().y;
+    float dx = std::max(0.0f, screen[0].x - own[0].x) - std::max(0.0f, own[2].x - screen[2].x);
+    float dy = std::max(0.0f, screen[0].y - own[0].y) - std::max(0.0f, own[2].y + up - screen[2].y);
+    Vec3 p = g.transform().position();
+    g.transform().setPosition({p.x + dx, p.y + dy, p.z});
 }
 
 void ManagerBase::AnimHintUsed(Vec3 targetPos) {

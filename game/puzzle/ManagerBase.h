@@ -69,6 +69,7 @@ public:
     int letterHolderXCapability = 0;
     float letterHolderWidth = 0;
     Vec3 lastLetterVector{};
+    float praiseRise = 90;  // how far the praise word rises from the last tile
 
     int hiveIndexLatest() const { return int(hivePatterns.size()) - 1; }
     int hiveIndexBeforeLatest() const { return int(hivePatterns.size()) - 2; }
@@ -97,6 +98,10 @@ public:
     void LetterDeSelect(const std::string& raw);
     void UpdateEnteredText(bool erase);
     void WordCheckWrong();
+    /// A final check found no word: the tiles shake, the lose effect plays, the selection clears.
+    void RejectWord();
+    /// Moves `g` so that it, and `rise` more above it, lie on the screen.
+    void KeepOnScreen(GameObject& g, float rise) const;
     void WordFoundFinal(const DMWord& word);
     void WordFoundAllFinal();
     Transform* GetLetterHolderTransform(const DMWord& word, const std::string& seq);

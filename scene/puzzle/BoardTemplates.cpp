@@ -40,7 +40,7 @@ ClipRef Clip(const char* name, AnimationClip c) {
 }
 
 struct TileClips {
-    ClipRef born, selected, unselected, grey, ungrey;
+    ClipRef born, selected, unselected, shake, grey, ungrey;
 };
 
 const TileClips& Clips() {
@@ -51,6 +51,12 @@ const TileClips& Clips() {
         t.selected = Clip("selected", AnimationClip{}.Curve(AnimProperty::Scale,
                                                             AnimationCurve::Points({{0, 1}, {0.1f, 1.12f}, {0.2f, 1.06f}})));
         t.unselected = Clip("unselected", AnimationClip{}.Curve(AnimProperty::Scale, AnimationCurve::EaseOut(0, 1.06f, 0.15f, 1)));
+        // A wrong word: the tile settles back as when let go, wobbling side to side.
+        t.shake = Clip("shake", AnimationClip{}
+                                    .Curve(AnimProperty::Scale, AnimationCurve::EaseOut(0, 1.06f, 0.15f, 1))
+                                    .Offset(AnimProperty::PositionX,
+                                            AnimationCurve::Points({{0, 0}, {0.05f, 9}, {0.1f, -9}, {0.15f, 6},
+                                                                    {0.2f, -4}, {0.25f, 2}, {0.3f, 0}})));
         Color dark = look::textDark, waitingLetter = look::tileWaitingLetter;
         AnimationClip grey, ungrey;
         const AnimProperty channels[] = {AnimProperty::ColorR, AnimProperty::ColorG, AnimProperty::ColorB};
@@ -140,6 +146,7 @@ std::unique_ptr<GameObject> MakeTile() {
     letter->animBorn = clips.born;
     letter->animSelected = clips.selected;
     letter->animUnSelected = clips.unselected;
+    letter->animShake = clips.shake;
     letter->animColorChange = clips.grey;
     letter->animColorChangeReverse = clips.ungrey;
     letter->spriteSelected = TileSprite(true);
@@ -215,7 +222,7 @@ std::unique_ptr<GameObject> MakePraise() {
     auto praise = GameObject::Create("Praise");
     praise->transform().setSizeDelta({320, 80});
     praise->AddComponent<CanvasGroup>();
-    Text* t = widgets::KeyLabel(praise.get(), "Text", key, look::headingSize, look::primaryPressed, {320, 80}, {},
+    Text* t = widgets::KeyLabel(praise.get(), "Text", key, look::headingSize, look::accentText, {320, 80}, {},
                                 TextAnchor::MiddleCenter, FontWeight::Heavy);
     t->raycastTarget = false;
     auto* anim = praise->AddComponent<Animation>();

@@ -1,4 +1,6 @@
 #include "BoardFixture.h"
+#include "engine/audio/AudioSource.h"
+#include "game/feedback/SoundManager.h"
 
 namespace hh::test {
 
@@ -60,6 +62,55 @@ TEST_F(SelectionTest, AFinalCheckComesWhenTheSelectionCoversEveryUnfilledCell) {
     Enter("1_2");
     Enter("1_2");
     EXPECT_EQ(board->checks.back(), std::make_pair(true, false)) << "with auto select, every step checks";
+}
+
+TEST_F(SelectionTest, AWordThatIsNotThereShakesItsTilesAndSoundsTheLoss) {
+    scene.SetAudio(&audio);
+    auto* sound = canvasObject->AddComponent<SoundManager>();
+    sound->soundSource = canvasObject->AddChild("Effects")->AddComponent<AudioSource>();
+    sound->soundLose = SilentClip("lose");
+    board->soundManager = sound;
+    Enter("2_1");
+    Enter("2_2");  // "AO" is no word
+    Step(40);      // lifted and settled as selected
+    float x = Tile("2_2")->transform().localPosition().x;
+    board->RejectWord();
+    EXPECT_EQ(Selection(), "");
+    float widest = 0;
+    for (int i = 0; i < 30; ++i) {
+        Step();
+        widest = std::max(widest, std::abs(Tile("2_2")->transform().localPosition().x - x));
+    }
+    EXPECT_GT(widest, 4.0f) << "the tiles shake";
+    EXPECT_FLOAT_EQ(Tile("2_2")->transform().localPosition().x, x) << "and come to rest where they were";
+    EXPECT_FLOAT_EQ(Tile("2_2")->transform().localScale().x, 1.0f);
+    ASSERT_EQ(audio.voices.size(), 1u);
+    EXPECT_EQ(audio.voices[0].clip, "lose");
+    Enter("3_1");  // a single tile let go is no word: no shake, no sound
+    board->RejectWord();
+    EXPECT_EQ(audio.voices.size(), 1u);
+}
+
+TEST_F(SelectionTest, ThePraiseRisesWhollyOnTheScreenFromATileAtAnyEdge) {
+    Vec2 screen[4];
+    canvasObject->transform().GetWorldCorners(screen);
+    Vec2 middle = (screen[0] + screen[2]) * 0.5f, half = (screen[2] - screen[0]) * 0.5f;
+    for (Vec2 toward : {Vec2{-0.98f, 0}, Vec2{0.98f, 0.95f}, Vec2{0, -0.99f}}) {
+        Vec2 at = middle + Vec2{half.x * toward.x, half.y * toward.y};
+        GameObject* praise = MakeRect(canvasObject, "Praise", {320, 80});
+        praise->transform().setPosition({at.x, at.y, 0});
+        board->KeepOnScreen(*praise, 90);
+        Vec2 c[4];
+        praise->transform().GetWorldCorners(c);
+        std::string where = std::to_string(at.x) + "," + std::to_string(at.y);
+        EXPECT_GE(c[0].x, screen[0].x) << where;
+        EXPECT_LE(c[2].x, screen[2].x) << where;
+        EXPECT_GE(c[0].y, screen[0].y) << where;
+        EXPECT_LE(c[2].y + 90, screen[2].y) << "room to rise, " << where;
+        EXPECT_TRUE(c[0].x - screen[0].x < 1 || screen[2].x - c[2].x < 1 || c[0].y - screen[0].y < 1 ||
+                    screen[2].y - c[2].y - 90 < 1)
+            << "moved no further than needed, " << where;
+    }
 }
 
 TEST_F(SelectionTest, SelectedTilesShowArrowsAlongThePath) {
