@@ -32,7 +32,7 @@ Button* CountedButton(GameObject* parent, const char* name, Icon icon, Color col
 
 /// The map button shows the section's picture: a hexagon in the section's colour behind the map mark.
 void BuildMapButton(GameObject* bottom, GameContext& game, CareerManager* career) {
-    Button* map = IconButton(bottom, "MapButton", Icon::Map, {0, 96}, look::onPrimary, {0.5f, 0});
+    Button* map = IconButton(bottom, "MapButton", Icon::Map, {0, 96}, look::onDark, {0.5f, 0});
     map->gameObject()->transform().setSizeDelta({112, 112});
     GameObject* picture = Node(map->gameObject(), "Section", {96, 84});
     picture->SetSiblingIndex(0);
@@ -75,7 +75,7 @@ void BuildNoPanel(GameObject* screen, CareerManager* career) {
     Tile(c, "Tile4", "", 110, {98, 180}, 0);
     auto* star = Node(c, "Star", {72, 72}, {-70, 180})->AddComponent<Image>();
     star->sprite = Sprite::MakeIcon(Icon::Star, 0.12f);
-    star->color = look::onPrimary;
+    star->color = look::onDark;
     star->raycastTarget = false;
     Text* text = KeyLabel(c, "Text", "no_level_wait", look::questionSize, look::textDark, {520, 200}, {0, -20},
                           TextAnchor::MiddleCenter, FontWeight::Heavy);

@@ -14,7 +14,16 @@ inline constexpr Color textSecondary = Color::Hex(0x8A6A4A);
 inline constexpr Color accentText = Color::Hex(0x9A5B00);  // accent words on light grounds (5.2:1)
 inline constexpr Color primary = Color::Hex(0xF2A516);
 inline constexpr Color primaryPressed = Color::Hex(0xD98A00);
-inline constexpr Color onPrimary = Color::Hex(0xFFFFFF);
+// Labels and numbers on amber and on the counter colours are dark (7:1 on amber); white
+// stays for drawn icons on coloured discs and for text on the dark backdrop and notifications.
+inline constexpr Color onPrimary = Color::Hex(0x3A2412);
+inline constexpr Color onDark = Color::Hex(0xFFFFFF);
+// Text on cards and the background: an accent ("You are here", links), a muted state
+// ("Locked") and the success and error texts, each at least 4.5:1 on a card.
+inline constexpr Color accent = Color::Hex(0x9A5B00);
+inline constexpr Color textMuted = Color::Hex(0x6E6152);
+inline constexpr Color successText = Color::Hex(0x2E7D32);
+inline constexpr Color errorText = Color::Hex(0xB3261E);
 inline constexpr Color tileIdle = Color::Hex(0xFFF9EC);
 inline constexpr Color tileIdleEdge = Color::Hex(0xE8C98A);
 inline constexpr Color tileSelected = Color::Hex(0xF5A623);

@@ -91,7 +91,7 @@ void BuildRoundButtons(GameObject* menu, GameContext& game) {
     for (int i = 0; i < 6; ++i) {
         float x = (float(i) - 2.5f) * 108;
         buttons[i] = IconButton(row, rounds[i].name, rounds[i].icon, {x, 20}, rounds[i].color);
-        KeyLabel(buttons[i]->gameObject(), "Caption", rounds[i].key, 20, look::textSecondary, {104, 28}, {0, -64})
+        KeyLabel(buttons[i]->gameObject(), "Caption", rounds[i].key, 20, look::textDark, {104, 28}, {0, -64})
             ->raycastTarget = false;
     }
     game.ChangeScreen(buttons[0], "Map");

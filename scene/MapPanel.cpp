@@ -15,9 +15,12 @@ using namespace widgets;
 void MapPanel::Build(GameContext& game) {
     GameObject* screen = game.AddHeadedScreen("Map", "map_title");
     auto* list = screen->AddComponent<CareerSectionList>();
-    list->finishedColor = look::success;
-    list->currentColor = look::primaryPressed;
-    list->lockedColor = look::tileWaitingLetter;
+    list->finishedColor = look::successText;
+    list->currentColor = look::accent;
+    list->lockedColor = look::textMuted;
+    list->finishedBadge = look::success;
+    list->currentBadge = look::primary;
+    list->lockedBadge = look::tileWaiting;
     constexpr float rowHeight = 112, top = 148;
     int first = 1;
     for (int s = 0; s < 8; ++s) {

@@ -33,14 +33,14 @@ void BuildOffer(GameObject* screen, const Offer& o, int index) {
     d->raycastTarget = false;
     auto* glyph = Node(disc, "Glyph", {72, 72})->AddComponent<Image>();
     glyph->sprite = Sprite::MakeIcon(o.icon, 0.13f);
-    glyph->color = look::onPrimary;
+    glyph->color = look::onDark;
     glyph->raycastTarget = false;
     Text* title = KeyLabel(c, "Title", o.titleKey, look::questionSize, look::textDark, {240, 56}, {300, 30},
                            TextAnchor::MiddleLeft, FontWeight::Heavy);
     title->gameObject()->transform().setAnchors({0, 0.5f}, {0, 0.5f});
-    Text* price = o.price ? NumberLabel(c, "Price", o.price, look::bodySize, look::diamonds, {240, 44}, {300, -28},
+    Text* price = o.price ? NumberLabel(c, "Price", o.price, look::bodySize, look::textDark, {240, 44}, {300, -28},
                                         TextAnchor::MiddleLeft)
-                          : KeyLabel(c, "Price", "free", look::bodySize, look::success, {240, 44}, {300, -28},
+                          : KeyLabel(c, "Price", "free", look::bodySize, look::successText, {240, 44}, {300, -28},
                                      TextAnchor::MiddleLeft, FontWeight::Heavy);
     price->gameObject()->transform().setAnchors({0, 0.5f}, {0, 0.5f});
     Button* action = PrimaryButton(c, "Buy", o.price ? "buy" : "watch_video", {-130, 0}, 220, {1, 0.5f});
@@ -57,8 +57,9 @@ void MarketPanel::Build(GameContext& game) {
                             {"Passes", "market_passes", Icon::Pass, look::passes, 250},
                             {"Diamonds", "market_diamonds", Icon::Diamond, look::diamonds, 0}};
     for (int i = 0; i < 3; ++i) BuildOffer(screen, offers[i], i);
-    Text* note = KeyLabel(screen, "Note", "market_note", look::smallSize, look::textSecondary, {600, 80}, {0, 120},
+    Text* note = KeyLabel(screen, "Note", "market_note", look::smallSize, look::textMuted, {600, 100}, {0, 120},
                           TextAnchor::MiddleCenter);
+    note->minSize = look::smallSize;  // wraps rather than shrink: muted text keeps the size it needs
     note->gameObject()->transform().setAnchors({0.5f, 0}, {0.5f, 0});
 }
 

@@ -49,15 +49,15 @@ void BuildPicture(GameObject* panel, Nohut* nohut) {
     auto* image = picture->AddComponent<Image>();
     image->raycastTarget = false;
     nohut->notifyImage = image;
-    nohut->notifyImages = {Sprite::MakeIcon(Icon::Alert).Painted(look::onPrimary),
-                           Sprite::MakeIcon(Icon::User).Painted(look::onPrimary)};
+    nohut->notifyImages = {Sprite::MakeIcon(Icon::Alert).Painted(look::onDark),
+                           Sprite::MakeIcon(Icon::User).Painted(look::onDark)};
     image->sprite = nohut->notifyImages[0];
 }
 
 void BuildTexts(GameObject* panel, Nohut* nohut) {
-    nohut->notifTitle = Label(panel, "Title", "", look::bodySize + 2, look::onPrimary, {476, 44}, {50, 30},
+    nohut->notifTitle = Label(panel, "Title", "", look::bodySize + 2, look::onDark, {476, 44}, {50, 30},
                               TextAnchor::MiddleLeft, FontWeight::Heavy);
-    nohut->notifMessage = Label(panel, "Message", "", look::smallSize, look::onPrimary, {476, 76}, {50, -30},
+    nohut->notifMessage = Label(panel, "Message", "", look::smallSize, look::onDark, {476, 76}, {50, -30},
                                 TextAnchor::UpperLeft, FontWeight::Bold);
     // A small grip says the card can be pushed away.
     GameObject* grip = Node(panel, "Grip", {56, 6}, {0, -panelHeight / 2 + 12});
@@ -68,12 +68,12 @@ void BuildTexts(GameObject* panel, Nohut* nohut) {
 }
 
 void SetColors(Nohut* n) {
-    n->errorColor1 = Color::Hex(0xF27C62);
-    n->errorColor2 = Color::Hex(0xD4443A);
-    n->infoColor1 = Color::Hex(0x5DAEF0);
-    n->infoColor2 = Color::Hex(0x2E72C2);
-    n->warningColor1 = Color::Hex(0xF6B83E);
-    n->warningColor2 = Color::Hex(0xD97E0A);
+    n->errorColor1 = Color::Hex(0xC8412F);  // white text keeps 4.5:1 over the whole gradient
+    n->errorColor2 = Color::Hex(0xA82E22);
+    n->infoColor1 = Color::Hex(0x2F74C4);
+    n->infoColor2 = Color::Hex(0x1E5A9E);
+    n->warningColor1 = Color::Hex(0xA35A00);
+    n->warningColor2 = Color::Hex(0x8C4F00);
 }
 
 }  // namespace

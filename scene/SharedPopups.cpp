@@ -31,7 +31,7 @@ GameObject* KindPicture(GameObject* parent, const char* name, Icon icon, Color c
     disc->raycastTarget = false;
     auto* glyph = Node(g, "Glyph", {size * 0.6f, size * 0.6f})->AddComponent<Image>();
     glyph->sprite = Sprite::MakeIcon(icon, 0.13f);
-    glyph->color = look::onPrimary;
+    glyph->color = look::onDark;
     glyph->raycastTarget = false;
     return g;
 }
@@ -94,7 +94,7 @@ std::unique_ptr<GameObject> GainTile() {
     award->raycastTarget = false;
     item->awardImage = award;
     for (Icon icon : {Icon::Diamond, Icon::Pass, Icon::Hint, Icon::Wheel})
-        item->awardImages.push_back(Sprite::MakeIcon(icon, 0.13f).Painted(look::onPrimary));
+        item->awardImages.push_back(Sprite::MakeIcon(icon, 0.13f).Painted(look::onDark));
     Text* amount = Label(tile.get(), "Amount", "", look::bodySize, look::textDark, {140, 40}, {0, -30},
                          TextAnchor::MiddleCenter, FontWeight::Heavy);
     amount->gameObject()->SetActive(false);
@@ -255,7 +255,7 @@ void BuildLoading(GameObject* parent, Maintainer& m) {
     spin->setClip(std::make_shared<const AnimationClip>(std::move(clip)));
     spin->playAutomatically = true;
     spin->unscaledTime = true;
-    KeyLabel(loading, "Text", "loading", look::bodySize, look::onPrimary, {400, 48}, {0, -70});
+    KeyLabel(loading, "Text", "loading", look::bodySize, look::onDark, {400, 48}, {0, -70});
     loading->SetActive(false);
     m.loadingPanel = loading;
 }

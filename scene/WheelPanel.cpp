@@ -43,20 +43,20 @@ void WheelPanel::Build(GameContext& game) {
         disc->raycastTarget = false;
         auto* glyph = Node(s, "Glyph", {48, 48}, {0, 14})->AddComponent<Image>();
         glyph->sprite = Sprite::MakeIcon(sectors[i].icon, 0.14f);
-        glyph->color = look::onPrimary;
+        glyph->color = look::onDark;
         glyph->raycastTarget = false;
-        NumberLabel(s, "Amount", sectors[i].amount, 22, look::onPrimary, {90, 28}, {0, -26})->raycastTarget = false;
+        NumberLabel(s, "Amount", sectors[i].amount, look::smallSize, look::onPrimary, {90, 30}, {0, -26})->raycastTarget = false;
     }
     Tile(wheel, "Hub", "", 150, {0, 0}, 1);
     GameObject* pointer = Node(screen, "Pointer", {64, 64}, {0, -170}, {0.5f, 1});
     auto* p = pointer->AddComponent<Image>();
-    p->sprite = Sprite::Hexagon(0.2f).Painted(look::error, look::onPrimary, 4);
+    p->sprite = Sprite::Hexagon(0.2f).Painted(look::error, look::onDark, 4);
     p->raycastTarget = false;
     GameObject* spins = Node(screen, "Spins", {400, 48}, {0, 330}, {0.5f, 0});
     KeyLabel(spins, "Caption", "wheel_spins_left", look::bodySize, look::textSecondary, {300, 44}, {-40, 0},
              TextAnchor::MiddleRight);
     game.maintainer->textSpinRemainings.emplace_back(
-        Label(spins, "Number", "0", look::headingSize, look::spins, {80, 48}, {150, 0}, TextAnchor::MiddleLeft,
+        Label(spins, "Number", "0", look::headingSize, look::textDark, {80, 48}, {170, 0}, TextAnchor::MiddleLeft,
               FontWeight::Heavy));
     PrimaryButton(screen, "Spin", "spin", {0, 200}, 440, {0.5f, 0})->onClick.AddListener([] {
         UtilScript::Log("Wheel", "Spin (the wheel turns with the reward wheel)");

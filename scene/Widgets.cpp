@@ -208,7 +208,7 @@ Text* CounterChip(GameObject* parent, std::string name, Icon icon, Color iconCol
     d->raycastTarget = false;
     auto* glyph = Node(disc, "Glyph", {32, 32})->AddComponent<Image>();
     glyph->sprite = Sprite::MakeIcon(icon, 0.14f);
-    glyph->color = look::onPrimary;
+    glyph->color = look::onDark;
     glyph->raycastTarget = false;
     Text* number = Label(chip, "Number", "0", look::counterSize, look::textDark, {width - 80, 52}, {34, 0},
                          TextAnchor::MiddleCenter, FontWeight::Heavy);
@@ -232,11 +232,11 @@ Button* LinkButton(GameObject* parent, std::string name, const std::string& key,
     GameObject* g = Node(parent, std::move(name), {width, 48}, position);
     auto* hit = g->AddComponent<Image>();  // an invisible target the size of the link
     hit->color = Color{1, 1, 1, 0};
-    Text* t = KeyLabel(g, "Label", key, look::smallSize, look::textSecondary, {width, 40});
+    Text* t = KeyLabel(g, "Label", key, look::smallSize, look::accent, {width, 40});
     t->raycastTarget = false;
     GameObject* line = Node(g, "Underline", {width * 0.6f, 2}, {0, -20});
     auto* u = line->AddComponent<Image>();
-    u->color = look::cardBorder;
+    u->color = Color{look::accent.r, look::accent.g, look::accent.b, 0.45f};
     u->raycastTarget = false;
     auto* b = g->AddComponent<Button>();
     b->targetGraphic = hit;
@@ -246,9 +246,9 @@ Button* LinkButton(GameObject* parent, std::string name, const std::string& key,
 Text* Badge(GameObject* owner, Color color) {
     GameObject* g = Node(owner, "Badge", {40, 40}, {-8, -8}, {1, 1});
     auto* disc = g->AddComponent<Image>();
-    disc->sprite = Sprite::Circle().Painted(color, look::onPrimary, 3);
+    disc->sprite = Sprite::Circle().Painted(color, look::onDark, 3);
     disc->raycastTarget = false;
-    Text* t = Label(g, "Number", "0", 22, look::onPrimary, {36, 32}, {}, TextAnchor::MiddleCenter, FontWeight::Heavy);
+    Text* t = Label(g, "Number", "0", look::smallSize, look::onPrimary, {36, 32}, {}, TextAnchor::MiddleCenter, FontWeight::Heavy);
     t->raycastTarget = false;
     return t;
 }

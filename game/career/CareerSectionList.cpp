@@ -16,7 +16,8 @@ void CareerSectionList::Refresh() {
     for (size_t s = 0; s < rows.size(); ++s) {
         State state = StateOf(int(s), counter);
         Color color = state == State::Finished ? finishedColor : state == State::Current ? currentColor : lockedColor;
-        if (Image* b = rows[s].badge.get()) b->color = color;
+        if (Image* b = rows[s].badge.get())
+            b->color = state == State::Finished ? finishedBadge : state == State::Current ? currentBadge : lockedBadge;
         if (Text* t = rows[s].state.get()) {
             t->setText(Language::Get(state == State::Finished  ? "level_finished"
                                      : state == State::Current ? "level_current"

@@ -16,7 +16,8 @@ public:
         Ref<Text> state;
     };
     std::vector<Row> rows;  // one per section, section 0 first
-    Color finishedColor, currentColor, lockedColor;
+    Color finishedColor, currentColor, lockedColor;  // the state's text
+    Color finishedBadge, currentBadge, lockedBadge;  // the badge's fill, under its dark number
 
     enum class State { Finished, Current, Locked };
     static State StateOf(int section, int counter);

@@ -1,6 +1,3 @@
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -9,6 +6,7 @@
 #include <unistd.h>
 
 #include "HeadlessFixture.h"
+#include "PngPixels.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Text.h"
 #include "../game/FreshProfile.h"
@@ -23,27 +21,6 @@ std::string TempPng(const std::string& name) {
     return (std::filesystem::temp_directory_path() /
             ("hexhunt_test_" + std::to_string(::getpid()) + "_" + name + ".png"))
         .string();
-}
-
-struct Pixels {
-    int w = 0, h = 0;
-    std::vector<uint32_t> argb;
-    uint32_t At(int x, int y) const { return argb[size_t(y * w + x)]; }
-};
-
-Pixels Load(const std::string& path) {
-    Pixels p;
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) return p;
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
-    p.w = c->w;
-    p.h = c->h;
-    p.argb.resize(size_t(p.w * p.h));
-    for (int y = 0; y < p.h; ++y)
-        std::memcpy(&p.argb[size_t(y * p.w)], static_cast<uint8_t*>(c->pixels) + y * c->pitch, size_t(p.w) * 4);
-    SDL_FreeSurface(c);
-    return p;
 }
 
 /// Mean absolute channel difference between a small image and a big one sampled at its scale.

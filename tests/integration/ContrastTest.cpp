@@ -1,0 +1,161 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <iomanip>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "GameLaunch.h"
+#include "PngPixels.h"
+#include "engine/ui/Text.h"
+#include "game/feedback/Nohut.h"
+
+namespace hh::test {
+
+namespace {
+
+/// Relative luminance of a colour (WCAG 2).
+double Luminance(double r, double g, double b) {
+    auto lin = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+
+double Ratio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+/// The median colour, by luminance, of a rectangle of a picture (x right, y down); -1s when
+/// the rectangle lies off the picture.
+std::array<double, 3> MedianIn(const Pixels& picture, int x0, int y0, int x1, int y1) {
+    std::vector<std::pair<double, uint32_t>> samples;
+    for (int y = std::max(0, y0); y < std::min(picture.h, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(picture.w, x1); ++x) {
+            uint32_t p = picture.At(x, y);
+            samples.push_back({Luminance(((p >> 16) & 0xFF) / 255.0, ((p >> 8) & 0xFF) / 255.0, (p & 0xFF) / 255.0), p});
+        }
+    if (samples.empty()) return {-1, -1, -1};
+    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
+    uint32_t p = samples[samples.size() / 2].second;
+    return {((p >> 16) & 0xFF) / 255.0, ((p >> 8) & 0xFF) / 255.0, (p & 0xFF) / 255.0};
+}
+
+Pixels Shoot(GameLaunch& game) {
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("hexhunt_contrast_" + std::to_string(::getpid()) + ".png"))
+                           .string();
+    if (!game.game->platform().SaveScreenshot(game.scene(), path)) return {};
+    Pixels picture = Load(path);
+    std::filesystem::remove(path);
+    return picture;
+}
+
+/// Every shown text under `root` against what is drawn behind it: the picture is taken with
+/// the texts hidden, and each text's colour is compared with the middle colour of its box.
+/// Bold text of 24 and larger needs 3:1, smaller text 4.5:1. Returns one line a text that fails.
+std::vector<std::string> LowContrastTexts(GameLaunch& game, GameObject* root, const std::string& where) {
+    std::vector<Text*> texts;
+    game.scene().FindObjectsOfType(texts, false);
+    std::vector<std::pair<Text*, Color>> shown;
+    for (Text* t : texts) {
+        bool under = false;
+        for (GameObject* g = t->gameObject(); g && !under; g = g->parent()) under = g == root;
+        if (under && t->gameObject()->activeInHierarchy() && !t->text().empty() && t->color.a > 0.5f)
+            shown.push_back({t, t->color});
+    }
+    for (auto& [t, color] : shown) t->color.a = 0;
+    Pixels picture = Shoot(game);
+    for (auto& [t, color] : shown) t->color = color;
+    std::vector<std::string> failures;
+    if (picture.w == 0) return {where + ": no picture"};
+    for (auto& [t, color] : shown) {
+        Vec2 c[4];
+        t->transform().GetWorldCorners(c);
+        int x0 = int(std::min(c[0].x, c[2].x) + picture.w / 2.0f), x1 = int(std::max(c[0].x, c[2].x) + picture.w / 2.0f);
+        int y0 = int(picture.h / 2.0f - std::max(c[0].y, c[2].y)), y1 = int(picture.h / 2.0f - std::min(c[0].y, c[2].y));
+        std::array<double, 3> bg = MedianIn(picture, x0, y0, x1, y1);
+        if (bg[0] < 0) continue;  // off the screen
+        double a = color.a;  // a see-through text shows part of what is behind it
+        double ratio = Ratio(Luminance(color.r * a + bg[0] * (1 - a), color.g * a + bg[1] * (1 - a), color.b * a + bg[2] * (1 - a)),
+                             Luminance(bg[0], bg[1], bg[2]));
+        double needed = t->shownFontSize() >= 24 ? 3.0 : 4.5;  // every text of the game is bold
+        if (ratio + 0.005 < needed) {
+            std::ostringstream line;
+            line << where << ": \"" << t->text() << "\" (" << t->name() << ", size " << t->shownFontSize() << ") "
+                 << std::fixed << std::setprecision(2) << ratio << ":1, needs " << needed << ":1";
+            failures.push_back(line.str());
+        }
+    }
+    return failures;
+}
+
+class Contrast : public ::testing::TestWithParam<const char*> {
+protected:
+    Contrast() : game(GetParam()) {}
+    void Check(const std::string& path, const std::string& where) {
+        GameObject* root = game.Find(path);
+        ASSERT_TRUE(root) << path;
+        for (const std::string& f : LowContrastTexts(game, root, std::string(GetParam()) + " " + where)) ADD_FAILURE() << f;
+    }
+    /// Shows one screen alone, as a screen change leaves it, and lets it settle.
+    void ShowScreen(GameObject* screen) {
+        GameObject* screens = game.Find("Screens");
+        for (int i = 0; i < screens->childCount(); ++i) screens->GetChild(i)->SetActive(screens->GetChild(i) == screen);
+        game.Frames(40);
+    }
+    GameLaunch game;
+};
+
+}  // namespace
+
+TEST_P(Contrast, EveryTextOfEveryScreenStandsOutFromWhatIsBehindIt) {
+    GameObject* screens = game.Find("Screens");
+    std::vector<GameObject*> all;
+    for (int i = 0; i < screens->childCount(); ++i) all.push_back(screens->GetChild(i));
+    for (GameObject* screen : all) {
+        ShowScreen(screen);
+        Check("Screens/" + screen->name, screen->name);
+    }
+}
+
+TEST_P(Contrast, EveryTextOfEveryPopupAndNotificationStandsOutFromWhatIsBehindIt) {
+    game.Tap("Screens/Tutorial/Skip");
+    Maintainer* m = Maintainer::Instance;
+    struct Popup {
+        const char* path;
+        std::function<void()> open, close;
+    };
+    const Popup popups[] = {
+        {"TopOrder/NoLeftPopup", [m] { m->NoLeftPopup(true, "hint", ""); }, [m] { m->NoLeftPopupClose(); }},
+        {"TopOrder/GainPopup", [m] { m->GainedAnItem("diamond", 1500); m->GainedAnItem("spin_remaining", 1); },
+         [m] { m->GainPopup(false); }},
+        {"TopOrder/NewMapPopup", [m] { m->NewMapPopup(true, 6); }, [m] { m->NewMapPopupClose(); }},
+        {"TopOrder/LanguagePopup", [m] { m->LanguageSelectPopup(true); }, [m] { m->LanguageSelectPopup(false); }},
+        {"TopOrder/ExitConfirmPopup", [m] { m->ExitConfirmPopup(true); }, [m] { m->ExitConfirmPopup(false); }},
+        {"RateUsPopup", [m] { m->RateUsPopup(); }, [this] { game.Tap("RateUsPopup/Card/Later"); }},
+        {"Leaderboard", [m] { m->OpenLeaderboard(); }, [this] { game.Find("Leaderboard")->SetActive(false); }},
+        {"Loading", [m] { m->Loading(true); }, [m] { m->Loading(false); }},
+    };
+    for (const Popup& p : popups) {
+        p.open();
+        game.Frames(30);
+        Check(p.path, p.path);
+        p.close();
+        game.Frames(15);
+    }
+    using Type = Nohut::NotificationType;
+    for (Type type : {Type::Error, Type::Info, Type::Warning}) {
+        Nohut::Instance->Notification(type, Language::Get("error"), Language::Get("rewarded_fail"),
+                                      Nohut::NotificationImageType::Error);
+        game.Frames(30);
+        std::string path;
+        for (GameObject* g = Nohut::Instance->notifTitle->gameObject()->parent(); g && g->name != "Game"; g = g->parent())
+            path = path.empty() ? g->name : g->name + "/" + path;
+        Check(path, "notification " + std::to_string(int(type)));
+        game.Frames(400);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, Contrast, ::testing::Values("en", "tr"));
+
+}  // namespace hh::test
