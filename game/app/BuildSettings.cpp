@@ -112,6 +112,11 @@ std::optional<BuildSettings> BuildSettings::Load(const std::string& path, std::s
         error = path + ": cannot be read";
         return std::nullopt;
     }
+    return Parse(std::string_view(text), path, error);
+}
+
+std::optional<BuildSettings> BuildSettings::Parse(std::string_view json, const std::string& source, std::string& error) {
+    simdjson::padded_string text(json);
     BuildSettings s;
     simdjson::ondemand::parser parser;
     std::string problem;
@@ -124,7 +129,7 @@ std::optional<BuildSettings> BuildSettings::Load(const std::string& path, std::s
         problem = std::string("not valid settings (") + e.what() + ")";
     }
     if (!problem.empty()) {
-        error = path + ": " + problem;
+        error = source + ": " + problem;
         return std::nullopt;
     }
     return s;

@@ -5,6 +5,7 @@
 // the machine reports, so a low-memory or tall-screen phone can be tried on a desktop.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace hh {
 
@@ -21,6 +22,8 @@ struct BuildSettings {
 
     /// Reads the file; nothing, with a reason, when it is missing or malformed.
     static std::optional<BuildSettings> Load(const std::string& path, std::string& error);
+    /// The same from the file's text; `source` names it in the reason.
+    static std::optional<BuildSettings> Parse(std::string_view json, const std::string& source, std::string& error);
 };
 
 }  // namespace hh

@@ -1,0 +1,15 @@
+// The interstitial schedule of the remote settings: a schedule of two lists of the
+// same length, or a refusal with a reason.
+#include <string>
+#include <vector>
+
+#include "FuzzInput.h"
+#include "game/app/RemoteConfig.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::vector<int> levels, perLevels;
+    std::string error;
+    bool ok = hh::RemoteConfig::ParseSchedule(hh::fuzz::Text(data, size), levels, perLevels, error);
+    if (ok ? levels.size() != perLevels.size() : error.empty()) __builtin_trap();
+    return 0;
+}
