@@ -18,12 +18,10 @@ inline constexpr Color primaryPressed = Color::Hex(0xD98A00);
 // stays for drawn icons on coloured discs and for text on the dark backdrop and notifications.
 inline constexpr Color onPrimary = Color::Hex(0x3A2412);
 inline constexpr Color onDark = Color::Hex(0xFFFFFF);
-// Text on cards and the background: an accent ("You are here", links), a muted state
-// ("Locked") and the success and error texts, each at least 4.5:1 on a card.
-inline constexpr Color accent = Color::Hex(0x9A5B00);
+// Text on cards and the background beside the accent text ("You are here", links): a muted
+// state ("Locked") and the success text, each at least 4.5:1 on a card.
 inline constexpr Color textMuted = Color::Hex(0x6E6152);
 inline constexpr Color successText = Color::Hex(0x2E7D32);
-inline constexpr Color errorText = Color::Hex(0xB3261E);
 inline constexpr Color tileIdle = Color::Hex(0xFFF9EC);
 inline constexpr Color tileIdleEdge = Color::Hex(0xE8C98A);
 inline constexpr Color tileSelected = Color::Hex(0xF5A623);

@@ -16,7 +16,7 @@ void MapPanel::Build(GameContext& game) {
     GameObject* screen = game.AddHeadedScreen("Map", "map_title");
     auto* list = screen->AddComponent<CareerSectionList>();
     list->finishedColor = look::successText;
-    list->currentColor = look::accent;
+    list->currentColor = look::accentText;
     list->lockedColor = look::textMuted;
     list->finishedBadge = look::success;
     list->currentBadge = look::primary;

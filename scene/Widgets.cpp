@@ -232,11 +232,11 @@ Button* LinkButton(GameObject* parent, std::string name, const std::string& key,
     GameObject* g = Node(parent, std::move(name), {width, 48}, position);
     auto* hit = g->AddComponent<Image>();  // an invisible target the size of the link
     hit->color = Color{1, 1, 1, 0};
-    Text* t = KeyLabel(g, "Label", key, look::smallSize, look::accent, {width, 40});
+    Text* t = KeyLabel(g, "Label", key, look::smallSize, look::accentText, {width, 40});
     t->raycastTarget = false;
     GameObject* line = Node(g, "Underline", {width * 0.6f, 2}, {0, -20});
     auto* u = line->AddComponent<Image>();
-    u->color = Color{look::accent.r, look::accent.g, look::accent.b, 0.45f};
+    u->color = Color{look::accentText.r, look::accentText.g, look::accentText.b, 0.45f};
     u->raycastTarget = false;
     auto* b = g->AddComponent<Button>();
     b->targetGraphic = hit;
