@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "../platform/FaultyVfs.h"
+#include "GameLaunch.h"
+#include "game/feedback/Nohut.h"
+
+namespace hh::test {
+
+namespace {
+/// The faults of the file layer are cleared whatever the test's end.
+class ProfileFaults : public ::testing::Test {
+protected:
+    ProfileFaults() { FaultyVfs::Install(); }
+    ~ProfileFaults() override { FaultyVfs::Install(); }
+    std::string NotificationMessage() const {
+        return Nohut::Instance && Nohut::Instance->notifMessage ? Nohut::Instance->notifMessage->text() : "";
+    }
+};
+}  // namespace
+
+TEST_F(ProfileFaults, AProfileThatCannotBeWrittenShowsItsProgressAndSaysItIsNotSaved) {
+    GameLaunch game;
+    game.Tap("Screens/Tutorial/Skip");
+    Global::setDiamond(1234);
+    FaultyVfs::readOnly = true;
+    game.Launch();
+    EXPECT_TRUE(game.Shown("Screens/MainMenu")) << "the finished tutorial is remembered";
+    EXPECT_EQ(Global::diamond(), 1234);
+    EXPECT_EQ(NotificationMessage(), Language::Get("progress_not_saved")) << "told at the first frames";
+}
+
+TEST_F(ProfileFaults, AFullDiskDuringPlayIsToldOnceAndWhatWasPlayedIsSavedWhenSpaceReturns) {
+    GameLaunch game;
+    game.Tap("Screens/Tutorial/Skip");
+    FaultyVfs::failWrites = SQLITE_FULL;
+    Global::setDiamond(Global::diamond() - 100);
+    game.Frames(2);
+    EXPECT_EQ(NotificationMessage(), Language::Get("progress_not_saved"));
+    EXPECT_EQ(Global::diamond(), 3400) << "the game plays on with what it holds";
+    FaultyVfs::failWrites = SQLITE_OK;
+    Global::setHint(Global::hint() + 1);  // the next write takes the kept one with it
+    game.Launch();
+    EXPECT_EQ(Global::diamond(), 3400);
+    EXPECT_EQ(Global::hint(), 6);
+}
+
+}  // namespace hh::test
