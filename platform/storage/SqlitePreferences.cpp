@@ -93,14 +93,20 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::StartAfresh(std::unique_pt
     std::string aside = FreeAsideName(path);
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
-    for (const char* suffix : {"-wal", "-shm"}) {
-        if (ec || !std::filesystem::exists(path + suffix)) continue;
-        std::filesystem::rename(path + suffix, aside + suffix, ec);
-    }
     if (ec) {
         report = {StorageFault::Damaged, "the profile " + path + " is damaged (" + why +
-                                             ") and could not be moved aside (" + ec.message() +
-                                             "); nothing else was changed"};
+                                             ") and could not be moved aside (" + ec.message() + "); it was left as it is"};
+        return nullptr;
+    }
+    // Its journal goes with it: a fresh file must not meet the old one's pages.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code missing;
+        if (!std::filesystem::exists(path + suffix, missing)) continue;
+        std::filesystem::rename(path + suffix, aside + suffix, ec);
+        if (!ec) continue;
+        report = {StorageFault::Damaged, "the profile " + path + " is damaged (" + why + "); it was moved to " + aside +
+                                             " but its journal " + path + suffix + " could not be (" + ec.message() +
+                                             "), so no new profile was made"};
         return nullptr;
     }
     report = {StorageFault::Damaged,
