@@ -117,6 +117,11 @@ void CareerManager::CreateLevel() {
     auto level = std::find_if(career.levels.begin(), career.levels.end(),
                               [&](const DMLevel& l) { return l.levelID == category.id; });
     std::vector<DMHive> hives = level != career.levels.end() ? level->hives : std::vector<DMHive>{};
+    progress_ = LevelProgress::Load(Global::tempClientLanguage, a);
+    restoring_ = !progress_.empty();
+    // Solved hives stay solved: the level opens at the hive that was in play.
+    size_t solved = hives.empty() ? 0 : std::min(size_t(progress_.hivesSolved), hives.size() - 1);
+    hives.erase(hives.begin(), hives.begin() + std::ptrdiff_t(solved));
     UtilScript::Log(name(), "Creating Hive of Level ID: " + std::to_string(category.id) +
                                 ". Total Hint Count: " + std::to_string(hives.size()));
     BuildLevelHives(hives);
@@ -131,12 +136,17 @@ void CareerManager::HiveSolvedRepeater() { Invoke("HiveSolved", 1.0f); }
 void CareerManager::HiveSolved() {
     if (hivePatterns.size() <= 1) {
         if (SoundManager* s = soundManager.get()) s->SoundWin();
+        LevelProgress::Clear(Global::tempClientLanguage);
         ++levelIndex;
         SetCareerLevel(false);
         OpenLevel();
         return;
     }
     currentWordIndex = 0;
+    ++progress_.hivesSolved;
+    progress_.foundWords.clear();
+    progress_.hintedCells.clear();
+    SaveProgress();
     ChangeToNextHive();
     UtilScript::Log(name(), "Raycast will be opened after 0.5 ms");
     Invoke("NotifyRaycast", 0.5f);
@@ -238,6 +248,8 @@ void CareerManager::WordCheckTrue() {
 void CareerManager::WordFound(const DMWord& word) {
     // The first tile of the word's own path leaves the selection and flies; the rest
     // follow it one by one, each leaving the selection as it takes off.
+    progress_.foundWords.push_back(word.id);
+    SaveProgress();
     WordFoundFinal(word);
     for (auto& ref : wordHolderLetterHolders)
         if (LetterHolder* h = ref.get(); h && h->word.id == word.id) h->Found(false);
@@ -297,6 +309,9 @@ void CareerManager::WordFoundRandomFinal() {
     if (candidates.empty()) candidates = unfilled(wordHolderLetterHolders);
     if (candidates.empty()) return;
     LetterHolder* cell = candidates[size_t(Random::Range(0, int(candidates.size())))];
+    // Paid for: kept before the hint's flight shows it.
+    progress_.hintedCells.emplace_back(cell->word.id, cell->sequence);
+    SaveProgress();
     tempHintLH = cell;
     isHintUsable = false;
     AnimHintUsed(cell->transform().position());
@@ -322,12 +337,52 @@ void CareerManager::WordFoundAll(bool isPassUsed, bool byPassNetwork) {
     }
     if (!byPassNetwork) UtilScript::Log(name(), "Pass will be used");
     Global::setPass(Global::pass() - 1);
+    LevelProgress::Clear(Global::tempClientLanguage);
     if (SoundManager* s = soundManager.get()) s->SoundBack();
     AnimFireworks();
     ++levelIndex;
     SetCareerLevel(true);
     CheckInterstitial();
     OpenLevel();
+}
+
+// ---- kept progress ----
+
+void CareerManager::SaveProgress() {
+    progress_.level = UtilScript::GetCareerLevelReal();
+    progress_.Save(Global::tempClientLanguage);
+}
+
+void CareerManager::WordRowsBuilt() {
+    if (restoring_) RestoreProgress();
+}
+
+void CareerManager::RestoreProgress() {
+    restoring_ = false;
+    for (int id : progress_.foundWords) {
+        auto word = std::find_if(words.begin(), words.end(), [id](const DMWord& w) { return w.id == id; });
+        if (word == words.end()) continue;  // content changed since: the word is to be found again
+        for (auto& ref : wordHolderLetterHolders)
+            if (LetterHolder* h = ref.get(); h && h->word.id == id) {
+                h->Found(false);
+                h->Fill();
+                ++readyLetters;
+            }
+        for (const std::string& name : SplitNames(word->answer))
+            if (auto tile = letters.find(name); tile != letters.end())
+                if (Letter* l = tile->second.get()) {
+                    l->FoundPre();
+                    l->isNotified = true;
+                    l->gameObject()->SetActive(false);
+                }
+        ++currentWordIndex;
+        words.erase(word);
+    }
+    for (const auto& [id, tile] : progress_.hintedCells)
+        for (auto& ref : wordHolderLetterHolders)
+            if (LetterHolder* h = ref.get(); h && h->word.id == id && h->sequence == tile && !h->isFounded) h->Found(true);
+    UtilScript::Log(name(), "Level progress restored: " + progress_.Serialize());
+    if (words.empty()) HiveSolvedRepeater();  // left between its last word and the next hive
 }
 
 }  // namespace hh

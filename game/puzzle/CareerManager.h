@@ -4,7 +4,8 @@
 // hives last to first, checks the player's words, completes words and hives,
 // advances the career level and the score, opens the new-section announcement and
 // the map at section and chapter ends, and shows the no-level panel when the
-// content has run out. Hints and passes are paid from the player's stock.
+// content has run out. Hints and passes are paid from the player's stock. What the
+// player has done on a level is kept (LevelProgress) and given back on reopening it.
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/puzzle/LevelProgress.h"
 #include "game/puzzle/ManagerBase.h"
 
 namespace hh {
@@ -70,8 +72,18 @@ public:
     void UsePass() { WordFoundAll(true, false); }
     void WordFoundAll(bool isPassUsed, bool byPassNetwork);
 
+    /// The progress of the level in play, as kept in the profile.
+    const LevelProgress& progress() const { return progress_; }
+
+protected:
+    void WordRowsBuilt() override;
+
 private:
     bool isRequestingNewWords = false;  // reserved
+    LevelProgress progress_;
+    bool restoring_ = false;  // the word rows about to be built get the kept progress
+    void SaveProgress();
+    void RestoreProgress();
     int latestSection = 0;
     void ShowNoPanel(const char* key);
     /// The first remaining word that the selection spells, or null.

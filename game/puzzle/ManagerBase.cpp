@@ -270,6 +270,7 @@ void ManagerBase::CreateWordHolders(std::vector<DMWord> _words) {
             else CreateWordHolder(words[size_t(item)], rows[r]);
         }
     if (Image* backdrop = writerImageHolder.get()) backdrop->gameObject()->SetActive(false);
+    WordRowsBuilt();
 }
 
 void ManagerBase::CreateWordHolder(const DMWord& word, GameObject* spawnPos) {

@@ -83,6 +83,8 @@ public:
     virtual void HiveSolved() {}
     virtual void WordCheck(bool /*justChecking*/, bool /*isLastWord*/) {}
     virtual void WordCheckTrue() {}
+    /// The word rows of the hive in play are built.
+    virtual void WordRowsBuilt() {}
     /// The hint effect has arrived (the screens complete a random cell).
     virtual void WordFoundRandomFinalAnim();
 

@@ -8,6 +8,7 @@
 #include "game/puzzle/AutoPlayer.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/LetterHolder.h"
+#include "game/puzzle/LevelProgress.h"
 #include "game/app/Utf8.h"
 #include "game/app/UtilScript.h"
 #include "scene/GameScene.h"
@@ -224,21 +225,75 @@ TEST_F(CareerFlow, APassSkipsTheLevelAndTenOfThemBringUpTheWheel) {
     EXPECT_EQ(UtilScript::GetCareerLevelReal(), 11);
 }
 
-TEST_F(CareerFlow, ARestartInTheMiddleOfALevelKeepsTheProfileAndOpensTheLevelAfresh) {
+TEST_F(CareerFlow, ARestartInTheMiddleOfALevelKeepsItsFoundWordsAndThePaidHint) {
     StartAt(0);
     SolveLevel();
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->isWaitingActive && !career()->words.empty(); }));
     int diamonds = Global::diamond();
-    game.Enter(career()->words.front());  // half of level 2
-    game.WaitUntil([this] { return career()->openedLetters.empty(); });
+    DMWord found = career()->words.front();
+    game.Enter(found);  // half of level 2
+    ASSERT_TRUE(game.WaitUntil([this] { return career()->openedLetters.empty() && !career()->isWaitingActive; }));
+    ASSERT_NE(career()->words.front().id, found.id) << "taken";
+    Global::setHint(1);
+    game.Tap("Screens/Level/Bottom/Hint", 0);
+    ASSERT_EQ(Global::hint(), 0) << "paid";
+    ASSERT_TRUE(game.WaitUntil([this] { return career()->isHintUsable; }, 240));
+    LetterHolder* hinted = career()->tempHintLH.get();
+    ASSERT_TRUE(hinted);
+    std::pair<int, std::string> hintedCell{hinted->word.id, hinted->sequence};
+
     game.Launch();
     EXPECT_TRUE(game.Shown("Screens/MainMenu")) << "the tutorial stays finished";
     EXPECT_EQ(Global::career_level_real_en(), 1);
     EXPECT_EQ(Global::score(), 1);
     EXPECT_EQ(Global::diamond(), diamonds);
+    EXPECT_EQ(Global::hint(), 0) << "the hint was paid once";
     ASSERT_TRUE(game.OpenLevel());
     EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 2");
-    EXPECT_EQ(career()->words.size(), GameLaunch::Content().careerEN.levels[1].hives[0].words.size())
-        << "every word of the level again";
+    const auto& all = GameLaunch::Content().careerEN.levels[1].hives[0].words;
+    ASSERT_EQ(career()->words.size(), all.size() - 1) << "the found word stays found";
+    EXPECT_NE(career()->words.front().id, found.id);
+    for (auto& cell : career()->wordHolderLetterHolders) {
+        bool ofFound = cell->word.id == found.id;
+        bool wasHinted = std::pair{cell->word.id, cell->sequence} == hintedCell;
+        EXPECT_EQ(cell->isFilled(), ofFound || wasHinted) << cell->word.answerDecoded << " " << cell->sequence;
+        EXPECT_EQ(cell->text->text(), cell->isFilled() ? cell->letter : "");
+    }
+    for (const std::string& tile : SplitNames(found.answer))
+        EXPECT_FALSE(career()->letters.at(tile)->gameObject()->activeSelf()) << "its tiles are gone from the hive";
+
+    SolveLevel();  // the rest of it: solving clears what was kept
+    EXPECT_TRUE(LevelProgress::Load("en", 1).empty());
+    EXPECT_TRUE(LevelProgress::Load("en", 2).empty());
+}
+
+TEST_F(CareerFlow, LeavingALevelKeepsItsSolvedHivesAndAPassClearsWhatWasKept) {
+    const DMCareerInfo& content = GameLaunch::Content();
+    int counter = 0;
+    for (; counter < 200; ++counter) {
+        int id = content.careerEN.categories[size_t(counter)].id;
+        auto level = std::find_if(content.careerEN.levels.begin(), content.careerEN.levels.end(),
+                                  [id](const DMLevel& l) { return l.levelID == id; });
+        if (level != content.careerEN.levels.end() && level->hives.size() >= 2) break;
+    }
+    ASSERT_LT(counter, 200) << "a level of two hives or more";
+    StartAt(counter);
+    size_t hives = career()->hivePatterns.size();
+    SolveHive();
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->isWaitingActive && !career()->words.empty(); }));
+    std::vector<int> second;
+    for (const DMWord& w : career()->words) second.push_back(w.id);
+    game.Tap("Screens/Level/HeadingBar/Back");
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/MainMenu") && !game.Shown("Clouds"); }));
+    ASSERT_TRUE(game.OpenLevel());
+    EXPECT_EQ(career()->hivePatterns.size(), hives - 1) << "the solved hive stays solved";
+    std::vector<int> reopened;
+    for (const DMWord& w : career()->words) reopened.push_back(w.id);
+    EXPECT_EQ(reopened, second);
+
+    Global::setPass(1);
+    career()->UsePass();
+    EXPECT_TRUE(LevelProgress::Load("en", counter).empty()) << "a pass clears it";
 }
 
 }  // namespace hh::test
