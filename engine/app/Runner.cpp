@@ -2,7 +2,6 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Device.h"
-#include "engine/app/GameServices.h"
 #include "engine/app/Platform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -21,9 +20,7 @@ RunResult Runner::Run(Platform& platform, Scene& scene, const RunOptions& option
         if (options.script) actions = options.script->Advance(scene);
         float dt = options.fixedDelta > 0 ? options.fixedDelta : float(start - last);
         last = start;
-        scene.Step(dt);
-        Application::Poll();
-        if (GameServices* services = GameServices::Active()) services->Poll();
+        scene.Step(dt);  // polls the platform's answers itself, right after input
         ++result.frames;
         // The first frame is always shown, so start-up ends with a presented frame.
         if (options.present || (result.frames == 1 && options.presentFirstFrame)) platform.Present(scene);

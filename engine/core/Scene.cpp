@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/anim/Animation.h"
+#include "engine/app/Application.h"
+#include "engine/app/GameServices.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
@@ -87,7 +89,9 @@ void Scene::GatherBehaviours() {
 void Scene::Step(float realDelta) {
     current_ = this;
     Time::BeginFrame(realDelta);
+    if (releaseAssets_) FreeReleasedAssets();
     events_->Process(*this);
+    PollPlatformAnswers();
     RunStarts();
     GatherBehaviours();
     for (auto& ref : behaviours_)
@@ -118,10 +122,17 @@ void Scene::RebuildLayout() {
     layoutDirty_ = false;
 }
 
-void Scene::ReleaseUnusedAssets() {
+void Scene::FreeReleasedAssets() {
+    releaseAssets_ = false;
     sprites_ = std::make_unique<SpriteCache>(*textures_);
     texts_ = std::make_unique<TextCache>(*textures_);
     if (audio_) audio_->ReleaseUnused();
+}
+
+void Scene::PollPlatformAnswers() {
+    GuardedCall("Application", "platform answers", [] { Application::Poll(); });
+    if (GameServices* services = GameServices::Active())
+        GuardedCall("GameServices", "game-services answers", [services] { services->Poll(); });
 }
 
 void Scene::RegisterAnimation(Animation* a) {

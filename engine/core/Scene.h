@@ -3,17 +3,20 @@
 // every component shares (delayed calls, routines, input events, physics, draw list).
 //
 // Frame order (Step):
+//   0. released assets       (freed now, asked for during the last frame, which was drawn with them)
 //   1. input events          (pointer and key events queued since the last frame)
-//   2. Start                 of components first enabled before this frame
-//   3. Update
-//   4. delayed calls         (Invoke / InvokeRepeating, scaled time)
-//   5. routines
-//   6. animations
-//   7. 2D triggers
-//   8. LateUpdate
-//   9. layout                (one pass, only when something marked it dirty)
-//  10. deletions             (Destroy is deferred to here; dead ids are skipped)
-//  11. draw list             (what the backend renders, and what raycasts hit next frame)
+//   2. platform answers      (low-memory warning, link failures, game-services answers)
+//   3. Start                 of components first enabled before this frame
+//   4. Update
+//   5. delayed calls         (Invoke / InvokeRepeating, scaled time)
+//   6. routines
+//   7. animations
+//   8. 2D triggers
+//   9. LateUpdate
+//  10. layout                (one pass, only when something marked it dirty)
+//  11. deletions             (Destroy is deferred to here; dead ids are skipped)
+//  12. draw list             (what the backend renders, and what raycasts hit next frame)
+// Nothing changes the scene after the draw list is built.
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,8 +80,9 @@ public:
     AudioDevice* audio() const { return audio_; }
     void SetAudio(AudioDevice* audio) { audio_ = audio; }
 
-    /// Drops cached sprite and text textures (they are made again when drawn).
-    void ReleaseUnusedAssets();
+    /// Drops cached sprite and text textures and unused sounds at the start of the next
+    /// frame (they are made again when drawn); the frame being built keeps its own.
+    void ReleaseUnusedAssets() { releaseAssets_ = true; }
 
     void MarkLayoutDirty() { layoutDirty_ = true; }
     /// Runs the layout pass now (a forced rebuild).
@@ -100,6 +104,8 @@ public:
 private:
     friend class Component;
     void QueueStart(Component* c);
+    void FreeReleasedAssets();
+    void PollPlatformAnswers();
     void RunStarts();
     void GatherBehaviours();
     void FlushDestroys();
@@ -120,6 +126,7 @@ private:
     AudioDevice* audio_ = nullptr;
     Vec2 screenSize_{540, 960};
     bool layoutDirty_ = true;
+    bool releaseAssets_ = false;
 
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<Component>> behaviours_;  // this frame's enabled, started components

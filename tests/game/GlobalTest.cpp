@@ -194,17 +194,18 @@ TEST(UtilScriptTable, LowMemoryAndTallScreenChecks) {
 
 namespace hh::test {
 
-TEST_F(SceneTest, ClearRamDropsCachedTexturesThatAreMadeAgainWhenDrawn) {
+TEST_F(SceneTest, ClearRamDropsCachedTexturesAtTheNextFrameWhichMakesThemAgain) {
     GameObject* canvas = MakeCanvas();
     MakeRect(canvas, "tile", {100, 87})->AddComponent<Image>()->sprite = Sprite::Hexagon();
     Step();
     ASSERT_GT(scene.sprites().Count(), 0);
     int before = scene.textures().LiveCount();
+    scene.textures().TakeReleased();
     UtilScript::ClearRAM();
-    EXPECT_EQ(scene.sprites().Count(), 0);
-    EXPECT_LT(scene.textures().LiveCount(), before);
+    EXPECT_EQ(scene.textures().LiveCount(), before) << "the frame already built keeps what it draws";
     Step();
-    EXPECT_GT(scene.sprites().Count(), 0) << "drawn again on the next frame";
+    EXPECT_FALSE(scene.textures().TakeReleased().empty()) << "freed at the start of the next frame";
+    EXPECT_GT(scene.sprites().Count(), 0) << "and drawn again in it";
 }
 
 }  // namespace hh::test

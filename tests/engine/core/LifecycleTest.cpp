@@ -1,12 +1,15 @@
 #include "../SceneFixture.h"
+#include "engine/app/Application.h"
+#include "engine/input/PointerHandlers.h"
 
 namespace hh::test {
 
 namespace {
-/// Journals an Update, a delayed call, a routine step and a LateUpdate each frame.
-class Phases : public Probe {
+/// Journals a press, an Update, a delayed call, a routine step and a LateUpdate each frame.
+class Phases : public Probe, public IPointerDownHandler {
 public:
     using Probe::Probe;
+    void OnPointerDown(PointerEventData&) override { Log("PointerDown"); }
     void Start() override {
         Probe::Start();
         RegisterMethod("Tick", [this] { Log("Invoke"); });
@@ -19,6 +22,16 @@ public:
             Log("Routine");
         }
     }
+};
+
+/// Platform answers that arrive when the runtime polls for them.
+class JournalAnswers : public AppServices {
+public:
+    explicit JournalAnswers(Journal* j) : journal(j) {}
+    Journal* journal;
+    bool OpenURL(const std::string&, std::function<void()>) override { return false; }
+    bool SetClipboard(const std::string&) override { return false; }
+    void Poll() override { journal->push_back("platform answers"); }
 };
 
 /// Spawns a probe child during its first Update.
@@ -38,14 +51,20 @@ public:
 
 using Lifecycle = SceneTest;
 
-TEST_F(Lifecycle, FrameOrderIsStartUpdateDelayedCallRoutineLateUpdate) {
-    auto go = GameObject::Create("p");
-    go->AddComponent<Phases>(&j);
-    scene.Add(std::move(go));
-    Step(2);
-    EXPECT_EQ(j, (Journal{"p.Awake", "p.OnEnable",                                  // built
-                          "p.Start", "p.Update", "p.Invoke", "p.LateUpdate",          // frame 1
-                          "p.Update", "p.Invoke", "p.Routine", "p.LateUpdate"}));     // frame 2
+TEST_F(Lifecycle, FrameOrderIsInputAnswersStartUpdateDelayedCallRoutineLateUpdate) {
+    JournalAnswers answers(&j);
+    Application::SetServices(&answers);
+    GameObject* p = MakeRect(MakeCanvas(), "p", {100, 100});
+    p->AddComponent<Image>();
+    p->AddComponent<Phases>(&j);
+    Step();
+    scene.PushInput({InputEvent::Type::PointerDown, 0, {0, 0}});
+    Step();
+    Application::SetServices(nullptr);
+    EXPECT_EQ(j, (Journal{"p.Awake", "p.OnEnable",  // built
+                          "platform answers", "p.Start", "p.Update", "p.Invoke", "p.LateUpdate",  // frame 1
+                          "p.PointerDown", "platform answers", "p.Update", "p.Invoke", "p.Routine",
+                          "p.LateUpdate"}));  // frame 2
 }
 
 TEST_F(Lifecycle, ComponentCreatedDuringAFrameStartsAtTheNextOne) {

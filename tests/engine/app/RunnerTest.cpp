@@ -1,0 +1,58 @@
+#include "../SceneFixture.h"
+#include "engine/app/Application.h"
+#include "engine/app/Platform.h"
+#include "engine/app/Runner.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/TextureStore.h"
+
+namespace hh::test {
+
+namespace {
+/// A backend that checks, when a frame is shown, that every texture it draws is alive.
+class CheckingPlatform : public Platform {
+public:
+    explicit CheckingPlatform(FontRasterizer* fonts) : fonts_(fonts) {}
+    int deadTexturesDrawn = 0;
+    int texturesReleased = 0;
+    bool PumpEvents(Scene&) override { return true; }
+    void Present(Scene& scene) override {
+        texturesReleased += int(scene.textures().TakeReleased().size());
+        for (const DrawCommand& c : scene.drawList().commands) {
+            const TextureData* t = c.texture ? scene.textures().Get(c.texture) : nullptr;
+            if (c.texture && (!t || !t->alive)) ++deadTexturesDrawn;
+        }
+    }
+    bool SaveScreenshot(Scene&, const std::string&) override { return true; }
+    Vec2 ScreenSize() const override { return {720, 1280}; }
+    double Now() const override { return 0; }
+    void Sleep(double) override {}
+    FontRasterizer* Fonts() override { return fonts_; }
+    AudioDevice* Audio() override { return nullptr; }
+    bool SetClipboard(const std::string&) override { return false; }
+
+private:
+    FontRasterizer* fonts_;
+};
+}  // namespace
+
+using RunnerTest = SceneTest;
+
+TEST_F(RunnerTest, ALowMemoryWarningFreesTexturesOnlyAfterTheFrameThatDrawsThemIsShown) {
+    MakeRect(MakeCanvas(), "tile", {100, 87})->AddComponent<Image>()->sprite = Sprite::Hexagon();
+    int handler = Application::lowMemory.AddListener([this] { scene.ReleaseUnusedAssets(); });
+    CheckingPlatform platform(&fonts);
+    RunOptions options;
+    options.frames = 4;
+    options.fixedDelta = dt;
+    options.afterFrame = [](long frame) {
+        if (frame == 1) Application::RequestLowMemoryWarning();
+        return true;
+    };
+    Runner::Run(platform, scene, options);
+    Application::lowMemory.RemoveListener(handler);
+    EXPECT_EQ(platform.deadTexturesDrawn, 0);
+    EXPECT_GT(platform.texturesReleased, 0) << "the warning did free the cached textures";
+    EXPECT_GT(scene.sprites().Count(), 0) << "drawn again after the release";
+}
+
+}  // namespace hh::test
