@@ -9,6 +9,7 @@
 #include "game/feedback/SoundManager.h"
 #include "game/puzzle/CareerManager.h"
 #include "game/puzzle/content/ContentGetter.h"
+#include "game/ui/GameIcons.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -52,11 +53,11 @@ void BuildBottom(GameObject* screen, GameContext& game, CareerManager* career) {
     career->bottomCanvasGroup = bottom->AddComponent<CanvasGroup>();
     Maintainer& m = *game.maintainer;
     Ref<CareerManager> ref = career;
-    CountedButton(bottom, "Hint", Icon::Hint, look::hints, {look::margin + 56, 96}, {0, 0}, m.textHints)
+    CountedButton(bottom, "Hint", GameIcons::Hint, look::hints, {look::margin + 56, 96}, {0, 0}, m.textHints)
         ->onClick.AddListener([ref] {
             if (ref) ref->UseHint();
         });
-    CountedButton(bottom, "Pass", Icon::Pass, look::passes, {-look::margin - 56, 96}, {1, 0}, m.textPasses)
+    CountedButton(bottom, "Pass", GameIcons::Pass, look::passes, {-look::margin - 56, 96}, {1, 0}, m.textPasses)
         ->onClick.AddListener([ref] {
             if (ref) ref->UsePass();
         });

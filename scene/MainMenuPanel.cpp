@@ -7,6 +7,7 @@
 #include "game/app/Maintainer.h"
 #include "game/career/CareerProgressText.h"
 #include "game/puzzle/content/ContentGetter.h"
+#include "game/ui/GameIcons.h"
 #include "game/ui/NameHoneycomb.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
@@ -19,9 +20,9 @@ namespace {
 using namespace widgets;
 
 void BuildTopBar(GameObject* menu, Maintainer& m) {
-    m.textDias.emplace_back(CounterChip(menu, "Diamonds", Icon::Diamond, look::diamonds, {look::margin, -32}, 170));
-    m.textHints.emplace_back(CounterChip(menu, "Hints", Icon::Hint, look::hints, {look::margin + 186, -32}, 130));
-    m.textPasses.emplace_back(CounterChip(menu, "Passes", Icon::Pass, look::passes, {look::margin + 332, -32}, 130));
+    m.textDias.emplace_back(CounterChip(menu, "Diamonds", GameIcons::Diamond, look::diamonds, {look::margin, -32}, 170));
+    m.textHints.emplace_back(CounterChip(menu, "Hints", GameIcons::Hint, look::hints, {look::margin + 186, -32}, 130));
+    m.textPasses.emplace_back(CounterChip(menu, "Passes", GameIcons::Pass, look::passes, {look::margin + 332, -32}, 130));
 }
 
 void BuildPlayer(GameObject* menu, Maintainer& m) {
@@ -82,7 +83,7 @@ void BuildRoundButtons(GameObject* menu, GameContext& game) {
     };
     const Round rounds[] = {{"Map", "map", Icon::Map, look::primaryPressed},
                             {"Market", "market", Icon::Cart, look::diamonds},
-                            {"Wheel", "wheel", Icon::Wheel, look::spins},
+                            {"Wheel", "wheel", GameIcons::Wheel, look::spins},
                             {"Leaderboard", "leaderboard", Icon::Trophy, look::hints},
                             {"Language", "language", Icon::Globe, look::info},
                             {"Share", "share_button", Icon::Share, look::success}};

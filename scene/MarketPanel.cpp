@@ -4,6 +4,7 @@
 
 #include "game/app/Maintainer.h"
 #include "game/app/UtilScript.h"
+#include "game/ui/GameIcons.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -53,9 +54,9 @@ void BuildOffer(GameObject* screen, const Offer& o, int index) {
 
 void MarketPanel::Build(GameContext& game) {
     GameObject* screen = game.AddHeadedScreen("Market", "market_title");
-    const Offer offers[] = {{"Hints", "market_hints", Icon::Hint, look::hints, 150},
-                            {"Passes", "market_passes", Icon::Pass, look::passes, 250},
-                            {"Diamonds", "market_diamonds", Icon::Diamond, look::diamonds, 0}};
+    const Offer offers[] = {{"Hints", "market_hints", GameIcons::Hint, look::hints, 150},
+                            {"Passes", "market_passes", GameIcons::Pass, look::passes, 250},
+                            {"Diamonds", "market_diamonds", GameIcons::Diamond, look::diamonds, 0}};
     for (int i = 0; i < 3; ++i) BuildOffer(screen, offers[i], i);
     Text* note = KeyLabel(screen, "Note", "market_note", look::smallSize, look::textMuted, {600, 100}, {0, 120},
                           TextAnchor::MiddleCenter);

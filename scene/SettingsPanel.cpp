@@ -8,6 +8,7 @@
 #include "game/app/Maintainer.h"
 #include "game/feedback/SoundManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/GameIcons.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -96,7 +97,7 @@ void BuildGeneral(GameObject* screen, GameContext& game) {
                           {-150, 0}, TextAnchor::MiddleRight, FontWeight::Heavy);
     name->gameObject()->transform().setAnchors({1, 0.5f}, {1, 0.5f});
     name->raycastTarget = false;
-    GameContext::Bind(MakeRow(card, "HowToPlay", Icon::Hint, look::hints, "tutorial_how_to_play", 1).button,
+    GameContext::Bind(MakeRow(card, "HowToPlay", GameIcons::Hint, look::hints, "tutorial_how_to_play", 1).button,
                       [](Maintainer& m) {
                           if (TutorialManager* t = m.tutorialManager.get()) t->OpenGameTutorial();
                       });

@@ -11,6 +11,7 @@
 #include "game/app/LanguageSetterText.h"
 #include "game/app/Maintainer.h"
 #include "game/economy/ItemGain.h"
+#include "game/ui/GameIcons.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -56,11 +57,11 @@ void BuildNoLeft(GameObject* top, GameContext& game) {
     m.noLeftPopup = p.root;
     m.noLeftPopupTitle = p.title;
     GameContext::Bind(p.close, [](Maintainer& mm) { mm.NoLeftPopupClose(); });
-    m.noLeftPopupObjectDiamond = KindPicture(p.card, "PictureDiamond", Icon::Diamond, look::diamonds, 150, {0, 90});
-    m.noLeftPopupObjectHint = KindPicture(p.card, "PictureHint", Icon::Hint, look::hints, 150, {0, 90});
-    m.noLeftPopupObjectPass = KindPicture(p.card, "PicturePass", Icon::Pass, look::passes, 150, {0, 90});
+    m.noLeftPopupObjectDiamond = KindPicture(p.card, "PictureDiamond", GameIcons::Diamond, look::diamonds, 150, {0, 90});
+    m.noLeftPopupObjectHint = KindPicture(p.card, "PictureHint", GameIcons::Hint, look::hints, 150, {0, 90});
+    m.noLeftPopupObjectPass = KindPicture(p.card, "PicturePass", GameIcons::Pass, look::passes, 150, {0, 90});
     GameObject* left = OptionArea(p.card, "Left", Icon::Cart, look::diamonds, "no_left_market", -190);
-    GameObject* center = OptionArea(p.card, "Center", Icon::Wheel, look::spins, "no_left_wheel", 0);
+    GameObject* center = OptionArea(p.card, "Center", GameIcons::Wheel, look::spins, "no_left_wheel", 0);
     GameObject* right = OptionArea(p.card, "Right", Icon::Play, look::success, "no_left_video", 190);
     m.noLeftPopupLeft = left;
     m.noLeftPopupCenter = center;
@@ -93,7 +94,7 @@ std::unique_ptr<GameObject> GainTile() {
     auto* award = Node(disc, "Glyph", {52, 52})->AddComponent<Image>();
     award->raycastTarget = false;
     item->awardImage = award;
-    for (Icon icon : {Icon::Diamond, Icon::Pass, Icon::Hint, Icon::Wheel})
+    for (Icon icon : {GameIcons::Diamond, GameIcons::Pass, GameIcons::Hint, GameIcons::Wheel})
         item->awardImages.push_back(Sprite::MakeIcon(icon, 0.13f).Painted(look::onDark));
     Text* amount = Label(tile.get(), "Amount", "", look::bodySize, look::textDark, {140, 40}, {0, -30},
                          TextAnchor::MiddleCenter, FontWeight::Heavy);

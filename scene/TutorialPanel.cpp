@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/GameIcons.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -36,7 +37,7 @@ void TutorialPanel::Build(GameContext& game, TutorialManager* tutorial) {
             }
             if (i == 2) {
                 auto* bulb = Node(pic, "Hint", {48, 48}, {0, 50})->AddComponent<Image>();
-                bulb->sprite = Sprite::MakeIcon(Icon::Hint);
+                bulb->sprite = Sprite::MakeIcon(GameIcons::Hint);
                 bulb->color = look::hints;
             }
         }

@@ -5,6 +5,7 @@
 
 #include "game/app/Maintainer.h"
 #include "game/app/UtilScript.h"
+#include "game/ui/GameIcons.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -30,10 +31,10 @@ void WheelPanel::Build(GameContext& game) {
         Color color;
         int amount;
     };
-    const Sector sectors[] = {{Icon::Diamond, look::diamonds, 50}, {Icon::Hint, look::hints, 1},
-                              {Icon::Diamond, look::diamonds, 100}, {Icon::Pass, look::passes, 1},
-                              {Icon::Diamond, look::diamonds, 25}, {Icon::Hint, look::hints, 2},
-                              {Icon::Diamond, look::diamonds, 200}, {Icon::Wheel, look::spins, 1}};
+    const Sector sectors[] = {{GameIcons::Diamond, look::diamonds, 50}, {GameIcons::Hint, look::hints, 1},
+                              {GameIcons::Diamond, look::diamonds, 100}, {GameIcons::Pass, look::passes, 1},
+                              {GameIcons::Diamond, look::diamonds, 25}, {GameIcons::Hint, look::hints, 2},
+                              {GameIcons::Diamond, look::diamonds, 200}, {GameIcons::Wheel, look::spins, 1}};
     for (int i = 0; i < 8; ++i) {
         float a = float(i) * 3.14159265f / 4;
         GameObject* s = Node(wheel, "Sector" + std::to_string(i + 1), {104, 104}, {std::sin(a) * 196, std::cos(a) * 196});

@@ -3,6 +3,7 @@
 #include "engine/ui/FillScreen.h"
 #include "engine/ui/Canvas.h"
 #include "game/app/LanguageSetterText.h"
+#include "game/ui/GameIcons.h"
 #include "scene/Look.h"
 
 namespace hh::widgets {
@@ -223,7 +224,7 @@ Button* HeadingBar(GameObject* screen, const std::string& headingKey, Text** dia
     Text* heading = KeyLabel(bar, "Heading", headingKey, look::headingSize, look::textDark, {380, 64}, {0, -64},
                              TextAnchor::MiddleCenter, FontWeight::Heavy);
     heading->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
-    Text* dia = CounterChip(bar, "Diamonds", Icon::Diamond, look::diamonds, {-look::margin, -32}, 150, {1, 1});
+    Text* dia = CounterChip(bar, "Diamonds", GameIcons::Diamond, look::diamonds, {-look::margin, -32}, 150, {1, 1});
     if (diamondText) *diamondText = dia;
     return back;
 }

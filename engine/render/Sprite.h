@@ -9,9 +9,17 @@
 
 namespace hh {
 
-enum class Icon {
-    None, Back, Close, Check, Play, Star, Gear, Diamond, Map, Cart, Trophy, Share, Globe, Sound, Music, Hint,
-    Pass, Wheel, Lock, Alert, User
+/// A line icon: its shape as a distance on the square [-1, 1] x [-1, 1] with y up (negative
+/// inside; the stroke is the line width), and a name that tells it apart in the sprite
+/// cache. The runtime's own icons are below; a game adds its own as constants of this type.
+struct Icon {
+    using Distance = float (*)(Vec2 p, float stroke);
+    const char* name = "none";
+    Distance distance = nullptr;  // null: no icon
+    bool operator==(const Icon& other) const { return distance == other.distance; }
+
+    static const Icon None, Back, Close, Check, Play, Star, Gear, Map, Cart, Trophy, Share, Globe, Sound, Music,
+        Lock, Alert, User;
 };
 
 struct Sprite {

@@ -55,7 +55,7 @@ SpriteKey SpriteCache::KeyOf(const Sprite& sprite, int w, int h, int radius, int
         key.corner = radius;
         return key;
     }
-    key.icon = int(sprite.icon);
+    key.icon = sprite.icon.distance;
     key.corner = int(sprite.cornerRadius * 1000);
     key.stroke = int(sprite.stroke * 1000);
     key.width = w, key.height = h;

@@ -6,10 +6,13 @@
 #include <functional>
 #include <string>
 
+#include "engine/render/Sprite.h"
+
 namespace hh {
 
 struct SpriteKey {
-    int shape = 0, icon = 0;
+    int shape = 0;
+    Icon::Distance icon = nullptr;  // icons are told apart by their shape
     int corner = 0;  // rounded rectangles: radius in pixels; other shapes: rounding in thousandths
     int stroke = 0;  // thousandths of the icon size
     uint32_t fill = 0, outline = 0;
@@ -32,7 +35,8 @@ struct SpriteKey {
     struct Hash {
         size_t operator()(const SpriteKey& k) const {
             size_t h = std::hash<std::string>{}(k.file);
-            for (uint32_t v : {uint32_t(k.shape), uint32_t(k.icon), uint32_t(k.corner), uint32_t(k.stroke), k.fill,
+            h = (h ^ std::hash<uintptr_t>{}(reinterpret_cast<uintptr_t>(k.icon))) * 0x100000001B3ull;
+            for (uint32_t v : {uint32_t(k.shape), uint32_t(k.corner), uint32_t(k.stroke), k.fill,
                                k.outline, uint32_t(k.blur), uint32_t(k.outlineWidth), uint32_t(k.width),
                                uint32_t(k.height)})
                 h = (h ^ v) * 0x100000001B3ull;  // FNV-style mixing, one step a field

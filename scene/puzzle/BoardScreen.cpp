@@ -10,6 +10,7 @@
 #include "game/feedback/SoundManager.h"
 #include "game/puzzle/BoardPreview.h"
 #include "game/puzzle/content/ContentGetter.h"
+#include "game/ui/GameIcons.h"
 #include "scene/Look.h"
 #include "scene/SoundRig.h"
 #include "scene/Widgets.h"
@@ -37,7 +38,7 @@ void BuildTopBar(GameObject* root, BoardPreview* board) {
         ->onClick.AddListener([ref] {
             if (ref) ref->PreviousLevel();
         });
-    widgets::IconButton(bar, "Next", Icon::Pass, {360 - look::margin - 44, 0}, look::primaryPressed)
+    widgets::IconButton(bar, "Next", GameIcons::Pass, {360 - look::margin - 44, 0}, look::primaryPressed)
         ->onClick.AddListener([ref] {
             if (ref) ref->NextLevel();
         });

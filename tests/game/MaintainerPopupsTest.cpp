@@ -4,6 +4,7 @@
 #include "game/app/LanguageSetterText.h"
 #include "game/app/Maintainer.h"
 #include "game/economy/ItemGain.h"
+#include "game/ui/GameIcons.h"
 
 namespace hh::test {
 
@@ -69,8 +70,8 @@ protected:
         auto tile = GameObject::Create("GainItem");
         auto* item = tile->AddComponent<ItemGain>();
         item->awardImage = tile->AddChild("Award")->AddComponent<Image>();
-        item->awardImages = {Sprite::MakeIcon(Icon::Diamond), Sprite::MakeIcon(Icon::Pass), Sprite::MakeIcon(Icon::Hint),
-                             Sprite::MakeIcon(Icon::Wheel)};
+        item->awardImages = {Sprite::MakeIcon(GameIcons::Diamond), Sprite::MakeIcon(GameIcons::Pass), Sprite::MakeIcon(GameIcons::Hint),
+                             Sprite::MakeIcon(GameIcons::Wheel)};
         GameObject* amount = KeyedText(tile.get(), "Amount");
         amount->SetActive(false);
         item->quantityText = amount->GetComponent<Text>();
@@ -167,12 +168,12 @@ TEST_F(MaintainerPopupsTest, GainsStackTilesThatShowTheKindAndTheAmount) {
     auto* amount = tile(0)->GetChild(1);
     EXPECT_TRUE(amount->activeSelf());
     EXPECT_EQ(amount->GetComponent<Text>()->text(), "1,500") << "English groups thousands with a comma";
-    EXPECT_EQ(tile(0)->Find("Award")->GetComponent<Image>()->sprite.icon, Icon::Diamond);
+    EXPECT_EQ(tile(0)->Find("Award")->GetComponent<Image>()->sprite.icon, GameIcons::Diamond);
     EXPECT_EQ(tile(0)->Find("Caption")->GetComponent<Text>()->text(), Language::Get("diamond"));
     auto* hintAmount = tile(1)->GetChild(1);
     EXPECT_FALSE(hintAmount->activeSelf()) << "an amount of 0 leaves the template as it is";
     EXPECT_EQ(hintAmount->GetComponent<Text>()->text(), "x");
-    EXPECT_EQ(tile(1)->Find("Award")->GetComponent<Image>()->sprite.icon, Icon::Hint);
+    EXPECT_EQ(tile(1)->Find("Award")->GetComponent<Image>()->sprite.icon, GameIcons::Hint);
     Language::SwitchLanguage("tr");
     m->GainedAnItem("diamond", 1500);
     EXPECT_EQ(tile(2)->GetChild(1)->GetComponent<Text>()->text(), "1.500") << "Turkish groups them with a dot";

@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextureStore.h"
+#include "IconInk.h"
 
 namespace hh::test {
 
@@ -43,17 +44,18 @@ TEST(SpriteCache, RoundedRectanglesShareOneNineSliceTexturePerRadius) {
 TEST(SpriteCache, IconsDrawSomethingInsideTheirBox) {
     TextureStore store;
     SpriteCache cache(store);
-    for (Icon icon : {Icon::Back, Icon::Close, Icon::Check, Icon::Play, Icon::Star, Icon::Gear, Icon::Diamond,
-                      Icon::Map, Icon::Cart, Icon::Trophy, Icon::Share, Icon::Globe, Icon::Sound, Icon::Music,
-                      Icon::Hint, Icon::Pass, Icon::Wheel, Icon::Lock}) {
-        SpriteTexture s = cache.Get(Sprite::MakeIcon(icon), 48, 48, 0, 0);
-        const TextureData* t = store.Get(s.texture);
-        ASSERT_NE(t, nullptr);
-        int inked = 0;
-        for (uint32_t p : t->pixels) inked += (p & 0xFF) > 128;
-        EXPECT_GT(inked, 48 * 48 / 20) << "icon " << int(icon);
-        EXPECT_LT(inked, 48 * 48 * 3 / 4) << "icon " << int(icon);
-    }
+    for (Icon icon : {Icon::Back, Icon::Close, Icon::Check, Icon::Play, Icon::Star, Icon::Gear, Icon::Map, Icon::Cart,
+                      Icon::Trophy, Icon::Share, Icon::Globe, Icon::Sound, Icon::Music, Icon::Lock,
+                      Icon::User})
+        ExpectInkedIcon(cache, store, icon);
+}
+
+TEST(SpriteCache, IconsOfTheSameShapeShareATextureAndOtherIconsDoNot) {
+    TextureStore store;
+    SpriteCache cache(store);
+    SpriteTexture back = cache.Get(Sprite::MakeIcon(Icon::Back), 48, 48, 0, 0);
+    EXPECT_EQ(cache.Get(Sprite::MakeIcon(Icon::Back), 48, 48, 0, 0).texture, back.texture);
+    EXPECT_NE(cache.Get(Sprite::MakeIcon(Icon::Close), 48, 48, 0, 0).texture, back.texture);
 }
 
 TEST(SpriteCache, AShapeResizedEveryFrameIsDrawnFromASizeItHasUntilItHoldsStill) {

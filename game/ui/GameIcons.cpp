@@ -1,0 +1,45 @@
+#include "game/ui/GameIcons.h"
+
+#include "engine/render/Shapes.h"
+
+namespace hh {
+
+namespace {
+
+using namespace Shapes;
+
+float DiamondIcon(Vec2 p, float w) {
+    Vec2 v[] = {{-0.7f, 0.25f}, {-0.35f, 0.6f}, {0.35f, 0.6f}, {0.7f, 0.25f}, {0, -0.7f}};
+    float d = Polygon(p, v, 5);
+    return Subtract(d, Line(p, {-0.7f, 0.25f}, {0.7f, 0.25f}, w * 0.5f));
+}
+
+float HintIcon(Vec2 p, float /*stroke*/) {
+    float bulb = Circle(p - Vec2{0, 0.2f}, 0.45f);
+    float neck = RoundedBox(p - Vec2{0, -0.35f}, {0.22f, 0.2f}, 0.05f);
+    float base = RoundedBox(p - Vec2{0, -0.65f}, {0.15f, 0.07f}, 0.05f);
+    return Union(Union(bulb, neck), base);
+}
+
+float PassIcon(Vec2 p, float w) {
+    Vec2 a[] = {{-0.55f, 0.55f}, {-0.05f, 0}, {-0.55f, -0.55f}};
+    Vec2 b[] = {{0.05f, 0.55f}, {0.55f, 0}, {0.05f, -0.55f}};
+    return Union(Polyline(p, a, 3, w * 1.2f), Polyline(p, b, 3, w * 1.2f));
+}
+
+float WheelIcon(Vec2 p, float w) {
+    float d = Ring(p, 0.7f, w);
+    for (int i = 0; i < 4; ++i) {
+        Vec2 dir = Rotate({0.7f, 0}, i * 3.14159265f / 4);
+        d = Union(d, Line(p, -dir, dir, w * 0.6f));
+    }
+    return Union(d, Circle(p, 0.15f));
+}
+}  // namespace
+
+const Icon GameIcons::Diamond{"diamond", &DiamondIcon};
+const Icon GameIcons::Hint{"hint", &HintIcon};
+const Icon GameIcons::Pass{"pass", &PassIcon};
+const Icon GameIcons::Wheel{"wheel", &WheelIcon};
+
+}  // namespace hh

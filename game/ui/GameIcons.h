@@ -1,0 +1,12 @@
+#pragma once
+// The game's own icons, drawn as the runtime draws its icons (shapes on the icon
+// square): diamonds, hints, passes and the reward wheel's spins.
+#include "engine/render/Sprite.h"
+
+namespace hh {
+
+struct GameIcons {
+    static const Icon Diamond, Hint, Pass, Wheel;
+};
+
+}  // namespace hh

@@ -1,0 +1,16 @@
+#include <gtest/gtest.h>
+
+#include "../engine/render/IconInk.h"
+#include "game/ui/GameIcons.h"
+
+namespace hh::test {
+
+TEST(GameIcons, EachDrawsSomethingInsideItsBoxAndHasATextureOfItsOwn) {
+    TextureStore store;
+    SpriteCache cache(store);
+    for (Icon icon : {GameIcons::Diamond, GameIcons::Hint, GameIcons::Pass, GameIcons::Wheel})
+        ExpectInkedIcon(cache, store, icon);
+    EXPECT_EQ(cache.Count(), 4);
+}
+
+}  // namespace hh::test
