@@ -1,5 +1,5 @@
 #pragma once
-// The palette, type sizes and shapes of every screen (see LOOK.md beside the design).
+// The palette, type sizes and shapes of every screen, as docs/look.md describes them.
 #include "engine/math/Vec.h"
 
 namespace hh::look {
