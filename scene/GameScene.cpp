@@ -27,6 +27,7 @@
 #include "scene/TutorialPanel.h"
 #include "scene/WheelPanel.h"
 #include "scene/Widgets.h"
+#include "scene/Widgets.h"
 
 namespace hh {
 
@@ -56,6 +57,7 @@ void BuildScreens(GameContext& game) {
     SettingsPanel::Build(game);
     CreditsPanel::Build(game);
     TutorialPanel::Build(game, game.maintainer->tutorialManager.get());
+    for (const auto& screen : game.screens->children()) widgets::ClearTheNotch(screen.get());
     // Every tenth pass brings up the wheel over the level.
     game.screens->Find("Level")->GetComponent<CareerManager>()->spinWheelPopup = game.screens->Find("Wheel");
 }

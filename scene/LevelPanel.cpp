@@ -9,6 +9,7 @@
 #include "game/feedback/SoundManager.h"
 #include "game/puzzle/CareerManager.h"
 #include "game/puzzle/content/ContentGetter.h"
+#include "game/state/Global.h"
 #include "game/ui/GameIcons.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
@@ -106,7 +107,8 @@ void LevelPanel::Build(GameContext& game) {
     GameObject* board = screen->AddChild("Game");
     board->transform().Stretch();
     board->SetSiblingIndex(0);  // behind the heading bar and the buttons
-    GameObject* touch = BoardLayout::Build(board, career, 180);
+    // The question and the word rows hang below the heading, which a tall screen lowers.
+    GameObject* touch = BoardLayout::Build(board, career, 180 + (Global::isOverYPhone ? look::notchInset : 0));
     auto* trigger = touch->AddComponent<PointerTrigger>();
     Ref<CareerManager> ref = career;
     trigger->onPointerDown.AddListener([ref] {

@@ -57,6 +57,7 @@ inline constexpr int titleSize = 64, headingSize = 44, questionSize = 40, button
 
 // Shapes and spacing
 inline constexpr float margin = 32, gap = 16, gapLarge = 24;
+inline constexpr float notchInset = 64;  // a tall phone's status bar and camera, kept clear at the top
 inline constexpr float cardRadius = 32, buttonRadius = 20, cellRadius = 12, tileRounding = 0.12f;
 inline constexpr float buttonHeight = 96, buttonWidth = 360, iconButton = 88;
 

@@ -1,8 +1,11 @@
 #include "scene/Widgets.h"
 
+#include <algorithm>
+
 #include "engine/ui/FillScreen.h"
 #include "engine/ui/Canvas.h"
 #include "game/app/LanguageSetterText.h"
+#include "game/app/OverYPhoneRect.h"
 #include "game/ui/GameIcons.h"
 #include "scene/Look.h"
 
@@ -15,6 +18,25 @@ GameObject* Node(GameObject* parent, std::string name, Vec2 size, Vec2 position,
     t.setSizeDelta(size);
     t.setAnchoredPosition(position);
     return g;
+}
+
+void ClearTheNotch(GameObject* parent) {
+    std::vector<GameObject*> hanging, places;
+    for (const auto& child : parent->children())
+        if (auto* moved = child->GetComponent<OverYPhoneRect>()) places.push_back(moved->overYRectTransform.get());
+    for (const auto& child : parent->children()) {
+        const Transform& t = child->transform();
+        bool isPlace = std::find(places.begin(), places.end(), child.get()) != places.end();
+        if (t.anchorMin().y == 1 && t.anchorMax().y == 1 && !isPlace && !child->GetComponent<OverYPhoneRect>())
+            hanging.push_back(child.get());
+    }
+    for (GameObject* g : hanging) {
+        GameObject* tall = parent->AddChild(g->name + "OverY");
+        tall->transform().setAnchors(g->transform().anchorMin(), g->transform().anchorMax());
+        tall->transform().setAnchoredPosition(g->transform().anchoredPosition() - Vec2{0, look::notchInset});
+        tall->SetActive(false);  // only a position to take
+        g->AddComponent<OverYPhoneRect>()->overYRectTransform = tall;
+    }
 }
 
 GameObject* Background(GameObject* parent) {

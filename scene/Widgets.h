@@ -21,6 +21,9 @@ namespace hh::widgets {
 GameObject* Node(GameObject* parent, std::string name, Vec2 size, Vec2 position = {}, Vec2 anchor = {0.5f, 0.5f});
 /// A full-screen gradient background.
 GameObject* Background(GameObject* parent);
+/// On a tall phone screen the children of `parent` that hang from its top edge move
+/// down by the notch inset (each with its own tall-screen position).
+void ClearTheNotch(GameObject* parent);
 /// A card: rounded panel with a border and a soft shadow.
 Image* Card(GameObject* parent, std::string name, Vec2 size, Vec2 position, Vec2 anchor = {0.5f, 0.5f});
 /// A text filling a box.

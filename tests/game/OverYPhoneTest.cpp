@@ -2,6 +2,8 @@
 #include "game/app/OverYPhone.h"
 #include "game/app/OverYPhoneRect.h"
 #include "game/state/Global.h"
+#include "scene/Look.h"
+#include "scene/Widgets.h"
 
 namespace hh::test {
 
@@ -25,6 +27,25 @@ TEST_F(SceneTest, TallScreensTakeTheOverClipsAndTheReferencePositions) {
         Step();
         EXPECT_EQ(anim->clip()->name, tall ? "intro_over" : "intro");
         EXPECT_EQ(r->Find("moved")->transform().anchoredPosition().y, tall ? -300 : 0);
+    }
+    Global::isOverYPhone = false;
+}
+
+TEST_F(SceneTest, OnATallScreenWhatHangsFromTheTopClearsTheNotchAndNothingElseMoves) {
+    for (bool tall : {false, true}) {
+        Global::isOverYPhone = tall;
+        auto screen = GameObject::Create("screen");
+        GameObject* bar = widgets::Node(screen.get(), "Bar", {720, 128}, {0, -10}, {0.5f, 1});
+        GameObject* middle = widgets::Node(screen.get(), "Middle", {200, 200}, {0, 40});
+        GameObject* bottom = widgets::Node(screen.get(), "Bottom", {720, 200}, {0, 0}, {0.5f, 0});
+        widgets::ClearTheNotch(screen.get());
+        widgets::ClearTheNotch(screen.get());  // a second pass adds nothing
+        scene.Add(std::move(screen));
+        Step();
+        EXPECT_EQ(bar->transform().anchoredPosition().y, tall ? -10 - look::notchInset : -10);
+        EXPECT_EQ(middle->transform().anchoredPosition().y, 40);
+        EXPECT_EQ(bottom->transform().anchoredPosition().y, 0);
+        EXPECT_EQ(bar->parent()->childCount(), 4) << "one tall-screen place, for the bar only";
     }
     Global::isOverYPhone = false;
 }

@@ -193,6 +193,28 @@ TEST(BoardScreen, WaitingHivesNeverCoverTheHiveInPlayAndStayOnScreen) {
     }
 }
 
+TEST(BoardScreen, AWindowResizedInTheMiddleOfADragKeepsTheDragGoing) {
+    BoardRun run(540, 960, 0);
+    run.Frames(100);
+    ASSERT_FALSE(run.board->isWaitingActive);
+    Scene& scene = *run.headless.scene;
+    auto step = [&](InputEvent::Type type, Vec2 at) {
+        scene.PushInput({type, 0, at});
+        scene.Step(1.0f / 60);  // stepped by hand: the headless window keeps its own size
+    };
+    const DMWord word = run.board->words[0];
+    std::vector<std::string> path = SplitNames(word.answer);
+    ASSERT_GE(path.size(), 3u);
+    step(InputEvent::Type::PointerDown, run.Centre(path[0]));
+    step(InputEvent::Type::PointerMove, run.Centre(path[1]));
+    scene.SetScreenSize({1200, 700});  // the window changes under the finger
+    scene.Step(1.0f / 60);
+    for (size_t i = 1; i < path.size(); ++i) step(InputEvent::Type::PointerMove, run.Centre(path[i]));
+    EXPECT_EQ(run.board->enteredSequence, word.answer) << "the tiles, where they are now, join the selection";
+    step(InputEvent::Type::PointerUp, run.Centre(path.back()));
+    EXPECT_EQ(run.board->wordsFound, 1);
+}
+
 TEST(BoardScreen, UnreadableContentShowsAnErrorScreen) {
     Headless h;
     BoardScreen::BuildError(*h.scene, "career.json: cannot be read");
