@@ -16,6 +16,10 @@ public:
         rows[name] = value;
         return true;
     }
+    bool SetAll(const std::vector<std::pair<std::string, std::string>>& values) override {
+        for (const auto& [name, value] : values) rows[name] = value;
+        return true;
+    }
     std::optional<std::string> Get(const std::string& name) override {
         auto it = rows.find(name);
         if (it == rows.end()) return std::nullopt;

@@ -5,6 +5,8 @@
 // while the disk refuses it.
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace hh {
 
@@ -23,6 +25,9 @@ public:
     virtual ~PreferenceStorage() = default;
     /// Stores a value under a name, replacing any earlier one; false when it failed.
     virtual bool Set(const std::string& name, const std::string& value) = 0;
+    /// Stores several values together: after a crash the file holds all of them or none
+    /// (a purchase takes the price and gives the goods in one write); false when it failed.
+    virtual bool SetAll(const std::vector<std::pair<std::string, std::string>>& values) = 0;
     /// The value under a name, or nothing when it was never written.
     virtual std::optional<std::string> Get(const std::string& name) = 0;
     /// Why the last write failed; None after one that succeeded.

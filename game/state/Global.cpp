@@ -108,6 +108,20 @@ void Global::setHint(int v) {
     Write(property::hint, v);
     if (listener_) listener_->UpdateHintTexts();
 }
+bool Global::Buy(const std::string& kind, int quantity, int64_t cost) {
+    const NumberProperty* goods = kind == "hint" ? &property::hint : kind == "pass" ? &property::pass : nullptr;
+    int64_t diamonds = Read(property::diamond);
+    if (!goods || quantity < 1 || cost < 0 || diamonds < cost) return false;
+    int64_t stock = std::clamp(Read(*goods) + quantity, goods->min, goods->max);
+    SecuredPrefs::SetLongs({{property::diamond.key, diamonds - cost}, {goods->key, stock}});
+    if (listener_) {
+        listener_->UpdateDiaTexts();
+        if (goods == &property::hint) listener_->UpdateHintTexts();
+        else listener_->UpdatePassTexts();
+    }
+    return true;
+}
+
 std::string Global::client_language() {
     EnsureInitialized();
     return SecuredPrefs::GetString("clientLanguage", defaultClientLanguage);

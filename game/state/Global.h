@@ -50,6 +50,10 @@ public:
     static void setPass(int v);
     static int hint();
     static void setHint(int v);
+    /// A purchase: `cost` diamonds for `quantity` more of `kind` ("hint" or "pass"), both
+    /// in one write of the store, so a crash keeps the two changes or neither. False, and
+    /// nothing changes, when the diamonds are fewer than the cost or the kind is not sold.
+    static bool Buy(const std::string& kind, int quantity, int64_t cost);
     static std::string client_language();
     static void setClient_language(const std::string& v);
 

@@ -161,4 +161,14 @@ void SecuredPrefs::SetString(const std::string& key, const std::string& value) {
 void SecuredPrefs::SetInt(const std::string& key, int value) { SetString(key, std::to_string(value)); }
 void SecuredPrefs::SetLong(const std::string& key, int64_t value) { SetString(key, std::to_string(value)); }
 
+void SecuredPrefs::SetLongs(const std::vector<std::pair<std::string, int64_t>>& values) {
+    if (!storage_) {
+        UtilScript::LogError("SecuredPrefs", "no preference storage: " + std::to_string(values.size()) + " values were not saved");
+        return;
+    }
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const auto& [key, value] : values) rows.emplace_back(Encrypt(key, passPhrase_), Encrypt(std::to_string(value), passPhrase_));
+    storage_->SetAll(rows);
+}
+
 }  // namespace hh

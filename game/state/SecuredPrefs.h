@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hh {
@@ -40,6 +41,8 @@ public:
     static void SetString(const std::string& key, const std::string& value);
     static void SetInt(const std::string& key, int value);
     static void SetLong(const std::string& key, int64_t value);
+    /// Several numbers in one write of the storage: a crash keeps all of them or none.
+    static void SetLongs(const std::vector<std::pair<std::string, int64_t>>& values);
 
 private:
     /// The decrypted value under a name; nothing when missing or unreadable (logged).

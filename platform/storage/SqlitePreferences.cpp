@@ -208,6 +208,11 @@ bool SqlitePreferences::Set(const std::string& name, const std::string& value) {
     return WriteUnsaved();
 }
 
+bool SqlitePreferences::SetAll(const std::vector<std::pair<std::string, std::string>>& values) {
+    for (const auto& [name, value] : values) unsaved_[name] = value;
+    return WriteUnsaved();
+}
+
 int SqlitePreferences::WriteRow(const std::string& name, const std::string& value) {
     sqlite3_reset(set_);
     sqlite3_bind_text(set_, 1, name.data(), int(name.size()), SQLITE_STATIC);

@@ -1,7 +1,8 @@
 #pragma once
 // The preference storage on SQLite: one file, table prefs(name TEXT PRIMARY KEY,
 // value TEXT), WAL journal with synchronous=NORMAL (a write that has returned
-// survives a crash of the game), every write its own transaction, statements kept
+// survives a crash of the game), every write its own transaction (several values
+// written together share one, so a crash keeps all or none of them), statements kept
 // prepared, and a busy timeout so a second copy of the game waits instead of
 // failing.
 //
@@ -42,6 +43,7 @@ public:
     ~SqlitePreferences() override;
 
     bool Set(const std::string& name, const std::string& value) override;
+    bool SetAll(const std::vector<std::pair<std::string, std::string>>& values) override;
     std::optional<std::string> Get(const std::string& name) override;
     StorageFault lastFault() const override { return lastFault_; }
     /// Where a damaged file was moved, if one was (empty otherwise).

@@ -240,6 +240,67 @@ TEST_F(SqliteTest, KillNineDuringABurstOfWritesLosesNothingThatReturned) {
     for (int i = 0; i <= last; ++i) ASSERT_TRUE(store->Get("key" + std::to_string(i))) << "lost write " << i;
 }
 
+/// A purchase written by a child that is killed with SIGKILL while the store writes row
+/// `killAtRow` (0: never): the profile then holds the price taken and the goods given, or neither.
+TEST_F(SqliteTest, KillNineInsideAPurchaseKeepsBothChangesOrNeither) {
+    constexpr const char* pass = "HxH-Honeycomb15";
+    constexpr const char* salt = "hexhunt-salt-07";
+    for (int killAtRow : {1, 2, 0}) {
+        SCOPED_TRACE("killed at row " + std::to_string(killAtRow));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        {
+            auto store = Open();
+            SecuredPrefs::Configure(store.get(), pass, salt);
+            Global::setDiamond(300);
+            Global::setHint(0);
+            SecuredPrefs::Configure(nullptr, {}, {});
+        }
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            std::string error;
+            auto store = SqlitePreferences::Open(path, error);
+            if (!store) _exit(3);
+            SecuredPrefs::Configure(store.get(), pass, salt);
+            struct Watch {
+                int row = 0, killAt, fd;
+            } watch{0, killAtRow, fds[1]};
+            // Called by SQLite as each row changes, before its transaction commits.
+            sqlite3_update_hook(
+                store->handle(),
+                [](void* data, int, const char*, const char*, sqlite3_int64) {
+                    auto* w = static_cast<Watch*>(data);
+                    if (++w->row != w->killAt) return;
+                    char ready = 1;
+                    if (write(w->fd, &ready, 1) != 1) _exit(4);
+                    for (;;) pause();  // the parent kills it here
+                },
+                &watch);
+            _exit(Global::Buy("hint", 3, 300) ? 0 : 5);
+        }
+        close(fds[1]);
+        char ready = 0;
+        if (killAtRow > 0) {
+            ASSERT_EQ(read(fds[0], &ready, 1), 1) << "the child reached the row";
+            kill(child, SIGKILL);
+        }
+        close(fds[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (killAtRow == 0) ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        auto store = Open();
+        ASSERT_TRUE(store);
+        SecuredPrefs::Configure(store.get(), pass, salt);
+        std::pair<int, int> held{Global::diamond(), Global::hint()};
+        SecuredPrefs::Configure(nullptr, {}, {});
+        EXPECT_EQ(held, killAtRow ? std::pair(300, 0) : std::pair(0, 3)) << "diamonds, hints";
+    }
+}
+
 TEST(DesktopDeviceTable, LanguageOfTheLocale) {
     const std::pair<const char*, const char*> cases[] = {
         {"tr_TR.UTF-8", "tr"}, {"en_GB.UTF-8", "en"}, {"de_DE", "de"}, {"C", "en"}, {"C.UTF-8", "en"}, {"", "en"},
