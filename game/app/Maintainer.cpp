@@ -5,47 +5,18 @@
 #include "engine/app/GameServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/render/FontRasterizer.h"
 #include "game/app/AdsManager.h"
-#include "game/app/AnalyticsManager.h"
+#include "game/app/AppActions.h"
 #include "game/app/Language.h"
+#include "game/app/NewSectionSign.h"
+#include "game/app/PlayerAccount.h"
+#include "game/app/PopupHost.h"
 #include "game/app/UtilScript.h"
 #include "game/economy/ItemGain.h"
-#include "game/app/Utf8.h"
 #include "game/feedback/Nohut.h"
 #include "game/state/Global.h"
 
 namespace hh {
-
-namespace {
-std::string StoreUrl() { return "market://details?id=" + Maintainer::storePackageId; }
-
-/// The name a temporary account is stored under; it is never shown as it is.
-constexpr const char* tempAccountName = "username";
-
-/// Player names are shown in upper case, as signed-in names are stored; a temporary
-/// account shows the localized word for a player in the language in effect.
-std::string ShownUsername() {
-    std::string name = Global::username();
-    if (name.empty() || name == tempAccountName) return Utf8::ToUpperInvariant(Language::Get("username"));
-    return name;
-}
-
-void Notify(Nohut::NotificationType type, const std::string& titleKey, const std::string& message) {
-    if (Nohut* n = Nohut::Instance)
-        n->Notification(type, Language::Get(titleKey), message,
-                        type == Nohut::NotificationType::Error ? Nohut::NotificationImageType::Error
-                                                               : Nohut::NotificationImageType::User);
-}
-
-/// Opens a page for the player. When the system cannot open it (a desktop has no store app,
-/// a browser may be missing) the player reads which page failed, in the language in effect;
-/// the address itself means nothing to a player and is never shown.
-void OpenPage(const std::string& url, const std::string& pageKey) {
-    auto tell = [pageKey] { Notify(Nohut::NotificationType::Error, pageKey, Language::Get("url_cannot_open")); };
-    if (!Application::OpenURL(url, tell)) tell();
-}
-}  // namespace
 
 Maintainer::Maintainer() {
     Instance = this;
@@ -72,7 +43,7 @@ void Maintainer::Start() {
     if (!registered) Application::lowMemory.AddListener(&Maintainer::OnLowMemory);
     registered = true;
     if (Global::isLowMemoryDevice)
-        Notify(Nohut::NotificationType::Warning, "warning", Language::Get("low_memory_device"));
+        AppActions::Tell(Nohut::NotificationType::Warning, "warning", Language::Get("low_memory_device"));
     Init();
 }
 
@@ -109,18 +80,12 @@ void Maintainer::UpdateLoginState(bool isSignedIn) {
     }
     UtilScript::Log("Maintainer", "Social Player ID: " + services->userId());
     UtilScript::Log("Maintainer", "Social Player Username: " + services->userName());
-    if (Global::socialUserID().empty()) {
-        Global::setSocialUserID(services->userId());
-        Global::setUsername(Utf8::ToUpperInvariant(services->userName()));
-    }
+    PlayerAccount::KeepSignedIn(*services);
     SetElements();
 }
 
 void Maintainer::ContinueAsTempAcc() {
-    if (Global::username().empty()) {
-        Global::setUsername(tempAccountName);
-        Global::setIsTempAcc(1);
-    }
+    PlayerAccount::KeepTemporary();
     SetElements();
 }
 
@@ -151,7 +116,7 @@ void Maintainer::UpdatePassTexts() { SetAll(textPasses, UtilScript::FormatNumber
 void Maintainer::UpdateSpinTexts() { SetAll(textSpinRemainings, UtilScript::FormatNumber(Global::spin_remaining())); }
 
 void Maintainer::UpdateTextUsername() {
-    if (Text* t = usernameText.get()) t->setText(ShownUsername());
+    if (Text* t = usernameText.get()) t->setText(PlayerAccount::ShownName());
 }
 
 void Maintainer::UpdateScoreboardText() {
@@ -178,7 +143,7 @@ void Maintainer::OpenLeaderboard() {
         Maintainer* m = self.get();
         GameServices* gs = GameServices::Active();
         if (!ok || !m || !gs) return;
-        Global::setUsername(Utf8::ToUpperInvariant(gs->userName()));
+        PlayerAccount::TakeName(*gs);
         m->UpdateScoreboard();
         m->OpenLeaderboard();
     });
@@ -212,49 +177,22 @@ void Maintainer::LanguageChanged() {
 }
 
 
-void Maintainer::OpenURLPrivacyPolicy() {
-    OpenPage(legalPagesBaseUrl + Global::tempClientLanguage + "/privacy-policy", "privacy_policy");
-}
-
-void Maintainer::OpenURLTermsOfUse() {
-    OpenPage(legalPagesBaseUrl + Global::tempClientLanguage + "/terms-of-services", "terms_of_service");
-}
-
-void Maintainer::OpenURL(const std::string& url) { OpenPage(url, "error"); }
-
-void Maintainer::OpenStore() { OpenPage(StoreUrl(), "store_link"); }
-
-void Maintainer::RateUs() {
-    Global::setRate_us_clicked(1);
-    if (AnalyticsManager* a = AnalyticsManager::Instance) a->LogEvent("rate_us");
-    OpenStore();
-}
-
-// The desktop's share sheet is the clipboard: the text goes there and the player is told.
-void Maintainer::ShareApp() {
-    if (Application::SetClipboard(Language::Get("share")))
-        Notify(Nohut::NotificationType::Info, "info", Language::Get("share_copied"));
-    else
-        Notify(Nohut::NotificationType::Error, "error", Language::Get("share_failed"));
-}
-
-void Maintainer::QuitGame() { Application::Quit(); }
+void Maintainer::OpenURLPrivacyPolicy() { AppActions::OpenLegalPage(legalPagesBaseUrl, "privacy-policy", "privacy_policy"); }
+void Maintainer::OpenURLTermsOfUse() { AppActions::OpenLegalPage(legalPagesBaseUrl, "terms-of-services", "terms_of_service"); }
+void Maintainer::OpenURL(const std::string& url) { AppActions::OpenPage(url, "error"); }
+void Maintainer::OpenStore() { AppActions::OpenStore(storePackageId); }
+void Maintainer::RateUs() { AppActions::RateUs(storePackageId); }
+void Maintainer::ShareApp() { AppActions::Share(); }
+void Maintainer::QuitGame() { AppActions::Quit(); }
 
 void Maintainer::ExitConfirmPopup(bool willOpen) { ShowPopup(exitConfirmPopup.get(), willOpen); }
 
 // ---- popups ----
 
-void Maintainer::SetLayersInput(bool takesInput) {
-    for (const Ref<CanvasGroup>& r : canvasGroups)
-        if (CanvasGroup* g = r.get()) g->blocksRaycasts = g->interactable = takesInput;
-}
+void Maintainer::SetLayersInput(bool takesInput) { PopupHost::SetLayersInput(canvasGroups, takesInput); }
 
-// Every modal popup: the top-order canvas, the layers below stop (or resume) taking
-// input, and the popup itself is shown or hidden last.
 void Maintainer::ShowPopup(GameObject* popup, bool willOpen) {
-    TopOrderCanvas(willOpen);
-    SetLayersInput(!willOpen);
-    if (popup) popup->SetActive(willOpen);
+    PopupHost::Show(canvasTopOrder.get(), canvasGroups, popup, willOpen);
 }
 
 void Maintainer::Loading(bool willOpen) {
@@ -304,21 +242,6 @@ GameObject* CreateUnder(const Template& make, GameObject* parent) {
     return parent->Attach(make());
 }
 
-/// Whether a name fits on the one line of the single sign at the size the sign shows it.
-bool FitsOneLine(const Template& single, const std::string& name, FontRasterizer* fonts) {
-    if (!single || !fonts) return true;
-    std::unique_ptr<GameObject> probe = single();  // never attached: it only tells its line's box and size
-    Text* line = probe->childCount() > 0 ? probe->GetChild(0)->GetComponent<Text>() : nullptr;
-    if (!line) return true;
-    return fonts->Measure(line->weight, line->fontSize(), name) <= line->gameObject()->transform().sizeDelta().x;
-}
-
-bool HasText(const std::string& key) { return Language::Get(key).rfind("!!!", 0) != 0; }
-
-void SetChildKey(GameObject* sign, int child, const std::string& key) {
-    if (child >= sign->childCount()) return;
-    if (auto* t = sign->GetChild(child)->GetComponent<LanguageSetterText>()) t->SetKey(key);
-}
 }  // namespace
 
 void Maintainer::GainedAnItem(const std::string& type, int quantity) {
@@ -348,20 +271,9 @@ void Maintainer::NewMapPopupClose() {
 
 void Maintainer::NewMapPopupCreateSign(int mapIndex) {
     if (GameObject* old = newMapSign.get()) hh::Destroy(old);
-    std::string key = "career_level_" + std::to_string(mapIndex);
-    // A name is split over the double sign only when one line cannot hold it and it has its two halves.
     Scene* s = scene();
-    bool twoLines = HasText(key + "_1") && HasText(key + "_2") &&
-                    !FitsOneLine(newMapSignSingle, Language::Get(key), s ? s->fonts() : nullptr);
-    GameObject* sign = CreateUnder(twoLines ? newMapSignDouble : newMapSignSingle, newMapSignPos.get());
-    newMapSign = sign;
-    if (!sign) return;
-    if (twoLines) {
-        SetChildKey(sign, 0, key + "_1");
-        SetChildKey(sign, 1, key + "_2");
-    } else {
-        SetChildKey(sign, 0, key);
-    }
+    newMapSign = NewSectionSign::Create(newMapSignSingle, newMapSignDouble, newMapSignPos.get(), mapIndex,
+                                        s ? s->fonts() : nullptr);
 }
 
 void Maintainer::RemoveGainedItems() {
@@ -381,19 +293,6 @@ void Maintainer::RateUsPopup() {
     if (GameObject* p = rateUsPopup.get()) p->SetActive(true);
 }
 
-// Closing hides the top-order canvas only when the popup that is closing is the last
-// one shown on it (it is still active here: it is hidden after this call).
-void Maintainer::TopOrderCanvas(bool willOpen) {
-    GameObject* canvas = canvasTopOrder.get();
-    if (!canvas) return;
-    if (willOpen) {
-        canvas->SetActive(true);
-        return;
-    }
-    int active = 0;
-    for (int i = 0; i < canvas->childCount(); ++i)
-        if (canvas->GetChild(i)->activeInHierarchy()) ++active;
-    if (active <= 1) canvas->SetActive(false);
-}
+void Maintainer::TopOrderCanvas(bool willOpen) { PopupHost::TopOrderCanvas(canvasTopOrder.get(), willOpen); }
 
 }  // namespace hh

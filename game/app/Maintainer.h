@@ -6,6 +6,10 @@
 // low-memory warning, the shared popups (loading, out of stock, gains, the new
 // section, language, rating, leaving) over the top-order canvas, and the app-level
 // actions of the menu buttons: the legal pages, the store page, rating, sharing, quitting.
+// It keeps the operations and the references the screens set; the work of each is in
+// a small part: AppActions (the app-level actions), PopupHost (how a modal popup takes
+// the screen), NewSectionSign (the announcement's sign), PlayerAccount (the account
+// the profile keeps and the name shown for it).
 #include <string>
 #include <vector>
 

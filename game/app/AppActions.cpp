@@ -1,0 +1,45 @@
+#include "game/app/AppActions.h"
+
+#include "engine/app/Application.h"
+#include "game/app/AnalyticsManager.h"
+#include "game/app/Language.h"
+#include "game/state/Global.h"
+
+namespace hh {
+
+void AppActions::OpenLegalPage(const std::string& baseUrl, const std::string& page, const std::string& nameKey) {
+    OpenPage(baseUrl + Global::tempClientLanguage + "/" + page, nameKey);
+}
+
+void AppActions::OpenPage(const std::string& url, const std::string& nameKey) {
+    auto tell = [nameKey] { Tell(Nohut::NotificationType::Error, nameKey, Language::Get("url_cannot_open")); };
+    if (!Application::OpenURL(url, tell)) tell();
+}
+
+void AppActions::OpenStore(const std::string& packageId) {
+    OpenPage("market://details?id=" + packageId, "store_link");
+}
+
+void AppActions::RateUs(const std::string& packageId) {
+    Global::setRate_us_clicked(1);
+    if (AnalyticsManager* a = AnalyticsManager::Instance) a->LogEvent("rate_us");
+    OpenStore(packageId);
+}
+
+void AppActions::Share() {
+    if (Application::SetClipboard(Language::Get("share")))
+        Tell(Nohut::NotificationType::Info, "info", Language::Get("share_copied"));
+    else
+        Tell(Nohut::NotificationType::Error, "error", Language::Get("share_failed"));
+}
+
+void AppActions::Quit() { Application::Quit(); }
+
+void AppActions::Tell(Nohut::NotificationType type, const std::string& titleKey, const std::string& message) {
+    if (Nohut* n = Nohut::Instance)
+        n->Notification(type, Language::Get(titleKey), message,
+                        type == Nohut::NotificationType::Error ? Nohut::NotificationImageType::Error
+                                                               : Nohut::NotificationImageType::User);
+}
+
+}  // namespace hh
