@@ -1,8 +1,11 @@
 #pragma once
 // The player profile and the run-time state shared between screens (a static
 // class). Profile properties read and write through the secured store on every
-// access (no copy is kept); the shared state lives for one run and is set up by
-// the static initialiser at the first use.
+// access (no copy is kept). A number is read into its valid range (a career
+// counter within 0 and the levels of a career, stocks and the score within 0 and
+// a billion; flags 0 or 1), an out-of-range one logged; writes saturate there. The
+// table of names, defaults and ranges is in Global.cpp. The shared state lives for
+// one run and is set up by the static initialiser at the first use.
 #include <array>
 #include <cstdint>
 #include <map>
