@@ -39,7 +39,7 @@ DMHive FullHive() {
     for (size_t i = 0; i < names.size(); ++i) hive.hiveString += (i ? "-" : "") + names[i];
     // The letters must decode to the words: use the code's own numbers.
     for (size_t i = 0; i < hive.letters.size(); ++i)
-        for (auto& [n, l] : Global::encodedEN)
+        for (auto& [n, l] : Global::encodedEN())
             if (l == std::string(1, char('A' + i % 26))) hive.letters[i] = n;
     return hive;
 }

@@ -32,8 +32,8 @@ std::string SafeCode(const std::string& requested) {
     std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     if (std::find(Global::languages.begin(), Global::languages.end(), code) != Global::languages.end()) return code;
     UtilScript::LogError("Language", "unknown language code \"" + requested + "\"; using \"" +
-                                         Global::defaultClientLanguage + "\"");
-    return Global::defaultClientLanguage;
+                                         Global::defaultClientLanguage() + "\"");
+    return Global::defaultClientLanguage();
 }
 }  // namespace
 
@@ -87,7 +87,7 @@ void Language::EnsureInitialized() {
     initialized_ = true;
     currentLanguage.clear();
     std::string code = Global::client_language();
-    if (code.empty()) code = Global::defaultClientLanguage;
+    if (code.empty()) code = Global::defaultClientLanguage();
     SwitchLanguage(code);
 }
 
@@ -97,7 +97,7 @@ void Language::SwitchLanguage(const std::string& langCode) {
     currentEntrySheets = LoadEntries(currentLanguage);
     // A broken file leaves the language in effect (content, career) and borrows the
     // texts of the default language, then of any other, rather than showing keys.
-    std::vector<std::string> fallbacks{Global::defaultClientLanguage};
+    std::vector<std::string> fallbacks{Global::defaultClientLanguage()};
     fallbacks.insert(fallbacks.end(), Global::languages.begin(), Global::languages.end());
     for (const std::string& fallback : fallbacks) {
         if (!currentEntrySheets.empty()) break;

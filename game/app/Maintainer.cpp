@@ -42,7 +42,7 @@ void Maintainer::Start() {
     static bool registered = false;  // one handler for the whole run, however often the menu is rebuilt
     if (!registered) Application::lowMemory.AddListener(&Maintainer::OnLowMemory);
     registered = true;
-    if (Global::isLowMemoryDevice)
+    if (Global::isLowMemoryDevice())
         AppActions::Tell(Nohut::NotificationType::Warning, "warning", Language::Get("low_memory_device"));
     Init();
 }
@@ -153,7 +153,7 @@ void Maintainer::OnLowMemory() {
     UtilScript::Log("Maintainer", "Low Memory Detected");
     UtilScript::ClearRAM();
     int level = Device::qualityLevel();
-    if (Global::isLowMemoryDevice) {
+    if (Global::isLowMemoryDevice()) {
         if (level != 0) UtilScript::SetQualityLevel(0);
     } else if (level != 1) {
         UtilScript::SetQualityLevel(1);

@@ -5,7 +5,7 @@
 namespace hh {
 
 void OverYPhone::Awake() {
-    if (!Global::isOverYPhone) return;
+    if (!Global::isOverYPhone()) return;
     for (auto& ref : anims) {
         Animation* a = ref.get();
         if (!a || !a->clip()) continue;

@@ -7,7 +7,7 @@ namespace hh {
 void OverYPhoneRect::Start() {
     GameObject* self = thisRect.get();
     GameObject* reference = overYRectTransform.get();
-    if (Global::isOverYPhone && self && reference)
+    if (Global::isOverYPhone() && self && reference)
         self->transform().setAnchoredPosition(reference->transform().anchoredPosition());
 }
 

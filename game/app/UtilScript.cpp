@@ -15,9 +15,8 @@ void UtilScript::Log(std::string_view tag, std::string_view message) { hh::Log::
 void UtilScript::LogError(std::string_view tag, std::string_view message) { hh::Log::Error(tag, message); }
 
 std::string UtilScript::GetEncodedLetter(int letterID, const std::string& langCode) {
-    Global::EnsureInitialized();
-    if (langCode == Global::languages[0]) return Global::encodedEN.at(letterID);
-    if (langCode == Global::languages[1]) return Global::encodedTR.at(letterID);
+    if (langCode == Global::languages[0]) return Global::encodedEN().at(letterID);
+    if (langCode == Global::languages[1]) return Global::encodedTR().at(letterID);
     return {};
 }
 
@@ -52,8 +51,8 @@ bool UtilScript::IsLowMemoryDevice() {
 }
 
 bool UtilScript::isOverYPhone() {
-    if (Global::screenHeight <= 0) return false;
-    return float(Global::screenWidth) / float(Global::screenHeight) < 0.47f;
+    if (Global::screenHeight() <= 0) return false;
+    return float(Global::screenWidth()) / float(Global::screenHeight()) < 0.47f;
 }
 
 void UtilScript::SetQualityLevel(int i) {

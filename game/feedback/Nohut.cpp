@@ -20,7 +20,7 @@ Nohut::~Nohut() {
 void Nohut::Awake() {
     Instance = this;
     // A tall screen keeps its own clips for the rest of the run.
-    if (Global::isOverYPhone) {
+    if (Global::isOverYPhone()) {
         animDown = animDownOverY;
         animUp = animUpOverY;
     }

@@ -87,7 +87,7 @@ void HivePattern::LookingFix() {
     Vec3 p = transform().position();
     Vec3 shift = Vec3{centerOfMass.x, centerOfMass.y, 0} - centerVector;
     p = {p.x - shift.x, p.y - shift.y, p.z};
-    if (isTopRowUsed) p.y -= float(Global::screenHeight / 48);
+    if (isTopRowUsed) p.y -= float(Global::screenHeight() / 48);
     transform().setPosition(p);
 }
 

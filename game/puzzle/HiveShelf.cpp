@@ -74,7 +74,7 @@ HiveShelf::Hive HiveShelf::Measure(const DMHive& content) const {
     }
     if (count == 0) return h;
     float worldScale = transform().lossyScale().y;
-    float shift = topRow && worldScale > 0 ? float(Global::screenHeight / 48) / worldScale : 0;
+    float shift = topRow && worldScale > 0 ? float(Global::screenHeight() / 48) / worldScale : 0;
     Vec2 mean = sum / float(count);
     h.position = {-mean.x, -mean.y - shift};
     h.scale = HivePattern::ScaleForTileCount(count);

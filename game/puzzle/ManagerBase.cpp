@@ -36,7 +36,7 @@ ManagerBase::ManagerBase() {
 
 void ManagerBase::Awake() {
     Global::EnsureInitialized();
-    screenWidth = Global::screenWidth;
+    screenWidth = Global::screenWidth();
 }
 
 void ManagerBase::Start() { CalculateLetterHolderValues(); }

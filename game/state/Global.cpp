@@ -124,8 +124,7 @@ bool Global::Buy(const std::string& kind, int quantity, int64_t cost) {
 }
 
 std::string Global::client_language() {
-    EnsureInitialized();
-    return Read(property::clientLanguage, defaultClientLanguage);
+    return Read(property::clientLanguage, defaultClientLanguage());
 }
 void Global::setClient_language(const std::string& v) {
     tempClientLanguage = v;  // in effect at once, before the store is written
@@ -144,7 +143,8 @@ bool Global::IsChapterEnd(int levelNumber) {
 
 namespace {
 
-/// 1. The starting values of the shared state of a run.
+/// 1. The starting values of the shared state of a run (set by Reset, so a value written
+/// before the first read of a device fact is not overwritten by the initialiser).
 void SetStartingValues() {
     Global::careerPathPopupPlayWait = 0.5f;
     Global::careerMilestoneReached = 0;
@@ -155,58 +155,82 @@ void SetStartingValues() {
     Global::rcCrossPromote.clear();
     Global::adCareerLevels.clear();
     Global::adCareerPerLevels.clear();
-    Global::encodedEN.clear();
-    Global::encodedTR.clear();
 }
 
 /// 2 to 8. The device: its language, the screen (the settings may stand in for a phone's),
 /// and on a low-memory device a smaller screen and plainer quality.
 void AdaptToDevice() {
-    Global::defaultClientLanguage = Device::systemLanguage == "tr" ? Global::languages[1] : Global::languages[0];
-    Global::platform = "android";
-    Global::screenWidth = Screen::width();
-    Global::screenHeight = Screen::height();
-    Global::isLowMemoryDevice = UtilScript::IsLowMemoryDevice();
-    if (Global::isLowMemoryDevice) {
-        int width = int(float(Global::screenWidth) / 1.7f), height = int(float(Global::screenHeight) / 1.7f);
+    Global::defaultClientLanguage() = Device::systemLanguage == "tr" ? Global::languages[1] : Global::languages[0];
+    Global::platform() = "android";
+    Global::screenWidth() = Screen::width();
+    Global::screenHeight() = Screen::height();
+    Global::isLowMemoryDevice() = UtilScript::IsLowMemoryDevice();
+    if (Global::isLowMemoryDevice()) {
+        int width = int(float(Global::screenWidth()) / 1.7f), height = int(float(Global::screenHeight()) / 1.7f);
         if (Device::setResolution) Device::setResolution(width, height, true);
-        Global::screenWidth = width;
-        Global::screenHeight = height;
+        Global::screenWidth() = width;
+        Global::screenHeight() = height;
         UtilScript::Log("UtilScript", "Low Memory Device Detected. New Resolution Setting. Width: " +
                                           std::to_string(width) + ", Height: " + std::to_string(height));
         UtilScript::SetQualityLevel(1);
     } else if (Device::qualityLevel() != 2) {
         UtilScript::SetQualityLevel(2);
     }
-    Global::isOverYPhone = UtilScript::isOverYPhone();
-    UtilScript::Log("Global", "Width: " + std::to_string(Global::screenWidth) +
-                                  ", Height: " + std::to_string(Global::screenHeight) +
-                                  ", isOverYPhone: " + (Global::isOverYPhone ? "True" : "False") +
-                                  ", isLowMemoryDevice: " + (Global::isLowMemoryDevice ? "True" : "False"));
+    Global::isOverYPhone() = UtilScript::isOverYPhone();
+    UtilScript::Log("Global", "Width: " + std::to_string(Global::screenWidth()) +
+                                  ", Height: " + std::to_string(Global::screenHeight()) +
+                                  ", isOverYPhone: " + (Global::isOverYPhone() ? "True" : "False") +
+                                  ", isLowMemoryDevice: " + (Global::isLowMemoryDevice() ? "True" : "False"));
 }
 
 /// 9. The letter code of both languages.
 void ReadLetterCode() {
     std::string error;
-    if (!LetterCode::Fill(kEncodedLettersJSON, Global::encodedEN, Global::encodedTR, error))
+    if (!LetterCode::Fill(kEncodedLettersJSON, Global::encodedEN(), Global::encodedTR(), error))
         UtilScript::LogError("Global", "the letter code does not read: " + error);
 }
 
 }  // namespace
 
+struct Global::DeviceFacts {
+    std::string defaultClientLanguage = "en";
+    std::string platform;
+    int screenWidth = 0, screenHeight = 0;
+    bool isLowMemoryDevice = false, isOverYPhone = false;
+    std::map<int, std::string> encodedEN, encodedTR;
+};
+
+Global::DeviceFacts& Global::Stored() {
+    static DeviceFacts facts;
+    return facts;
+}
+
+Global::DeviceFacts& Global::Facts() {
+    EnsureInitialized();
+    return Stored();
+}
+std::string& Global::defaultClientLanguage() { return Facts().defaultClientLanguage; }
+std::string& Global::platform() { return Facts().platform; }
+int& Global::screenWidth() { return Facts().screenWidth; }
+int& Global::screenHeight() { return Facts().screenHeight; }
+bool& Global::isLowMemoryDevice() { return Facts().isLowMemoryDevice; }
+bool& Global::isOverYPhone() { return Facts().isOverYPhone; }
+std::map<int, std::string>& Global::encodedEN() { return Facts().encodedEN; }
+std::map<int, std::string>& Global::encodedTR() { return Facts().encodedTR; }
+
 void Global::EnsureInitialized() {
     if (initialized_) return;
-    initialized_ = true;
-    SetStartingValues();
+    initialized_ = true;  // first: the steps below read the facts they fill in
+    Stored() = DeviceFacts{};
     AdaptToDevice();
     ReadLetterCode();
 }
 
 void Global::Reset() {
     initialized_ = false;
+    Stored() = DeviceFacts{};
     tempClientLanguage.clear();
-    encodedEN.clear();
-    encodedTR.clear();
+    SetStartingValues();
 }
 
 }  // namespace hh

@@ -65,13 +65,16 @@ public:
 
     // ---- shared state ----
     static inline const std::vector<std::string> languages{"en", "tr"};
-    static inline std::string defaultClientLanguage = "en";
     static inline std::string tempClientLanguage;  // the language in effect
     static inline const std::vector<std::string> gainCategories{"diamond", "pass", "hint", "spin_remaining"};
-    static inline std::string platform;
-    static inline int screenWidth = 0, screenHeight = 0;
-    static inline bool isLowMemoryDevice = false;
-    static inline bool isOverYPhone = false;
+    // What the static initialiser finds out about the device; the first read of any runs
+    // it, so nothing reads them unset. Tests may write through the reference.
+    static std::string& defaultClientLanguage();
+    static std::string& platform();
+    static int& screenWidth();
+    static int& screenHeight();
+    static bool& isLowMemoryDevice();
+    static bool& isOverYPhone();
     // The career: chapter ends and sizes, section ends (1-based level numbers), the map's
     // scroll position of each chapter, and the levels whose question is hidden.
     static constexpr std::array<int, 35> careerPathChapters{
@@ -101,16 +104,23 @@ public:
     static inline std::string rcInterstitialCareerLevelRaw;
     static inline std::vector<int> adCareerLevels, adCareerPerLevels;
     static inline std::string rcCrossPromote;
-    /// The letter code: number to letter, per language.
-    static inline std::map<int, std::string> encodedEN, encodedTR;
+    /// The letter code: number to letter, per language (read by the initialiser).
+    static std::map<int, std::string>& encodedEN();
+    static std::map<int, std::string>& encodedTR();
     static const char* encodedLettersJSON();
 
-    /// The static initialiser: runs once, at the first use.
+    /// The static initialiser: runs once, at the first read of what it finds out (or
+    /// when the launch calls it, to have its log lines at start-up).
     static void EnsureInitialized();
-    /// Forgets the shared state so the next use initialises again (tests, a new run).
+    /// Puts the shared state back to its starting values; the next read initialises
+    /// again (tests, a new run).
     static void Reset();
 
 private:
+    /// What the initialiser finds out, kept apart so only the accessors reach it.
+    struct DeviceFacts;
+    static DeviceFacts& Stored();  // as it is
+    static DeviceFacts& Facts();   // initialised first
     static inline bool initialized_ = false;
     static inline IProfileListener* listener_ = nullptr;
 };

@@ -7,7 +7,7 @@ namespace hh::test {
 
 DMHive MakeHive(const std::vector<std::pair<std::string, std::string>>& wordsAndPaths, const std::string& lang) {
     Global::EnsureInitialized();
-    const auto& code = lang == "tr" ? Global::encodedTR : Global::encodedEN;
+    const auto& code = lang == "tr" ? Global::encodedTR() : Global::encodedEN();
     DMHive hive;
     int id = 1;
     for (auto& [word, path] : wordsAndPaths) {

@@ -15,7 +15,7 @@ namespace {
 /// The number of an English letter in the letter code.
 int UtilScriptLetterNumber(const std::string& letter) {
     Global::EnsureInitialized();
-    for (auto& [n, l] : Global::encodedEN)
+    for (auto& [n, l] : Global::encodedEN())
         if (l == letter) return n;
     return 0;
 }
@@ -36,7 +36,7 @@ TEST(LetterCodeTable, EveryNumberDecodesToOneLetterOfTheAlphabetOnce) {
     }
     for (const char* turkish : {"Ç", "Ğ", "I", "İ", "Ö", "Ş", "Ü", "Q", "W", "X"}) {
         bool found = false;
-        for (auto& [n, l] : Global::encodedTR) found = found || l == turkish;
+        for (auto& [n, l] : Global::encodedTR()) found = found || l == turkish;
         EXPECT_TRUE(found) << turkish;
     }
     EXPECT_EQ(UtilScript::GetEncodedLetter(1, "de"), "");

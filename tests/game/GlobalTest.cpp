@@ -146,8 +146,40 @@ TEST_F(GlobalTest, TheInitialiserRunsItsStepsInOrderOnce) {
     EXPECT_EQ(lines[3], "Global: Width: 635, Height: 1129, isOverYPhone: False, isLowMemoryDevice: True");
     EXPECT_EQ(asked, std::make_pair(635, 1129));
     EXPECT_EQ(Device::qualityLevel(), 1);
-    EXPECT_EQ(Global::platform, "android");
-    EXPECT_EQ(Global::encodedEN.size(), 26u);
+    EXPECT_EQ(Global::platform(), "android");
+    EXPECT_EQ(Global::encodedEN().size(), 26u);
+}
+
+TEST_F(GlobalTest, TheFirstReadOfAnyDeviceFactRunsTheInitialiserAndKeepsTheRunsState) {
+    const std::pair<const char*, std::function<void()>> firstReads[] = {
+        {"defaultClientLanguage", [] { Global::defaultClientLanguage(); }},
+        {"platform", [] { Global::platform(); }},
+        {"screenWidth", [] { Global::screenWidth(); }},
+        {"screenHeight", [] { Global::screenHeight(); }},
+        {"isLowMemoryDevice", [] { Global::isLowMemoryDevice(); }},
+        {"isOverYPhone", [] { Global::isOverYPhone(); }},
+        {"encodedEN", [] { Global::encodedEN(); }},
+        {"encodedTR", [] { Global::encodedTR(); }},
+    };
+    for (const auto& [name, read] : firstReads) {
+        SCOPED_TRACE(name);
+        Global::Reset();
+        Device::systemLanguage = "tr";
+        Screen::Set(1080, 2340);
+        Global::totalPassedLevelForAd = 3;  // the run's state, written before any fact is read
+        read();
+        EXPECT_EQ(Global::defaultClientLanguage(), "tr");
+        EXPECT_EQ(Global::platform(), "android");
+        EXPECT_EQ(Global::screenWidth(), 1080);
+        EXPECT_EQ(Global::screenHeight(), 2340);
+        EXPECT_FALSE(Global::isLowMemoryDevice());
+        EXPECT_TRUE(Global::isOverYPhone());
+        EXPECT_EQ(Global::encodedEN().size(), 26u);
+        EXPECT_EQ(Global::encodedTR().size(), 32u);
+        EXPECT_EQ(Global::totalPassedLevelForAd, 3) << "the initialiser leaves the run's state alone";
+    }
+    Device::systemLanguage = "en";
+    Global::Reset();
 }
 
 TEST(UtilScriptTable, NumbersAreGroupedWithDots) {
@@ -183,8 +215,8 @@ TEST(UtilScriptTable, LowMemoryAndTallScreenChecks) {
         EXPECT_EQ(UtilScript::IsLowMemoryDevice(), low) << mb;
     }
     for (auto [w, h, tall] : {std::tuple{1080, 2340, true}, std::tuple{1080, 2280, false}, std::tuple{1080, 1920, false}}) {
-        Global::screenWidth = w;
-        Global::screenHeight = h;
+        Global::screenWidth() = w;
+        Global::screenHeight() = h;
         EXPECT_EQ(UtilScript::isOverYPhone(), tall) << w << "x" << h;
     }
     Device::totalMemoryMB = 4096;

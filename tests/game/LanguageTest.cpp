@@ -74,7 +74,7 @@ TEST_F(LanguageTest, LookupSwitchAndTheCodesTheGameKnows) {
     for (const char* bad : {"de", "../../etc/passwd", "en/../tr", ""}) {
         ErrorWatch errors;
         Language::SwitchLanguage(bad);
-        EXPECT_EQ(Language::currentLanguage, Global::defaultClientLanguage) << bad;
+        EXPECT_EQ(Language::currentLanguage, Global::defaultClientLanguage()) << bad;
         EXPECT_GE(errors.messages.size(), 1u) << bad;
     }
     EXPECT_EQ(Language::GetAsset("../settings.json"), "") << "an asset name cannot leave its folder";

@@ -132,7 +132,7 @@ TEST_F(MaintainerActionsTest, ALowMemoryWarningFreesWhatItCanAndLowersTheQuality
     int before = Device::qualityLevel();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + (c.lowMemoryDevice ? " low-memory device" : ""));
-        Global::isLowMemoryDevice = c.lowMemoryDevice;
+        Global::isLowMemoryDevice() = c.lowMemoryDevice;
         Device::SetQualityLevel(c.level);
         Application::RequestLowMemoryWarning();
         EXPECT_EQ(Device::qualityLevel(), c.level) << "the warning waits for the main loop";
@@ -142,15 +142,15 @@ TEST_F(MaintainerActionsTest, ALowMemoryWarningFreesWhatItCanAndLowersTheQuality
         Application::Poll();
         EXPECT_EQ(Device::qualityLevel(), c.afterSecond);
     }
-    Global::isLowMemoryDevice = false;
+    Global::isLowMemoryDevice() = false;
     Device::SetQualityLevel(before);
 }
 
 TEST_F(MaintainerActionsTest, ALowMemoryDeviceIsToldAtLaunch) {
     EXPECT_TRUE(nohut->notifTitle->text().empty());
-    Global::isLowMemoryDevice = true;
+    Global::isLowMemoryDevice() = true;
     maintainer->Start();
-    Global::isLowMemoryDevice = false;
+    Global::isLowMemoryDevice() = false;
     EXPECT_EQ(Shown(), Language::Get("warning") + " | " + Language::Get("low_memory_device"));
 }
 

@@ -21,7 +21,7 @@ class NohutTest : public SceneTest {
 protected:
     FreshProfile profile;
     NohutTest() { scene.SetAudio(&audio); }
-    ~NohutTest() override { Global::isOverYPhone = false; }
+    ~NohutTest() override { Global::isOverYPhone() = false; }
     void Build() {
         auto root = GameObject::Create("Canvas");
         root->AddComponent<Canvas>();
@@ -124,7 +124,7 @@ TEST_F(NohutTest, TheBannerComesBackOnlyWhileTheMainMenuIsActive) {
 }
 
 TEST_F(NohutTest, ATallScreenUsesItsOwnClipsBothWays) {
-    Global::isOverYPhone = true;
+    Global::isOverYPhone() = true;
     Build();
     EXPECT_EQ(nohut->animDown, nohut->animDownOverY);
     EXPECT_EQ(nohut->animUp, nohut->animUpOverY);

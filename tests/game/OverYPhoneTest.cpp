@@ -9,7 +9,7 @@ namespace hh::test {
 
 TEST_F(SceneTest, TallScreensTakeTheOverClipsAndTheReferencePositions) {
     for (bool tall : {false, true}) {
-        Global::isOverYPhone = tall;
+        Global::isOverYPhone() = tall;
         auto root = GameObject::Create(tall ? "tall" : "normal");
         auto* anim = root->AddComponent<Animation>();
         auto plain = std::make_shared<AnimationClip>();
@@ -28,12 +28,12 @@ TEST_F(SceneTest, TallScreensTakeTheOverClipsAndTheReferencePositions) {
         EXPECT_EQ(anim->clip()->name, tall ? "intro_over" : "intro");
         EXPECT_EQ(r->Find("moved")->transform().anchoredPosition().y, tall ? -300 : 0);
     }
-    Global::isOverYPhone = false;
+    Global::isOverYPhone() = false;
 }
 
 TEST_F(SceneTest, OnATallScreenWhatHangsFromTheTopClearsTheNotchAndNothingElseMoves) {
     for (bool tall : {false, true}) {
-        Global::isOverYPhone = tall;
+        Global::isOverYPhone() = tall;
         auto screen = GameObject::Create("screen");
         GameObject* bar = widgets::Node(screen.get(), "Bar", {720, 128}, {0, -10}, {0.5f, 1});
         GameObject* middle = widgets::Node(screen.get(), "Middle", {200, 200}, {0, 40});
@@ -47,7 +47,7 @@ TEST_F(SceneTest, OnATallScreenWhatHangsFromTheTopClearsTheNotchAndNothingElseMo
         EXPECT_EQ(bottom->transform().anchoredPosition().y, 0);
         EXPECT_EQ(bar->parent()->childCount(), 4) << "one tall-screen place, for the bar only";
     }
-    Global::isOverYPhone = false;
+    Global::isOverYPhone() = false;
 }
 
 }  // namespace hh::test

@@ -101,7 +101,7 @@ bool HivePlacer::Extend(size_t k, size_t letter, std::vector<Cell>& path) {
 
 DMHive HivePlacer::Build(size_t placedWords) const {
     DMHive hive;
-    const auto& code = language_ == "tr" ? Global::encodedTR : Global::encodedEN;
+    const auto& code = language_ == "tr" ? Global::encodedTR() : Global::encodedEN();
     for (size_t k = 0; k < placedWords; ++k) {
         DMWord w;
         w.id = int(k) + 1;

@@ -23,7 +23,7 @@ using namespace hh::levelgen;
 /// Problems with the words of a theme book (spelling, alphabet, length, repeats).
 std::vector<std::string> CheckWords(const std::vector<Theme>& themes, const std::string& language,
                                     const Dictionary* dictionary) {
-    const auto& code = language == "tr" ? Global::encodedTR : Global::encodedEN;
+    const auto& code = language == "tr" ? Global::encodedTR() : Global::encodedEN();
     std::set<std::string> alphabet;
     for (auto& [n, l] : code) alphabet.insert(l);
     std::vector<std::string> problems;
