@@ -59,7 +59,8 @@ void BuildScreens(GameContext& game) {
     TutorialPanel::Build(game, game.maintainer->tutorialManager.get());
     for (const auto& screen : game.screens->children()) widgets::ClearTheNotch(screen.get());
     // Every tenth pass brings up the wheel over the level.
-    game.screens->Find("Level")->GetComponent<CareerManager>()->spinWheelPopup = game.screens->Find("Wheel");
+    game.screens->FindBuilt("Level")->GetComponent<CareerManager>()->spinWheelPopup =
+        game.screens->FindBuilt("Wheel");
 }
 
 }  // namespace
@@ -80,7 +81,7 @@ void GameScene::Build(Scene& scene, DMCareerInfo content) {
     SharedPopups::Build(game);
     LeaderboardPanel::Build(root.get());
     game.clouds->gameObject()->SetAsLastSibling();  // the transition covers the popups too
-    GameObject* menu = game.screens->Find("MainMenu");
+    GameObject* menu = game.screens->FindBuilt("MainMenu");
     NotificationPanel::Build(root.get(), game.sound, ads, menu);
     game.Route("MainMenu")->Press();
     Maintainer* maintainer = game.maintainer;
@@ -97,12 +98,12 @@ AutoPlayer* GameScene::AttachAutoPlayer(Scene& scene, int levels) {
     };
     auto* player = game->AddComponent<AutoPlayer>();
     player->levelsToPlay = levels;
-    GameObject* level = game->Find("Screens/Level");
+    GameObject* level = game->FindBuilt("Screens/Level");
     player->career = level->GetComponent<CareerManager>();
     player->levelScreen = level;
-    player->menuScreen = game->Find("Screens/MainMenu");
-    player->noPanel = level->Find("NoPanel");
-    player->transition = game->Find("Clouds");
+    player->menuScreen = game->FindBuilt("Screens/MainMenu");
+    player->noPanel = level->FindBuilt("NoPanel");
+    player->transition = game->FindBuilt("Clouds");
     player->playButton = button("Screens/MainMenu/Play");
     player->hintButton = button("Screens/Level/Bottom/Hint");
     player->passButton = button("Screens/Level/Bottom/Pass");

@@ -27,7 +27,7 @@ Button* CountedButton(GameObject* parent, const char* name, Icon icon, Color col
                       std::vector<Ref<Text>>& counts) {
     Button* b = IconButton(parent, name, icon, position, color, anchor);
     b->gameObject()->transform().setSizeDelta({112, 112});
-    b->gameObject()->Find("Icon")->transform().setSizeDelta({60, 60});
+    b->gameObject()->FindBuilt("Icon")->transform().setSizeDelta({60, 60});
     counts.emplace_back(Badge(b->gameObject(), color));
     return b;
 }
@@ -101,7 +101,7 @@ void LevelPanel::Build(GameContext& game) {
     career->maintainer = game.maintainer;
     career->adsManager = game.maintainer->adsManager;
     // The heading shows the level in play.
-    GameObject* heading = screen->Find("HeadingBar/Heading");
+    GameObject* heading = screen->FindBuilt("HeadingBar/Heading");
     heading->GetComponent<LanguageSetterText>()->key.clear();
     career->levelText = heading->GetComponent<Text>();
     GameObject* board = screen->AddChild("Game");

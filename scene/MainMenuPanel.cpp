@@ -66,7 +66,7 @@ void BuildPlay(GameObject* menu, GameContext& game) {
     Button* play = PrimaryButton(menu, "Play", "play", {0, 388}, 440, {0.5f, 0});
     GameObject* p = play->gameObject();
     p->transform().setSizeDelta({440, 128});
-    p->Find("Label")->transform().setAnchoredPosition({0, 16});
+    p->FindBuilt("Label")->transform().setAnchoredPosition({0, 16});
     auto* level = p->AddComponent<CareerProgressText>();
     level->text = Label(p, "Level", "", look::smallSize, look::onPrimary, {380, 34}, {0, -32});
     level->content = game.root->GetComponent<ContentGetter>();

@@ -41,7 +41,7 @@ void MapPanel::Build(GameContext& game) {
         Text* state = Label(c, "State", "", look::smallSize, look::textSecondary, {180, 40}, {-110, 0},
                             TextAnchor::MiddleRight, FontWeight::Heavy);
         state->gameObject()->transform().setAnchors({1, 0.5f}, {1, 0.5f});
-        list->rows.push_back({card, badge->Find("Face")->GetComponent<Image>(), state});
+        list->rows.push_back({card, badge->FindBuilt("Face")->GetComponent<Image>(), state});
         first = last + 1;
     }
     game.ChangeScreen(PrimaryButton(screen, "Continue", "continue", {0, 72}, 440, {0.5f, 0}), "Level");

@@ -80,10 +80,10 @@ void BuildSwitches(GameObject* screen, SoundManager* s) {
     SwitchRow(card, "Music", Icon::Music, "u_music_on", 1, s->musicImages, s->musicSprites, s->musicImageWoodens,
               s->musicSpriteWoodens, s->musicTexts);
     Ref<SoundManager> ref = s;
-    card->Find("Sound")->GetComponent<Button>()->onClick.AddListener([ref] {
+    card->FindBuilt("Sound")->GetComponent<Button>()->onClick.AddListener([ref] {
         if (ref) ref->ChangeSoundState();
     });
-    card->Find("Music")->GetComponent<Button>()->onClick.AddListener([ref] {
+    card->FindBuilt("Music")->GetComponent<Button>()->onClick.AddListener([ref] {
         if (ref) ref->ChangeMusicState();
     });
 }

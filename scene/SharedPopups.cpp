@@ -183,7 +183,7 @@ void BuildLanguage(GameObject* top, Maintainer& m) {
     const std::pair<const char*, const char*> options[] = {{"en", "English"}, {"tr", "Türkçe"}};
     for (int i = 0; i < 2; ++i) {
         Button* b = SecondaryButton(p.card, std::string("Language_") + options[i].first, "", {0, 40 - float(i) * 124}, 440);
-        b->gameObject()->Find("Label")->GetComponent<Text>()->setText(options[i].second);
+        b->gameObject()->FindBuilt("Label")->GetComponent<Text>()->setText(options[i].second);
         GameObject* outline = Node(b->gameObject(), "Selected", {52, 52}, {-44, 0}, {1, 0.5f});
         auto* mark = outline->AddComponent<Image>();
         mark->sprite = Sprite::MakeIcon(Icon::Check, 0.14f);

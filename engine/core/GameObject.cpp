@@ -110,6 +110,12 @@ GameObject* GameObject::Find(std::string_view path) const {
     return const_cast<GameObject*>(node);
 }
 
+GameObject* GameObject::FindBuilt(std::string_view path) const {
+    GameObject* found = Find(path);
+    if (!found) detail::Fault(name, "no \"" + std::string(path) + "\" was built under this object");
+    return found;
+}
+
 bool GameObject::IsChildOf(const GameObject* ancestor) const {
     for (const GameObject* g = parent_; g; g = g->parent_)
         if (g == ancestor) return true;

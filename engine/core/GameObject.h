@@ -56,6 +56,10 @@ public:
     void SetAsLastSibling() { SetSiblingIndex(int(1u << 30)); }
     /// Finds a descendant by a path of names ("Panel/Title").
     GameObject* Find(std::string_view path) const;
+    /// Finds a descendant the caller built itself (a scene builder's lookup): a missing one
+    /// is a fault, which stops debug and sanitizer builds naming the path and is logged
+    /// (then null) in a release build.
+    GameObject* FindBuilt(std::string_view path) const;
     bool IsChildOf(const GameObject* ancestor) const;
 
     // ---- components ----

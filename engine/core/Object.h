@@ -1,8 +1,12 @@
 #pragma once
 // Every scene object and component is an Object with an id (slot index +
 // generation). Anything kept across frames is kept as a Ref<T>, which reads as
-// null once its object has been destroyed, so it can never dangle.
+// null once its object has been destroyed, so it can never dangle. Reaching
+// through a handle whose object is gone (-> or *) is a fault: debug and sanitizer
+// builds stop there naming the type, a release build logs it once per type.
 #include <cstdint>
+#include <string_view>
+#include <typeinfo>
 
 namespace hh {
 
@@ -31,7 +35,18 @@ private:
     ObjectId id_;
 };
 
-/// A non-owning handle that reads as null after its target is destroyed.
+namespace detail {
+/// True when a programmer's fault stops the program (debug and sanitizer builds).
+bool FaultsStop();
+/// A programmer's fault: stops debug and sanitizer builds with the message, is logged
+/// as an error in a release build (which goes on).
+void Fault(std::string_view who, std::string_view message);
+/// A handle to a T was reached through while it held no live object (logged once per type).
+void ReportDeadRef(const std::type_info& type);
+}  // namespace detail
+
+/// A non-owning handle that reads as null after its target is destroyed. Test it
+/// (if, get) where the object may be gone; -> and * are for handles that must hold.
 template <class T>
 class Ref {
 public:
@@ -40,8 +55,8 @@ public:
     Ref(T* target) : id_(target ? static_cast<const Object*>(target)->Id() : ObjectId{}) {}
 
     T* get() const { return id_.IsNull() ? nullptr : static_cast<T*>(Object::Find(id_)); }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return get() != nullptr; }
     bool IsValid() const { return get() != nullptr; }
     ObjectId Id() const { return id_; }
@@ -49,6 +64,11 @@ public:
     bool operator==(const T* o) const { return get() == o; }
 
 private:
+    T* Checked() const {
+        T* target = get();
+        if (!target) detail::ReportDeadRef(typeid(T));
+        return target;
+    }
     ObjectId id_;
 };
 

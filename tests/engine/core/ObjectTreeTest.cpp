@@ -79,6 +79,36 @@ TEST_F(ObjectTree, StaleHandleStaysNullWhenTheSlotIsReused) {
     EXPECT_TRUE(Ref<GameObject>(b));
 }
 
+TEST_F(ObjectTree, ReachingThroughADeadHandleStopsOrIsLoggedOnceNamingTheType) {
+    GameObject* a = scene.Add(GameObject::Create("a"));
+    Ref<Probe> ref = a->AddComponent<Probe>(&j);
+    Destroy(a);
+    Step();
+    if (detail::FaultsStop()) {
+        EXPECT_DEATH(ref->Log("late"), "handle to a hh::test::Probe was used after its object was destroyed");
+        return;
+    }
+    ErrorWatch errors;
+    EXPECT_EQ(ref.operator->(), nullptr);
+    EXPECT_EQ(&*ref, nullptr);
+    ASSERT_EQ(errors.messages.size(), 1u) << "once per type";
+    EXPECT_NE(errors.messages[0].find("hh::test::Probe"), std::string::npos) << errors.messages[0];
+}
+
+TEST_F(ObjectTree, ALookupOfWhatTheCallerBuiltThatIsMissingStopsOrIsLoggedNamingThePath) {
+    GameObject* panel = scene.Add(GameObject::Create("Panel"));
+    panel->AddChild("Card")->AddChild("Title");
+    EXPECT_EQ(panel->FindBuilt("Card/Title"), panel->Find("Card/Title"));
+    if (detail::FaultsStop()) {
+        EXPECT_DEATH(panel->FindBuilt("Card/Label"), "no \"Card/Label\" was built under this object");
+        return;
+    }
+    ErrorWatch errors;
+    EXPECT_EQ(panel->FindBuilt("Card/Label"), nullptr);
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_NE(errors.messages[0].find("Card/Label"), std::string::npos);
+}
+
 TEST_F(ObjectTree, DestroyingAComponentKeepsItsObject) {
     GameObject* go = scene.Add(GameObject::Create("go"));
     auto* p = go->AddComponent<Probe>(&j);
