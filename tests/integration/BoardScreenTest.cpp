@@ -125,8 +125,9 @@ TEST(BoardScreen, DraggingAlongAWordSelectsItAndItsLettersLandInTheirCells) {
         for (auto& holder : run.board->wordHolderLetterHolders) {
             filled += holder->isFoundedWithoutHint;
             (holder->isFoundedWithoutHint ? found : empty) = holder.get();
-            if (holder->isFoundedWithoutHint)
+            if (holder->isFoundedWithoutHint) {
                 EXPECT_EQ(holder->text->text(), holder->letter) << "a found cell shows its letter at " << size;
+            }
         }
         EXPECT_EQ(filled, int(letters.size()));
         for (const std::string& name : path)

@@ -291,7 +291,9 @@ TEST_F(SqliteTest, KillNineInsideAPurchaseKeepsBothChangesOrNeither) {
         close(fds[0]);
         int status = 0;
         waitpid(child, &status, 0);
-        if (killAtRow == 0) ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        if (killAtRow == 0) {
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
         auto store = Open();
         ASSERT_TRUE(store);
         SecuredPrefs::Configure(store.get(), pass, salt);
