@@ -20,7 +20,6 @@ public:
             error_ = SDL_GetError();
             return;
         }
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         for (const QuadFrame::Texture& t : frame_.textures) textures_.push_back(Upload(t));
     }
     ~QuadFloor() {
@@ -66,7 +65,8 @@ private:
 
     void Draw(const QuadFrame::Quad& q) {
         SDL_FRect dst{q.x, q.y, q.width, q.height};
-        if (q.texture < 0) {
+        if (q.texture < 0) {  // opaque fills overwrite, the rest blend
+            SDL_SetRenderDrawBlendMode(renderer_, q.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, q.r, q.g, q.b, q.a);
             SDL_RenderFillRectF(renderer_, &dst);
             return;

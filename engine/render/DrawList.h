@@ -43,6 +43,7 @@ struct DrawList {
 
     void Clear();
     /// Adds a quad: corners in order bottom left, top left, top right, bottom right.
+    /// A quad whose corners are all fully transparent is left out.
     void AddQuad(TextureId texture, const Vec2 corners[4], const Vec2 uvs[4], const Color colors[4],
                  const Rect* clip);
     int QuadCount() const { return int(indices.size() / 6); }

@@ -125,8 +125,7 @@ void SdlRenderer::CopyQuad(SDL_Texture* tex, const SDL_Vertex* v) {
     SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
     if (dst.w <= 0 || dst.h <= 0) return;
     if (!tex) {
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(renderer_, &dst);
+        Fill(dst, c);
         return;
     }
     int tw, th;
@@ -160,6 +159,7 @@ void SdlRenderer::SetModulation(SDL_Texture* tex, SDL_Color c) {
 
 void SdlRenderer::Geometry(SDL_Texture* tex, const int* indices, int count) {
     if (tex) SetModulation(tex, SDL_Color{255, 255, 255, 255});
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // plain triangles blend as the draw colour says
     SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), indices, count);
 }
 
@@ -181,12 +181,18 @@ bool SdlRenderer::FillGradient(const SDL_Vertex* v) {
     for (int y = y0; y < y1; y += band) {
         float t = (float(y) + band * 0.5f - float(y0)) / float(std::max(1, y1 - y0));
         auto mix = [t](Uint8 a, Uint8 b) { return Uint8(std::lround(a + (b - a) * std::clamp(t, 0.0f, 1.0f))); };
-        SDL_SetRenderDrawColor(renderer_, mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b),
-                               mix(top.a, bottom.a));
-        SDL_Rect r{x0, y, x1 - x0, std::min(band, y1 - y)};
-        SDL_RenderFillRect(renderer_, &r);
+        Fill({x0, y, x1 - x0, std::min(band, y1 - y)},
+             {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), mix(top.a, bottom.a)});
     }
     return true;
+}
+
+void SdlRenderer::Fill(const SDL_Rect& rect, SDL_Color c) {
+    // An opaque fill overwrites: without blending the software renderer fills rows
+    // at memory speed instead of blending pixel by pixel.
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &rect);
 }
 
 void SdlRenderer::DrawQuads(SDL_Texture* tex, const int* indices, int count) {

@@ -35,6 +35,7 @@ private:
     void CopyQuad(SDL_Texture* tex, const SDL_Vertex* corners);
     /// Draws a vertical gradient quad as colour bands; false if it is not one.
     bool FillGradient(const SDL_Vertex* corners);
+    void Fill(const SDL_Rect& rect, SDL_Color c);
     void Geometry(SDL_Texture* tex, const int* indices, int count);
     void SetModulation(SDL_Texture* tex, SDL_Color c);
 
