@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/app/Maintainer.h"
 #include "game/ui/AnimClouds.h"
+#include "scene/Look.h"
 #include "scene/Widgets.h"
 
 namespace hh {
@@ -21,6 +22,7 @@ GameObject* GameContext::AddHeadedScreen(const std::string& name, const std::str
     Text* diamonds = nullptr;
     ChangeScreen(widgets::HeadingBar(screen, headingKey, &diamonds), "MainMenu");
     if (maintainer && diamonds) maintainer->textDias.emplace_back(diamonds);
+    if (diamonds && name != "Market") DiamondChipOpensMarket(diamonds->gameObject()->parent(), name);
     return screen;
 }
 
@@ -53,6 +55,30 @@ void GameContext::ChangeScreen(Button* button, const std::string& screen) {
         if (AnimClouds* c = transition.get()) c->OpenScene(route.get());
         else if (Button* r = route.get()) r->Press();
     });
+}
+
+void GameContext::OpenMarket(Button* button, const std::string& from) {
+    if (!from.empty()) Route(from);  // the way back exists before the market needs it
+    Ref<GameObject> screensRef = screens;
+    std::shared_ptr<std::string> back = marketReturn;
+    button->onClick.AddListener([screensRef, back, from] {
+        std::string shown = from;
+        if (GameObject* all = screensRef.get(); all && shown.empty())
+            for (int i = 0; i < all->childCount(); ++i)
+                if (all->GetChild(i)->activeSelf()) shown = all->GetChild(i)->name;
+        // Opened again from inside the market (its out-of-stock popup), it keeps its way back.
+        if (!shown.empty() && shown != "Market") *back = shown;
+    });
+    ChangeScreen(button, "Market");
+}
+
+void GameContext::DiamondChipOpensMarket(GameObject* chip, const std::string& from) {
+    auto* pill = chip->GetComponent<Image>();
+    pill->raycastTarget = true;
+    auto* button = chip->AddComponent<Button>();
+    button->targetGraphic = pill;
+    button->pressedColor = look::pressedOnCard;
+    OpenMarket(button, from);
 }
 
 void GameContext::LegalLinks(GameObject* parent, float y) {

@@ -4,6 +4,7 @@
 // hidden button whose click shows its screen and hides every other one; a button
 // that changes screen starts the transition, which presses the route halfway.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,15 +24,23 @@ struct GameContext {
     SoundManager* sound = nullptr;
     AnimClouds* clouds = nullptr;
     std::map<std::string, Ref<Button>> routes;
+    /// The screen the market was opened from: its back button returns there.
+    std::shared_ptr<std::string> marketReturn = std::make_shared<std::string>("MainMenu");
 
     /// A screen panel under `screens`, stretched, with its own input layer; hidden.
     GameObject* AddScreen(const std::string& name);
-    /// A screen with a heading bar (back to the main menu, the heading, the diamonds).
+    /// A screen with a heading bar (back to the main menu, the heading, the diamonds, which
+    /// open the market).
     GameObject* AddHeadedScreen(const std::string& name, const std::string& headingKey);
     /// The hidden button that shows `screen` and hides the others (made on first use).
     Button* Route(const std::string& screen);
     /// `button` changes to `screen` behind the transition.
     void ChangeScreen(Button* button, const std::string& screen);
+    /// `button` opens the market, whose back button then returns to `from` (with "", to the
+    /// screen shown when it was pressed).
+    void OpenMarket(Button* button, const std::string& from = "");
+    /// A diamond chip of a top bar becomes a button that opens the market from `from`.
+    void DiamondChipOpensMarket(GameObject* chip, const std::string& from);
     /// The privacy-policy and terms-of-service links side by side, `y` above or below the parent's centre.
     static void LegalLinks(GameObject* parent, float y);
     /// `button` presses the app controller's method (through its single instance).

@@ -63,6 +63,25 @@ void BuildScreens(GameContext& game) {
         game.screens->FindBuilt("Wheel");
 }
 
+/// The built-in player's way to buy: the out-of-stock popup's market option, the market's
+/// tabs, plus, buy and back, and the gain popup's ok.
+void AttachMarketPath(GameObject* game, AutoPlayer* player) {
+    auto button = [game](const char* path) -> Ref<Button> {
+        GameObject* g = game->Find(path);
+        return g ? g->GetComponent<Button>() : nullptr;
+    };
+    player->noLeftPopup = game->Find("TopOrder/NoLeftPopup");
+    player->noLeftMarket = button("TopOrder/NoLeftPopup/Card/Left");
+    player->marketScreen = game->Find("Screens/Market");
+    player->marketTabs[0] = button("Screens/Market/Tabs/Passes");
+    player->marketTabs[1] = button("Screens/Market/Tabs/Hints");
+    player->marketPlus = button("Screens/Market/Counter/Plus");
+    player->marketBuy = button("Screens/Market/BuyGroup/Buy");
+    player->marketBack = button("Screens/Market/HeadingBar/Back");
+    player->gainPopup = game->Find("TopOrder/GainPopup");
+    player->gainOk = button("TopOrder/GainPopup/Card/Ok");
+}
+
 }  // namespace
 
 void GameScene::Build(Scene& scene, DMCareerInfo content) {
@@ -117,6 +136,7 @@ AutoPlayer* GameScene::AttachAutoPlayer(Scene& scene, int levels) {
         {"Screens/Wheel", "Screens/Wheel/HeadingBar/Back"},
         {"Screens/Map", "Screens/Map/Continue"}};
     for (auto [shown, press] : dismissers) player->dismissers.push_back({game->Find(shown), button(press)});
+    AttachMarketPath(game, player);
     return player;
 }
 

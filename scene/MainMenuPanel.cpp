@@ -19,8 +19,11 @@ namespace {
 
 using namespace widgets;
 
-void BuildTopBar(GameObject* menu, Maintainer& m) {
-    m.textDias.emplace_back(CounterChip(menu, "Diamonds", GameIcons::Diamond, look::diamonds, {look::margin, -32}, 170));
+void BuildTopBar(GameObject* menu, GameContext& game) {
+    Maintainer& m = *game.maintainer;
+    Text* diamonds = CounterChip(menu, "Diamonds", GameIcons::Diamond, look::diamonds, {look::margin, -32}, 170);
+    m.textDias.emplace_back(diamonds);
+    game.DiamondChipOpensMarket(diamonds->gameObject()->parent(), "MainMenu");
     m.textHints.emplace_back(CounterChip(menu, "Hints", GameIcons::Hint, look::hints, {look::margin + 186, -32}, 130));
     m.textPasses.emplace_back(CounterChip(menu, "Passes", GameIcons::Pass, look::passes, {look::margin + 332, -32}, 130));
 }
@@ -96,7 +99,7 @@ void BuildRoundButtons(GameObject* menu, GameContext& game) {
             ->raycastTarget = false;
     }
     game.ChangeScreen(buttons[0], "Map");
-    game.ChangeScreen(buttons[1], "Market");
+    game.OpenMarket(buttons[1], "MainMenu");
     game.ChangeScreen(buttons[2], "Wheel");
     game.maintainer->textSpinRemainings.emplace_back(Badge(buttons[2]->gameObject(), look::spins));
     GameContext::Bind(buttons[3], [](Maintainer& m) { m.OpenLeaderboard(); });
@@ -114,7 +117,7 @@ void BuildLegal(GameObject* menu) {
 void MainMenuPanel::Build(GameContext& game) {
     GameObject* menu = game.AddScreen("MainMenu");
     game.maintainer->menuCanvasGroup = menu->GetComponent<CanvasGroup>();
-    BuildTopBar(menu, *game.maintainer);
+    BuildTopBar(menu, game);
     game.ChangeScreen(IconButton(menu, "Settings", Icon::Gear, {-look::margin - 44, -64}, look::textDark, {1, 1}),
                       "Settings");
     BuildPlayer(menu, *game.maintainer);

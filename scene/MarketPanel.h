@@ -1,6 +1,8 @@
 #pragma once
-// The market screen: hints and passes for diamonds at the content's prices, and
-// diamonds from a video. The market issue gives it its tabs, counter and purchase.
+// The market screen: the passes and hints tabs, the chosen goods with the price of one
+// (the content's prices), the counter whose plus and minus repeat while held, the total
+// and the buy button, all bound to the `Market` component. Its back button returns to
+// the screen it was opened from.
 namespace hh {
 
 struct GameContext;

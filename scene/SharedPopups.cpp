@@ -22,21 +22,6 @@ namespace {
 
 using namespace widgets;
 
-/// A disc with a white icon, the picture of a kind of stock.
-GameObject* KindPicture(GameObject* parent, const char* name, Icon icon, Color color, float size, Vec2 position) {
-    GameObject* g = Node(parent, name, {size, size}, position);
-    auto* disc = g->AddComponent<Image>();
-    disc->sprite = Sprite::Circle();
-    disc->color = color;
-    disc->shadow = true;
-    disc->raycastTarget = false;
-    auto* glyph = Node(g, "Glyph", {size * 0.6f, size * 0.6f})->AddComponent<Image>();
-    glyph->sprite = Sprite::MakeIcon(icon, 0.13f);
-    glyph->color = look::onDark;
-    glyph->raycastTarget = false;
-    return g;
-}
-
 /// An option area of the out-of-stock popup: a round picture, its caption and the whole area as a button.
 GameObject* OptionArea(GameObject* card, const char* name, Icon icon, Color color, const char* key, float x) {
     GameObject* area = Node(card, name, {176, 200}, {x, 136}, {0.5f, 0});
@@ -66,15 +51,22 @@ void BuildNoLeft(GameObject* top, GameContext& game) {
     m.noLeftPopupLeft = left;
     m.noLeftPopupCenter = center;
     m.noLeftPopupRight = right;
-    for (auto [area, screen] : {std::pair{left, "Market"}, std::pair{center, "Wheel"}}) {
-        Button* b = area->GetComponent<Button>();
-        GameContext::Bind(b, [](Maintainer& mm) { mm.NoLeftPopupClose(); });
-        game.ChangeScreen(b, screen);
-    }
+    for (GameObject* area : {left, center})
+        GameContext::Bind(area->GetComponent<Button>(), [](Maintainer& mm) { mm.NoLeftPopupClose(); });
+    game.OpenMarket(left->GetComponent<Button>());  // back to the screen that ran short
+    game.ChangeScreen(center->GetComponent<Button>(), "Wheel");
     Ref<AdsManager> ads = m.adsManager;
     right->GetComponent<Button>()->onClick.AddListener([ads] {
         if (AdsManager* a = ads.get()) a->RequestRewardBasedVideo(true);
     });
+}
+
+/// A tile pops in: it grows past its size and settles (0.3 s).
+ClipRef GainTilePop() {
+    AnimationClip c;
+    c.name = "gainPop";
+    c.Curve(AnimProperty::Scale, AnimationCurve::Points({{0, 0.6f}, {0.2f, 1.08f}, {0.3f, 1}}));
+    return std::make_shared<const AnimationClip>(std::move(c));
 }
 
 std::unique_ptr<GameObject> GainTile() {
@@ -86,12 +78,19 @@ std::unique_ptr<GameObject> GainTile() {
     item->bgImage = bg;
     for (Color c : {Color::Hex(0xFFF3D6), Color::Hex(0xFDE8C4), Color::Hex(0xEAF6FB), Color::Hex(0xF4ECFB)})
         item->bgImages.push_back(Sprite::RoundedRect(look::buttonRadius).Painted(c, look::cardBorder, 3));
-    GameObject* disc = Node(tile.get(), "Award", {84, 84}, {0, 34});
+    auto* pop = tile->AddComponent<Animation>();
+    pop->unscaledTime = true;  // popups open in unscaled time too
+    pop->playAutomatically = true;
+    pop->setClip(GainTilePop());
+    GameObject* disc = Node(tile.get(), "Award", {92, 92}, {0, 34});
     auto* d = disc->AddComponent<Image>();
-    d->sprite = Sprite::Circle();
+    d->sprite = Sprite::Circle().Painted({1, 1, 1, 1}, Color{1, 1, 1, 0.55f}, 4);
     d->color = look::primary;
+    d->shadow = true;
     d->raycastTarget = false;
-    auto* award = Node(disc, "Glyph", {52, 52})->AddComponent<Image>();
+    item->awardBackdrop = d;
+    item->awardColors = {look::diamonds, look::passes, look::hints, look::spins};  // in the categories' order
+    auto* award = Node(disc, "Glyph", {56, 56})->AddComponent<Image>();
     award->raycastTarget = false;
     item->awardImage = award;
     for (Icon icon : {GameIcons::Diamond, GameIcons::Pass, GameIcons::Hint, GameIcons::Wheel})
@@ -100,7 +99,7 @@ std::unique_ptr<GameObject> GainTile() {
                          TextAnchor::MiddleCenter, FontWeight::Heavy);
     amount->gameObject()->SetActive(false);
     item->quantityText = amount;
-    Text* caption = Label(tile.get(), "Caption", "", 20, look::textSecondary, {140, 30}, {0, -68});
+    Text* caption = Label(tile.get(), "Caption", "", look::smallSize - 2, look::textSecondary, {140, 30}, {0, -68});
     item->bottomText = caption->gameObject()->AddComponent<LanguageSetterText>();
     return tile;
 }

@@ -266,6 +266,20 @@ Button* LinkButton(GameObject* parent, std::string name, const std::string& key,
     return b;
 }
 
+GameObject* KindPicture(GameObject* parent, std::string name, Icon icon, Color color, float size, Vec2 position) {
+    GameObject* g = Node(parent, std::move(name), {size, size}, position);
+    auto* disc = g->AddComponent<Image>();
+    disc->sprite = Sprite::Circle();
+    disc->color = color;
+    disc->shadow = true;
+    disc->raycastTarget = false;
+    auto* glyph = Node(g, "Glyph", {size * 0.6f, size * 0.6f})->AddComponent<Image>();
+    glyph->sprite = Sprite::MakeIcon(icon, 0.13f);
+    glyph->color = look::onDark;
+    glyph->raycastTarget = false;
+    return g;
+}
+
 Text* Badge(GameObject* owner, Color color) {
     GameObject* g = Node(owner, "Badge", {40, 40}, {-8, -8}, {1, 1});
     auto* disc = g->AddComponent<Image>();

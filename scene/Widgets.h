@@ -69,6 +69,8 @@ Text* CounterChip(GameObject* parent, std::string name, Icon icon, Color iconCol
 Button* HeadingBar(GameObject* screen, const std::string& headingKey, Text** diamondText);
 /// A small underlined-looking text button (legal links).
 Button* LinkButton(GameObject* parent, std::string name, const std::string& key, Vec2 position, float width);
+/// The picture of a kind of stock: a disc in its colour with its white icon.
+GameObject* KindPicture(GameObject* parent, std::string name, Icon icon, Color color, float size, Vec2 position = {});
 /// A small round badge with a number (the wheel's spins) at the top right of `owner`.
 Text* Badge(GameObject* owner, Color color);
 

@@ -23,6 +23,7 @@ void ItemGain::Set(const std::string& type, int quantity) {
     const auto& kinds = Global::gainCategories;
     size_t index = size_t(std::find(kinds.begin(), kinds.end(), type) - kinds.begin());
     if (Image* a = awardImage.get(); a && index < awardImages.size()) a->sprite = awardImages[index];
+    if (Image* d = awardBackdrop.get(); d && index < awardColors.size()) d->color = awardColors[index];
     if (LanguageSetterText* caption = bottomText.get()) caption->SetKey(type);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// One gained-item tile of the gain popup: the picture of the reward kind, the
-// amount and the localized name of the kind.
+// One gained-item tile of the gain popup: the picture of the reward kind (its icon
+// on a disc in the kind's colour), the amount and the localized name of the kind.
 #include <string>
 #include <vector>
 
@@ -17,6 +17,8 @@ class ItemGain : public Component {
 public:
     Ref<Image> awardImage, bgImage;
     std::vector<Sprite> awardImages;  // one per gain category, in their order
+    Ref<Image> awardBackdrop;         // the disc behind the picture
+    std::vector<Color> awardColors;   // its colour per gain category
     std::vector<Sprite> bgImages;
     Ref<Text> quantityText;
     Ref<LanguageSetterText> bottomText;

@@ -35,11 +35,16 @@ float WheelIcon(Vec2 p, float w) {
     }
     return Union(d, Circle(p, 0.15f));
 }
+float MinusIcon(Vec2 p, float w) { return Line(p, {-0.6f, 0}, {0.6f, 0}, w * 1.4f); }
+
+float PlusIcon(Vec2 p, float w) { return Union(MinusIcon(p, w), Line(p, {0, -0.6f}, {0, 0.6f}, w * 1.4f)); }
 }  // namespace
 
 const Icon GameIcons::Diamond{"diamond", &DiamondIcon};
 const Icon GameIcons::Hint{"hint", &HintIcon};
 const Icon GameIcons::Pass{"pass", &PassIcon};
 const Icon GameIcons::Wheel{"wheel", &WheelIcon};
+const Icon GameIcons::Plus{"plus", &PlusIcon};
+const Icon GameIcons::Minus{"minus", &MinusIcon};
 
 }  // namespace hh

@@ -8,9 +8,10 @@ namespace hh::test {
 TEST(GameIcons, EachDrawsSomethingInsideItsBoxAndHasATextureOfItsOwn) {
     TextureStore store;
     SpriteCache cache(store);
-    for (Icon icon : {GameIcons::Diamond, GameIcons::Hint, GameIcons::Pass, GameIcons::Wheel})
+    for (Icon icon : {GameIcons::Diamond, GameIcons::Hint, GameIcons::Pass, GameIcons::Wheel, GameIcons::Plus,
+                      GameIcons::Minus})
         ExpectInkedIcon(cache, store, icon);
-    EXPECT_EQ(cache.Count(), 4);
+    EXPECT_EQ(cache.Count(), 6);
 }
 
 }  // namespace hh::test

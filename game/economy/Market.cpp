@@ -1,0 +1,153 @@
+#include "game/economy/Market.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "game/app/Maintainer.h"
+#include "game/app/UtilScript.h"
+#include "game/feedback/SoundManager.h"
+#include "game/puzzle/content/ContentGetter.h"
+#include "game/state/Global.h"
+
+namespace hh {
+
+namespace {
+constexpr int64_t kTotalLimit = 1'000'000;  // a total stays below a million diamonds
+}
+
+Market::Market() { RegisterMethod("Amounter", [this] { Amounter(); }); }
+
+void Market::Awake() {
+    if (!canvasRaycast) canvasRaycast = gameObject()->GetComponent<CanvasGroup>();
+    // Plus, minus, the tabs' animation events and the opening may call these by name too.
+    RegisterMethod("AnimationOverride", [this] { AnimationOverride(); });
+    RegisterMethod("OpenRaycast", [this] { OpenRaycast(); });
+}
+
+int Market::PassPrice() const {
+    const ContentGetter* c = contentGetter.get();
+    return c ? c->passPrice : 0;
+}
+
+int Market::HintPrice() const {
+    const ContentGetter* c = contentGetter.get();
+    return c ? c->hintPrice : 0;
+}
+
+int Market::UnitPrice() const { return section == 0 ? PassPrice() : section == 1 ? HintPrice() : 0; }
+
+int Market::MaxCount() const {
+    int unit = UnitPrice();
+    return unit > 0 ? std::max(1, int(kTotalLimit / unit) - 1) : 1;  // one is always there to buy
+}
+
+void Market::Default() {
+    animationOverride = false;
+    if (Button* plus = increaseButton.get()) plus->interactable = true;
+    section = 0;
+    ChangeCountText(1);
+    if (Button* tab = buttonPas.get()) tab->Press();
+    SetContentPass();
+}
+
+void Market::PlayClip(Animation* anim, const ClipRef& clip) {
+    if (!anim || !clip) return;
+    anim->setClip(clip);
+    anim->Play();
+}
+
+void Market::Animate(int index) {
+    section = index;
+    if (Button* plus = increaseButton.get()) plus->interactable = true;
+    ChangeCountText(1);
+    if (index == 1) SetContentHint();
+    else if (index == 0) SetContentPass();
+    if (!animationOverride) {
+        PlayClip(buttonAnims[1].get(), animDecrease);
+        return;
+    }
+    if (index != 0 && index != 1) return;
+    Animation* chosen = buttonAnims[size_t(index)].get();
+    if (chosen && chosen->clip() != animIncrease) PlayClip(chosen, animIncrease);
+    Animation* other = buttonAnims[size_t(1 - index)].get();
+    if (other && other->clip() == animIncrease) PlayClip(other, animDecrease);
+}
+
+void Market::AnimationOverride() {
+    animationOverride = true;
+    if (Animation* passes = buttonAnims[0].get()) passes->setClip(animIncrease);
+}
+
+void Market::SetContent(int unitPrice) {
+    if (CanvasGroup* buy = buyButtonCanvas.get()) {
+        buy->alpha = 1;
+        buy->interactable = buy->blocksRaycasts = true;
+        buy->gameObject()->SetActive(true);
+    }
+    if (CanvasGroup* use = useButtonCanvas.get()) use->gameObject()->SetActive(false);
+    if (Text* p = price.get()) p->setText(UtilScript::FormatNumber(unitPrice));
+}
+
+void Market::ChangeCountText(int mCount) {
+    if (Image* badge = imageCount.get()) badge->sprite = mCount > 9 ? countDouble : countSingle;
+    if (Text* t = textCount.get()) t->setText(std::to_string(mCount));
+    quantity = mCount;
+    if ((section == 0 || section == 1) && price)
+        price->setText(UtilScript::FormatNumber(int64_t(mCount) * UnitPrice()));
+}
+
+void Market::IncreaseOrDecrease(int mCount) {
+    Button* plus = increaseButton.get();
+    if (mCount == 1) {
+        int largest = MaxCount(), c = std::abs(quantity);
+        if (c < largest) {
+            if (plus) plus->interactable = true;
+            ChangeCountText(c + 1);
+            if (c + 1 == largest && plus) plus->interactable = false;
+        } else if (plus) {
+            plus->interactable = false;
+        }
+        return;
+    }
+    if (mCount == -1 && quantity == 1) {
+        ChangeCountText(1);
+        return;
+    }
+    if (plus) plus->interactable = true;
+    ChangeCountText(std::abs(quantity + mCount));
+}
+
+void Market::AmountDown(int _dir) {
+    dir = _dir;
+    CancelInvoke("Amounter");
+    InvokeRepeating("Amounter", amounterWait, amounterRate);
+}
+
+void Market::AmountUp() { CancelInvoke("Amounter"); }
+
+void Market::Buy() {
+    const char* kind = section == 1 ? "hint" : section == 0 ? "pass" : nullptr;
+    if (!kind) return;
+    int64_t total = int64_t(UnitPrice()) * quantity;
+    if (Global::diamond() < total) {
+        if (Maintainer* m = Maintainer::Instance) m->NoLeftPopup(true, "dia", "diamond");
+        return;
+    }
+    if (!Global::Buy(kind, quantity, total)) return;
+    if (SoundManager* s = SoundManager::Instance) s->SoundBuy();
+    if (Maintainer* m = Maintainer::Instance) {
+        m->RemoveGainedItems();
+        m->GainedAnItem(kind, quantity);
+    }
+    // Back at 1 the count can grow again, also after the largest count was bought.
+    if (Button* plus = increaseButton.get()) plus->interactable = true;
+    ChangeCountText(1);
+}
+
+void Market::OpenRaycast() {
+    if (CanvasGroup* g = canvasRaycast.get()) g->blocksRaycasts = g->interactable = true;
+}
+
+}  // namespace hh

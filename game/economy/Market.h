@@ -1,0 +1,80 @@
+#pragma once
+// The market: hints and passes for diamonds. Two tabs (0 passes, 1 hints), a count
+// whose plus and minus repeat while held (first after 0.5 s, then every 0.075 s), the
+// total price and the buy control. A purchase takes the price and gives the goods in
+// one write of the profile, then plays the buy sound and shows the gain popup; with
+// fewer diamonds than the total the out-of-stock popup offers diamonds instead.
+// The unit prices are the content's (ContentGetter), the same ones every screen shows.
+#include <array>
+
+#include "engine/anim/Animation.h"
+#include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace hh {
+
+class ContentGetter;
+
+class Market : public Component {
+public:
+    int section = 0;   // the tab: 0 passes, 1 hints
+    int quantity = 1;  // the count to buy, always the one textCount shows
+    int dir = 1;       // step of the held control
+    float amounterWait = 0.5f, amounterRate = 0.075f;
+    bool animationOverride = false;  // the tab animations are primed
+    Ref<Text> textCount, price;
+    Ref<Image> imageCount;
+    Sprite countSingle, countDouble;  // badge behind 1 to 9, and behind 10 and more
+    Ref<CanvasGroup> buyButtonCanvas, useButtonCanvas;
+    Ref<Button> increaseButton, buttonPas;
+    std::array<Ref<Animation>, 2> buttonAnims;  // the passes tab, the hints tab
+    ClipRef animIncrease, animDecrease;         // a tab grows (selected) or shrinks
+    Ref<ContentGetter> contentGetter;
+    Ref<CanvasGroup> canvasRaycast;  // the market's own input layer
+
+    Market();
+    void Awake() override;
+    void OnEnable() override { Default(); }
+    /// A hidden market gets no release of a held control, so its repetition ends here.
+    void OnDisable() override { AmountUp(); }
+
+    /// Each time the market is shown: the passes tab, count 1, the unit pass price.
+    void Default();
+    /// Selects tab `index` (0 passes, 1 hints) and plays the tabs' grow and shrink.
+    void Animate(int index);
+    /// From now on the passes tab counts as grown.
+    void AnimationOverride();
+    /// One step of the count (+1 or -1), held within 1 and the largest count.
+    void IncreaseOrDecrease(int mCount);
+    /// The finger went down on plus (+1) or minus (-1): the step repeats while it is held.
+    void AmountDown(int _dir);
+    /// The finger left the control: the repetition stops.
+    void AmountUp();
+    /// One repetition step (called by name).
+    void Amounter() { IncreaseOrDecrease(dir); }
+    /// Shows a count, its badge and its total price.
+    void ChangeCountText(int mCount);
+    void SetContentPass() { SetContent(PassPrice()); }
+    void SetContentHint() { SetContent(HintPrice()); }
+    /// Buys the count of the tab, or opens the out-of-stock popup for diamonds.
+    void Buy();
+    /// The market takes pointer input again.
+    void OpenRaycast();
+
+    /// The unit price of the tab in effect (0 when there is none).
+    int UnitPrice() const;
+    /// The largest count of the tab: its total stays below 1,000,000 diamonds.
+    int MaxCount() const;
+
+private:
+    int PassPrice() const;
+    int HintPrice() const;
+    void SetContent(int unitPrice);
+    static void PlayClip(Animation* anim, const ClipRef& clip);
+};
+
+}  // namespace hh
