@@ -9,9 +9,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/app/UtilScript.h"
+#include "game/economy/Market.h"
 #include "game/puzzle/CareerManager.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/Letter.h"
+#include "game/puzzle/content/ContentGetter.h"
 #include "game/state/Global.h"
 
 namespace hh {
@@ -50,6 +52,7 @@ void AutoPlayer::Fail(const std::string& why) {
 }
 
 void AutoPlayer::Finish() {
+    if (!DiamondsAddUp()) return;
     finished = true;
     Application::Quit();
 }
@@ -140,16 +143,10 @@ void AutoPlayer::PlayLevel() {
     int number = lastCounter_ + 1;
     if (!helpTriedThisLevel_) {
         helpTriedThisLevel_ = true;
-        if (passEvery > 0 && number % passEvery == 0 && Global::pass() > 0) {
-            ++passesUsed;
-            Tap(passButton.get());
+        if (passEvery > 0 && number % passEvery == 0 && TryHelp(passButton.get(), Global::pass(), "pass", passesUsed))
             return;
-        }
-        if (hintEvery > 0 && number % hintEvery == 0 && Global::hint() > 0) {
-            ++hintsUsed;
-            Tap(hintButton.get());
+        if (hintEvery > 0 && number % hintEvery == 0 && TryHelp(hintButton.get(), Global::hint(), "hint", hintsUsed))
             return;
-        }
     }
     const DMWord& word = c->words.front();
     expectedWordId_ = word.id;
@@ -175,6 +172,8 @@ void AutoPlayer::Update() {
     int counter = UtilScript::GetCareerLevelReal();
     if (counter != lastCounter_) ReportProgress(counter);
     if (finished || Shown(transition)) return;
+    if (diamondsAtStart < 0) diamondsAtStart = Global::diamond();
+    if (ShopStep()) return;
     for (const Dismisser& d : dismissers)
         if (Shown(d.whenShown)) {
             Tap(d.press.get());
@@ -195,6 +194,86 @@ std::string AutoPlayer::Summary() const {
                   "%d levels solved (from level %d), %d words entered, %d hints, %d passes, %.0f s of game time%s",
                   levelsSolved, startLevel + 1, wordsEntered, hintsUsed, passesUsed, gameSeconds,
                   failed ? " - stopped at an error" : "");
+    return line + MarketSummary();
+}
+
+// ---- buying in the market ----
+
+bool AutoPlayer::TryHelp(Button* button, int stock, const char* kind, int& used) {
+    if (stock > 0) {
+        ++used;
+        Tap(button);
+        return true;
+    }
+    const ContentGetter* prices = ContentGetter::Instance;
+    int price = !prices ? 0 : std::string(kind) == "hint" ? prices->hintPrice : prices->passPrice;
+    if (price <= 0 || Global::diamond() < price || !noLeftMarket) return false;
+    // With none left the button opens the out-of-stock popup, whose market option leads on.
+    shopping_ = kind;
+    shopDone_ = false;
+    Tap(button);
+    return true;
+}
+
+bool AutoPlayer::ShopStep() {
+    if (shopping_.empty()) return false;
+    if (Shown(gainPopup)) {
+        (shopping_ == "hint" ? hintsBought : passesBought) += pendingQuantity_;
+        diamondsSpent += pendingCost_;
+        pendingQuantity_ = pendingCost_ = 0;
+        shopDone_ = true;
+        Tap(gainOk.get());
+    } else if (Shown(marketScreen) && Shown(noLeftPopup)) {
+        Fail("the market refused " + std::to_string(pendingQuantity_) + " " + shopping_ + " for " +
+             std::to_string(pendingCost_) + " diamonds with " + std::to_string(Global::diamond()) + " in the profile");
+    } else if (Shown(noLeftPopup)) {
+        Tap(noLeftMarket.get());
+    } else if (Shown(marketScreen)) {
+        if (shopDone_) Tap(marketBack.get());
+        else ShopInMarket();
+    } else if (shopDone_ && Shown(levelScreen)) {
+        shopping_.clear();
+        helpTriedThisLevel_ = false;  // the help it went to buy comes now
+        return false;
+    } else {
+        return false;
+    }
+    settleFrames_ = 2;
+    return true;
+}
+
+void AutoPlayer::ShopInMarket() {
+    Market* market = marketScreen->GetComponent<Market>();
+    if (!market || pendingQuantity_ > 0) return;  // a purchase on its way: the gain popup comes next
+    int tab = shopping_ == "hint" ? 1 : 0;
+    if (market->section != tab) {
+        Tap(marketTabs[tab].get());
+        return;
+    }
+    int unit = market->UnitPrice();
+    int wanted = std::clamp(unit > 0 ? Global::diamond() / unit : 1, 1, buyAtOnce);
+    if (market->quantity < wanted) {
+        Tap(marketPlus.get());
+        return;
+    }
+    pendingQuantity_ = market->quantity;
+    pendingCost_ = market->quantity * unit;
+    Tap(marketBuy.get());
+}
+
+bool AutoPlayer::DiamondsAddUp() {
+    if (diamondsAtStart < 0 || diamondsAtStart - diamondsSpent == Global::diamond()) return true;
+    Fail("the profile holds " + std::to_string(Global::diamond()) + " diamonds, not the " +
+         std::to_string(diamondsAtStart - diamondsSpent) + " left of " + std::to_string(diamondsAtStart) +
+         " after the market took " + std::to_string(diamondsSpent));
+    return false;
+}
+
+std::string AutoPlayer::MarketSummary() const {
+    if (diamondsAtStart < 0) return {};
+    char line[256];
+    std::snprintf(line, sizeof line, "; bought %d hints and %d passes for %d diamonds; diamonds %d at the start, %d at the end",
+                  hintsBought, passesBought, diamondsSpent, diamondsAtStart, Global::diamond());
     return line;
 }
 

@@ -3,7 +3,9 @@
 // with real pointer events, a drag along each word's tiles frame by frame through
 // the event system; it takes a hint now and then and a pass now and then when the
 // stock allows, and dismisses what the career brings up on the way (the tutorial,
-// the map, the new-section announcement, the rate popup, the wheel). It stops at
+// the map, the new-section announcement, the rate popup, the wheel). When a help is
+// due and its stock is out, it buys more in the market through the out-of-stock
+// popup and the market's own buttons, if the diamonds allow. It stops at
 // the first error: a word it cannot enter, a level that does not finish, or a log
 // line marked as an error (which is also what a throwing frame writes).
 #include <deque>
@@ -32,11 +34,18 @@ public:
     Ref<GameObject> levelScreen, menuScreen, noPanel, transition;
     Ref<Button> playButton, hintButton, passButton;
     std::vector<Dismisser> dismissers;
+    // The way to the market and through it: the out-of-stock popup's market option, the
+    // market's tabs (passes, hints), plus, buy and back, and the gain popup's ok.
+    int buyAtOnce = 3;  // hints or passes bought at a time, as the diamonds allow
+    Ref<GameObject> noLeftPopup, marketScreen, gainPopup;
+    Ref<Button> noLeftMarket, marketPlus, marketBuy, marketBack, gainOk;
+    Ref<Button> marketTabs[2];
 
     // What happened, for the summary.
     bool finished = false, failed = false;
     std::string failure;
     int levelsSolved = 0, wordsEntered = 0, hintsUsed = 0, passesUsed = 0, startLevel = 0;
+    int hintsBought = 0, passesBought = 0, diamondsSpent = 0, diamondsAtStart = -1;
     double gameSeconds = 0;
 
     ~AutoPlayer() override;
@@ -46,6 +55,18 @@ public:
     std::string Summary() const;
 
 private:
+    /// The market part of the summary: what was bought, for how much, the diamonds before and after.
+    std::string MarketSummary() const;
+
+    /// Uses a help whose stock is `stock`, or goes to buy more of `kind`; false when neither can be.
+    bool TryHelp(Button* button, int stock, const char* kind, int& used);
+    /// One step through the market while shopping; true when it acted this frame.
+    bool ShopStep();
+    /// A step inside the market: the tab, the count, then buy.
+    void ShopInMarket();
+    /// The diamonds at the end must be the ones at the start less what the market took.
+    bool DiamondsAddUp();
+
     void Fail(const std::string& why);
     void Finish();
     bool Shown(const Ref<GameObject>& g) const;
@@ -70,6 +91,9 @@ private:
     double levelStartedAt_ = 0;
     int expectedWordId_ = -1, settleFrames_ = 0;
     bool helpTriedThisLevel_ = false;
+    std::string shopping_;  // the kind being bought ("hint", "pass"), empty when not shopping
+    bool shopDone_ = false;
+    int pendingQuantity_ = 0, pendingCost_ = 0;
 };
 
 }  // namespace hh
