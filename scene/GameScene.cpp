@@ -67,18 +67,18 @@ void BuildScreens(GameContext& game) {
 /// tabs, plus, buy and back, and the gain popup's ok.
 void AttachMarketPath(GameObject* game, AutoPlayer* player) {
     auto button = [game](const char* path) -> Ref<Button> {
-        GameObject* g = game->Find(path);
+        GameObject* g = game->FindBuilt(path);
         return g ? g->GetComponent<Button>() : nullptr;
     };
-    player->noLeftPopup = game->Find("TopOrder/NoLeftPopup");
+    player->noLeftPopup = game->FindBuilt("TopOrder/NoLeftPopup");
     player->noLeftMarket = button("TopOrder/NoLeftPopup/Card/Left");
-    player->marketScreen = game->Find("Screens/Market");
+    player->marketScreen = game->FindBuilt("Screens/Market");
     player->marketTabs[0] = button("Screens/Market/Tabs/Passes");
     player->marketTabs[1] = button("Screens/Market/Tabs/Hints");
     player->marketPlus = button("Screens/Market/Counter/Plus");
     player->marketBuy = button("Screens/Market/BuyGroup/Buy");
     player->marketBack = button("Screens/Market/HeadingBar/Back");
-    player->gainPopup = game->Find("TopOrder/GainPopup");
+    player->gainPopup = game->FindBuilt("TopOrder/GainPopup");
     player->gainOk = button("TopOrder/GainPopup/Card/Ok");
 }
 
