@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/app/Language.h"
+#include "game/app/AdsManager.h"
 #include "game/app/Maintainer.h"
 #include "game/app/PushRegistration.h"
 #include "game/puzzle/AutoPlayer.h"
@@ -114,6 +115,7 @@ void Launch::ConfigureServices() {
     Maintainer::leaderboardId = settings_.leaderboardId;
     Maintainer::legalPagesBaseUrl = settings_.legalPagesBaseUrl;
     Maintainer::storePackageId = settings_.storePackageId;
+    AdsManager::configuredSettings = settings_.ads;
     LocalGameServices::SignIn signIn = LocalGameServices::SignIn::Succeed;
     LocalGameServices::ParseSignIn(settings_.signIn, signIn);
     gameServices_ = std::make_unique<LocalGameServices>(profile_->handle(), signIn, settings_.playerName);

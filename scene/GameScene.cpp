@@ -2,6 +2,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "game/ads/HouseAdNetwork.h"
+#include "game/app/AdsBlocker.h"
 #include "game/app/AdsManager.h"
 #include "game/app/ChangeLanguage.h"
 #include "game/app/Language.h"
@@ -12,6 +14,10 @@
 #include "game/puzzle/content/ContentGetter.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/AnimClouds.h"
+#include "game/navigation/BackManager.h"
+#include "game/navigation/MenuTrigger.h"
+#include "game/ui/BannerRoom.h"
+#include "scene/AdViews.h"
 #include "scene/CloudsOverlay.h"
 #include "scene/CreditsPanel.h"
 #include "scene/GameContext.h"
@@ -41,7 +47,12 @@ void AddServices(GameObject* root, Maintainer* maintainer, DMCareerInfo content)
     getter->logoTR = Sprite::File(Language::ResourcePath("Localization/Assets/tr/logo.png"));
     getter->hintPrice = 150;
     getter->passPrice = 250;
-    maintainer->adsManager = root->AddComponent<AdsManager>();
+    auto* ads = root->AddComponent<AdsManager>();
+    ads->settings = AdsManager::configuredSettings;
+    ads->maintainer = maintainer;
+    maintainer->adsManager = ads;
+    auto* network = root->AddComponent<HouseAdNetwork>();
+    network->settings = AdsManager::configuredSettings;
     maintainer->tutorialManager = root->AddComponent<TutorialManager>();
     root->AddComponent<PushRegistration>();
 }
@@ -82,6 +93,31 @@ void AttachMarketPath(GameObject* game, AutoPlayer* player) {
     player->gainOk = button("TopOrder/GainPopup/Card/Ok");
 }
 
+/// The banner's manners: blocked over the popups, the settings, the wheel and the
+/// tutorial; interstitials wait behind popups; every screen makes room for it.
+void PlaceAds(GameContext& game, AdsManager& ads) {
+    GameObject* menu = game.screens->Find("MainMenu");
+    ads.menuPanel = menu;
+    auto* trigger = menu->AddComponent<MenuTrigger>();
+    trigger->maintainer = game.maintainer;
+    trigger->adsManager = &ads;
+    trigger->backManager = game.root->AddComponent<BackManager>();
+    for (const char* path : {"TopOrder", "Loading", "Screens/Tutorial", "Screens/Wheel"})
+        if (GameObject* g = game.root->Find(path)) ads.interstitialBlockeds.emplace_back(g);
+    for (const char* path : {"TopOrder", "Screens/Settings", "Screens/Credits", "Screens/Wheel", "Screens/Tutorial"})
+        if (GameObject* g = game.root->Find(path)) {
+            auto* blocker = g->AddComponent<AdsBlocker>();
+            blocker->adsManager = &ads;
+            blocker->menuObject = menu;
+        }
+    for (const auto& screen : game.screens->children()) {  // a banner covers no screen's buttons
+        auto* room = screen->AddComponent<BannerRoom>();
+        room->adsManager = &ads;
+        room->bannerHeight = AdViews::bannerHeight;
+    }
+    AdViews::Build(game.root, ads, *game.root->GetComponent<HouseAdNetwork>());
+}
+
 }  // namespace
 
 void GameScene::Build(Scene& scene, DMCareerInfo content) {
@@ -99,6 +135,7 @@ void GameScene::Build(Scene& scene, DMCareerInfo content) {
     BuildScreens(game);
     SharedPopups::Build(game);
     LeaderboardPanel::Build(root.get());
+    PlaceAds(game, *ads);
     game.clouds->gameObject()->SetAsLastSibling();  // the transition covers the popups too
     GameObject* menu = game.screens->FindBuilt("MainMenu");
     NotificationPanel::Build(root.get(), game.sound, ads, menu);
@@ -120,6 +157,7 @@ AutoPlayer* GameScene::AttachAutoPlayer(Scene& scene, int levels) {
     GameObject* level = game->FindBuilt("Screens/Level");
     player->career = level->GetComponent<CareerManager>();
     player->levelScreen = level;
+    player->adsOverlay = game->FindBuilt("Ads");
     player->menuScreen = game->FindBuilt("Screens/MainMenu");
     player->noPanel = level->FindBuilt("NoPanel");
     player->transition = game->FindBuilt("Clouds");

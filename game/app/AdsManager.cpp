@@ -1,34 +1,288 @@
 #include "game/app/AdsManager.h"
 
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/Screen.h"
 #include "game/app/AnalyticsManager.h"
 #include "game/app/Language.h"
 #include "game/app/Maintainer.h"
 #include "game/app/UtilScript.h"
 #include "game/feedback/Nohut.h"
+#include "game/feedback/SoundManager.h"
+#include "game/state/Global.h"
+#include "game/state/SecuredPrefs.h"
 
 namespace hh {
 
-void AdsManager::BannerVisibility(bool visible) {
-    UtilScript::Log("AdsManager", std::string("BannerVisibility(") + (visible ? "true" : "false") + ") (no ads yet)");
-    isBannerShowing = visible;
+namespace {
+
+constexpr const char* tag = "AdsManager";
+constexpr const char* keptRewardKey = "kept_reward";  // "source:stock before the grant"
+
+int StockOf(const std::string& source) {
+    if (source == "hint") return Global::hint();
+    if (source == "diamond") return Global::diamond();
+    if (source == "spin_remaining") return Global::spin_remaining();
+    return -1;
 }
+
+void Notify(Nohut::NotificationType type, const char* titleKey, const char* messageKey) {
+    if (Nohut* n = Nohut::Instance)
+        n->Notification(type, Language::Get(titleKey), Language::Get(messageKey),
+                        type == Nohut::NotificationType::Error ? Nohut::NotificationImageType::Error
+                                                               : Nohut::NotificationImageType::User);
+}
+
+}  // namespace
+
+AdsManager::AdsManager() {
+    Instance = this;
+    RegisterMethod("CheckBannerPosition", [this] { CheckBannerPosition(); });
+}
+
+AdsManager::~AdsManager() {
+    if (Instance == this) Instance = nullptr;
+}
+
+AdNetwork* AdsManager::network() const { return dynamic_cast<AdNetwork*>(networkComponent.get()); }
+
+void AdsManager::Start() {
+    AdNetwork* n = network();
+    if (!n) return;
+    n->SetPauseOnBackground(true);
+    n->Initialize(settings.appId);
+    rewardBasedVideo_ = &n->RewardedVideo();
+    videoHandlers_ = {
+        rewardBasedVideo_->onLoaded.AddListener([this] { HandleRewardBasedVideoLoaded(); }),
+        rewardBasedVideo_->onFailedToLoad.AddListener([this](std::string m) { HandleRewardBasedVideoFailedToLoad(m); }),
+        rewardBasedVideo_->onRewarded.AddListener(
+            [this](std::string type, double amount) { HandleRewardBasedVideoRewarded(type, amount); }),
+        rewardBasedVideo_->onClosed.AddListener([this] { HandleRewardBasedVideoClosed(); }),
+    };
+    GrantKeptReward();
+}
+
+void AdsManager::OnDestroy() {
+    autoOpenRewardedVideoWhenLoaded = false;
+    if (rewardBasedVideo_ && network() && videoHandlers_.size() == 4) {
+        rewardBasedVideo_->onLoaded.RemoveListener(videoHandlers_[0]);
+        rewardBasedVideo_->onFailedToLoad.RemoveListener(videoHandlers_[1]);
+        rewardBasedVideo_->onRewarded.RemoveListener(videoHandlers_[2]);
+        rewardBasedVideo_->onClosed.RemoveListener(videoHandlers_[3]);
+    }
+    if (bannerView_) bannerView_->Hide();
+    bannerView_.reset();
+    interstitial_.reset();
+    rewardBasedVideo_ = nullptr;
+}
+
+AdRequest AdsManager::CreateAdRequest() const {
+    AdRequest r;
+    r.testDevices.push_back("SIMULATOR");
+    for (const std::string& id : settings.testDevices) r.testDevices.push_back(id);
+    r.keywords = {"game", "trivia", "word", "puzzle"};
+    return r;
+}
+
+float AdsManager::ConvertPixelsToDP(float pixels) const { return pixels / (Screen::dpi() / 160.0f); }
+
+// ---- banner ----
+
+AdPosition AdsManager::PositionNow() const {
+    GameObject* menu = menuPanel.get();
+    return menu && menu->activeInHierarchy() ? AdPosition::Top : AdPosition::Bottom;
+}
+
+void AdsManager::BannerVisibility(bool visible) {
+    if (!network()) {  // no network in this build: only what would show is kept
+        isBannerShowing = visible && isCapableToShow;
+        return;
+    }
+    if (bannerView_) visible ? BannerShow() : BannerHide();
+    else if (visible) RequestBanner(true);
+}
+
+void AdsManager::BannerShow() {
+    if (!isCapableToShow) return;
+    if (!bannerView_) {
+        RequestBanner(true);
+        return;
+    }
+    UtilScript::Log(tag, "Banner Showing");
+    bannerView_->Show();
+    isBannerShowing = true;
+    onBannerChanged.Invoke();
+    Invoke("CheckBannerPosition", 0.5f);
+}
+
+void AdsManager::RequestBanner(bool _autoOpenbannerWhenLoaded) {
+    autoOpenbannerWhenLoaded = _autoOpenbannerWhenLoaded;
+    AdNetwork* n = network();
+    if (!n) return;
+    bannerView_.reset();
+    bannerPosition_ = PositionNow();
+    bannerView_ = n->CreateBanner(settings.bannerUnitId, bannerPosition_);
+    bannerView_->onLoaded.AddListener([this] { HandleBannerLoaded(); });
+    bannerView_->Load(CreateAdRequest());
+}
+
+void AdsManager::HandleBannerLoaded() {
+    UtilScript::Log(tag, "HandleBannerLoaded event received");
+    if (autoOpenbannerWhenLoaded) BannerVisibility(true);
+}
+
+void AdsManager::BannerHide() {
+    UtilScript::Log(tag, "Banner Hiding");
+    isBannerShowing = false;
+    if (bannerView_) bannerView_->Hide();
+    onBannerChanged.Invoke();
+}
+
+void AdsManager::CheckBannerPosition() {
+    if (!isBannerShowing || !bannerView_) return;
+    AdPosition now = PositionNow();
+    if (now == bannerPosition_) return;
+    bannerPosition_ = now;
+    bannerView_->SetPosition(now);
+    onBannerChanged.Invoke();
+}
+
+// ---- interstitials ----
 
 void AdsManager::RequestInterstitialVideo(bool _isFromCareer) {
     isFromCareer = _isFromCareer;
-    ++interstitialsRequested;
-    UtilScript::Log("AdsManager", std::string("RequestInterstitialVideo(") + (_isFromCareer ? "true" : "false") +
-                                      ") (no ad network yet)");
+    RequestInterstitial(true, isFromCareer);
 }
+
+void AdsManager::RequestInterstitial(bool isVideo, bool _isFromCareer) {
+    ++interstitialsRequested;
+    UtilScript::Log(tag, std::string("RequestInterstitial. isVideo ?: ") + (isVideo ? "True" : "False"));
+    if (interstitial_ && interstitial_->IsLoaded()) {
+        ShowInterstitial();
+        return;
+    }
+    AdNetwork* n = network();
+    if (!n) return;
+    const std::string& unit = !isVideo ? settings.interstitialUnitId
+                              : _isFromCareer ? settings.careerVideoUnitId
+                                              : settings.videoUnitId;
+    interstitial_ = n->CreateInterstitial(unit);
+    interstitial_->onLoaded.AddListener([this] { HandleInterstitialLoaded(); });
+    interstitial_->Load(CreateAdRequest());
+}
+
+void AdsManager::HandleInterstitialLoaded() {
+    UtilScript::Log(tag, "HandleInterstitialLoaded event received");
+    bool blocked = std::any_of(interstitialBlockeds.begin(), interstitialBlockeds.end(), [](const Ref<GameObject>& g) {
+        return g && g->activeInHierarchy();
+    });
+    if (blocked) {
+        UtilScript::Log(tag, "Interstitial Video Show Blocked");
+        return;
+    }
+    ShowInterstitial();
+}
+
+void AdsManager::ShowInterstitial() {
+    if (interstitial_ && interstitial_->IsLoaded()) interstitial_->Show();
+    else UtilScript::LogError(tag, "Interstitial is not ready yet");
+}
+
+// ---- rewarded videos ----
 
 void AdsManager::RequestRewardBasedVideo(bool _autoOpenWhenLoaded) {
     autoOpenRewardedVideoWhenLoaded = _autoOpenWhenLoaded;
-    if (AnalyticsManager* a = AnalyticsManager::Instance) a->LogEvent("pressed_rewarded_video");
+    if (AnalyticsManager* a = analyticsManager ? analyticsManager.get() : AnalyticsManager::Instance)
+        a->LogEvent("pressed_rewarded_video");
     if (Maintainer* m = Maintainer::Instance) m->Loading(true);
-    UtilScript::Log("AdsManager", "rewarded video for \"" + rewardVideoSource + "\" failed to load: no ad network yet");
+    if (!rewardBasedVideo_) {
+        HandleRewardBasedVideoFailedToLoad("there is no ad network");
+        return;
+    }
+    if (rewardBasedVideo_->IsLoaded()) ShowRewardBasedVideo();
+    else rewardBasedVideo_->Load(CreateAdRequest(), settings.rewardedUnitId);
+}
+
+void AdsManager::HandleRewardBasedVideoLoaded() {
+    UtilScript::Log(tag, "HandleRewardBasedVideoLoaded event received");
+    if (autoOpenRewardedVideoWhenLoaded) ShowRewardBasedVideo();
+}
+
+void AdsManager::ShowRewardBasedVideo() {
+    if (rewardBasedVideo_ && rewardBasedVideo_->IsLoaded()) rewardBasedVideo_->Show();
+    else UtilScript::LogError(tag, "Reward based video ad is not ready yet");
+}
+
+void AdsManager::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
+    UtilScript::LogError(tag, "HandleRewardBasedVideoFailedToLoad event received with message: " + message);
     if (Maintainer* m = Maintainer::Instance) m->Loading(false);
-    if (Nohut* n = Nohut::Instance)
-        n->Notification(Nohut::NotificationType::Error, Language::Get("error"), Language::Get("rewarded_fail"),
-                        Nohut::NotificationImageType::Error);
+    Notify(Nohut::NotificationType::Error, "error", "rewarded_fail");
+}
+
+void AdsManager::HandleRewardBasedVideoRewarded(const std::string& type, double amount) {
+    UtilScript::Log(tag, "HandleRewardBasedVideoRewarded: Type: " + type + ", Amount: " + std::to_string(amount));
+    KeepReward();
+    VideoWatched();
+}
+
+void AdsManager::VideoWatched() {
+    isVideoWatched = true;
+    UtilScript::Log(tag, "VideoWatched");
+}
+
+void AdsManager::HandleRewardBasedVideoClosed() {
+    if (Maintainer* m = Maintainer::Instance) m->Loading(false);
+    UtilScript::LogError(tag, "HandleRewardBasedVideoClosed event received");
+    if (isVideoWatched) SendEnd();
+    else Notify(Nohut::NotificationType::Info, "error", "rewarded_early");
+    if (Maintainer* m = Maintainer::Instance; m && m->isNoLeftPopupShowing) m->NoLeftPopup(false, "", "");
+}
+
+void AdsManager::SendEnd() {
+    Maintainer* m = Maintainer::Instance;
+    if (m) m->Loading(false);
+    autoOpenRewardedVideoWhenLoaded = false;
+    isVideoWatched = false;
+    if (m) m->RemoveGainedItems();
+    if (SoundManager* s = SoundManager::Instance) s->SoundBuy();
+    const std::string& s = rewardVideoSource;
+    if (s == "hint") {
+        if (m) m->GainedAnItem("hint", 1);
+        Global::setHint(Global::hint() + 1);
+    } else if (s == "diamond") {
+        if (m) m->GainedAnItem("diamond", 100);
+        Global::setDiamond(Global::diamond() + 100);
+    } else if (s == "spin_remaining") {
+        if (m) m->GainedAnItem("spin_remaining", 1);
+        Global::setSpin_remaining(Global::spin_remaining() + 1);
+    }
+    SecuredPrefs::SetString(keptRewardKey, "");  // granted: nothing is kept any more
+    if (m && m->isNoLeftPopupShowing) m->NoLeftPopup(false, "", "");
+}
+
+// A reward is kept with the stock it is to be added to, as it was before: at the next
+// start, a stock still at that value has not had its reward yet.
+void AdsManager::KeepReward() {
+    int stock = StockOf(rewardVideoSource);
+    if (stock < 0) return;
+    SecuredPrefs::SetString(keptRewardKey, rewardVideoSource + ":" + std::to_string(stock));
+}
+
+void AdsManager::GrantKeptReward() {
+    std::string kept = SecuredPrefs::GetString(keptRewardKey, "");
+    if (kept.empty()) return;
+    size_t colon = kept.find(':');
+    int before = -1;
+    std::string source = colon == std::string::npos ? "" : kept.substr(0, colon);
+    if (colon != std::string::npos) std::from_chars(kept.data() + colon + 1, kept.data() + kept.size(), before);
+    if (StockOf(source) >= 0 && StockOf(source) == before) {
+        UtilScript::Log(tag, "a reward watched before the game stopped is granted now: " + source);
+        rewardVideoSource = source;
+        SendEnd();
+    } else {
+        SecuredPrefs::SetString(keptRewardKey, "");
+    }
 }
 
 }  // namespace hh

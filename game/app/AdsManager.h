@@ -1,30 +1,94 @@
 #pragma once
-// Advertising. Until the ad network stand-in exists this only logs what it was asked
-// and keeps whether the banner would be showing.
+// Advertising through an ad network: the banner (at the top over the main menu, at
+// the bottom elsewhere, never over a panel that blocks it), interstitials when the
+// career schedule asks, shown as soon as they have loaded unless a blocking panel is
+// up, and rewarded videos that grant what `rewardVideoSource` names: 1 hint, 100
+// diamonds or 1 wheel spin. A reward is kept in the profile the moment the network
+// reports it, so a game killed before the video's close still grants it, once, at
+// the next start.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "game/ads/AdNetwork.h"
+#include "game/ads/AdsSettings.h"
 
 namespace hh {
+
+class Maintainer;
+class AnalyticsManager;
 
 class AdsManager : public Component {
 public:
     static inline AdsManager* Instance = nullptr;
-    AdsManager() { Instance = this; }
-    ~AdsManager() override {
-        if (Instance == this) Instance = nullptr;
-    }
-    bool isBannerShowing = false;  // read by the notifications
-    std::string rewardVideoSource;  // what a rewarded video grants: set by the out-of-stock popup
-    void BannerVisibility(bool visible);
-    /// A rewarded video for `rewardVideoSource`. Without an ad network it fails to load
-    /// the way a real one does: logged, the loading overlay down, an error notification.
-    void RequestRewardBasedVideo(bool _autoOpenWhenLoaded);
-    bool autoOpenRewardedVideoWhenLoaded = false;
-    /// An interstitial video between levels; without an ad network it is only counted and logged.
-    void RequestInterstitialVideo(bool _isFromCareer);
+    static inline AdsSettings configuredSettings;  // from the build settings, for the next scene
+    AdsManager();
+    ~AdsManager() override;
+
+    // ---- editor values ----
+    Ref<Maintainer> maintainer;
+    Ref<AnalyticsManager> analyticsManager;
+    Ref<Component> networkComponent;  // the ad network (a component that is an AdNetwork)
+    AdsSettings settings;
+    Ref<GameObject> menuPanel;
+    std::vector<Ref<GameObject>> interstitialBlockeds;
+
+    // ---- state ----
     bool isFromCareer = false;
+    bool autoOpenRewardedVideoWhenLoaded = false;
+    bool autoOpenbannerWhenLoaded = false;
+    std::string rewardVideoSource;  // "hint", "diamond" or "spin_remaining"
+    bool isVideoWatched = false;
+    bool isBannerShowing = false;  // read by the notifications
+    bool isCapableToShow = true;
     int interstitialsRequested = 0;
+    Event<> onBannerChanged;  // shown, hidden or moved
+
+    void Start() override;
+    void OnDestroy() override;
+
+    void BannerVisibility(bool visible);
+    void BannerShow();
+    void BannerHide();
+    void RequestBanner(bool _autoOpenbannerWhenLoaded);
+    void CheckBannerPosition();
+    void SetCapableState(bool _isCapableToShow) { isCapableToShow = _isCapableToShow; }
+    /// Where the shown banner is; meaningful while `isBannerShowing`.
+    AdPosition bannerPosition() const { return bannerPosition_; }
+
+    void RequestInterstitialVideo(bool _isFromCareer);
+    void RequestInterstitial(bool isVideo, bool _isFromCareer);
+    void ShowInterstitial();
+
+    void SetRewardBasedVideSource(const std::string& source) { rewardVideoSource = source; }
+    void RequestRewardBasedVideo(bool _autoOpenWhenLoaded);
+    void ShowRewardBasedVideo();
+    void VideoWatched();
+    void SendEnd();
+
+    float ConvertPixelsToDP(float pixels) const;
+    AdRequest CreateAdRequest() const;
+
+    void HandleBannerLoaded();
+    void HandleInterstitialLoaded();
+    void HandleRewardBasedVideoLoaded();
+    void HandleRewardBasedVideoFailedToLoad(const std::string& message);
+    void HandleRewardBasedVideoRewarded(const std::string& type, double amount);
+    void HandleRewardBasedVideoClosed();
+
+private:
+    AdNetwork* network() const;
+    AdPosition PositionNow() const;
+    void KeepReward();
+    void GrantKeptReward();
+    std::unique_ptr<AdBanner> bannerView_;
+    std::unique_ptr<AdInterstitial> interstitial_;
+    AdRewardedVideo* rewardBasedVideo_ = nullptr;
+    std::vector<int> videoHandlers_;
+    AdPosition bannerPosition_ = AdPosition::Bottom;
 };
 
 }  // namespace hh

@@ -72,6 +72,80 @@ bool ReadDevice(value v, BuildSettings& s, std::string& error) {
 }
 
 /// Every key of the top level; unknown keys are left for other builds.
+bool ReadNumber(value v, const std::string& key, float& out, std::string& error) {
+    double d = 0;
+    if (v.get_double().get(d) || !(d >= 0 && d <= 3600)) {
+        error = key + " must be a number of seconds from 0 to 3600";
+        return false;
+    }
+    out = float(d);
+    return true;
+}
+
+bool ReadFlag(value v, const std::string& key, bool& out, std::string& error) {
+    if (v.get_bool().get(out)) {
+        error = key + " must be true or false";
+        return false;
+    }
+    return true;
+}
+
+bool ReadTextList(value v, const std::string& key, std::vector<std::string>& out, std::string& error) {
+    simdjson::ondemand::array list;
+    if (v.get_array().get(list)) {
+        error = key + " must be a list of texts";
+        return false;
+    }
+    for (auto item : list) {
+        std::string_view text;
+        if (item.get_string().get(text)) {
+            error = key + " must be a list of texts";
+            return false;
+        }
+        out.emplace_back(text);
+    }
+    if (out.size() > 5) error = key + " holds at most five devices";
+    return error.empty();
+}
+
+bool ReadAds(value v, BuildSettings& s, std::string& error) {
+    object ads;
+    if (!ReadObject(v, "ads", ads, error)) return false;
+    AdsSettings& a = s.ads;
+    const std::pair<const char*, std::string AdsSettings::*> texts[] = {
+        {"app_id", &AdsSettings::appId},
+        {"banner_unit_id", &AdsSettings::bannerUnitId},
+        {"interstitial_unit_id", &AdsSettings::interstitialUnitId},
+        {"career_video_unit_id", &AdsSettings::careerVideoUnitId},
+        {"video_unit_id", &AdsSettings::videoUnitId},
+        {"rewarded_unit_id", &AdsSettings::rewardedUnitId},
+    };
+    const std::pair<const char*, bool AdsSettings::*> flags[] = {
+        {"fail_banner", &AdsSettings::failBanner},
+        {"fail_interstitial", &AdsSettings::failInterstitial},
+        {"fail_rewarded", &AdsSettings::failRewarded},
+    };
+    const std::pair<const char*, float AdsSettings::*> seconds[] = {
+        {"load_seconds", &AdsSettings::loadSeconds},
+        {"interstitial_close_after", &AdsSettings::interstitialCloseAfter},
+        {"video_seconds", &AdsSettings::videoSeconds},
+    };
+    for (auto field : ads) {
+        std::string key(std::string_view(field.unescaped_key()));
+        std::string name = "ads." + key;
+        bool ok = true;
+        if (key == "test_devices") ok = ReadTextList(field.value(), name, a.testDevices, error);
+        for (const auto& [k, member] : texts)
+            if (key == k) ok = ReadText(field.value(), name, a.*member, error);
+        for (const auto& [k, member] : flags)
+            if (key == k) ok = ReadFlag(field.value(), name, a.*member, error);
+        for (const auto& [k, member] : seconds)
+            if (key == k) ok = ReadNumber(field.value(), name, a.*member, error);
+        if (!ok) return false;
+    }
+    return true;
+}
+
 bool ReadTopLevel(object top, BuildSettings& s, std::string& error) {
     const std::pair<const char*, std::string BuildSettings::*> texts[] = {
         {"secured_prefs_pass_phrase", &BuildSettings::passPhrase}, {"secured_prefs_salt", &BuildSettings::salt},
@@ -83,6 +157,7 @@ bool ReadTopLevel(object top, BuildSettings& s, std::string& error) {
         bool ok = true;
         if (key == "game_services") ok = ReadGameServices(field.value(), s, error);
         else if (key == "device") ok = ReadDevice(field.value(), s, error);
+        else if (key == "ads") ok = ReadAds(field.value(), s, error);
         for (const auto& [name, member] : texts)
             if (key == name) ok = ReadText(field.value(), key, s.*member, error);
         if (!ok) return false;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/ads/AdsSettings.h"
+
 namespace hh {
 
 struct BuildSettings {
@@ -19,6 +21,7 @@ struct BuildSettings {
     std::optional<std::string> systemLanguage;
     std::optional<int> totalMemoryMB;
     std::optional<int> screenWidth, screenHeight;
+    AdsSettings ads;  // the "ads" object
 
     /// Reads the file; nothing, with a reason, when it is missing or malformed.
     static std::optional<BuildSettings> Load(const std::string& path, std::string& error);

@@ -173,6 +173,13 @@ void AutoPlayer::Update() {
     if (counter != lastCounter_) ReportProgress(counter);
     if (finished || Shown(transition)) return;
     if (diamondsAtStart < 0) diamondsAtStart = Global::diamond();
+    if (Button* close = InterstitialClose()) {
+        ++interstitialsClosed;
+        Tap(close);
+        settleFrames_ = 2;
+        return;
+    }
+    if (adsOverlay && adsOverlay->Find("Interstitial")) return;  // its close button is still to come
     if (ShopStep()) return;
     for (const Dismisser& d : dismissers)
         if (Shown(d.whenShown)) {
@@ -188,11 +195,19 @@ void AutoPlayer::Update() {
     }
 }
 
+Button* AutoPlayer::InterstitialClose() const {
+    GameObject* overlay = adsOverlay.get();
+    GameObject* ad = overlay ? overlay->Find("Interstitial") : nullptr;
+    GameObject* close = ad ? ad->Find("Card/Close") : nullptr;
+    return close && close->activeInHierarchy() ? close->GetComponent<Button>() : nullptr;
+}
+
 std::string AutoPlayer::Summary() const {
     char line[256];
     std::snprintf(line, sizeof line,
-                  "%d levels solved (from level %d), %d words entered, %d hints, %d passes, %.0f s of game time%s",
-                  levelsSolved, startLevel + 1, wordsEntered, hintsUsed, passesUsed, gameSeconds,
+                  "%d levels solved (from level %d), %d words entered, %d hints, %d passes, %d interstitials closed, "
+                  "%.0f s of game time%s",
+                  levelsSolved, startLevel + 1, wordsEntered, hintsUsed, passesUsed, interstitialsClosed, gameSeconds,
                   failed ? " - stopped at an error" : "");
     return line + MarketSummary();
 }

@@ -40,6 +40,8 @@ public:
     Ref<GameObject> noLeftPopup, marketScreen, gainPopup;
     Ref<Button> noLeftMarket, marketPlus, marketBuy, marketBack, gainOk;
     Ref<Button> marketTabs[2];
+    Ref<GameObject> adsOverlay;  // where ads show: an interstitial is closed once it may be
+    int interstitialsClosed = 0;
 
     // What happened, for the summary.
     bool finished = false, failed = false;
@@ -71,6 +73,8 @@ private:
     void Finish();
     bool Shown(const Ref<GameObject>& g) const;
     void Tap(Button* button);
+    /// The close button of an interstitial on screen, once it shows.
+    Button* InterstitialClose() const;
     void Drag(const std::vector<std::string>& tiles);
     void PlayLevel();
     void ReportProgress(int counter);

@@ -9,6 +9,7 @@
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/LetterHolder.h"
 #include "game/puzzle/LevelProgress.h"
+#include "game/app/AdsManager.h"
 #include "game/app/Utf8.h"
 #include "game/app/UtilScript.h"
 #include "scene/GameScene.h"
@@ -83,6 +84,24 @@ TEST_F(CareerFlow, ALevelShowsItsQuestionAndNumberAndAdvancesTheCareerWhenSolved
     EXPECT_EQ(Global::score(), 1);
     EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 2");
     EXPECT_EQ(game.TextOf("Screens/Level/Game/Question/Text"), en.categories[1].name);
+}
+
+TEST_F(CareerFlow, TheBannerUnderALevelCoversNoneOfItsButtonsNorTheHive) {
+    StartAt(0);
+    ASSERT_TRUE(game.WaitUntil([] { return AdsManager::Instance && AdsManager::Instance->isBannerShowing; }, 120));
+    game.Frames(2);
+    GameObject* banner = game.Find("Ads/Banner");
+    ASSERT_TRUE(banner && banner->activeInHierarchy());
+    auto box = [](GameObject* g) {
+        Vec2 c[4];
+        g->transform().GetWorldCorners(c);
+        return Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+    };
+    Rect ad = box(banner);
+    auto overlaps = [&ad](Rect r) { return r.y < ad.y + ad.height && ad.y < r.y + r.height; };
+    for (const char* button : {"Screens/Level/Bottom/Hint", "Screens/Level/Bottom/Pass", "Screens/Level/Bottom/MapButton"})
+        EXPECT_FALSE(overlaps(box(game.Find(button)))) << button;
+    for (auto& [name, tile] : career()->letters) EXPECT_FALSE(overlaps(box(tile->gameObject()))) << name;
 }
 
 TEST_F(CareerFlow, AWrongWordIsClearedOnReleaseButATentativeOneWaitsForTheBackground) {

@@ -1,0 +1,52 @@
+#include "game/ads/HouseBanner.h"
+
+#include "engine/core/Scene.h"
+#include "game/app/UtilScript.h"
+
+namespace hh {
+
+HouseBanner::HouseBanner(HouseAdNetwork& network, std::string adUnitId, AdPosition position)
+    : network_(&network), unitId_(std::move(adUnitId)), position_(position) {}
+
+HouseBanner::~HouseBanner() {
+    if (GameObject* v = view_.get()) Destroy(v);
+}
+
+void HouseBanner::Load(const AdRequest& request) {
+    HouseAdNetwork* network = network_.get();
+    if (!network) return;
+    network->AnswerLoad("banner " + unitId_, request, network->settings.failBanner, alive_, [this] {
+        HouseAdNetwork* n = network_.get();
+        if (!n) return;
+        if (!view_) view_ = n->MakeView(n->bannerView);
+        Place();
+        onLoaded.Invoke();
+    });
+}
+
+void HouseBanner::Show() {
+    if (GameObject* v = view_.get()) {
+        v->SetActive(true);
+        v->SetAsLastSibling();
+    }
+}
+
+void HouseBanner::Hide() {
+    if (GameObject* v = view_.get()) v->SetActive(false);
+}
+
+void HouseBanner::SetPosition(AdPosition position) {
+    position_ = position;
+    Place();
+}
+
+void HouseBanner::Place() {
+    GameObject* v = view_.get();
+    if (!v) return;
+    float y = position_ == AdPosition::Top ? 1.0f : 0.0f;
+    v->transform().setAnchors({0.5f, y}, {0.5f, y});
+    v->transform().setPivot({0.5f, y});
+    v->transform().setAnchoredPosition({0, 0});
+}
+
+}  // namespace hh

@@ -1,0 +1,113 @@
+#include "scene/AdViews.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FillScreen.h"
+#include "game/ads/HouseAdNetwork.h"
+#include "game/app/AdsManager.h"
+#include "game/ui/GameIcons.h"
+#include "scene/Look.h"
+#include "scene/Widgets.h"
+
+namespace hh {
+
+namespace {
+
+using namespace widgets;
+
+/// The small "Ad" mark every ad carries.
+void AdMark(GameObject* parent, Vec2 position, Vec2 anchor) {
+    GameObject* mark = Node(parent, "AdMark", {88, 32}, position, anchor);
+    auto* bg = mark->AddComponent<Image>();
+    bg->sprite = Sprite::RoundedRect(8);
+    bg->color = look::onFill;
+    bg->raycastTarget = false;
+    KeyLabel(mark, "Text", "ad_label", 18, look::onDark, {80, 28})->raycastTarget = false;
+}
+
+std::unique_ptr<GameObject> BannerView() {
+    auto banner = GameObject::Create("Banner");
+    banner->transform().setSizeDelta({720, AdViews::bannerHeight});
+    auto* bg = banner->AddComponent<Image>();
+    bg->color = look::card;
+    bg->shadow = true;
+    GameObject* edge = Node(banner.get(), "Edge", {720, 4}, {0, 0}, {0.5f, 1});
+    edge->AddComponent<Image>()->color = look::primary;
+    GameObject* icon = Node(banner.get(), "Icon", {64, 64}, {70, 0}, {0, 0.5f});
+    auto* i = icon->AddComponent<Image>();
+    i->sprite = Sprite::MakeIcon(GameIcons::Wheel);
+    i->color = look::spins;
+    i->raycastTarget = false;
+    KeyLabel(banner.get(), "Text", "ad_banner_wheel", look::bodySize, look::textDark, {500, 64}, {20, 0},
+             TextAnchor::MiddleLeft, FontWeight::Bold)
+        ->raycastTarget = false;
+    AdMark(banner.get(), {-56, 0}, {1, 0.5f});
+    return banner;
+}
+
+/// A full-screen backdrop with a card in the middle; `Close` and `Countdown` where the network looks.
+GameObject* CardOver(GameObject* panel, float height) {
+    panel->transform().Stretch();
+    panel->AddComponent<FillScreen>();
+    panel->AddComponent<Image>()->color = look::backdrop;  // takes every touch meant for the game
+    Image* card = Card(panel, "Card", {600, height}, {0, 0});
+    AdMark(card->gameObject(), {28 + 44, -28 - 16}, {0, 1});
+    Button* close = IconButton(card->gameObject(), "Close", Icon::Close, {-28 - 32, -28 - 32}, look::textDark, {1, 1});
+    close->gameObject()->transform().setSizeDelta({64, 64});
+    Label(card->gameObject(), "Countdown", "", look::bodySize, look::textSecondary, {64, 64}, {-60, -60},
+          TextAnchor::MiddleCenter, FontWeight::Heavy)
+        ->gameObject()
+        ->transform()
+        .setAnchors({1, 1}, {1, 1});
+    return card->gameObject();
+}
+
+std::unique_ptr<GameObject> InterstitialView() {
+    auto panel = GameObject::Create("Interstitial");
+    GameObject* card = CardOver(panel.get(), 760);
+    Tile(card, "Hex", "H", 180, {0, 150}, 1);
+    KeyLabel(card, "Title", "ad_card_title", look::headingSize, look::textDark, {520, 70}, {0, -40},
+             TextAnchor::MiddleCenter, FontWeight::Heavy);
+    KeyLabel(card, "Text", "ad_card_text", look::bodySize, look::textSecondary, {500, 120}, {0, -150});
+    KeyLabel(card, "Map", "ad_banner_map", look::smallSize, look::accentText, {500, 50}, {0, -260});
+    return panel;
+}
+
+std::unique_ptr<GameObject> VideoView() {
+    auto panel = GameObject::Create("RewardedVideo");
+    GameObject* card = CardOver(panel.get(), 820);
+    // The "video": a honeycomb that turns and pulses while the countdown runs.
+    GameObject* film = Node(card, "Film", {300, 300}, {0, 130});
+    const Vec2 cells[] = {{0, 0}, {0, 104}, {0, -104}, {90, 52}, {90, -52}, {-90, 52}, {-90, -52}};
+    const char* letters[] = {"W", "O", "R", "D", "H", "U", "N"};
+    for (int c = 0; c < 7; ++c) Tile(film, "Cell" + std::to_string(c), letters[c], 96, cells[c], c % 3 == 0 ? 1 : 0);
+    auto* spin = film->AddComponent<Animation>();
+    AnimationClip clip;
+    clip.name = "film";
+    clip.loop = true;
+    clip.Curve(AnimProperty::Rotation, AnimationCurve::Linear(0, 0, 4, -360))
+        .Curve(AnimProperty::Scale, AnimationCurve::Points({{0, 1}, {1, 1.08f}, {2, 1}, {3, 1.08f}, {4, 1}}));
+    spin->setClip(std::make_shared<const AnimationClip>(std::move(clip)));
+    spin->playAutomatically = true;
+    spin->unscaledTime = true;
+    KeyLabel(card, "RewardIn", "ad_reward_in", look::bodySize, look::textSecondary, {500, 50}, {0, -140});
+    KeyLabel(card, "Text", "ad_card_text", look::smallSize, look::textSecondary, {500, 100}, {0, -240});
+    return panel;
+}
+
+}  // namespace
+
+void AdViews::Build(GameObject* root, AdsManager& ads, HouseAdNetwork& network) {
+    GameObject* overlay = root->AddChild("Ads");
+    overlay->transform().Stretch();
+    auto* canvas = overlay->AddComponent<Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = 50;  // over the popups (10), under the notifications (100)
+    network.overlay = overlay;
+    network.bannerView = BannerView;
+    network.interstitialView = InterstitialView;
+    network.videoView = VideoView;
+    ads.networkComponent = &network;
+}
+
+}  // namespace hh
