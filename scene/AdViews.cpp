@@ -4,6 +4,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FillScreen.h"
 #include "game/ads/HouseAdNetwork.h"
+#include "game/app/Language.h"
+#include "game/app/Utf8.h"
 #include "game/app/AdsManager.h"
 #include "game/ui/GameIcons.h"
 #include "scene/Look.h"
@@ -76,11 +78,15 @@ std::unique_ptr<GameObject> InterstitialView() {
 std::unique_ptr<GameObject> VideoView() {
     auto panel = GameObject::Create("RewardedVideo");
     GameObject* card = CardOver(panel.get(), 820);
-    // The "video": a honeycomb that turns and pulses while the countdown runs.
+    // The "video": a honeycomb of the game's name that turns and pulses while the countdown runs.
     GameObject* film = Node(card, "Film", {300, 300}, {0, 130});
     const Vec2 cells[] = {{0, 0}, {0, 104}, {0, -104}, {90, 52}, {90, -52}, {-90, 52}, {-90, -52}};
-    const char* letters[] = {"W", "O", "R", "D", "H", "U", "N"};
-    for (int c = 0; c < 7; ++c) Tile(film, "Cell" + std::to_string(c), letters[c], 96, cells[c], c % 3 == 0 ? 1 : 0);
+    std::vector<std::string> letters;
+    for (const std::string& l : Utf8::Letters(Utf8::ToUpperInvariant(Language::Get("game_name"))))
+        if (l != " ") letters.push_back(l);
+    for (size_t c = 0; c < 7; ++c)
+        Tile(film, "Cell" + std::to_string(c), letters.empty() ? "" : letters[c % letters.size()], 96, cells[c],
+             c % 3 == 0 ? 1 : 0);
     auto* spin = film->AddComponent<Animation>();
     AnimationClip clip;
     clip.name = "film";
@@ -90,7 +96,16 @@ std::unique_ptr<GameObject> VideoView() {
     spin->setClip(std::make_shared<const AnimationClip>(std::move(clip)));
     spin->playAutomatically = true;
     spin->unscaledTime = true;
-    KeyLabel(card, "RewardIn", "ad_reward_in", look::bodySize, look::textSecondary, {500, 50}, {0, -140});
+    KeyLabel(card, "RewardIn", "ad_reward_in", look::bodySize, look::textSecondary, {500, 50}, {0, -130});
+    KeyLabel(card, "Earned", "ad_reward_ready", look::headingSize, look::successText, {500, 70}, {0, -160},
+             TextAnchor::MiddleCenter, FontWeight::Heavy)
+        ->gameObject()
+        ->SetActive(false);
+    // The seconds left sit under their caption, clear of the close button.
+    Transform& left = card->Find("Countdown")->transform();
+    left.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    left.setAnchoredPosition({0, -185});
+    left.setSizeDelta({200, 60});
     KeyLabel(card, "Text", "ad_card_text", look::smallSize, look::textSecondary, {500, 100}, {0, -240});
     return panel;
 }

@@ -114,6 +114,7 @@ void PlaceAds(GameContext& game, AdsManager& ads) {
         auto* room = screen->AddComponent<BannerRoom>();
         room->adsManager = &ads;
         room->bannerHeight = AdViews::bannerHeight;
+        room->bannerAtTop = screen.get() == menu;
     }
     AdViews::Build(game.root, ads, *game.root->GetComponent<HouseAdNetwork>());
 }

@@ -48,6 +48,10 @@ void HouseRewardedVideo::Tick(int secondsLeft) {
         if (GameObject* c = HouseAdNetwork::FindNamed(v, "Countdown"))
             if (auto* t = c->GetComponent<Text>()) t->setText(secondsLeft > 0 ? std::to_string(secondsLeft) : "");
     if (secondsLeft <= 0) {
+        if (GameObject* v = view_.get()) {  // the end: the caption gives way to the earned mark
+            if (GameObject* caption = HouseAdNetwork::FindNamed(v, "RewardIn")) caption->SetActive(false);
+            if (GameObject* earned = HouseAdNetwork::FindNamed(v, "Earned")) earned->SetActive(true);
+        }
         rewarded_ = true;
         onRewarded.Invoke("reward", 1);
         return;

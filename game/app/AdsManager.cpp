@@ -110,6 +110,11 @@ void AdsManager::BannerShow() {
         return;
     }
     UtilScript::Log(tag, "Banner Showing");
+    // Shown where it belongs now, not first where it was made and moved half a second later.
+    if (AdPosition now = PositionNow(); now != bannerPosition_) {
+        bannerPosition_ = now;
+        bannerView_->SetPosition(now);
+    }
     bannerView_->Show();
     isBannerShowing = true;
     onBannerChanged.Invoke();

@@ -56,6 +56,8 @@ public:
     void RequestBanner(bool _autoOpenbannerWhenLoaded);
     void CheckBannerPosition();
     void SetCapableState(bool _isCapableToShow) { isCapableToShow = _isCapableToShow; }
+    /// Ads are on: there is an ad network to show them.
+    bool adsEnabled() const { return network() != nullptr; }
     /// Where the shown banner is; meaningful while `isBannerShowing`.
     AdPosition bannerPosition() const { return bannerPosition_; }
 

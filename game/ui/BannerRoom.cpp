@@ -19,13 +19,16 @@ void BannerRoom::OnDestroy() {
 void BannerRoom::Fit() {
     AdsManager* ads = adsManager.get();
     Transform& t = transform();
-    bool banner = ads && ads->isBannerShowing && gameObject()->activeInHierarchy();
     float height = t.size().y;
-    float scale = banner && height > bannerHeight ? (height - bannerHeight) / height : 1;
+    float scale = ads && ads->adsEnabled() && height > bannerHeight ? (height - bannerHeight) / height : 1;
     // Shrinking about the edge away from the banner frees a band as tall as the banner.
-    bool top = ads && ads->bannerPosition() == AdPosition::Top;
-    t.setPivot({0.5f, top ? 0.0f : 1.0f});
+    t.setPivot({0.5f, bannerAtTop ? 0.0f : 1.0f});
     t.setLocalScale({scale, scale, 1});
+    fitHeight_ = height;
+}
+
+void BannerRoom::LateUpdate() {
+    if (transform().size().y != fitHeight_) Fit();  // the window changed size
 }
 
 }  // namespace hh

@@ -8,7 +8,7 @@ namespace hh {
 class GameObject;
 
 /// The height kept free at the bottom for the hint, map and pass buttons.
-inline constexpr float bottomBarHeight = 160;
+inline constexpr float bottomBarHeight = 180;
 class ManagerBase;
 
 class BoardLayout {
