@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 #include "game/app/AnalyticsManager.h"
 #include "game/app/Language.h"
 #include "game/app/Maintainer.h"
@@ -39,6 +40,7 @@ void Notify(Nohut::NotificationType type, const char* titleKey, const char* mess
 AdsManager::AdsManager() {
     Instance = this;
     RegisterMethod("CheckBannerPosition", [this] { CheckBannerPosition(); });
+    RegisterMethod("ShowWhenNoFingerIsDown", [this] { ShowWhenNoFingerIsDown(); });
 }
 
 AdsManager::~AdsManager() {
@@ -184,6 +186,15 @@ void AdsManager::HandleInterstitialLoaded() {
     });
     if (blocked) {
         UtilScript::Log(tag, "Interstitial Video Show Blocked");
+        return;
+    }
+    ShowWhenNoFingerIsDown();
+}
+
+// An ad never comes up under a finger in the middle of a drag: it waits for the lift.
+void AdsManager::ShowWhenNoFingerIsDown() {
+    if (Input::touchCount() > 0) {
+        Invoke("ShowWhenNoFingerIsDown", 0.1f);
         return;
     }
     ShowInterstitial();

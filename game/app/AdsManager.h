@@ -64,6 +64,7 @@ public:
     void RequestInterstitialVideo(bool _isFromCareer);
     void RequestInterstitial(bool isVideo, bool _isFromCareer);
     void ShowInterstitial();
+    void ShowWhenNoFingerIsDown();
 
     void SetRewardBasedVideSource(const std::string& source) { rewardVideoSource = source; }
     void RequestRewardBasedVideo(bool _autoOpenWhenLoaded);

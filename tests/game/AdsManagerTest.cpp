@@ -145,6 +145,16 @@ TEST_F(AdsTest, AnInterstitialWaitsBehindABlockingPanelForTheNextRequest) {
     EXPECT_TRUE(shown->Find("Close")->activeSelf());
 }
 
+TEST_F(AdsTest, AnInterstitialWaitsForTheFingerOfADragToLift) {
+    scene.PushInput({InputEvent::Type::PointerDown, 0, {0, 0}});
+    ads->RequestInterstitialVideo(true);
+    Seconds(1);
+    EXPECT_EQ(root->Find("Interstitial"), nullptr) << "not under a finger";
+    scene.PushInput({InputEvent::Type::PointerUp, 0, {0, 0}});
+    Seconds(0.3f);
+    EXPECT_NE(root->Find("Interstitial"), nullptr);
+}
+
 TEST_F(AdsTest, TheBannerStaysAwayFromBlockingPanelsAndFollowsTheMenu) {
     GameObject* settingsPanel = root->AddChild("Settings");
     settingsPanel->SetActive(false);
