@@ -91,6 +91,7 @@ void AttachMarketPath(GameObject* game, AutoPlayer* player) {
     player->marketBack = button("Screens/Market/HeadingBar/Back");
     player->gainPopup = game->FindBuilt("TopOrder/GainPopup");
     player->gainOk = button("TopOrder/GainPopup/Card/Ok");
+    player->noLeftVideo = button("TopOrder/NoLeftPopup/Card/Right");
 }
 
 /// The banner's manners: blocked over the popups, the settings, the wheel and the

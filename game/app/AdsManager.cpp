@@ -249,7 +249,7 @@ void AdsManager::VideoWatched() {
 
 void AdsManager::HandleRewardBasedVideoClosed() {
     if (Maintainer* m = Maintainer::Instance) m->Loading(false);
-    UtilScript::LogError(tag, "HandleRewardBasedVideoClosed event received");
+    UtilScript::Log(tag, "HandleRewardBasedVideoClosed event received");  // a close is no error
     if (isVideoWatched) SendEnd();
     else Notify(Nohut::NotificationType::Info, "error", "rewarded_early");
     if (Maintainer* m = Maintainer::Instance; m && m->isNoLeftPopupShowing) m->NoLeftPopup(false, "", "");

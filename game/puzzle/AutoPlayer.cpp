@@ -180,7 +180,7 @@ void AutoPlayer::Update() {
         return;
     }
     if (adsOverlay && adsOverlay->Find("Interstitial")) return;  // its close button is still to come
-    if (ShopStep()) return;
+    if (ShopStep() || VideoStep()) return;
     for (const Dismisser& d : dismissers)
         if (Shown(d.whenShown)) {
             Tap(d.press.get());
@@ -222,7 +222,8 @@ bool AutoPlayer::TryHelp(Button* button, int stock, const char* kind, int& used)
     }
     const ContentGetter* prices = ContentGetter::Instance;
     int price = !prices ? 0 : std::string(kind) == "hint" ? prices->hintPrice : prices->passPrice;
-    if (price <= 0 || Global::diamond() < price || !noLeftMarket) return false;
+    if (price <= 0 || Global::diamond() < price || !noLeftMarket)
+        return std::string(kind) == "hint" && TryVideo(button);
     // With none left the button opens the out-of-stock popup, whose market option leads on.
     shopping_ = kind;
     shopDone_ = false;
@@ -284,11 +285,47 @@ bool AutoPlayer::DiamondsAddUp() {
     return false;
 }
 
+// ---- rewarded videos ----
+
+bool AutoPlayer::TryVideo(Button* hintButton) {
+    if (!noLeftVideo || !adsOverlay) return false;
+    watching_ = true;
+    Tap(hintButton);  // with none left it opens the out-of-stock popup and its video option
+    return true;
+}
+
+bool AutoPlayer::VideoStep() {
+    if (!watching_) return false;
+    GameObject* video = adsOverlay ? adsOverlay->Find("RewardedVideo") : nullptr;
+    if (Shown(gainPopup)) {
+        ++videoRewards;
+        Tap(gainOk.get());
+    } else if (video) {
+        GameObject* earned = video->Find("Card/Earned");
+        if (!earned || !earned->activeInHierarchy()) return true;  // the video plays on
+        ++videosWatched;
+        if (GameObject* close = video->Find("Card/Close")) Tap(close->GetComponent<Button>());
+    } else if (Shown(noLeftPopup)) {
+        Tap(noLeftVideo.get());
+    } else if (Shown(levelScreen)) {
+        watching_ = false;
+        helpTriedThisLevel_ = false;  // the hint it went for comes now
+        return false;
+    } else {
+        return false;
+    }
+    settleFrames_ = 2;
+    return true;
+}
+
 std::string AutoPlayer::MarketSummary() const {
     if (diamondsAtStart < 0) return {};
     char line[256];
-    std::snprintf(line, sizeof line, "; bought %d hints and %d passes for %d diamonds; diamonds %d at the start, %d at the end",
-                  hintsBought, passesBought, diamondsSpent, diamondsAtStart, Global::diamond());
+    std::snprintf(line, sizeof line,
+                  "; bought %d hints and %d passes for %d diamonds; diamonds %d at the start, %d at the end; "
+                  "%d rewarded videos watched, %d rewards",
+                  hintsBought, passesBought, diamondsSpent, diamondsAtStart, Global::diamond(), videosWatched,
+                  videoRewards);
     return line;
 }
 

@@ -41,7 +41,8 @@ public:
     Ref<Button> noLeftMarket, marketPlus, marketBuy, marketBack, gainOk;
     Ref<Button> marketTabs[2];
     Ref<GameObject> adsOverlay;  // where ads show: an interstitial is closed once it may be
-    int interstitialsClosed = 0;
+    Ref<Button> noLeftVideo;     // the out-of-stock popup's rewarded video option
+    int interstitialsClosed = 0, videosWatched = 0, videoRewards = 0;
 
     // What happened, for the summary.
     bool finished = false, failed = false;
@@ -59,6 +60,9 @@ public:
 private:
     /// The market part of the summary: what was bought, for how much, the diamonds before and after.
     std::string MarketSummary() const;
+    /// Out of hints and of diamonds to buy them: a rewarded video, watched to its end.
+    bool TryVideo(Button* hintButton);
+    bool VideoStep();
 
     /// Uses a help whose stock is `stock`, or goes to buy more of `kind`; false when neither can be.
     bool TryHelp(Button* button, int stock, const char* kind, int& used);
@@ -95,6 +99,7 @@ private:
     double levelStartedAt_ = 0;
     int expectedWordId_ = -1, settleFrames_ = 0;
     bool helpTriedThisLevel_ = false;
+    bool watching_ = false;  // on the way through a rewarded video for a hint
     std::string shopping_;  // the kind being bought ("hint", "pass"), empty when not shopping
     bool shopDone_ = false;
     int pendingQuantity_ = 0, pendingCost_ = 0;

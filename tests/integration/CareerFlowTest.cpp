@@ -104,6 +104,21 @@ TEST_F(CareerFlow, TheBannerUnderALevelCoversNoneOfItsButtonsNorTheHive) {
     for (auto& [name, tile] : career()->letters) EXPECT_FALSE(overlaps(box(tile->gameObject()))) << name;
 }
 
+TEST(CareerPlay, OutOfHintsAndDiamondsTheBuiltInPlayerWatchesAVideoForItsHint) {
+    GameLaunch game("en");
+    game.Tap("Screens/Tutorial/Skip");
+    Global::setHint(0);
+    Global::setDiamond(0);
+    AutoPlayer* player = GameScene::AttachAutoPlayer(game.scene(), 9);  // the ninth level asks for a hint
+    ASSERT_TRUE(player);
+    game.WaitUntil([player] { return player->finished; }, 60 * 120);
+    EXPECT_FALSE(player->failed) << player->failure;
+    EXPECT_EQ(player->videosWatched, 1);
+    EXPECT_EQ(player->videoRewards, 1);
+    EXPECT_EQ(player->hintsUsed, 1) << "the hint it watched for";
+    EXPECT_EQ(Global::hint(), 0);
+}
+
 TEST_F(CareerFlow, AWrongWordIsClearedOnReleaseButATentativeOneWaitsForTheBackground) {
     StartAt(0);
     std::vector<std::string> tiles = SplitNames(career()->words.front().answer);
