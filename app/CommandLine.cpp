@@ -47,7 +47,8 @@ void AddDevelopmentOptions(CLI::App& app, LaunchOptions& o) {
     app.add_option("--popup", o.popup, "Open a shared popup over the main menu (development)")
         ->check(CLI::IsMember({"no_left_hint", "no_left_pass", "no_left_dia", "no_left_spin", "gain", "section_0",
                                "section_1", "section_2", "section_3", "section_4", "section_5", "section_6",
-                               "section_7", "language", "rate", "loading", "leaderboard"}));
+                               "section_7", "language", "rate", "loading", "leaderboard", "interstitial",
+                               "rewarded"}));
 }
 
 /// The options of a run: window, frames, time, files.

@@ -1,5 +1,6 @@
 #include "scene/DevelopmentScreens.h"
 
+#include "game/app/AdsManager.h"
 #include "game/app/Language.h"
 #include "game/app/Maintainer.h"
 #include "game/feedback/Nohut.h"
@@ -43,6 +44,11 @@ void DevelopmentScreens::Popup(const std::string& name) {
         m->Loading(true);
     } else if (name == "leaderboard") {
         m->OpenLeaderboard();
+    } else if (AdsManager* ads = m->adsManager.get(); ads && name == "interstitial") {
+        ads->RequestInterstitial(false, false);
+    } else if (ads && name == "rewarded") {
+        ads->rewardVideoSource = "diamond";
+        ads->RequestRewardBasedVideo(true);
     }
 }
 

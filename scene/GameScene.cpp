@@ -103,9 +103,10 @@ void PlaceAds(GameContext& game, AdsManager& ads) {
     trigger->maintainer = game.maintainer;
     trigger->adsManager = &ads;
     trigger->backManager = game.root->AddComponent<BackManager>();
-    for (const char* path : {"TopOrder", "Loading", "Screens/Tutorial", "Screens/Wheel"})
+    for (const char* path : {"TopOrder", "RateUsPopup", "Leaderboard", "Loading", "Screens/Tutorial", "Screens/Wheel"})
         if (GameObject* g = game.root->Find(path)) ads.interstitialBlockeds.emplace_back(g);
-    for (const char* path : {"TopOrder", "Screens/Settings", "Screens/Credits", "Screens/Wheel", "Screens/Tutorial"})
+    for (const char* path : {"TopOrder", "RateUsPopup", "Leaderboard", "Loading", "Screens/Settings", "Screens/Credits",
+                             "Screens/Wheel", "Screens/Tutorial"})
         if (GameObject* g = game.root->Find(path)) {
             auto* blocker = g->AddComponent<AdsBlocker>();
             blocker->adsManager = &ads;

@@ -27,7 +27,7 @@ void HouseBanner::Load(const AdRequest& request) {
 void HouseBanner::Show() {
     if (GameObject* v = view_.get()) {
         v->SetActive(true);
-        v->SetAsLastSibling();
+        v->SetAsFirstSibling();  // under a full-screen ad that may be up
     }
 }
 
