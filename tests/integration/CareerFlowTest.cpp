@@ -243,6 +243,8 @@ TEST_F(CareerFlow, APassSkipsTheLevelAndTenOfThemBringUpTheWheel) {
 
     Global::setPass(10);
     Global::totalPassedLevelForSpinWheel = 0;
+    Global::totalPassedLevelForAd = 0;
+    int interstitials = AdsManager::Instance->interstitialsRequested;
     for (int i = 0; i < 9; ++i) {
         ASSERT_TRUE(game.WaitUntil([this] { return !career()->isWaitingActive; }));
         career()->UsePass();
@@ -255,6 +257,8 @@ TEST_F(CareerFlow, APassSkipsTheLevelAndTenOfThemBringUpTheWheel) {
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->isWaitingActive; }));
     career()->UsePass();
     EXPECT_TRUE(game.Shown("Screens/Wheel")) << "the tenth pass";
+    EXPECT_EQ(AdsManager::Instance->interstitialsRequested, interstitials + 1)
+        << "the tenth counted level asks for an interstitial";
     EXPECT_EQ(Global::totalPassedLevelForSpinWheel, 0);
     EXPECT_EQ(UtilScript::GetCareerLevelReal(), 11);
 }
