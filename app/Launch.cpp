@@ -195,7 +195,7 @@ void Launch::BuildGame() {
     }
     GameScene::Build(*scene_, std::move(*content));
     // The other language's career is read the first time a switch asks for it.
-    if (auto* getter = ContentGetter::Instance)
+    if (ContentGetter* getter = ContentGetter::Instance)
         getter->loadCareer = [path](const std::string& language, DMCareer& into) {
             std::string problem;
             auto loaded = CareerLoader::LoadFile(path, problem, language);

@@ -38,13 +38,13 @@ void Notify(Nohut::NotificationType type, const char* titleKey, const char* mess
 }  // namespace
 
 AdsManager::AdsManager() {
-    Instance = this;
+    Instance.Register(this);
     RegisterMethod("CheckBannerPosition", [this] { CheckBannerPosition(); });
     RegisterMethod("ShowWhenNoFingerIsDown", [this] { ShowWhenNoFingerIsDown(); });
 }
 
 AdsManager::~AdsManager() {
-    if (Instance == this) Instance = nullptr;
+    Instance.Forget(this);
 }
 
 AdNetwork* AdsManager::network() const { return dynamic_cast<AdNetwork*>(networkComponent.get()); }

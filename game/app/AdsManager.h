@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InstanceHandle.h"
 #include "game/ads/AdNetwork.h"
 #include "game/ads/AdsSettings.h"
 
@@ -23,7 +24,7 @@ class AnalyticsManager;
 
 class AdsManager : public Component {
 public:
-    static inline AdsManager* Instance = nullptr;
+    static inline InstanceHandle<AdsManager> Instance;
     static inline AdsSettings configuredSettings;  // from the build settings, for the next scene
     AdsManager();
     ~AdsManager() override;

@@ -4,16 +4,15 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/InstanceHandle.h"
 
 namespace hh {
 
 class AnalyticsManager : public Component {
 public:
-    static inline AnalyticsManager* Instance = nullptr;
-    AnalyticsManager() { Instance = this; }
-    ~AnalyticsManager() override {
-        if (Instance == this) Instance = nullptr;
-    }
+    static inline InstanceHandle<AnalyticsManager> Instance;
+    AnalyticsManager() { Instance.Register(this); }
+    ~AnalyticsManager() override { Instance.Forget(this); }
     void LogEvent(const std::string& eventName);
     std::vector<std::string> logged;  // what was logged this run (tests)
 };

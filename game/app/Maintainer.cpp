@@ -19,7 +19,7 @@
 namespace hh {
 
 Maintainer::Maintainer() {
-    Instance = this;
+    Instance.Register(this);
     Device::targetFrameRate = 60;
     Device::multiTouchEnabled = true;
     Device::screenNeverSleeps = true;
@@ -31,11 +31,12 @@ Maintainer::Maintainer() {
 }
 
 Maintainer::~Maintainer() {
-    if (Instance == this) {
-        Instance = nullptr;
-        Language::SetListener(nullptr);
-        Global::SetListener(nullptr);
-    }
+    bool answering = Instance.get() == this;
+    Instance.Forget(this);
+    if (!answering) return;
+    // An older controller that still lives takes the counters back.
+    Global::SetListener(Instance.get());
+    if (!Instance) Language::SetListener(nullptr);
 }
 
 void Maintainer::Start() {

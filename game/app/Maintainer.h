@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/InstanceHandle.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -28,7 +29,7 @@ class AdsManager;
 
 class Maintainer : public Component, public IProfileListener {
 public:
-    static inline Maintainer* Instance = nullptr;
+    static inline InstanceHandle<Maintainer> Instance;
     Ref<ChangeLanguage> languageChanger;
     Ref<LanguageSetterText> appVersionText;
     std::string appVersion = "1.0";

@@ -8,17 +8,17 @@
 namespace hh {
 
 Nohut::Nohut() {
-    Instance = this;
+    Instance.Register(this);
     RegisterMethod("NotificationAnimUp", [this] { NotificationAnimUp(); });
     RegisterMethod("NotificiationFinished", [this] { NotificiationFinished(); });
 }
 
 Nohut::~Nohut() {
-    if (Instance == this) Instance = nullptr;
+    Instance.Forget(this);
 }
 
 void Nohut::Awake() {
-    Instance = this;
+    Instance.Register(this);
     // A tall screen keeps its own clips for the rest of the run.
     if (Global::isOverYPhone()) {
         animDown = animDownOverY;

@@ -9,6 +9,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Component.h"
+#include "engine/core/InstanceHandle.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -29,7 +30,7 @@ public:
         NotificationImageType imageType;
     };
 
-    static inline Nohut* Instance = nullptr;
+    static inline InstanceHandle<Nohut> Instance;
     Ref<Animation> notifAnim;
     ClipRef animDown, animUp, animDownOverY, animUpOverY;
     Color errorColor1, errorColor2, infoColor1, infoColor2, warningColor1, warningColor2;

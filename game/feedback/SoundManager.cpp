@@ -7,13 +7,11 @@
 
 namespace hh {
 
-SoundManager::SoundManager() { Instance = this; }
-SoundManager::~SoundManager() {
-    if (Instance == this) Instance = nullptr;
-}
+SoundManager::SoundManager() { Instance.Register(this); }
+SoundManager::~SoundManager() { Instance.Forget(this); }
 
 void SoundManager::Awake() {
-    Instance = this;
+    Instance.Register(this);
     SetSoundState(Global::sound_enabled());
     SetMusicState(Global::music_enabled());
 }

@@ -8,6 +8,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/InstanceHandle.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 
@@ -18,7 +19,7 @@ class LanguageSetterText;
 
 class SoundManager : public Component {
 public:
-    static inline SoundManager* Instance = nullptr;
+    static inline InstanceHandle<SoundManager> Instance;
     Ref<AudioSource> soundSource, musicSource;
     Ref<Animation> musicSourceVolumeAnim;
     ClipRef musicSourceVolumeDown, musicSourceVolumeUp;

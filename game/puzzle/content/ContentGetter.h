@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/InstanceHandle.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/puzzle/content/DMModel.h"
@@ -20,7 +21,7 @@ public:
     Sprite logoEN, logoTR;
     DMCareerInfo gameData;
     Ref<Text> passText, hintText;
-    static inline ContentGetter* Instance = nullptr;
+    static inline InstanceHandle<ContentGetter> Instance;
 
     /// Reads the career of a language into `into`; false when it cannot.
     std::function<bool(const std::string& language, DMCareer& into)> loadCareer;
@@ -30,10 +31,8 @@ public:
     /// The same, read first if it is not there yet (once: a career that cannot be read stays empty).
     const DMCareer* EnsureCareer(const std::string& language);
 
-    ContentGetter() { Instance = this; }
-    ~ContentGetter() override {
-        if (Instance == this) Instance = nullptr;
-    }
+    ContentGetter() { Instance.Register(this); }
+    ~ContentGetter() override { Instance.Forget(this); }
     void OnEnable() override;
 
 private:
