@@ -11,6 +11,7 @@
 #include "game/puzzle/content/ContentGetter.h"
 #include "game/state/Global.h"
 #include "game/ui/GameIcons.h"
+#include "scene/ContentErrorPanel.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -90,6 +91,16 @@ void BuildNoPanel(GameObject* screen, CareerManager* career) {
     career->noPanel = c;
 }
 
+/// What the screen shows instead of a level whose content is damaged, with a way back.
+void BuildContentErrorPanel(GameObject* screen, GameContext& game, CareerManager* career) {
+    Text* detail = nullptr;
+    GameObject* card = ContentErrorPanel::Build(screen, "ContentError", "", &detail);
+    Localize(detail, "content_error_detail");
+    game.ChangeScreen(PrimaryButton(card, "Back", "back", {0, 90}, 360, {0.5f, 0}), "MainMenu");
+    card->SetActive(false);
+    career->contentErrorPanel = card;
+}
+
 }  // namespace
 
 void LevelPanel::Build(GameContext& game) {
@@ -120,6 +131,7 @@ void LevelPanel::Build(GameContext& game) {
     career->gamePanels.emplace_back(board);
     BuildBottom(screen, game, career);
     BuildNoPanel(screen, career);
+    BuildContentErrorPanel(screen, game, career);
 }
 
 }  // namespace hh

@@ -10,6 +10,7 @@
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/Letter.h"
 #include "game/puzzle/LetterHolder.h"
+#include "game/puzzle/content/ContentChecks.h"
 #include "game/puzzle/content/ContentGetter.h"
 #include "game/state/Global.h"
 
@@ -60,13 +61,12 @@ void BoardPreview::ShowLevel(int index) {
     if (Text* t = levelText.get())
         t->setText(Language::Get("level") + " " + std::to_string(levelIndex + 1) + " " + Language::Get("board_of") +
                    " " + std::to_string(count));
+    std::vector<std::string> problems =
+        ContentChecks::CheckLevel(career, size_t(levelIndex), Global::tempClientLanguage);
+    for (const std::string& p : problems) UtilScript::LogError(name(), "the content is damaged: " + p);
+    if (!problems.empty()) return;
     auto level = std::find_if(career.levels.begin(), career.levels.end(),
                               [&](const DMLevel& l) { return l.levelID == category.id; });
-    if (level == career.levels.end()) {
-        UtilScript::LogError(name(), "level " + std::to_string(levelIndex + 1) + ": no hives with id " +
-                                         std::to_string(category.id));
-        return;
-    }
     BuildLevelHives(level->hives);
 }
 

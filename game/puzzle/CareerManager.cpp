@@ -14,6 +14,7 @@
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/Letter.h"
 #include "game/puzzle/LetterHolder.h"
+#include "game/puzzle/content/ContentChecks.h"
 #include "game/puzzle/content/ContentGetter.h"
 #include "game/state/Global.h"
 
@@ -65,24 +66,51 @@ void CareerManager::UpdateMapView(int _section) {
 
 void CareerManager::OpenLevel() {
     isWaitingActive = true;
+    const std::string& language = Global::tempClientLanguage;
     const DMCareer* career = GetCareer();
-    if (career && levelIndex < int(career->levels.size())) {
-        if (GameObject* p = noPanel.get(); p && p->activeSelf()) NoPanelClose();
-        CreateLevel();
+    if (!career || career->levels.empty()) {
+        ClearBeforeCreatingLevel();
+        ShowContentError({"its levels cannot be read"});
         return;
     }
-    ClearBeforeCreatingLevel();
-    NoPanelWords();
+    if (levelIndex >= int(career->levels.size())) {
+        ClearBeforeCreatingLevel();
+        NoPanelWords();
+        return;
+    }
+    std::vector<std::string> problems = ContentChecks::CheckLevel(*career, size_t(levelIndex), language);
+    if (!problems.empty()) {
+        ClearBeforeCreatingLevel();
+        ShowContentError(problems);
+        return;
+    }
+    for (GameObject* p : {noPanel.get(), contentErrorPanel.get()})
+        if (p && p->activeSelf()) {
+            NoPanelClose();
+            break;
+        }
+    CreateLevel(*career);
 }
 
 // ---- the no-level panel ----
 
-void CareerManager::ShowNoPanel(const char* key) {
+void CareerManager::ShowInsteadOfBoard(GameObject* panel) {
     for (auto& ref : gamePanels)
         if (GameObject* g = ref.get()) g->SetActive(false);
     if (CanvasGroup* g = bottomCanvasGroup.get()) g->blocksRaycasts = g->interactable = false;
-    if (GameObject* p = noPanel.get()) p->SetActive(true);
+    for (GameObject* p : {noPanel.get(), contentErrorPanel.get()})
+        if (p) p->SetActive(p == panel);
+}
+
+void CareerManager::ShowNoPanel(const char* key) {
+    ShowInsteadOfBoard(noPanel.get());
     if (LanguageSetterText* t = noPanelText.get()) t->SetKey(key);
+}
+
+void CareerManager::ShowContentError(const std::vector<std::string>& problems) {
+    for (const std::string& p : problems)
+        UtilScript::LogError(name(), "the " + Global::tempClientLanguage + " content is damaged: " + p);
+    ShowInsteadOfBoard(contentErrorPanel.get());
 }
 
 void CareerManager::NoPanelWords() { ShowNoPanel("no_level_wait"); }
@@ -92,7 +120,8 @@ void CareerManager::NoPanelClose() {
     for (auto& ref : gamePanels)
         if (GameObject* g = ref.get()) g->SetActive(true);
     if (CanvasGroup* g = bottomCanvasGroup.get()) g->blocksRaycasts = g->interactable = true;
-    if (GameObject* p = noPanel.get()) p->SetActive(false);
+    for (GameObject* p : {noPanel.get(), contentErrorPanel.get()})
+        if (p) p->SetActive(false);
 }
 
 // ---- a level ----
@@ -102,11 +131,10 @@ void CareerManager::ClearBeforeCreatingLevel() {
     ClearBoard();
 }
 
-void CareerManager::CreateLevel() {
+void CareerManager::CreateLevel(const DMCareer& career) {
     if (Global::rate_us_clicked() == 0 && (Global::career_level_real_en() > 25 || Global::career_level_real_tr() > 25))
         if (Maintainer* m = Maintainer::Instance) m->RateUsPopup();
     ClearBeforeCreatingLevel();
-    const DMCareer& career = *GetCareer();
     const DMCategory& category = career.categories.at(size_t(levelIndex));
     int a = UtilScript::GetCareerLevelReal();
     std::string question = Global::IsHiddenLevel(a + 1) ? Language::Get("level_hidden") : category.name;

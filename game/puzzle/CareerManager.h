@@ -4,7 +4,9 @@
 // hives last to first, checks the player's words, completes words and hives,
 // advances the career level and the score, opens the new-section announcement and
 // the map at section and chapter ends, and shows the no-level panel when the
-// content has run out. Hints and passes are paid from the player's stock. What the
+// content has run out. A level is checked before it is built: damaged content (or
+// a career that cannot be read) is logged and shows the content error panel, and
+// nothing is built or spent. Hints and passes are paid from the player's stock. What the
 // player has done on a level is kept (LevelProgress) and given back on reopening it.
 #include <vector>
 
@@ -30,6 +32,7 @@ public:
     std::vector<Ref<GameObject>> gamePanels;
     Ref<CanvasGroup> bottomCanvasGroup;
     Ref<LanguageSetterText> noPanelText;
+    Ref<GameObject> contentErrorPanel;  // shown instead of the board when the content is damaged
     Ref<Button> mapButton;
     std::vector<Sprite> mapSprites;  // one per section
     Ref<Image> mapImage;
@@ -50,7 +53,7 @@ public:
     void WordCheckTrue() override;
 
     void OpenLevel();
-    void CreateLevel();
+    void CreateLevel(const DMCareer& career);
     void ClearBeforeCreatingLevel();
     void SetCareerLevel(bool isPassUsed);
     void WordFound(const DMWord& word);
@@ -86,6 +89,10 @@ private:
     void RestoreProgress();
     int latestSection = 0;
     void ShowNoPanel(const char* key);
+    /// Logs what is wrong with the content and shows the content error panel.
+    void ShowContentError(const std::vector<std::string>& problems);
+    /// Hides the board and its buttons (nothing can be spent) and shows `panel`.
+    void ShowInsteadOfBoard(GameObject* panel);
     /// The first remaining word that the selection spells, or null.
     const DMWord* SpelledWord() const;
 };

@@ -11,6 +11,7 @@
 #include "game/puzzle/BoardPreview.h"
 #include "game/puzzle/content/ContentGetter.h"
 #include "game/ui/GameIcons.h"
+#include "scene/ContentErrorPanel.h"
 #include "scene/Look.h"
 #include "scene/SoundRig.h"
 #include "scene/Widgets.h"
@@ -78,16 +79,7 @@ void BoardScreen::BuildError(Scene& scene, const std::string& message) {
     auto root = GameObject::Create("ContentError");
     root->AddComponent<Canvas>();
     widgets::Background(root.get());
-    Image* card = widgets::Card(root.get(), "Card", {600, 420}, {});
-    GameObject* icon = Node(card->gameObject(), "Icon", {80, 80}, {0, 120});
-    auto* img = icon->AddComponent<Image>();
-    img->sprite = Sprite::MakeIcon(Icon::Close, 0.16f);
-    img->color = look::error;
-    widgets::KeyLabel(card->gameObject(), "Title", "content_error_title", look::buttonSize, look::textDark, {540, 50},
-                      {0, 40}, TextAnchor::MiddleCenter, FontWeight::Heavy);
-    Text* detail = widgets::Label(card->gameObject(), "Detail", message, look::smallSize, look::textSecondary,
-                                  {540, 180}, {0, -90});
-    detail->minSize = 16;
+    ContentErrorPanel::Build(root.get(), "Card", message);
     scene.Add(std::move(root));
 }
 

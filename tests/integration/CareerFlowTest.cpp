@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "GameLaunch.h"
+#include "engine/core/Log.h"
 #include "game/puzzle/AutoPlayer.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/LetterHolder.h"
 #include "game/puzzle/LevelProgress.h"
 #include "game/app/AdsManager.h"
+#include "game/puzzle/content/ContentGetter.h"
 #include "game/app/Utf8.h"
 #include "game/app/UtilScript.h"
 #include "scene/GameScene.h"
@@ -332,6 +334,54 @@ TEST_F(CareerFlow, LeavingALevelKeepsItsSolvedHivesAndAPassClearsWhatWasKept) {
     Global::setPass(1);
     career()->UsePass();
     EXPECT_TRUE(LevelProgress::Load("en", counter).empty()) << "a pass clears it";
+}
+
+TEST_F(CareerFlow, ALevelWithDamagedContentShowsTheContentErrorLogsWhyAndCostsNothing) {
+    using Damage = void (*)(DMCareer&, DMHive&);
+    const std::pair<const char*, Damage> cases[] = {
+        {"a tile name off the grid", [](DMCareer&, DMHive& h) { h.hiveString = "9_9" + h.hiveString.substr(3); }},
+        {"a letter outside the code", [](DMCareer&, DMHive& h) { h.letters[0] = 999; }},
+        {"a tile listed twice", [](DMCareer&, DMHive& h) { h.hiveString += "-" + h.hiveString.substr(0, 3); }},
+        {"an empty hive", [](DMCareer&, DMHive& h) { h = DMHive{}; }},
+        {"fewer questions than levels", [](DMCareer& c, DMHive&) { c.categories.clear(); }},
+        {"a question that names no level", [](DMCareer& c, DMHive&) { c.categories[0].id = -12345; }},
+        {"a career that cannot be read",
+         [](DMCareer& c, DMHive&) {
+             c = DMCareer{};
+             ContentGetter::Instance->loadCareer = [](const std::string&, DMCareer&) { return false; };
+         }},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        ContentGetter* content = ContentGetter::Instance;
+        ASSERT_TRUE(content);
+        DMCareer saved = content->gameData.careerEN;
+        auto savedLoader = content->loadCareer;
+        DMCareer& career = content->gameData.careerEN;
+        DMLevel& level = *std::find_if(career.levels.begin(), career.levels.end(),
+                                       [&](const DMLevel& l) { return l.levelID == career.categories[0].id; });
+        damage(career, level.hives[0]);
+        std::vector<std::string> errors;
+        int id = Log::AddListener([&](Log::Level l, std::string_view, std::string_view m) {
+            if (l == Log::Level::Error) errors.emplace_back(m);
+        });
+        int passes = Global::pass(), hints = Global::hint();
+        game.Tap("Screens/MainMenu/Play", 60);
+        Log::RemoveListener(id);
+        EXPECT_TRUE(game.Shown("Screens/Level/ContentError"));
+        EXPECT_FALSE(game.Shown("Screens/Level/Game")) << "no board is built";
+        EXPECT_FALSE(game.Shown("Screens/Level/NoPanel"));
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors[0].find("content is damaged"), std::string::npos) << errors[0];
+        EXPECT_EQ(Global::pass(), passes);
+        EXPECT_EQ(Global::hint(), hints);
+        EXPECT_EQ(UtilScript::GetCareerLevelReal(), 0);
+        game.Tap("Screens/Level/ContentError/Back", 60);
+        EXPECT_TRUE(game.Shown("Screens/MainMenu")) << "the way back";
+        content->gameData.careerEN = std::move(saved);
+        content->loadCareer = savedLoader;
+    }
+    ASSERT_TRUE(game.OpenLevel()) << "sound content plays again";
 }
 
 }  // namespace hh::test

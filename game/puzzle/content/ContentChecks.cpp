@@ -86,22 +86,26 @@ std::vector<std::string> ContentChecks::CheckHive(const DMHive& hive, const std:
     return problems;
 }
 
+std::vector<std::string> ContentChecks::CheckLevel(const DMCareer& career, size_t index,
+                                                   const std::string& language) {
+    if (index >= career.categories.size()) return {"level " + std::to_string(index + 1) + ": has no question"};
+    const DMCategory& cat = career.categories[index];
+    std::string where = "level " + std::to_string(index + 1) + " (\"" + cat.name + "\")";
+    auto level = std::find_if(career.levels.begin(), career.levels.end(),
+                              [&](const DMLevel& l) { return l.levelID == cat.id; });
+    if (level == career.levels.end()) return {where + ": no level has the id " + std::to_string(cat.id)};
+    std::vector<std::string> problems;
+    if (level->hives.empty()) problems.push_back(where + ": has no hives");
+    for (size_t h = 0; h < level->hives.size(); ++h)
+        for (const std::string& p : CheckHive(level->hives[h], language))
+            problems.push_back(where + " hive " + std::to_string(h + 1) + ": " + p);
+    return problems;
+}
+
 std::vector<std::string> ContentChecks::CheckCareer(const DMCareer& career, const std::string& language) {
     std::vector<std::string> problems;
-    for (size_t i = 0; i < career.categories.size(); ++i) {
-        const DMCategory& cat = career.categories[i];
-        std::string where = "level " + std::to_string(i + 1) + " (\"" + cat.name + "\")";
-        auto level = std::find_if(career.levels.begin(), career.levels.end(),
-                                  [&](const DMLevel& l) { return l.levelID == cat.id; });
-        if (level == career.levels.end()) {
-            problems.push_back(where + ": no level has the id " + std::to_string(cat.id));
-            continue;
-        }
-        if (level->hives.empty()) problems.push_back(where + ": has no hives");
-        for (size_t h = 0; h < level->hives.size(); ++h)
-            for (const std::string& p : CheckHive(level->hives[h], language))
-                problems.push_back(where + " hive " + std::to_string(h + 1) + ": " + p);
-    }
+    for (size_t i = 0; i < std::max(career.categories.size(), career.levels.size()); ++i)
+        for (std::string& p : CheckLevel(career, i, language)) problems.push_back(std::move(p));
     return problems;
 }
 

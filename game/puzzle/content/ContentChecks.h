@@ -17,6 +17,9 @@ public:
     static bool AreNeighbours(const std::string& a, const std::string& b);
     /// What is wrong with one hive, each problem a sentence; empty when it is sound.
     static std::vector<std::string> CheckHive(const DMHive& hive, const std::string& language);
+    /// Problems of one level of a career (0-based index): its question, its hives and
+    /// theirs, each prefixed with the level. The game runs these before it builds a level.
+    static std::vector<std::string> CheckLevel(const DMCareer& career, size_t index, const std::string& language);
     /// Problems of a whole career, each prefixed with the level it is in.
     static std::vector<std::string> CheckCareer(const DMCareer& career, const std::string& language);
 
