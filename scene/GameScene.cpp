@@ -29,6 +29,7 @@
 #include "scene/NotificationPanel.h"
 #include "scene/SettingsPanel.h"
 #include "scene/SharedPopups.h"
+#include "scene/ShopPrices.h"
 #include "scene/SoundRig.h"
 #include "scene/TutorialPanel.h"
 #include "scene/WheelPanel.h"
@@ -45,8 +46,7 @@ void AddServices(GameObject* root, Maintainer* maintainer, DMCareerInfo content)
     getter->gameData = std::move(content);
     getter->logoEN = Sprite::File(Language::ResourcePath("Localization/Assets/en/logo.png"));
     getter->logoTR = Sprite::File(Language::ResourcePath("Localization/Assets/tr/logo.png"));
-    getter->hintPrice = 150;
-    getter->passPrice = 250;
+    ShopPrices::GiveTo(*getter);
     auto* ads = root->AddComponent<AdsManager>();
     ads->settings = AdsManager::configuredSettings;
     ads->maintainer = maintainer;

@@ -1,6 +1,7 @@
 #pragma once
 // The tutorial screen that a first run opens: how to play in three steps, and the
-// buttons that finish or skip it. The tutorial issue plays its guided level here.
+// buttons that finish or skip it. It holds no guided level yet: the steps are shown
+// as pictures and text only.
 namespace hh {
 
 struct GameContext;

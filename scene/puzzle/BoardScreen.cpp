@@ -13,6 +13,7 @@
 #include "game/ui/GameIcons.h"
 #include "scene/ContentErrorPanel.h"
 #include "scene/Look.h"
+#include "scene/ShopPrices.h"
 #include "scene/SoundRig.h"
 #include "scene/Widgets.h"
 #include "scene/puzzle/BoardLayout.h"
@@ -55,8 +56,7 @@ void BoardScreen::Build(Scene& scene, DMCareerInfo content, int levelIndex) {
     auto* board = root->AddComponent<BoardPreview>();
     auto* getter = root->AddComponent<ContentGetter>();
     getter->gameData = std::move(content);
-    getter->hintPrice = 150;
-    getter->passPrice = 250;
+    ShopPrices::GiveTo(*getter);
     board->contentGetter = getter;
     board->mainCanvas = canvas;
     board->startLevel = levelIndex;
