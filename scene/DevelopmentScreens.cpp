@@ -33,6 +33,7 @@ void DevelopmentScreens::Popup(const std::string& name) {
         m->RemoveGainedItems();
         m->GainedAnItem("diamond", 100);
         m->GainedAnItem("hint", 2);
+        m->GainedAnItem("pass", 3);
         m->GainedAnItem("spin_remaining", 1);
     } else if (name.rfind("section_", 0) == 0) {
         m->NewMapPopup(true, std::stoi(name.substr(8)));

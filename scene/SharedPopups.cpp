@@ -71,7 +71,7 @@ ClipRef GainTilePop() {
 
 std::unique_ptr<GameObject> GainTile() {
     auto tile = GameObject::Create("GainItem");
-    tile->transform().setSizeDelta({150, 190});
+    tile->transform().setSizeDelta({128, 190});  // four side by side fit the card
     auto* item = tile->AddComponent<ItemGain>();
     auto* bg = tile->AddComponent<Image>();
     bg->shadow = true;
@@ -95,11 +95,11 @@ std::unique_ptr<GameObject> GainTile() {
     item->awardImage = award;
     for (Icon icon : {GameIcons::Diamond, GameIcons::Pass, GameIcons::Hint, GameIcons::Wheel})
         item->awardImages.push_back(Sprite::MakeIcon(icon, 0.13f).Painted(look::onDark));
-    Text* amount = Label(tile.get(), "Amount", "", look::bodySize, look::textDark, {140, 40}, {0, -30},
+    Text* amount = Label(tile.get(), "Amount", "", look::bodySize, look::textDark, {120, 40}, {0, -30},
                          TextAnchor::MiddleCenter, FontWeight::Heavy);
     amount->gameObject()->SetActive(false);
     item->quantityText = amount;
-    Text* caption = Label(tile.get(), "Caption", "", look::smallSize - 2, look::textSecondary, {140, 30}, {0, -68});
+    Text* caption = Label(tile.get(), "Caption", "", look::smallSize - 2, look::textSecondary, {120, 30}, {0, -68});
     item->bottomText = caption->gameObject()->AddComponent<LanguageSetterText>();
     return tile;
 }
@@ -114,7 +114,7 @@ void BuildGain(GameObject* top, Maintainer& m) {
     m.gainDetailText = detail->gameObject()->GetComponent<LanguageSetterText>();
     GameObject* items = Node(p.card, "Items", {560, 200}, {0, 10});
     auto* row = items->AddComponent<HorizontalLayoutGroup>();
-    row->spacing = look::gap;
+    row->spacing = 12;
     row->childAlignment = TextAnchor::MiddleCenter;
     m.gainSpawnPos = items;
     m.gainItem = [] { return GainTile(); };

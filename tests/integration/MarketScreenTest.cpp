@@ -45,7 +45,9 @@ TEST_F(MarketScreenTest, EveryWayInLeadsBackToWhereThePlayerWas) {
                           {"Level", "TopOrder/NoLeftPopup/Card/Left"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.press);
-        if (std::string(c.from) == "Level") ASSERT_TRUE(game.OpenLevel());
+        if (std::string(c.from) == "Level") {
+            ASSERT_TRUE(game.OpenLevel());
+        }
         if (std::string(c.from) == "Map") game.Tap("Screens/MainMenu/Buttons/Map");
         if (std::string(c.press).rfind("TopOrder", 0) == 0) {
             Global::setHint(0);
