@@ -193,7 +193,11 @@ void Launch::BuildGame() {
         BoardScreen::BuildError(*scene_, error);
         return;
     }
-    GameScene::Build(*scene_, std::move(*content));
+    // The tutorial is small: both languages are read at once.
+    std::string tutorialError;
+    auto tutorial = CareerLoader::LoadFile(AssetsFolder::File("content/tutorial.json"), tutorialError);
+    if (!tutorial) Log::Error("Launch", tutorialError);
+    GameScene::Build(*scene_, std::move(*content), tutorial ? std::move(*tutorial) : DMCareerInfo{});
     // The other language's career is read the first time a switch asks for it.
     if (ContentGetter* getter = ContentGetter::Instance)
         getter->loadCareer = [path](const std::string& language, DMCareer& into) {

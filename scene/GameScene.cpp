@@ -12,6 +12,7 @@
 #include "game/puzzle/AutoPlayer.h"
 #include "game/puzzle/CareerManager.h"
 #include "game/puzzle/content/ContentGetter.h"
+#include "game/tutorial/CareerTutManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/AnimClouds.h"
 #include "game/navigation/BackManager.h"
@@ -57,7 +58,7 @@ void AddServices(GameObject* root, Maintainer* maintainer, DMCareerInfo content)
     root->AddComponent<PushRegistration>();
 }
 
-void BuildScreens(GameContext& game) {
+void BuildScreens(GameContext& game, DMCareerInfo tutorial) {
     game.screens = game.root->AddChild("Screens");
     game.screens->transform().Stretch();
     MainMenuPanel::Build(game);
@@ -67,7 +68,7 @@ void BuildScreens(GameContext& game) {
     WheelPanel::Build(game);
     SettingsPanel::Build(game);
     CreditsPanel::Build(game);
-    TutorialPanel::Build(game, game.maintainer->tutorialManager.get());
+    TutorialPanel::Build(game, game.maintainer->tutorialManager.get(), std::move(tutorial));
     for (const auto& screen : game.screens->children()) widgets::ClearTheNotch(screen.get());
     // Every tenth pass brings up the wheel over the level.
     game.screens->FindBuilt("Level")->GetComponent<CareerManager>()->spinWheelPopup =
@@ -121,9 +122,22 @@ void PlaceAds(GameContext& game, AdsManager& ads) {
     AdViews::Build(game.root, ads, *game.root->GetComponent<HouseAdNetwork>());
 }
 
+/// What the player needs to play the tutorial of a first run.
+void AttachTutorial(AutoPlayer& player, GameObject* game) {
+    GameObject* screen = game->FindBuilt("Screens/Tutorial");
+    player.tutorialScreen = screen;
+    player.tutorialBoard = screen->GetComponent<CareerTutManager>();
+    player.tutorial = game->GetComponent<TutorialManager>();
+    GameObject* control = screen->FindBuilt("Describer/StepControl");
+    player.tutorialStepControl = control;
+    player.tutorialStepButton = control->GetComponent<Button>();
+    player.tutorialHintButton = screen->FindBuilt("Bottom/Hint")->GetComponent<Button>();
+    player.tutorialPassButton = screen->FindBuilt("Bottom/Pass")->GetComponent<Button>();
+}
+
 }  // namespace
 
-void GameScene::Build(Scene& scene, DMCareerInfo content) {
+void GameScene::Build(Scene& scene, DMCareerInfo content, DMCareerInfo tutorial) {
     auto root = GameObject::Create("Game");
     root->AddComponent<Canvas>();
     GameContext game;
@@ -135,7 +149,7 @@ void GameScene::Build(Scene& scene, DMCareerInfo content) {
     game.sound = SoundRig::Build(root.get());
     AdsManager* ads = game.maintainer->adsManager.get();
     game.clouds = CloudsOverlay::Build(root.get(), ads);
-    BuildScreens(game);
+    BuildScreens(game, std::move(tutorial));
     SharedPopups::Build(game);
     LeaderboardPanel::Build(root.get());
     PlaceAds(game, *ads);
@@ -169,7 +183,6 @@ AutoPlayer* GameScene::AttachAutoPlayer(Scene& scene, int levels) {
     player->passButton = button("Screens/Level/Bottom/Pass");
     // What the career brings up, most urgent first, and what puts each away.
     const std::pair<const char*, const char*> dismissers[] = {
-        {"Screens/Tutorial", "Screens/Tutorial/Skip"},
         {"TopOrder/NewMapPopup", "TopOrder/NewMapPopup/Card/Continue"},
         {"TopOrder/NoLeftPopup", "TopOrder/NoLeftPopup/Card/Close"},
         {"TopOrder/GainPopup", "TopOrder/GainPopup/Card/Ok"},
@@ -178,6 +191,7 @@ AutoPlayer* GameScene::AttachAutoPlayer(Scene& scene, int levels) {
         {"Screens/Map", "Screens/Map/Continue"}};
     for (auto [shown, press] : dismissers) player->dismissers.push_back({game->Find(shown), button(press)});
     AttachMarketPath(game, player);
+    AttachTutorial(*player, game);
     return player;
 }
 

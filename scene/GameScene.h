@@ -12,8 +12,9 @@ class Scene;
 
 class GameScene {
 public:
-    /// Builds the game on the career content (without it the level screen says there are no levels).
-    static void Build(Scene& scene, DMCareerInfo content = {});
+    /// Builds the game on the career content (without it the level screen says there are no
+    /// levels) and the tutorial content (without it the tutorial has no levels to play).
+    static void Build(Scene& scene, DMCareerInfo content = {}, DMCareerInfo tutorial = {});
     /// Puts the built-in player on the game, bound to its screens and buttons; null without a game.
     static AutoPlayer* AttachAutoPlayer(Scene& scene, int levels);
 };

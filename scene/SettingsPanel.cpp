@@ -7,9 +7,9 @@
 #include "game/app/LanguageSetterText.h"
 #include "game/app/Maintainer.h"
 #include "game/feedback/SoundManager.h"
-#include "game/tutorial/TutorialManager.h"
 #include "game/ui/GameIcons.h"
 #include "scene/GameContext.h"
+#include "scene/HowToPlayPanel.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
 
@@ -97,10 +97,7 @@ void BuildGeneral(GameObject* screen, GameContext& game) {
                           {-150, 0}, TextAnchor::MiddleRight, FontWeight::Heavy);
     name->gameObject()->transform().setAnchors({1, 0.5f}, {1, 0.5f});
     name->raycastTarget = false;
-    GameContext::Bind(MakeRow(card, "HowToPlay", GameIcons::Hint, look::hints, "tutorial_how_to_play", 1).button,
-                      [](Maintainer& m) {
-                          if (TutorialManager* t = m.tutorialManager.get()) t->OpenGameTutorial();
-                      });
+    MakeRow(card, "HowToPlay", GameIcons::Hint, look::hints, "tutorial_how_to_play", 1);  // opens the panel over the screen
     GameContext::Bind(MakeRow(card, "RateUs", Icon::Star, look::warning, "rate_us", 2).button,
                       [](Maintainer& m) { m.RateUs(); });
     game.ChangeScreen(MakeRow(card, "Credits", Icon::User, look::spins, "credits", 3).button, "Credits");
@@ -124,6 +121,11 @@ void SettingsPanel::Build(GameContext& game) {
     BuildSwitches(screen, game.sound);
     BuildGeneral(screen, game);
     BuildFooter(screen, *game.maintainer);
+    // How to play lies over everything of the screen.
+    Ref<GameObject> howToPlay = HowToPlayPanel::Build(screen);
+    screen->FindBuilt("General/HowToPlay")->GetComponent<Button>()->onClick.AddListener([howToPlay] {
+        if (GameObject* g = howToPlay.get()) g->SetActive(true);
+    });
 }
 
 }  // namespace hh

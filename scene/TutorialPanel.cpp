@@ -2,57 +2,203 @@
 
 #include <string>
 
+#include "engine/anim/Animation.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerTrigger.h"
+#include "game/app/LanguageSetterText.h"
+#include "game/app/AdsManager.h"
+#include "game/app/Maintainer.h"
+#include "game/feedback/SoundManager.h"
+#include "game/tutorial/CareerTutManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialSkipper.h"
 #include "game/ui/GameIcons.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
+#include "scene/puzzle/BoardLayout.h"
 
 namespace hh {
 
+namespace {
+
 using namespace widgets;
 
-void TutorialPanel::Build(GameContext& game, TutorialManager* tutorial) {
-    GameObject* screen = game.AddScreen("Tutorial");
-    Text* title = KeyLabel(screen, "Title", "tut_game_0", look::titleSize - 8, look::textDark, {656, 90}, {0, -110},
-                           TextAnchor::MiddleCenter, FontWeight::Heavy);
-    title->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
-    // The three things to know, each with a small picture.
-    const char* steps[] = {"tut_game_1", "tut_game_2", "tut_game_5"};
-    for (int i = 0; i < 3; ++i) {
-        Image* card = Card(screen, "Step" + std::to_string(i + 1), {656, 220}, {0, -200 - float(i) * 244}, {0.5f, 1});
-        card->transform().setPivot({0.5f, 1});
-        GameObject* c = card->gameObject();
-        GameObject* pic = Node(c, "Picture", {150, 150}, {100, 0}, {0, 0.5f});
-        if (i == 0) {
-            Tile(pic, "A", "H", 70, {-30, 20}, 1);
-            Tile(pic, "B", "E", 70, {24, -12}, 1);
-            Tile(pic, "C", "X", 70, {-30, -44}, 0);
-        } else {
-            for (int k = 0; k < 3; ++k) {
-                auto* cell = Node(pic, "Cell" + std::to_string(k), {44, 44}, {float(k - 1) * 50, 0})->AddComponent<Image>();
-                cell->sprite = Sprite::RoundedRect(look::cellRadius).Painted(
-                    Color{1, 1, 1, 0.7f}, k == 0 || i == 2 ? look::tileSelected : Color::Hex(0xE5C07B), 3);
-                cell->raycastTarget = false;
-            }
-            if (i == 2) {
-                auto* bulb = Node(pic, "Hint", {48, 48}, {0, 50})->AddComponent<Image>();
-                bulb->sprite = Sprite::MakeIcon(GameIcons::Hint);
-                bulb->color = look::hints;
-            }
-        }
-        Text* line = KeyLabel(c, "Text", steps[i], look::bodySize, look::textDark, {400, 180}, {-236, 0},
-                              TextAnchor::MiddleLeft);
-        line->gameObject()->transform().setAnchors({1, 0.5f}, {1, 0.5f});
-    }
+constexpr float bubbleWidth = 520, bubbleHeight = 136;
+// The steps the player reads (and taps on); at the others the guidance waits for the board.
+constexpr int readingSteps[] = {0, 1, 2, 5, 7, 10};
+
+/// A round corner button with a "Free" pill: the tutorial spends no stock.
+GameObject* FreeButton(GameObject* parent, const char* name, Icon icon, Color color, Vec2 position, Vec2 anchor) {
+    Button* b = IconButton(parent, name, icon, position, color, anchor);
+    b->gameObject()->transform().setSizeDelta({112, 112});
+    b->gameObject()->FindBuilt("Icon")->transform().setSizeDelta({60, 60});
+    GameObject* pill = Node(b->gameObject(), "Free", {104, 36}, {0, 6}, {0.5f, 1});
+    auto* face = pill->AddComponent<Image>();
+    face->sprite = Sprite::RoundedRect(18).Painted(color, look::onDark, 3);
+    face->raycastTarget = false;
+    KeyLabel(pill, "Label", "tutorial_free", look::smallSize - 4, look::onPrimary, {92, 30}, {}, TextAnchor::MiddleCenter,
+             FontWeight::Heavy)
+        ->raycastTarget = false;
+    return b->gameObject();
+}
+
+void BuildBottom(GameObject* screen, CareerTutManager* board, TutorialManager* tutorial) {
+    GameObject* bottom = Node(screen, "Bottom", {720, 220}, {0, 0}, {0.5f, 0});
+    bottom->transform().setPivot({0.5f, 0});
+    Ref<CareerTutManager> ref = board;
+    GameObject* hint = FreeButton(bottom, "Hint", GameIcons::Hint, look::hints, {look::margin + 56, 96}, {0, 0});
+    hint->GetComponent<Button>()->onClick.AddListener([ref] {
+        if (ref) ref->UseHint();
+    });
+    GameObject* pass = FreeButton(bottom, "Pass", GameIcons::Pass, look::passes, {-look::margin - 56, 96}, {1, 0});
+    pass->GetComponent<Button>()->onClick.AddListener([ref] {
+        if (ref) ref->UsePass();
+    });
+    board->particleHintSpawnPos = Node(screen, "HintSpawn", {0, 0}, {look::margin + 56, 96}, {0, 0});
+    tutorial->gameHint = hint;
+    tutorial->gamePass = pass;
+}
+
+Image* HandPart(GameObject* parent, const char* name, Vec2 size, Vec2 position, float radius, float rotation = 0) {
+    GameObject* g = Node(parent, name, size, position);
+    g->transform().setLocalRotation(rotation);
+    auto* img = g->AddComponent<Image>();
+    img->sprite = Sprite::RoundedRect(radius).Painted(look::card, look::textDark, 4);
+    img->raycastTarget = false;
+    return img;
+}
+
+/// The pointing hand: its fingertip is the object's position, a ring marks the touch.
+GameObject* BuildHand(GameObject* screen) {
+    GameObject* hand = Node(screen, "Hand", {0, 0});
+    auto* ring = Node(hand, "Ring", {64, 64})->AddComponent<Image>();
+    ring->sprite = Sprite::Circle().Painted(Color{1, 1, 1, 0.35f}, look::primary, 5);
+    ring->raycastTarget = false;
+    GameObject* shape = Node(hand, "Shape", {0, 0});
+    shape->transform().setLocalRotation(18);
+    HandPart(shape, "Thumb", {26, 56}, {-30, -92}, 13, -38);
+    HandPart(shape, "Palm", {76, 80}, {8, -104}, 26)->shadow = true;
+    HandPart(shape, "Finger", {30, 84}, {-8, -40}, 15);
+    for (int i = 0; i < 3; ++i) HandPart(shape, "Knuckle", {24, 36}, {float(i) * 20 + 6, -70}, 12);
+    auto* cuff = HandPart(shape, "Cuff", {70, 26}, {10, -156}, 8);
+    cuff->sprite = Sprite::RoundedRect(8).Painted(look::primary, look::textDark, 4);
+    hand->SetActive(false);
+    return hand;
+}
+
+/// The describer: the step control over the whole screen (a tap goes on) and the bubble on its anchor.
+void BuildDescriber(GameObject* screen, TutorialManager* tutorial) {
+    GameObject* root = screen->AddChild("Describer");
+    root->transform().Stretch();
+    GameObject* control = root->AddChild("StepControl");
+    control->transform().Stretch();
+    auto* veil = control->AddComponent<Image>();
+    veil->color = Color{0.16f, 0.1f, 0.04f, 0.22f};
+    Button* step = control->AddComponent<Button>();
+    step->targetGraphic = veil;
+    step->pop = false;
     Ref<TutorialManager> ref = tutorial;
-    auto close = [ref] {
-        if (TutorialManager* t = ref.get()) t->CloseTutorial();
-    };
-    PrimaryButton(screen, "Continue", "continue", {0, 190}, 440, {0.5f, 0})->onClick.AddListener(close);
-    SecondaryButton(screen, "Skip", "tutorial_skip", {0, 70}, 280, {0.5f, 0})->onClick.AddListener(close);
+    step->onClick.AddListener([ref] {
+        if (ref) ref->GameTutorialStep();
+    });
+    auto* skipper = control->AddComponent<TutorialSkipper>();
+    skipper->tutorialManager = tutorial;
+    tutorial->skipper = skipper;
+
+    Image* bubble = Card(root, "Bubble", {bubbleWidth, bubbleHeight}, {0, 0});
+    bubble->raycastTarget = false;
+    GameObject* b = bubble->gameObject();
+    auto* stripe = Node(b, "Stripe", {10, bubbleHeight - 40}, {22, 0}, {0, 0.5f})->AddComponent<Image>();
+    stripe->sprite = Sprite::RoundedRect(5);
+    stripe->color = look::primary;
+    stripe->raycastTarget = false;
+    Text* text = KeyLabel(b, "Text", "tut_game_0", look::bodySize, look::textDark, {bubbleWidth - 84, bubbleHeight - 28},
+                          {16, 0}, TextAnchor::MiddleLeft);
+    text->minSize = 20;
+    text->raycastTarget = false;
+    tutorial->gameDescriberText = text->gameObject()->GetComponent<LanguageSetterText>();
+    GameObject* mark = Node(b, "TapMark", {250, 38}, {-24, 0}, {1, 0});
+    auto* pill = mark->AddComponent<Image>();
+    pill->sprite = Sprite::RoundedRect(19);
+    pill->color = look::primary;
+    pill->raycastTarget = false;
+    KeyLabel(mark, "Label", "tutorial_tap_to_continue", look::smallSize - 4, look::onPrimary, {232, 30}, {},
+             TextAnchor::MiddleCenter, FontWeight::Heavy)
+        ->raycastTarget = false;
+    mark->transform().setPivot({1, 0.5f});
+    tutorial->stepMark = mark;
+    tutorial->gameDescriberRoot = root;
+    tutorial->gameDescriberObject = b;
+    // The anchors: 0 bottom centre, 1 under the question, 2 under the word rows, 3 beside
+    // the hint button, 4 beside the pass button.
+    const std::pair<Vec2, Vec2> anchors[] = {{{0, 150}, {0.5f, 0}},
+                                             {{0, -330}, {0.5f, 1}},
+                                             {{0, -440}, {0.5f, 1}},
+                                             {{look::margin + 112 + 16 + bubbleWidth / 2, 110}, {0, 0}},
+                                             {{-look::margin - 112 - 16 - bubbleWidth / 2, 110}, {1, 0}}};
+    for (size_t i = 0; i < std::size(anchors); ++i)
+        tutorial->gameDescTranforms.emplace_back(
+            Node(root, "Anchor" + std::to_string(i), {0, 0}, anchors[i].first, anchors[i].second));
+    tutorial->readingSteps.insert(std::begin(readingSteps), std::end(readingSteps));
+    root->SetActive(false);
+}
+
+/// The level number at the top and the skip control at the top right.
+void BuildHeading(GameObject* screen, CareerTutManager* board, TutorialManager* tutorial) {
+    Text* level = Label(screen, "Level", "", look::headingSize, look::textDark, {380, 64}, {0, -64},
+                        TextAnchor::MiddleCenter, FontWeight::Heavy);
+    level->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
+    board->levelText = level;
+    Ref<TutorialManager> ref = tutorial;
+    SecondaryButton(screen, "Skip", "tutorial_skip", {-look::margin - 84, -64}, 168, {1, 1})->onClick.AddListener([ref] {
+        if (TutorialManager* t = ref.get())
+            if (TutorialSkipper* s = t->skipper.get()) s->SkipEntireTutorial();
+    });
+}
+
+/// The screen is ready for input once the transition has opened over it and the hive is in.
+void ReadyWhenShown(GameObject* screen) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = "tutorialReady";
+    clip->length = 1;
+    clip->Event(1, "TutReady");
+    auto* motion = screen->AddComponent<Animation>();
+    motion->playAutomatically = true;
+    motion->setClip(clip);
+}
+
+}  // namespace
+
+void TutorialPanel::Build(GameContext& game, TutorialManager* tutorial, DMCareerInfo content) {
+    GameObject* screen = game.AddScreen("Tutorial");
+    auto* board = screen->AddComponent<CareerTutManager>();
+    board->gameData = std::move(content);
+    board->mainCanvas = game.root->GetComponent<Canvas>();
+    board->soundManager = game.sound;
+    board->maintainer = game.maintainer;
+    board->adsManager = game.maintainer->adsManager;
+    board->tutorialManager = tutorial;
+    tutorial->careerTutManager = board;
+    GameObject* area = screen->AddChild("Game");
+    area->transform().Stretch();
+    GameObject* touch = BoardLayout::Build(area, board, 180);
+    auto* trigger = touch->AddComponent<PointerTrigger>();
+    Ref<CareerTutManager> ref = board;
+    trigger->onPointerDown.AddListener([ref] {
+        if (ref) ref->OnMouseBackgroundDown();
+    });
+    trigger->onPointerClick.AddListener([ref] {
+        if (ref) ref->OnMouseBackgroundClicked();
+    });
+    BuildBottom(screen, board, tutorial);
+    tutorial->handObject = BuildHand(screen);
+    BuildDescriber(screen, tutorial);
+    BuildHeading(screen, board, tutorial);
+    ReadyWhenShown(screen);
+    // It comes up at once (a first run shows it as the game's first screen); its end
+    // leads to the main menu behind the transition.
     tutorial->careerContinueButton = game.Route("Tutorial");
-    // Leaving goes back to the menu behind the transition.
     GameObject* back = screen->AddChild("Leave");
     back->SetActive(false);
     Button* leave = back->AddComponent<Button>();

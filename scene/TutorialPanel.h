@@ -1,7 +1,11 @@
 #pragma once
-// The tutorial screen that a first run opens: how to play in three steps, and the
-// buttons that finish or skip it. It holds no guided level yet: the steps are shown
-// as pictures and text only.
+// The tutorial screen: the tutorial's own board (question, word rows, hive), its level
+// number, the free hint and pass buttons that the guidance reveals, the pointing hand,
+// the describer bubble with its five anchors and the step control over the screen,
+// and the skip control. A first run opens it at once; its end leads to the main menu
+// behind the transition.
+#include "game/puzzle/content/DMModel.h"
+
 namespace hh {
 
 struct GameContext;
@@ -9,7 +13,7 @@ class TutorialManager;
 
 class TutorialPanel {
 public:
-    static void Build(GameContext& game, TutorialManager* tutorial);
+    static void Build(GameContext& game, TutorialManager* tutorial, DMCareerInfo content);
 };
 
 }  // namespace hh

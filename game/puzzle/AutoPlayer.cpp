@@ -14,7 +14,10 @@
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/Letter.h"
 #include "game/puzzle/content/ContentGetter.h"
+#include "game/puzzle/LetterHolder.h"
 #include "game/state/Global.h"
+#include "game/tutorial/CareerTutManager.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace hh {
 
@@ -76,7 +79,7 @@ void AutoPlayer::Drag(const std::vector<std::string>& tiles) {
 bool AutoPlayer::Send(const Step& step) {
     InputEvent e = step.event;
     if (!step.from.empty()) {
-        CareerManager* c = career.get();
+        ManagerBase* c = Board();
         auto from = c ? c->letters.find(step.from) : decltype(c->letters.end()){};
         auto to = c ? c->letters.find(step.to) : decltype(c->letters.end()){};
         if (!c || from == c->letters.end() || to == c->letters.end() || !from->second || !to->second) {
@@ -106,7 +109,8 @@ void AutoPlayer::ReportProgress(int counter) {
 
 /// After a drag: the word must have been taken (or the hive completed on its own).
 bool AutoPlayer::CheckEnteredWord() {
-    CareerManager* c = career.get();
+    ManagerBase* c = Board();
+    if (!c) return false;
     bool stillThere = std::any_of(c->words.begin(), c->words.end(),
                                   [this](const DMWord& w) { return w.id == expectedWordId_; });
     if (stillThere && !c->isWaitingActive) {
@@ -120,7 +124,7 @@ bool AutoPlayer::CheckEnteredWord() {
     return true;
 }
 
-bool AutoPlayer::HiveInPlayMoving(const CareerManager& c) {
+bool AutoPlayer::HiveInPlayMoving(const ManagerBase& c) {
     if (c.hivePatterns.empty()) return false;
     HivePattern* hive = c.hivePatterns.back().get();
     Animation* motion = hive ? hive->animationSource.get() : nullptr;
@@ -187,7 +191,10 @@ void AutoPlayer::Update() {
             settleFrames_ = 2;
             return;
         }
-    if (Shown(menuScreen)) {
+    if (Shown(tutorialScreen)) {
+        PlayTutorial();
+    } else if (Shown(menuScreen)) {
+        ReportTutorial();
         Tap(playButton.get());
         settleFrames_ = 2;
     } else if (Shown(levelScreen) && career) {
@@ -200,6 +207,102 @@ Button* AutoPlayer::InterstitialClose() const {
     GameObject* ad = overlay ? overlay->Find("Interstitial") : nullptr;
     GameObject* close = ad ? ad->Find("Card/Close") : nullptr;
     return close && close->activeInHierarchy() ? close->GetComponent<Button>() : nullptr;
+}
+
+// ---- the tutorial ----
+
+bool AutoPlayer::TilesAppearing(const ManagerBase& board) {
+    return std::any_of(board.letters.begin(), board.letters.end(), [](const auto& tile) {
+        Letter* l = tile.second.get();
+        Animation* a = l ? l->anim.get() : nullptr;
+        return a && a->isPlaying();
+    });
+}
+
+ManagerBase* AutoPlayer::Board() const {
+    if (Shown(tutorialScreen)) return tutorialBoard.get();
+    return career.get();
+}
+
+void AutoPlayer::PlayTutorial() {
+    CareerTutManager* b = tutorialBoard.get();
+    TutorialManager* t = tutorial.get();
+    if (!b || !t) return;
+    if (!tutorialSeen_) tutorialStartedAt_ = gameSeconds;
+    tutorialSeen_ = true;
+    levelStartedAt_ = gameSeconds;  // the career's clock starts after the tutorial
+    if (gameSeconds - tutorialStartedAt_ > 2 * levelTimeout) {
+        Fail("the tutorial did not finish in " + std::to_string(int(2 * levelTimeout)) + " s (step " +
+             std::to_string(t->gameTutStep()) + ")");
+        return;
+    }
+    if (Shown(tutorialStepControl)) {
+        ++tutorialSteps;
+        Tap(tutorialStepButton.get());
+        settleFrames_ = 2;
+        return;
+    }
+    if (b->isWaitingActive || !b->openedLetters.empty() || !b->isHintUsable || b->words.empty()) return;
+    if (HiveInPlayMoving(*b) || TilesAppearing(*b) || t->gameTutStep() < 3) return;
+    Button* pass = tutorialPassButton.get();
+    if (pass && pass->gameObject()->activeInHierarchy() && tutorialPasses == 0) {
+        ++tutorialPasses;
+        Tap(pass);
+        settleFrames_ = 2;
+        return;
+    }
+    Button* hint = tutorialHintButton.get();
+    if (hint && hint->gameObject()->activeInHierarchy() && tutorialHints == 0) {
+        ++tutorialHints;
+        Tap(hint);
+        settleFrames_ = 2;
+        return;
+    }
+    int wordId = -1;
+    std::vector<std::string> tiles = TilesUnderTheHand(wordId);
+    if (tiles.empty()) return;
+    ++tutorialWords;
+    expectedWordId_ = wordId;
+    settleFrames_ = 3;
+    Drag(tiles);
+}
+
+std::vector<std::string> AutoPlayer::TilesUnderTheHand(int& wordId) const {
+    CareerTutManager* b = tutorialBoard.get();
+    TutorialManager* t = tutorial.get();
+    auto first = std::find_if(b->wordHolderLetterHolders.begin(), b->wordHolderLetterHolders.end(), [](const Ref<LetterHolder>& r) {
+        return r && !r->isFoundedWithoutHint;
+    });
+    if (first == b->wordHolderLetterHolders.end() || !t->handMoving()) return {};
+    auto word = std::find_if(b->words.begin(), b->words.end(), [&](const DMWord& w) { return w.id == (*first)->word.id; });
+    if (word == b->words.end()) return {};
+    size_t length = SplitNames(word->answer).size();
+    const std::vector<Vec3>& path = t->handPath();
+    if (path.size() < length) return {};
+    // The tile under each point the hand goes to, while the hand points at this word.
+    std::vector<std::string> tiles;
+    std::string spelled;
+    for (size_t i = 0; i < length; ++i) {
+        auto under = std::find_if(b->letters.begin(), b->letters.end(), [&](const auto& tile) {
+            return tile.second && Vec3::Distance(tile.second->transform().position(), path[i]) < 1;
+        });
+        if (under == b->letters.end()) return {};
+        tiles.push_back(under->first);
+        spelled += under->second->letter;
+    }
+    if (spelled != word->answerDecoded) return {};
+    wordId = word->id;
+    return tiles;
+}
+
+void AutoPlayer::ReportTutorial() {
+    if (!tutorialSeen_ || tutorialFinished) return;
+    tutorialFinished = true;
+    std::printf("autoplay: tutorial played: %d steps tapped, %d words along the hand, %d free hints, %d free passes, "
+                "finished %s\n",
+                tutorialSteps, tutorialWords, tutorialHints, tutorialPasses,
+                Global::is_tut_game_finished() == 1 ? "yes" : "no");
+    std::fflush(stdout);
 }
 
 std::string AutoPlayer::Summary() const {

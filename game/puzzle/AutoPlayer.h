@@ -2,10 +2,12 @@
 // The built-in player: from the main menu it presses play and solves career levels
 // with real pointer events, a drag along each word's tiles frame by frame through
 // the event system; it takes a hint now and then and a pass now and then when the
-// stock allows, and dismisses what the career brings up on the way (the tutorial,
-// the map, the new-section announcement, the rate popup, the wheel). When a help is
-// due and its stock is out, it buys more in the market through the out-of-stock
-// popup and the market's own buttons, if the diamonds allow. It stops at
+// stock allows, and dismisses what the career brings up on the way (the map, the
+// new-section announcement, the rate popup, the wheel). When a help is due and its
+// stock is out, it buys more in the market through the out-of-stock popup and the
+// market's own buttons, if the diamonds allow. A first run's tutorial it plays
+// through: it taps on at the reading steps, drags along the tiles under the pointing
+// hand, and tries the hint and the pass once each is revealed. It stops at
 // the first error: a word it cannot enter, a level that does not finish, or a log
 // line marked as an error (which is also what a throwing frame writes).
 #include <deque>
@@ -19,6 +21,9 @@
 namespace hh {
 
 class CareerManager;
+class CareerTutManager;
+class ManagerBase;
+class TutorialManager;
 
 class AutoPlayer : public Component {
 public:
@@ -43,12 +48,19 @@ public:
     Ref<GameObject> adsOverlay;  // where ads show: an interstitial is closed once it may be
     Ref<Button> noLeftVideo;     // the out-of-stock popup's rewarded video option
     int interstitialsClosed = 0, videosWatched = 0, videoRewards = 0;
+    // The tutorial screen, its board and guidance, and what it is played with.
+    Ref<GameObject> tutorialScreen, tutorialStepControl;
+    Ref<CareerTutManager> tutorialBoard;
+    Ref<TutorialManager> tutorial;
+    Ref<Button> tutorialStepButton, tutorialHintButton, tutorialPassButton;
 
     // What happened, for the summary.
     bool finished = false, failed = false;
     std::string failure;
     int levelsSolved = 0, wordsEntered = 0, hintsUsed = 0, passesUsed = 0, startLevel = 0;
     int hintsBought = 0, passesBought = 0, diamondsSpent = 0, diamondsAtStart = -1;
+    int tutorialSteps = 0, tutorialWords = 0, tutorialHints = 0, tutorialPasses = 0;
+    bool tutorialFinished = false;
     double gameSeconds = 0;
 
     ~AutoPlayer() override;
@@ -83,7 +95,18 @@ private:
     void PlayLevel();
     void ReportProgress(int counter);
     bool CheckEnteredWord();
-    static bool HiveInPlayMoving(const CareerManager& career);
+    static bool HiveInPlayMoving(const ManagerBase& board);
+    /// Tiles of the hive in play still pop up (the guidance may open the board before they are in).
+    static bool TilesAppearing(const ManagerBase& board);
+    /// The board the player has in front of them: the tutorial's while it is shown.
+    ManagerBase* Board() const;
+    /// One move in the tutorial: tap on, try a revealed help, or drag after the hand.
+    void PlayTutorial();
+    /// The tiles under the hand's path that spell the first word still to be found (its id in
+    /// `wordId`); empty while the hand does not point at that word yet.
+    std::vector<std::string> TilesUnderTheHand(int& wordId) const;
+    /// Once the tutorial has closed: one line of what was played.
+    void ReportTutorial();
     /// One pointer event to send; a drag step names two tiles and a fraction of the way
     /// between them, read when it is sent, so a hive that is still settling is followed.
     struct Step {
@@ -103,6 +126,8 @@ private:
     std::string shopping_;  // the kind being bought ("hint", "pass"), empty when not shopping
     bool shopDone_ = false;
     int pendingQuantity_ = 0, pendingCost_ = 0;
+    bool tutorialSeen_ = false;
+    double tutorialStartedAt_ = 0;
 };
 
 }  // namespace hh

@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "game/app/AdsManager.h"
 #include "game/app/Language.h"
 #include "game/app/LanguageSetterText.h"
 #include "game/app/Maintainer.h"
 #include "game/app/UtilScript.h"
-#include "game/feedback/Nohut.h"
 #include "game/feedback/SoundManager.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/Letter.h"
@@ -19,15 +17,6 @@
 #include "game/state/Global.h"
 
 namespace hh {
-
-namespace {
-void ErrorNotification(const char* messageKey) {
-    if (Nohut* n = Nohut::Instance)
-        n->Notification(Nohut::NotificationType::Error, Language::Get("error"), Language::Get(messageKey),
-                        Nohut::NotificationImageType::Error);
-}
-
-}  // namespace
 
 CareerManager::CareerManager() {
     RegisterMethod("HiveSolved", [this] { HiveSolved(); });
@@ -221,56 +210,13 @@ void CareerManager::CheckInterstitial() {
 
 // ---- words ----
 
-const DMWord* CareerManager::SpelledWord() const {
-    auto it = std::find_if(words.begin(), words.end(), [this](const DMWord& w) { return w.answerDecoded == enteredWord; });
-    return it == words.end() ? nullptr : &*it;
-}
-
-void CareerManager::WordCheck(bool justChecking, bool /*isLastWord*/) {
-    if (isWaitingActive || openedLetters.empty()) return;
-    int n = int(openedLetters.size());
-    int m = int(std::count_if(wordHolderLetterHolders.begin(), wordHolderLetterHolders.end(), [](const Ref<LetterHolder>& r) {
-        const LetterHolder* h = r.get();
-        return h && !h->isFounded;
-    }));
-    const DMWord* word = SpelledWord();
-    if (word && n == m) {
-        WordCheckTrue();
-        return;
-    }
-    if (word) {
-        std::vector<std::string> path = SplitNames(word->answer);
-        bool ownTiles = std::all_of(openedLetters.begin(), openedLetters.end(), [&](const Ref<Letter>& r) {
-            Letter* l = r.get();
-            return l && std::find(path.begin(), path.end(), l->GetUniqueName()) != path.end();
-        });
-        if (word->answer == enteredSequence || words.size() == 1 || ownTiles) {
-            WordCheckTrue();
-            return;
-        }
-        ErrorNotification("career_same_word");
-        RejectWord();
-        return;
-    }
-    if (!justChecking) RejectWord();
-}
+void CareerManager::WordCheck(bool justChecking, bool /*isLastWord*/) { CheckSpelledWord(justChecking); }
 
 void CareerManager::WordCheckTrue() {
-    if (isWaitingActive) return;
-    UtilScript::Log(name(), "Sequence Check: True");
-    if (orjWordsCount <= 1 || currentWordIndex >= orjWordsCount) {
-        WordFoundAll(false, false);
-        return;
-    }
-    const DMWord* spelled = SpelledWord();
-    if (!spelled) return;
-    DMWord word = *spelled;
-    UtilScript::Log(name(), "Word Found! Answer: " + word.answerDecoded);
-    ++currentWordIndex;
-    for (auto& ref : openedLetters)
-        if (Letter* l = ref.get()) l->FoundPre();
-    WordFound(word);
-    std::erase_if(words, [&](const DMWord& w) { return w.id == word.id; });
+    std::optional<DMWord> word = TakeSpelledWord(currentWordIndex);
+    if (!word) return;
+    WordFound(*word);
+    std::erase_if(words, [&](const DMWord& w) { return w.id == word->id; });
 }
 
 void CareerManager::WordFound(const DMWord& word) {
@@ -285,16 +231,7 @@ void CareerManager::WordFound(const DMWord& word) {
     std::erase_if(words, [&](const DMWord& w) { return w.id == word.id; });
 }
 
-void CareerManager::OnMouseBackgroundDown() {
-    if (!gameObject()->activeInHierarchy() || openedLetters.empty()) return;
-    bool anyFound = std::any_of(openedLetters.begin(), openedLetters.end(), [](const Ref<Letter>& r) {
-        const Letter* l = r.get();
-        return l && l->isFound;
-    });
-    if (anyFound) return;
-    if (SoundManager* s = soundManager.get()) s->SoundBack();
-    WordCheck(false, false);
-}
+void CareerManager::OnMouseBackgroundDown() { CheckOnBackground(); }
 
 void CareerManager::OnMouseBackgroundClicked() {
     if (wordCheckOnBackgroundClick) OnMouseBackgroundDown();
@@ -307,16 +244,7 @@ void CareerManager::UseHint() {
 }
 
 void CareerManager::WordFoundRandom() {
-    if (isWaitingActive) return;
-    bool anyHidden = std::any_of(wordHolderLetterHolders.begin(), wordHolderLetterHolders.end(), [](const Ref<LetterHolder>& r) {
-        const LetterHolder* h = r.get();
-        return h && !h->isFounded;
-    });
-    if (!anyHidden) {
-        ErrorNotification("no_hint_use");
-        UtilScript::Log(name(), "Hint not using. No any letter left to pick");
-        return;
-    }
+    if (isWaitingActive || !CellLeftForHint()) return;
     if (Global::hint() > 0) {
         Global::setHint(Global::hint() - 1);
         if (SoundManager* s = soundManager.get()) s->SoundClick();
@@ -327,30 +255,11 @@ void CareerManager::WordFoundRandom() {
 }
 
 void CareerManager::WordFoundRandomFinal() {
-    auto unfilled = [](const std::vector<Ref<LetterHolder>>& cells) {
-        std::vector<LetterHolder*> out;
-        for (auto& ref : cells)
-            if (LetterHolder* h = ref.get(); h && !h->isFounded) out.push_back(h);
-        return out;
-    };
-    std::vector<LetterHolder*> candidates = unfilled(firstLetterHolders);
-    if (candidates.empty()) candidates = unfilled(wordHolderLetterHolders);
-    if (candidates.empty()) return;
-    LetterHolder* cell = candidates[size_t(Random::Range(0, int(candidates.size())))];
-    // Paid for: kept before the hint's flight shows it.
-    progress_.hintedCells.emplace_back(cell->word.id, cell->sequence);
-    SaveProgress();
-    tempHintLH = cell;
-    isHintUsable = false;
-    AnimHintUsed(cell->transform().position());
-}
-
-void CareerManager::WordFoundRandomFinalAnim() {
-    isHintUsable = true;
-    LetterHolder* cell = tempHintLH.get();
-    if (!cell) return;
-    UtilScript::Log(name(), "Hint used. Word opened (Letter: " + cell->letter + ", Letter ID: " + std::to_string(cell->word.id));
-    cell->Found(true);
+    // Paid for: kept as the hint's flight sets off.
+    if (LetterHolder* cell = HintRandomCell()) {
+        progress_.hintedCells.emplace_back(cell->word.id, cell->sequence);
+        SaveProgress();
+    }
 }
 
 void CareerManager::WordFoundAll(bool isPassUsed, bool byPassNetwork) {

@@ -71,7 +71,6 @@ public:
     void UseHint();
     void WordFoundRandom();
     void WordFoundRandomFinal();
-    void WordFoundRandomFinalAnim() override;
     void UsePass() { WordFoundAll(true, false); }
     void WordFoundAll(bool isPassUsed, bool byPassNetwork);
 
@@ -93,8 +92,6 @@ private:
     void ShowContentError(const std::vector<std::string>& problems);
     /// Hides the board and its buttons (nothing can be spent) and shows `panel`.
     void ShowInsteadOfBoard(GameObject* panel);
-    /// The first remaining word that the selection spells, or null.
-    const DMWord* SpelledWord() const;
 };
 
 }  // namespace hh

@@ -10,6 +10,8 @@
 #include "game/app/Utf8.h"
 #include "game/app/UtilScript.h"
 #include "engine/ui/Canvas.h"
+#include "game/app/Language.h"
+#include "game/feedback/Nohut.h"
 #include "game/feedback/SoundManager.h"
 #include "game/puzzle/AnimHint.h"
 #include "game/puzzle/HivePattern.h"
@@ -27,6 +29,11 @@ namespace {
 int LetterCount(const std::string& word) { return Utf8::LetterCount(word); }
 std::string LetterAt(const std::string& word, int index) { return Utf8::LetterAt(word, index); }
 void PopLetter(std::string& s) { Utf8::PopLetter(s); }
+void ErrorNotification(const char* messageKey) {
+    if (Nohut* n = Nohut::Instance)
+        n->Notification(Nohut::NotificationType::Error, Language::Get("error"), Language::Get(messageKey),
+                        Nohut::NotificationImageType::Error);
+}
 }  // namespace
 
 ManagerBase::ManagerBase() {
@@ -41,7 +48,13 @@ void ManagerBase::Awake() {
 
 void ManagerBase::Start() { CalculateLetterHolderValues(); }
 
-void ManagerBase::WordFoundRandomFinalAnim() { UtilScript::Log(name(), "WordFoundRandomFinalAnim (no hint flow here)"); }
+void ManagerBase::WordFoundRandomFinalAnim() {
+    isHintUsable = true;
+    LetterHolder* cell = tempHintLH.get();
+    if (!cell) return;
+    UtilScript::Log(name(), "Hint used. Word opened (Letter: " + cell->letter + ", Letter ID: " + std::to_string(cell->word.id));
+    cell->Found(true);
+}
 
 void ManagerBase::CalculateLetterHolderValues() {
     float scale = mainCanvas ? mainCanvas->scaleFactor() : 1.0f;
@@ -391,6 +404,102 @@ void ManagerBase::AnimHintUsed(Vec3 targetPos) {
     GameObject* fx = particleSpawnPos->Attach(particleHint());
     fx->transform().setPosition(start);
     if (auto* hint = fx->GetComponent<AnimHint>()) hint->SetTarget(this, targetPos);
+}
+
+}  // namespace hh
+
+namespace hh {
+
+// ---- checks and hints of the level screens ----
+
+const DMWord* ManagerBase::SpelledWord() const {
+    auto it = std::find_if(words.begin(), words.end(), [this](const DMWord& w) { return w.answerDecoded == enteredWord; });
+    return it == words.end() ? nullptr : &*it;
+}
+
+void ManagerBase::CheckSpelledWord(bool justChecking) {
+    if (isWaitingActive || openedLetters.empty()) return;
+    int n = int(openedLetters.size());
+    int m = int(std::count_if(wordHolderLetterHolders.begin(), wordHolderLetterHolders.end(), [](const Ref<LetterHolder>& r) {
+        const LetterHolder* h = r.get();
+        return h && !h->isFounded;
+    }));
+    const DMWord* word = SpelledWord();
+    if (word && n == m) {
+        WordCheckTrue();
+        return;
+    }
+    if (word) {
+        std::vector<std::string> path = SplitNames(word->answer);
+        bool ownTiles = std::all_of(openedLetters.begin(), openedLetters.end(), [&](const Ref<Letter>& r) {
+            Letter* l = r.get();
+            return l && std::find(path.begin(), path.end(), l->GetUniqueName()) != path.end();
+        });
+        if (word->answer == enteredSequence || words.size() == 1 || ownTiles) {
+            WordCheckTrue();
+            return;
+        }
+        ErrorNotification("career_same_word");
+        RejectWord();
+        return;
+    }
+    if (!justChecking) RejectWord();
+}
+
+std::optional<DMWord> ManagerBase::TakeSpelledWord(int& foundInHive) {
+    if (isWaitingActive) return std::nullopt;
+    UtilScript::Log(name(), "Sequence Check: True");
+    if (orjWordsCount <= 1 || foundInHive >= orjWordsCount) {
+        WordFoundAllFinal();
+        return std::nullopt;
+    }
+    const DMWord* spelled = SpelledWord();
+    if (!spelled) return std::nullopt;
+    DMWord word = *spelled;
+    UtilScript::Log(name(), "Word Found! Answer: " + word.answerDecoded);
+    ++foundInHive;
+    for (auto& ref : openedLetters)
+        if (Letter* l = ref.get()) l->FoundPre();
+    return word;
+}
+
+void ManagerBase::CheckOnBackground() {
+    if (!gameObject()->activeInHierarchy() || openedLetters.empty()) return;
+    bool anyFound = std::any_of(openedLetters.begin(), openedLetters.end(), [](const Ref<Letter>& r) {
+        const Letter* l = r.get();
+        return l && l->isFound;
+    });
+    if (anyFound) return;
+    if (SoundManager* s = soundManager.get()) s->SoundBack();
+    WordCheck(false, false);
+}
+
+bool ManagerBase::CellLeftForHint() {
+    bool anyHidden = std::any_of(wordHolderLetterHolders.begin(), wordHolderLetterHolders.end(), [](const Ref<LetterHolder>& r) {
+        const LetterHolder* h = r.get();
+        return h && !h->isFounded;
+    });
+    if (anyHidden) return true;
+    ErrorNotification("no_hint_use");
+    UtilScript::Log(name(), "Hint not using. No any letter left to pick");
+    return false;
+}
+
+LetterHolder* ManagerBase::HintRandomCell() {
+    auto unfilled = [](const std::vector<Ref<LetterHolder>>& cells) {
+        std::vector<LetterHolder*> out;
+        for (auto& ref : cells)
+            if (LetterHolder* h = ref.get(); h && !h->isFounded) out.push_back(h);
+        return out;
+    };
+    std::vector<LetterHolder*> candidates = unfilled(firstLetterHolders);
+    if (candidates.empty()) candidates = unfilled(wordHolderLetterHolders);
+    if (candidates.empty()) return nullptr;
+    LetterHolder* cell = candidates[size_t(Random::Range(0, int(candidates.size())))];
+    tempHintLH = cell;
+    isHintUsable = false;
+    AnimHintUsed(cell->transform().position());
+    return cell;
 }
 
 }  // namespace hh

@@ -5,6 +5,7 @@
 // found word or a hint. Whether a selection is a word, and what follows a solved
 // hive, are the six overridable operations the screens replace.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,25 @@ protected:
     void ChangeToNextHive();
     /// Empties the board: selection, entered word, word rows, hives and pending calls.
     void ClearBoard();
+
+    // What the career and the tutorial screens check and hint alike.
+    /// The first remaining word that the selection spells, or null.
+    const DMWord* SpelledWord() const;
+    /// A spelled word is taken (WordCheckTrue) when the selection covers every open cell, runs
+    /// along the word's own path or tiles, or is the hive's only word; spelled over another
+    /// word's tiles it is refused with a notification; anything else is refused unless
+    /// `justChecking`.
+    void CheckSpelledWord(bool justChecking);
+    /// The selection is taken: the hive's last word completes the hive (WordFoundAllFinal);
+    /// another spelled word is counted in `foundInHive`, its tiles are marked found and it is
+    /// returned for the screen to complete.
+    std::optional<DMWord> TakeSpelledWord(int& foundInHive);
+    /// A touch on the board's background checks the selection, unless a tile of it is already found.
+    void CheckOnBackground();
+    /// True when some word cell is still empty; otherwise the player is told no hint can be used.
+    bool CellLeftForHint();
+    /// Sends the hint's effect to a random empty cell (first letters first); the cell, or null.
+    LetterHolder* HintRandomCell();
 
 private:
     void RemoveLastSelected();

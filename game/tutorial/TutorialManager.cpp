@@ -1,25 +1,147 @@
 #include "game/tutorial/TutorialManager.h"
 
+#include <string>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "game/app/LanguageSetterText.h"
 #include "game/app/UtilScript.h"
 #include "game/state/Global.h"
+#include "game/tutorial/CareerTutManager.h"
+#include "game/tutorial/TutorialSkipper.h"
 
 namespace hh {
+
+TutorialManager::TutorialManager() {
+    RegisterMethod("GameTutDelayedActivater", [this] { GameTutDelayedActivater(); });
+}
 
 void TutorialManager::OpenTutorial(TutorialType _tutorialType) {
     tutorialType = _tutorialType;
     if (tutorialType != TutorialType::Game) return;
     ++openedCount;
-    UtilScript::Log("TutorialManager", "OpenTutorial(Game) (the guidance steps are not built yet)");
+    gameTutStep_ = -1;
+    HideDescriber();
     if (Button* b = careerContinueButton.get()) b->Press();
+    GameTutorialStep();
+}
+
+void TutorialManager::SetShown(const Ref<GameObject>& object, bool shown) {
+    if (GameObject* g = object.get()) g->SetActive(shown);
+}
+
+void TutorialManager::ShowDescriberAt(int anchor) {
+    SetShown(gameDescriberRoot, true);
+    MoveDescriberTo(anchor);
+}
+
+void TutorialManager::MoveDescriberTo(int anchor) {
+    GameObject* bubble = gameDescriberObject.get();
+    GameObject* target = anchor >= 0 && anchor < int(gameDescTranforms.size()) ? gameDescTranforms[size_t(anchor)].get()
+                                                                                : nullptr;
+    if (bubble && target) bubble->transform().setPosition(target->transform().position());
+}
+
+void TutorialManager::HideDescriber() { SetShown(gameDescriberRoot, false); }
+
+void TutorialManager::ShowStepControl(int step) {
+    bool reading = readingSteps.contains(step);
+    if (TutorialSkipper* s = skipper.get()) s->gameObject()->SetActive(reading);
+    SetShown(stepMark, reading);
+}
+
+void TutorialManager::GameTutorialStep() {
+    int n = ++gameTutStep_;
+    UtilScript::Log(name(), "Game tutorial step " + std::to_string(n));
+    switch (n) {
+    case 0:
+        handSpeed_ = 3;
+        distanceToLetter = 2;
+        tempI = 0;
+        HideDescriber();
+        SetShown(gameHint, false);
+        SetShown(gamePass, false);
+        break;
+    case 1: ShowDescriberAt(1); break;
+    case 2: ShowDescriberAt(2); break;
+    case 3:
+        if (CareerTutManager* c = careerTutManager.get()) c->SetHandAnim();
+        break;
+    case 4: ShowDescriberAt(0); break;
+    case 5:
+        SetShown(gameHint, true);
+        tempI = 3;
+        Invoke("GameTutDelayedActivater", 0.25f);
+        break;
+    case 7:
+        Time::setTimeScale(0.75f);
+        ShowDescriberAt(2);
+        break;
+    case 8:
+        handSpeed_ = 6;
+        distanceToLetter = 5;
+        Time::setTimeScale(1);
+        HideDescriber();
+        MoveDescriberTo(2);
+        break;
+    case 9:
+        SetShown(gamePass, true);
+        tempI = 4;
+        Invoke("GameTutDelayedActivater", 0.25f);
+        break;
+    case 11:
+        UtilScript::Log(name(), "Game Tutorial Finished");
+        CloseTutorial();
+        break;
+    default: break;  // 6, 10 and later steps change nothing
+    }
+    if (n != 4 && n != 6)
+        if (LanguageSetterText* t = gameDescriberText.get()) t->SetKey("tut_game_" + std::to_string(n));
+    ShowStepControl(n);
+}
+
+void TutorialManager::GameTutDelayedActivater() {
+    UtilScript::Log(name(), "Describer at anchor " + std::to_string(tempI));
+    ShowDescriberAt(tempI);
 }
 
 void TutorialManager::CloseTutorial() {
     if (tutorialType != TutorialType::Game) return;
+    if (TutorialSkipper* s = skipper.get()) s->Deactivate();
     Time::setTimeScale(1);
     Global::setIs_tut_game_finished(1);
-    UtilScript::Log("TutorialManager", "CloseTutorial()");
+    UtilScript::Log(name(), "CloseTutorial()");
     if (Button* b = careerBackButton.get()) b->Press();
+}
+
+// ---- the pointing hand ----
+
+void TutorialManager::StartHandAnim(const std::vector<Vec3>& _letterTransforms) {
+    letterTransforms = _letterTransforms;
+    currentLetterIndex = 0;
+    if (letterTransforms.empty()) {
+        letterHandReady = false;
+        SetShown(handObject, false);
+        return;
+    }
+    newLetterTarget = letterTransforms[0];
+    letterHandReady = true;
+    SetShown(handObject, true);
+}
+
+void TutorialManager::LetterReached() {
+    if (letterTransforms.empty()) return;
+    currentLetterIndex = (currentLetterIndex + 1) % int(letterTransforms.size());
+    newLetterTarget = letterTransforms[size_t(currentLetterIndex)];
+}
+
+void TutorialManager::Update() {
+    GameObject* hand = handObject.get();
+    if (!letterHandReady || !hand) return;
+    Transform& t = hand->transform();
+    if (Vec3::Distance(t.position(), newLetterTarget) < distanceToLetter) LetterReached();
+    t.setPosition(Mathf::Lerp(t.position(), newLetterTarget, Time::deltaTime() * handSpeed_));
 }
 
 }  // namespace hh

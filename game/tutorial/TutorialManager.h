@@ -1,25 +1,85 @@
 #pragma once
-// The first-run tutorial. Until its guidance steps are built it only brings up the
-// tutorial screen (its continue button) and, when the tutorial closes, marks it
-// finished and leaves the screen (its back button), logging what it was asked.
+// The guidance of the first-run tutorial: a numbered step machine that shows the
+// describer bubble with a localized text at fixed anchors, reveals the hint and pass
+// buttons in turn, slows the game for one step and moves a pointing hand along the
+// letters still to be swiped. The tutorial level flow, the describer's step control
+// (pressed by the skipper) and the opening of the tutorial advance it one step a call.
+#include <set>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/math/Vec.h"
 #include "engine/ui/Button.h"
 
 namespace hh {
+
+class CareerTutManager;
+class LanguageSetterText;
+class TutorialSkipper;
 
 class TutorialManager : public Component {
 public:
     enum class TutorialType { Game = 0 };
     TutorialType tutorialType = TutorialType::Game;
-    Ref<Button> careerContinueButton;  // brings up the tutorial screen
-    Ref<Button> careerBackButton;      // leaves it
-    int openedCount = 0;
+
+    // ---- set up in the scene ----
+    Ref<TutorialSkipper> skipper;           // the describer's step control
+    Ref<GameObject> stepMark;               // the bubble's sign that a tap goes on, shown with it
+    Ref<GameObject> gameDescriberRoot;      // the describer, shown and hidden
+    Ref<GameObject> gameDescriberObject;    // the bubble, moved onto an anchor
+    Ref<Button> careerContinueButton;       // brings up the tutorial screen
+    Ref<Button> careerBackButton;           // leaves it
+    Ref<GameObject> gameHint, gamePass;     // the screen's hint and pass buttons, hidden until steps 5 and 9
+    Ref<GameObject> handObject;             // the pointing hand
+    Ref<LanguageSetterText> gameDescriberText;
+    Ref<CareerTutManager> careerTutManager;
+    std::vector<Ref<GameObject>> gameDescTranforms;  // the describer's anchors 0 to 4
+    /// The steps the player reads: the step control is shown with them. At the other
+    /// steps the guidance waits for the game (a level, a hive change, the end).
+    std::set<int> readingSteps;
+
+    int openedCount = 0;  // how often the tutorial was opened in this run
+
+    TutorialManager();
 
     /// A scene control that replays the tutorial.
     void OpenGameTutorial() { OpenTutorial(TutorialType::Game); }
     void OpenTutorial(TutorialType _tutorialType);
+    /// Advances the step machine by one.
+    void GameTutorialStep();
+    /// Shows the describer at the anchor of the last step that asked for it.
+    void GameTutDelayedActivater();
     /// Ends the tutorial: it is marked finished and the screen is left.
     void CloseTutorial();
+    /// Gives the hand a new path (world positions); an empty one hides it.
+    void StartHandAnim(const std::vector<Vec3>& _letterTransforms);
+    /// The hand's target becomes the next point of its path, the first after the last.
+    void LetterReached();
+
+    void Update() override;
+
+    int gameTutStep() const { return gameTutStep_; }
+    const std::vector<Vec3>& handPath() const { return letterTransforms; }
+    bool handMoving() const { return letterHandReady; }
+    float handSpeed() const { return handSpeed_; }
+    float handReach() const { return distanceToLetter; }
+
+private:
+    void ShowDescriberAt(int anchor);
+    void MoveDescriberTo(int anchor);
+    void HideDescriber();
+    static void SetShown(const Ref<GameObject>& object, bool shown);
+    /// The step control is shown at the steps the player reads.
+    void ShowStepControl(int step);
+
+    int tempI = 0;
+    std::vector<Vec3> letterTransforms;
+    Vec3 newLetterTarget{};
+    int currentLetterIndex = 0;
+    bool letterHandReady = false;
+    float handSpeed_ = 3;
+    float distanceToLetter = 2;
+    int gameTutStep_ = -1;
 };
 
 }  // namespace hh

@@ -206,6 +206,9 @@ TEST(LanguageFiles, EveryKeyTheGameAsksForIsInBothFiles) {
     for (int s = 0; s < 8; ++s) used.insert("career_level_" + std::to_string(s));
     for (const char* need : {"hint", "pass", "dia", "spin"}) used.insert(std::string("no_left_") + need);
     for (int n = 0; n < 4; ++n) used.insert("praise_" + std::to_string(n));
+    // The guidance's texts: steps 4 and 6 keep the text they find.
+    for (int n = 0; n <= 11; ++n)
+        if (n != 4 && n != 6) used.insert("tut_game_" + std::to_string(n));
     for (const char* kind : {"diamond", "pass", "hint", "spin_remaining"}) used.insert(kind);
     for (const std::string& k : used) {
         EXPECT_TRUE(en.count(k)) << "no English text for \"" << k << "\"";

@@ -107,12 +107,14 @@ public:
             return Shown("Screens/Level") && !Shown("Clouds") && !Career()->isWaitingActive && !Career()->words.empty();
         });
     }
-    /// A finger drags along the tiles' centres, as they are at each moment, and lifts on the last.
-    void Drag(const std::vector<std::string>& tiles, bool lift = true) {
-        auto at = [this](const std::string& name) {
-            auto it = Career()->letters.find(name);
-            EXPECT_TRUE(it != Career()->letters.end() && it->second) << "no tile " << name;
-            return it != Career()->letters.end() && it->second ? it->second->transform().position().xy() : Vec2{};
+    /// A finger drags along the tiles' centres, as they are at each moment, and lifts on the
+    /// last; the tiles are those of `board` (the career's when null).
+    void Drag(const std::vector<std::string>& tiles, bool lift = true, const ManagerBase* board = nullptr) {
+        const ManagerBase* b = board ? board : Career();
+        auto at = [b](const std::string& name) {
+            auto it = b->letters.find(name);
+            EXPECT_TRUE(it != b->letters.end() && it->second) << "no tile " << name;
+            return it != b->letters.end() && it->second ? it->second->transform().position().xy() : Vec2{};
         };
         game->scene().PushInput({InputEvent::Type::PointerDown, 0, at(tiles[0])});
         Frames(1);
