@@ -110,11 +110,11 @@ public:
     /// A finger drags along the tiles' centres, as they are at each moment, and lifts on the
     /// last; the tiles are those of `board` (the career's when null).
     void Drag(const std::vector<std::string>& tiles, bool lift = true, const ManagerBase* board = nullptr) {
-        const ManagerBase* b = board ? board : Career();
-        auto at = [b](const std::string& name) {
-            auto it = b->letters.find(name);
-            EXPECT_TRUE(it != b->letters.end() && it->second) << "no tile " << name;
-            return it != b->letters.end() && it->second ? it->second->transform().position().xy() : Vec2{};
+        const ManagerBase* tiled = board ? board : Career();
+        auto at = [tiled](const std::string& name) {
+            auto it = tiled->letters.find(name);
+            EXPECT_TRUE(it != tiled->letters.end() && it->second) << "no tile " << name;
+            return it != tiled->letters.end() && it->second ? it->second->transform().position().xy() : Vec2{};
         };
         game->scene().PushInput({InputEvent::Type::PointerDown, 0, at(tiles[0])});
         Frames(1);
