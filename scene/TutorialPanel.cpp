@@ -131,12 +131,12 @@ void BuildDescriber(GameObject* screen, TutorialManager* tutorial) {
     tutorial->gameDescriberRoot = root;
     tutorial->gameDescriberObject = b;
     // The anchors: 0 bottom centre, 1 under the question, 2 under the word rows, 3 beside
-    // the hint button, 4 beside the pass button.
+    // the hint button (the pass is hidden then), 4 over the pass button (both are shown).
     const std::pair<Vec2, Vec2> anchors[] = {{{0, 150}, {0.5f, 0}},
                                              {{0, -330}, {0.5f, 1}},
                                              {{0, -440}, {0.5f, 1}},
                                              {{look::margin + 112 + 16 + bubbleWidth / 2, 110}, {0, 0}},
-                                             {{-look::margin - 112 - 16 - bubbleWidth / 2, 110}, {1, 0}}};
+                                             {{-look::margin - bubbleWidth / 2, bottomBarHeight + 8 + bubbleHeight / 2}, {1, 0}}};
     for (size_t i = 0; i < std::size(anchors); ++i)
         tutorial->gameDescTranforms.emplace_back(
             Node(root, "Anchor" + std::to_string(i), {0, 0}, anchors[i].first, anchors[i].second));
