@@ -60,9 +60,8 @@ void BuildBottom(GameObject* screen, CareerTutManager* board, TutorialManager* t
     tutorial->gamePass = pass;
 }
 
-Image* HandPart(GameObject* parent, const char* name, Vec2 size, Vec2 position, float radius, float rotation = 0) {
+Image* HandPart(GameObject* parent, const char* name, Vec2 size, Vec2 position, float radius) {
     GameObject* g = Node(parent, name, size, position);
-    g->transform().setLocalRotation(rotation);
     auto* img = g->AddComponent<Image>();
     img->sprite = Sprite::RoundedRect(radius).Painted(look::card, look::textDark, 4);
     img->raycastTarget = false;
@@ -75,13 +74,13 @@ GameObject* BuildHand(GameObject* screen) {
     auto* ring = Node(hand, "Ring", {64, 64})->AddComponent<Image>();
     ring->sprite = Sprite::Circle().Painted(Color{1, 1, 1, 0.35f}, look::primary, 5);
     ring->raycastTarget = false;
+    // Upright shapes keep their edges smooth.
     GameObject* shape = Node(hand, "Shape", {0, 0});
-    shape->transform().setLocalRotation(18);
-    HandPart(shape, "Thumb", {26, 56}, {-30, -92}, 13, -38);
-    HandPart(shape, "Palm", {76, 80}, {8, -104}, 26)->shadow = true;
-    HandPart(shape, "Finger", {30, 84}, {-8, -40}, 15);
-    for (int i = 0; i < 3; ++i) HandPart(shape, "Knuckle", {24, 36}, {float(i) * 20 + 6, -70}, 12);
-    auto* cuff = HandPart(shape, "Cuff", {70, 26}, {10, -156}, 8);
+    HandPart(shape, "Thumb", {24, 50}, {-22, -100}, 12);
+    HandPart(shape, "Palm", {78, 82}, {20, -112}, 28)->shadow = true;
+    HandPart(shape, "Finger", {30, 88}, {0, -44}, 15);
+    for (int i = 0; i < 3; ++i) HandPart(shape, "Knuckle", {24, 34}, {float(i) * 20 + 16, -78}, 12);
+    auto* cuff = HandPart(shape, "Cuff", {70, 24}, {20, -160}, 8);
     cuff->sprite = Sprite::RoundedRect(8).Painted(look::primary, look::textDark, 4);
     hand->SetActive(false);
     return hand;
