@@ -175,6 +175,22 @@ TEST_P(TutorialFlow, TheHandGoesOverTheCellsStillToFindAndFindingWordsThreeAndFo
     EXPECT_EQ(guide()->handPath(), rest);
 }
 
+TEST_P(TutorialFlow, FindingAWordWithAnotherIdLeavesTheHandOnItsPath) {
+    // Level 1 again, its first word numbered 5: finding it does not re-aim the hand.
+    game.Tap("Screens/Tutorial/Skip", 40);
+    DMCareer& career = std::string(GetParam()) == "en" ? board()->gameData.careerEN : board()->gameData.careerTR;
+    career.levels[0].hives[0].words[0].id = 5;
+    guide()->OpenGameTutorial();
+    PlayLines(3);
+    ASSERT_TRUE(Settled());
+    std::vector<Vec3> before = guide()->handPath();
+    ASSERT_EQ(board()->words.front().id, 5);
+    game.Drag(SplitNames(board()->words.front().answer), true, board());
+    game.Frames(2);
+    ASSERT_EQ(board()->words.size(), 1u) << "the word is taken";
+    EXPECT_EQ(guide()->handPath(), before);
+}
+
 TEST_P(TutorialFlow, HintsAndPassesAreFreeAndWorkWithAnEmptyStock) {
     PlayLines(5);  // level 3: the hint is revealed
     Global::setHint(0);
