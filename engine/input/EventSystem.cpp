@@ -67,6 +67,10 @@ void EventSystem::Process(Scene& scene) {
     for (const InputEvent& e : events) {
         Input::Apply(e);
         if (!enabled_) continue;
+        if (e.type == InputEvent::Type::Scroll) {
+            Scroll(scene, e);
+            continue;
+        }
         Pointer& p = pointers_[e.pointerId];
         p.data.pointerId = e.pointerId;
         switch (e.type) {
@@ -155,6 +159,16 @@ void EventSystem::Move(Scene& scene, Pointer& p, Vec2 pos) {
     Sync(p);
     if (p.data.dragging && (drag = p.drag.get()))
         Execute<IDragHandler>(drag, [&](auto& h) { h.OnDrag(p.data); });
+}
+
+void EventSystem::Scroll(Scene& scene, const InputEvent& e) {
+    PointerEventData data;
+    data.pointerId = e.pointerId;
+    data.position = data.pressPosition = e.position;
+    data.scrollDelta = e.scrollDelta;
+    data.pointerEnter = Raycast(scene, e.position);
+    if (GameObject* target = HandlerOf<IScrollHandler>(data.pointerEnter))
+        Execute<IScrollHandler>(target, [&](auto& h) { h.OnScroll(data); });
 }
 
 void EventSystem::Up(Scene& scene, Pointer& p, Vec2 pos) {

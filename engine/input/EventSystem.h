@@ -10,6 +10,8 @@
 //           loses its click
 //   release pointer up on the pressed object, click if still over it, drop on the
 //           object under the finger (if dragging), end drag, exit from everything
+//   wheel   scroll on the first object up the tree from the one under the pointer
+//           that handles it; fingers are not disturbed
 // The top-most target is the last one drawn in the previous frame.
 #include <map>
 #include <vector>
@@ -45,6 +47,7 @@ private:
     void Down(Scene& scene, Pointer& p, Vec2 pos);
     void Move(Scene& scene, Pointer& p, Vec2 pos);
     void Up(Scene& scene, Pointer& p, Vec2 pos);
+    void Scroll(Scene& scene, const InputEvent& e);
     void EnterExit(Pointer& p, GameObject* target);
     void Sync(Pointer& p);
 

@@ -28,6 +28,7 @@ void Input::Apply(const InputEvent& e) {
             std::erase(fingers_, e.pointerId);
             pointer_ = e.position;
             break;
+        case InputEvent::Type::Scroll: break;  // a wheel moves no finger
     }
 }
 

@@ -18,6 +18,7 @@ struct PointerEventData {
     GameObject* pointerDrag = nullptr;   // object that takes the drag
     bool dragging = false;
     bool eligibleForClick = false;
+    Vec2 scrollDelta{};  // a wheel's turn, in notches (y > 0: away from the player)
 };
 
 struct IPointerEnterHandler { virtual ~IPointerEnterHandler() = default; virtual void OnPointerEnter(PointerEventData&) = 0; };
@@ -28,6 +29,7 @@ struct IPointerClickHandler { virtual ~IPointerClickHandler() = default; virtual
 struct IBeginDragHandler { virtual ~IBeginDragHandler() = default; virtual void OnBeginDrag(PointerEventData&) = 0; };
 struct IDragHandler { virtual ~IDragHandler() = default; virtual void OnDrag(PointerEventData&) = 0; };
 struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void OnEndDrag(PointerEventData&) = 0; };
+struct IScrollHandler { virtual ~IScrollHandler() = default; virtual void OnScroll(PointerEventData&) = 0; };
 struct IDropHandler { virtual ~IDropHandler() = default; virtual void OnDrop(PointerEventData&) = 0; };
 
 }  // namespace hh

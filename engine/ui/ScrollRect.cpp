@@ -105,6 +105,23 @@ void ScrollRect::OnDrag(PointerEventData& e) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
+void ScrollRect::OnScroll(PointerEventData& e) {
+    if (!content || dragging_) return;
+    // Turned away from the player the wheel shows what lies above: the content goes down.
+    Vec2 delta{e.scrollDelta.x, -e.scrollDelta.y};
+    if (vertical && !horizontal && delta.y == 0) delta.y = -delta.x;  // a sideways wheel scrolls a list
+    if (horizontal && !vertical && delta.x == 0) delta.x = delta.y;
+    Vec2 start = content->transform().anchoredPosition();
+    Vec2 position = start + delta * scrollSensitivity;
+    Vec2 offset = CalculateOffset(position - start);
+    Bounds v = ViewBounds();
+    position += offset;
+    if (offset.x != 0) position.x -= RubberDelta(offset.x, v.size().x);
+    if (offset.y != 0) position.y -= RubberDelta(offset.y, v.size().y);
+    velocity_ = {};
+    SetContentAnchoredPosition(position);
+}
+
 void ScrollRect::LateUpdate() {
     GameObject* c = content.get();
     if (!c) return;

@@ -1,14 +1,19 @@
 #pragma once
 // A scroll view: dragging moves the content inside the viewport; past the edges it
 // stretches like rubber and springs back (elastic), and a flick keeps moving and
-// slows down (inertia). normalizedPosition is 0..1 per axis (y: 1 = top).
+// slows down (inertia); a mouse wheel moves it by scrollSensitivity a notch, stretching
+// past the edges the same way. normalizedPosition is 0..1 per axis (y: 1 = top).
 #include "engine/core/Event.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/ui/Graphic.h"
 
 namespace hh {
 
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollRect : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     Ref<GameObject> content;
     Ref<GameObject> viewport;  // defaults to this object
@@ -17,6 +22,7 @@ public:
     float elasticity = 0.1f;
     bool inertia = true;
     float decelerationRate = 0.135f;
+    float scrollSensitivity = 60;  // content units a wheel notch moves
     Event<Vec2> onValueChanged;
 
     Vec2 velocity() const { return velocity_; }
@@ -30,6 +36,7 @@ public:
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
+    void OnScroll(PointerEventData& e) override;
     void LateUpdate() override;
 
 private:

@@ -163,6 +163,19 @@ bool SdlPlatform::PumpEvents(Scene& scene) {
                 impl_->mouseDown = false;
                 scene.PushInput({InputEvent::Type::PointerUp, 0, impl_->ToWorld(float(e.button.x), float(e.button.y))});
                 break;
+            case SDL_MOUSEWHEEL: {
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                float dy = float(e.wheel.y), dx = float(e.wheel.x);
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) dx = -dx, dy = -dy;
+                InputEvent ev;
+                ev.type = InputEvent::Type::Scroll;
+                ev.pointerId = -1;  // not a finger
+                ev.position = impl_->ToWorld(float(mx), float(my));
+                ev.scrollDelta = {dx, dy};
+                scene.PushInput(ev);
+                break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {

@@ -66,4 +66,27 @@ TEST_F(ScrollRectTest, AFlickKeepsMovingAndSlowsDown) {
     EXPECT_LE(y(), 400.5f) << "never rests past the bottom edge";
 }
 
+TEST_F(ScrollRectTest, AWheelNotchMovesTheContentAndPastTheEdgeItStretchesAndSpringsBack) {
+    auto wheel = [this](float notches, Vec2 at = {0, 0}) {
+        InputEvent e;
+        e.type = InputEvent::Type::Scroll;
+        e.pointerId = -1;
+        e.position = at;
+        e.scrollDelta = {0, notches};
+        scene.PushInput(e);
+        Step();
+    };
+    wheel(-1);  // turned towards the player: what lies below comes up
+    EXPECT_FLOAT_EQ(y(), scroll->scrollSensitivity);
+    wheel(1);
+    EXPECT_FLOAT_EQ(y(), 0);
+    wheel(2);  // past the top
+    EXPECT_LT(y(), 0);
+    EXPECT_GT(y(), -2 * scroll->scrollSensitivity) << "rubber: less than the wheel asked";
+    Step(60);
+    EXPECT_NEAR(y(), 0, 0.5) << "springs back to the edge";
+    wheel(-1, {0, 300});  // outside the view: nothing moves
+    EXPECT_NEAR(y(), 0, 0.5);
+}
+
 }  // namespace hh::test
