@@ -9,6 +9,7 @@
 #include "game/app/Language.h"
 #include "game/app/Maintainer.h"
 #include "game/app/PushRegistration.h"
+#include "game/career/CareerPath.h"
 #include "game/puzzle/AutoPlayer.h"
 #include "game/puzzle/CareerManager.h"
 #include "game/puzzle/content/ContentGetter.h"
@@ -187,11 +188,14 @@ AutoPlayer* GameScene::AttachAutoPlayer(Scene& scene, int levels) {
         {"TopOrder/NoLeftPopup", "TopOrder/NoLeftPopup/Card/Close"},
         {"TopOrder/GainPopup", "TopOrder/GainPopup/Card/Ok"},
         {"RateUsPopup", "RateUsPopup/Card/Later"},
-        {"Screens/Wheel", "Screens/Wheel/HeadingBar/Back"},
-        {"Screens/Map", "Screens/Map/Continue"}};
+        {"Screens/Wheel", "Screens/Wheel/HeadingBar/Back"}};
     for (auto [shown, press] : dismissers) player->dismissers.push_back({game->Find(shown), button(press)});
     AttachMarketPath(game, player);
     AttachTutorial(*player, game);
+    // The map: an unlock leads back by itself; otherwise the current chapter's popup plays.
+    GameObject* map = game->FindBuilt("Screens/Map");
+    player->careerMap = map->GetComponent<CareerPath>();
+    player->mapPlayButton = button("Screens/Map/Popup/Card/PlayButtons/Play");
     return player;
 }
 

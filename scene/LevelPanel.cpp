@@ -42,9 +42,7 @@ void BuildMapButton(GameObject* bottom, GameContext& game, CareerManager* career
     auto* image = picture->AddComponent<Image>();
     image->raycastTarget = false;
     career->mapImage = image;
-    static constexpr uint32_t colours[] = {0xF7C75B, 0xF2A516, 0xE8912A, 0xD9762F,
-                                           0xC95F3A, 0xB04F6B, 0x8E6BD8, 0x5E5AC8};
-    for (uint32_t c : colours) career->mapSprites.push_back(Sprite::Hexagon(0.16f).Painted(Color::Hex(c)));
+    for (Color c : look::sections) career->mapSprites.push_back(Sprite::Hexagon(0.16f).Painted(c));
     career->mapButton = map;
     game.ChangeScreen(map, "Map");
 }

@@ -50,6 +50,10 @@ inline constexpr Color backdrop{0, 0, 0, 0.45f};
 inline constexpr Color signBoard = Color::Hex(0xFBE3A8);
 inline constexpr Color signWood = Color::Hex(0xB8741A);
 inline constexpr Color signGroove = Color::Hex(0xD9A441);
+// The eight sections of the career, from honey to dusk: the map's bands and the map button.
+inline constexpr Color sections[8] = {Color::Hex(0xF7C75B), Color::Hex(0xF2A516), Color::Hex(0xE8912A),
+                                      Color::Hex(0xD9762F), Color::Hex(0xC95F3A), Color::Hex(0xB04F6B),
+                                      Color::Hex(0x8E6BD8), Color::Hex(0x5E5AC8)};
 
 // Type sizes (reference pixels)
 inline constexpr int titleSize = 64, headingSize = 44, questionSize = 40, buttonSize = 34, bodySize = 30,

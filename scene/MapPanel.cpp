@@ -2,49 +2,196 @@
 
 #include <string>
 
-#include "game/career/CareerSectionList.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/app/LanguageSetterText.h"
+#include "game/career/CareerPath.h"
 #include "game/state/Global.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
+#include "scene/MapArtwork.h"
 #include "scene/Widgets.h"
 
 namespace hh {
 
+namespace {
+
 using namespace widgets;
+
+constexpr float kHeadingHeight = 128;
+
+/// The look switch of a milestone: it swells, shrinks away, changes at its smallest and pops back.
+ClipRef MilestoneSwitchClip() {
+    AnimationClip c;
+    c.name = "milestone_switch";
+    c.Curve(AnimProperty::Scale,
+            AnimationCurve({{0, 1, 0, 0}, {0.14f, 1.18f, 0, 0}, {0.3f, 0.05f, 0, 0}, {0.48f, 1.12f, 0, 0}, {0.62f, 1, 0, 0}}));
+    c.Event(0.3f, "ChangeState");
+    return std::make_shared<const AnimationClip>(std::move(c));
+}
+
+/// A mark of one look at the milestone's top right (the finished check) or around it.
+GameObject* Mark(GameObject* milestone, const char* name, Vec2 size, Vec2 at, Sprite sprite, Color color) {
+    GameObject* g = Node(milestone, name, size, at);
+    auto* image = g->AddComponent<Image>();
+    image->sprite = std::move(sprite);
+    image->color = color;
+    image->raycastTarget = false;
+    return g;
+}
+
+ItemMilestone* BuildMilestone(GameObject* content, int k, const ClipRef& switchClip) {
+    GameObject* g = Node(content, "Milestone" + std::to_string(k + 1), {128, 112},
+                         MapArtwork::OnContent(MapArtwork::MilestoneAt(k)), {0, 1});
+    auto* image = g->AddComponent<Image>();
+    image->shadow = true;
+    auto* button = g->AddComponent<Button>();
+    button->targetGraphic = image;
+    button->pressedColor = look::pressedOnCard;
+    g->AddComponent<Animation>()->setClip(switchClip);
+    auto* m = g->AddComponent<ItemMilestone>();
+    m->mileStoneImage = image;
+    m->mileStoneSpriteFinished = Sprite::Hexagon(0.14f).Painted(look::primary, look::primaryPressed, 5);
+    m->mileStoneSpriteCurrent = Sprite::Hexagon(0.14f).Painted(look::card, look::primary, 9);
+    m->mileStoneSpriteLocked = Sprite::Circle().Painted(look::tileWaiting, Color::Hex(0xC9BFAE), 4);
+    m->colorFinished = look::onPrimary;
+    m->colorLocked = look::accentText;
+    GameObject* ring = Mark(g, "Ring", {168, 146}, {}, Sprite::Hexagon(0.14f).Painted({1, 1, 1, 0}, look::primary, 5),
+                            {1, 1, 1, 0.8f});
+    auto* pulse = ring->AddComponent<Animation>();
+    AnimationClip beat;
+    beat.name = "milestone_ring";
+    beat.loop = true;
+    beat.Curve(AnimProperty::Scale, AnimationCurve({{0, 0.94f, 0, 0}, {0.8f, 1.06f, 0, 0}, {1.6f, 0.94f, 0, 0}}));
+    pulse->setClip(std::make_shared<const AnimationClip>(std::move(beat)));
+    pulse->playAutomatically = true;
+    m->markCurrent = ring;
+    m->markFinished = Mark(g, "Check", {40, 40}, {48, 36}, Sprite::Circle().Painted(look::success, look::onDark, 3),
+                           {1, 1, 1, 1});
+    Mark(m->markFinished.get(), "Glyph", {24, 24}, {}, Sprite::MakeIcon(Icon::Check, 0.16f), look::onDark);
+    m->markLocked = Mark(g, "Lock", {48, 48}, {}, Sprite::MakeIcon(Icon::Lock, 0.12f), look::textMuted);
+    Text* number = Label(g, "Number", std::to_string(k + 1), look::headingSize, look::onPrimary, {100, 64}, {},
+                         TextAnchor::MiddleCenter, FontWeight::Heavy);
+    number->raycastTarget = false;
+    m->mileStoneText = number;
+    m->textObject = number->gameObject();
+    return m;
+}
+
+/// The player's marker: a pin over the milestone that bobs gently.
+GameObject* BuildMarker(GameObject* content) {
+    GameObject* mark = Node(content, "ProfileMark", {8, 8}, MapArtwork::OnContent(MapArtwork::MilestoneAt(0)), {0, 1});
+    GameObject* pin = Node(mark, "Pin", {96, 120}, {0, 116});
+    GameObject* point = Mark(pin, "Point", {30, 30}, {0, -40}, Sprite::RoundedRect(6), look::primary);
+    point->transform().setLocalRotation(45);
+    Mark(pin, "Head", {88, 88}, {0, 4}, Sprite::Circle().Painted(look::card, look::primary, 6), {1, 1, 1, 1})
+        ->GetComponent<Image>()
+        ->shadow = true;
+    Mark(pin, "Icon", {48, 48}, {0, 4}, Sprite::MakeIcon(Icon::User, 0.12f), look::accentText);
+    auto* bob = mark->AddComponent<Animation>();
+    AnimationClip c;
+    c.name = "mark_bob";
+    c.loop = true;
+    c.Curve("Pin", AnimProperty::PositionY, AnimationCurve({{0, 112, 0, 0}, {0.7f, 124, 0, 0}, {1.4f, 112, 0, 0}}));
+    bob->setClip(std::make_shared<const AnimationClip>(std::move(c)));
+    bob->playAutomatically = true;
+    return mark;
+}
+
+/// The scroll view and its tall content, under the heading bar.
+GameObject* BuildScroll(GameObject* screen, CareerPath* path) {
+    GameObject* view = screen->AddChild("Path");
+    view->SetSiblingIndex(0);  // under the heading bar
+    view->transform().Stretch(0, 0, 0, kHeadingHeight);
+    view->AddComponent<Image>()->color = Color{1, 1, 1, 0};  // takes the drags between the milestones
+    view->AddComponent<RectMask2D>();
+    path->pathCanvas = view->AddComponent<CanvasGroup>();
+    GameObject* content = Node(view, "Content", {MapArtwork::width, MapArtwork::Height()}, {0, 0}, {0.5f, 1});
+    content->transform().setPivot({0.5f, 1});
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->content = content;
+    path->contentScroll = scroll;
+    path->scrollRect = content;
+    return content;
+}
+
+void BuildPopup(GameContext& game, GameObject* screen, CareerPath* path) {
+    Popup popup = MakePopup(screen, "Popup", "", 560);
+    popup.title->key.clear();
+    path->popup = popup.root;
+    path->levelIndexText = popup.title->gameObject()->GetComponent<Text>();
+    auto top = [](Text* t) {
+        t->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
+        return t;
+    };
+    path->levelNameText = top(Label(popup.card, "Name", "", look::bodySize, look::textSecondary, {520, 44}, {0, -124},
+                                    TextAnchor::MiddleCenter, FontWeight::Heavy));
+    path->levelProgressText = top(Label(popup.card, "Progress", "", look::titleSize, look::accentText, {400, 84},
+                                        {0, -214}, TextAnchor::MiddleCenter, FontWeight::Heavy));
+    Text* detail = top(KeyLabel(popup.card, "Detail", "level_current", look::bodySize, look::textMuted, {520, 44},
+                                {0, -290}));
+    path->popupDetailText = detail->gameObject()->GetComponent<LanguageSetterText>();
+    path->levelFinishedColor = look::successText;
+    path->levelLockedColor = look::textMuted;
+    path->levelCurrentColor = look::accentText;
+    GameObject* play = Node(popup.card, "PlayButtons", {600, 120}, {0, 96}, {0.5f, 0});
+    game.ChangeScreen(PrimaryButton(play, "Play", "play", {}, 360), "Level");
+    GameObject* close = Node(popup.card, "CloseButtons", {600, 120}, {0, 96}, {0.5f, 0});
+    Ref<GameObject> root = popup.root;
+    Ref<CanvasGroup> input = path->pathCanvas;
+    auto closePopup = [root, input] {
+        if (GameObject* r = root.get()) r->SetActive(false);
+        if (CanvasGroup* g = input.get()) g->blocksRaycasts = g->interactable = true;
+    };
+    SecondaryButton(close, "Ok", "ok", {}, 360)->onClick.AddListener(closePopup);
+    popup.close->onClick.AddListener(closePopup);
+    path->popupPlayButtons = play;
+    path->popupCloseButtons = close;
+}
+
+/// The unlock's two buttons: one keeps every touch off the screen while it plays, the
+/// other takes the blocker away and leads back into the level.
+void BuildUnlockButtons(GameContext& game, GameObject* screen, CareerPath* path) {
+    GameObject* blocker = screen->AddChild("InputBlock");
+    blocker->transform().Stretch();
+    blocker->AddComponent<Image>()->color = Color{1, 1, 1, 0};
+    blocker->SetActive(false);
+    GameObject* holder = screen->AddChild("UnlockButtons");
+    holder->SetActive(false);  // pressed by the map itself, never seen
+    Ref<GameObject> block = blocker;
+    Button* close = holder->AddChild("CloseRaycast")->AddComponent<Button>();
+    close->onClick.AddListener([block] {
+        if (GameObject* b = block.get()) b->SetActive(true);
+    });
+    Button* next = holder->AddChild("ContinueGame")->AddComponent<Button>();
+    next->onClick.AddListener([block] {
+        if (GameObject* b = block.get()) b->SetActive(false);
+    });
+    game.ChangeScreen(next, "Level");
+    path->closeRaycast = close;
+    path->continueGame = next;
+}
+
+}  // namespace
 
 void MapPanel::Build(GameContext& game) {
     GameObject* screen = game.AddHeadedScreen("Map", "map_title");
-    auto* list = screen->AddComponent<CareerSectionList>();
-    list->finishedColor = look::successText;
-    list->currentColor = look::accentText;
-    list->lockedColor = look::textMuted;
-    list->finishedBadge = look::success;
-    list->currentBadge = look::primary;
-    list->lockedBadge = look::tileWaiting;
-    constexpr float rowHeight = 112, top = 148;
-    int first = 1;
-    for (int s = 0; s < 8; ++s) {
-        // The most difficult section at the top: the player climbs the map.
-        float y = -top - float(7 - s) * rowHeight;
-        Image* card = Card(screen, "Section" + std::to_string(s + 1), {656, rowHeight - 16}, {0, y}, {0.5f, 1});
-        card->transform().setPivot({0.5f, 1});
-        GameObject* c = card->gameObject();
-        GameObject* badge = Tile(c, "Badge", std::to_string(s + 1), 84, {64, 0}, 0);
-        badge->transform().setAnchors({0, 0.5f}, {0, 0.5f});
-        Text* name = KeyLabel(c, "Name", "career_level_" + std::to_string(s), look::bodySize, look::textDark,
-                              {330, 44}, {290, 18}, TextAnchor::MiddleLeft, FontWeight::Heavy);
-        name->gameObject()->transform().setAnchors({0, 0.5f}, {0, 0.5f});
-        int last = Global::careerPathEdges[size_t(s)];
-        Text* range = Label(c, "Levels", std::to_string(first) + " – " + std::to_string(last), look::smallSize,
-                            look::textSecondary, {330, 34}, {290, -24}, TextAnchor::MiddleLeft);
-        range->gameObject()->transform().setAnchors({0, 0.5f}, {0, 0.5f});
-        Text* state = Label(c, "State", "", look::smallSize, look::textSecondary, {180, 40}, {-110, 0},
-                            TextAnchor::MiddleRight, FontWeight::Heavy);
-        state->gameObject()->transform().setAnchors({1, 0.5f}, {1, 0.5f});
-        list->rows.push_back({card, badge->FindBuilt("Face")->GetComponent<Image>(), state});
-        first = last + 1;
-    }
-    game.ChangeScreen(PrimaryButton(screen, "Continue", "continue", {0, 72}, 440, {0.5f, 0}), "Level");
+    auto* path = screen->AddComponent<CareerPath>();
+    path->markMovementSpeed = 3.0f;  // about 1.5 s from one milestone to the next
+    GameObject* content = BuildScroll(screen, path);
+    MapArtwork::Bands(content);
+    MapArtwork::Trail(content);
+    MapArtwork::Decorations(content);
+    MapArtwork::Banners(content);
+    MapArtwork::Summit(content);
+    ClipRef switchClip = MilestoneSwitchClip();
+    for (int k = 0; k < int(Global::careerPathChapters.size()); ++k)
+        path->mileStones.emplace_back(BuildMilestone(content, k, switchClip));
+    GameObject* mark = BuildMarker(content);
+    path->profileMark = mark;
+    path->profileMarkRect = mark;
+    BuildUnlockButtons(game, screen, path);
+    BuildPopup(game, screen, path);
 }
 
 }  // namespace hh

@@ -1,6 +1,8 @@
 #pragma once
-// The career map screen: the eight sections with their levels, finished, current or
-// locked. The career map with its chapters and milestones replaces the list.
+// The career map screen: the 35 chapters as milestones on a winding trail up a tall
+// scroll, banded by the eight sections, the player's marker, the chapter popup, and the
+// two hidden buttons the unlock presses: one that keeps touches off the map while it
+// plays, one that leads back into the level.
 namespace hh {
 
 struct GameContext;

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "game/app/UtilScript.h"
 #include "game/economy/Market.h"
+#include "game/career/CareerPath.h"
 #include "game/puzzle/CareerManager.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/Letter.h"
@@ -104,7 +105,8 @@ void AutoPlayer::ReportProgress(int counter) {
     lastCounter_ = counter;
     levelStartedAt_ = gameSeconds;
     helpTriedThisLevel_ = false;
-    if (levelsSolved >= levelsToPlay) Finish();
+    // A chapter end first goes through the map and back.
+    if (levelsSolved >= levelsToPlay) finishPending_ = true;
 }
 
 /// After a drag: the word must have been taken (or the hive completed on its own).
@@ -176,6 +178,11 @@ void AutoPlayer::Update() {
     int counter = UtilScript::GetCareerLevelReal();
     if (counter != lastCounter_) ReportProgress(counter);
     if (finished || Shown(transition)) return;
+    CareerPath* map = careerMap.get();
+    bool onMap = map && map->gameObject()->activeInHierarchy();
+    if (unlockSeen_ && !onMap) CheckUnlock();
+    if (finishPending_ && !onMap && Global::careerMilestoneReached == 0) Finish();
+    if (finished) return;
     if (diamondsAtStart < 0) diamondsAtStart = Global::diamond();
     if (Button* close = InterstitialClose()) {
         ++interstitialsClosed;
@@ -193,6 +200,8 @@ void AutoPlayer::Update() {
         }
     if (Shown(tutorialScreen)) {
         PlayTutorial();
+    } else if (onMap) {
+        UseMap();
     } else if (Shown(menuScreen)) {
         ReportTutorial();
         Tap(playButton.get());
@@ -302,6 +311,36 @@ void AutoPlayer::ReportTutorial() {
                 "finished %s\n",
                 tutorialSteps, tutorialWords, tutorialHints, tutorialPasses,
                 Global::is_tut_game_finished() == 1 ? "yes" : "no");
+}
+
+void AutoPlayer::UseMap() {
+    CareerPath* map = careerMap.get();
+    if (map->Unlocking()) {
+        unlockSeen_ = true;
+        return;
+    }
+    Button* play = mapPlayButton.get();
+    if (play && play->gameObject()->activeInHierarchy()) {
+        Tap(play);
+    } else if (ItemMilestone* current = map->GetCurrentLevel() >= 0 ? map->mileStones[size_t(map->GetCurrentLevel())].get()
+                                                                      : nullptr) {
+        Tap(current->gameObject()->GetComponent<Button>());
+    }
+    settleFrames_ = 2;
+}
+
+void AutoPlayer::CheckUnlock() {
+    unlockSeen_ = false;
+    CareerPath* map = careerMap.get();
+    int k = map->GetCurrentLevel();
+    auto stateOf = [map](int i) { return map->mileStones[size_t(i)]->state; };
+    if (k < 1 || stateOf(k - 1) != ItemMilestone::State::Finished || stateOf(k) != ItemMilestone::State::Current ||
+        Global::careerMilestoneReached != 0) {
+        Fail("level " + std::to_string(lastCounter_) + ": the map did not unlock chapter " + std::to_string(k + 1));
+        return;
+    }
+    ++chapterEnds;
+    std::printf("autoplay: chapter %d finished on the map, chapter %d opened\n", k, k + 1);
     std::fflush(stdout);
 }
 
@@ -309,8 +348,9 @@ std::string AutoPlayer::Summary() const {
     char line[256];
     std::snprintf(line, sizeof line,
                   "%d levels solved (from level %d), %d words entered, %d hints, %d passes, %d interstitials closed, "
-                  "%.0f s of game time%s",
-                  levelsSolved, startLevel + 1, wordsEntered, hintsUsed, passesUsed, interstitialsClosed, gameSeconds,
+                  "%d chapter ends on the map, %.0f s of game time%s",
+                  levelsSolved, startLevel + 1, wordsEntered, hintsUsed, passesUsed, interstitialsClosed, chapterEnds,
+                  gameSeconds,
                   failed ? " - stopped at an error" : "");
     return line + MarketSummary();
 }

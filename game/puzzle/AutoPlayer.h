@@ -2,12 +2,15 @@
 // The built-in player: from the main menu it presses play and solves career levels
 // with real pointer events, a drag along each word's tiles frame by frame through
 // the event system; it takes a hint now and then and a pass now and then when the
-// stock allows, and dismisses what the career brings up on the way (the map, the
-// new-section announcement, the rate popup, the wheel). When a help is due and its
-// stock is out, it buys more in the market through the out-of-stock popup and the
-// market's own buttons, if the diamonds allow. A first run's tutorial it plays
-// through: it taps on at the reading steps, drags along the tiles under the pointing
-// hand, and tries the hint and the pass once each is revealed. It stops at
+// stock allows, and dismisses what the career brings up on the way (the new-section
+// announcement, the rate popup, the wheel). When a help is due and its stock is out, it
+// buys more in the market through the out-of-stock popup and the market's own buttons,
+// if the diamonds allow. A first run's tutorial it plays through: it taps on at the
+// reading steps, drags along the tiles under the pointing hand, and tries the hint and
+// the pass once each is revealed. At a chapter end it watches the map's unlock lead back
+// into the game by itself and checks that the finished chapter and the new one show so;
+// a map opened otherwise is left by the current chapter's popup and its play button, as
+// a finger would. It stops at
 // the first error: a word it cannot enter, a level that does not finish, or a log
 // line marked as an error (which is also what a throwing frame writes).
 #include <deque>
@@ -24,6 +27,7 @@ class CareerManager;
 class CareerTutManager;
 class ManagerBase;
 class TutorialManager;
+class CareerPath;
 
 class AutoPlayer : public Component {
 public:
@@ -53,11 +57,13 @@ public:
     Ref<CareerTutManager> tutorialBoard;
     Ref<TutorialManager> tutorial;
     Ref<Button> tutorialStepButton, tutorialHintButton, tutorialPassButton;
+    Ref<CareerPath> careerMap;
+    Ref<Button> mapPlayButton;  // the current chapter's popup: play
 
     // What happened, for the summary.
     bool finished = false, failed = false;
     std::string failure;
-    int levelsSolved = 0, wordsEntered = 0, hintsUsed = 0, passesUsed = 0, startLevel = 0;
+    int levelsSolved = 0, wordsEntered = 0, hintsUsed = 0, passesUsed = 0, startLevel = 0, chapterEnds = 0;
     int hintsBought = 0, passesBought = 0, diamondsSpent = 0, diamondsAtStart = -1;
     int tutorialSteps = 0, tutorialWords = 0, tutorialHints = 0, tutorialPasses = 0;
     bool tutorialFinished = false;
@@ -93,6 +99,10 @@ private:
     Button* InterstitialClose() const;
     void Drag(const std::vector<std::string>& tiles);
     void PlayLevel();
+    /// On the map: waits for an unlock, or leaves through the current chapter's popup.
+    void UseMap();
+    /// After an unlock led back: the chapter before the new one is finished, the new one current.
+    void CheckUnlock();
     void ReportProgress(int counter);
     bool CheckEnteredWord();
     static bool HiveInPlayMoving(const ManagerBase& board);
@@ -128,6 +138,7 @@ private:
     int pendingQuantity_ = 0, pendingCost_ = 0;
     bool tutorialSeen_ = false;
     double tutorialStartedAt_ = 0;
+    bool unlockSeen_ = false, finishPending_ = false;
 };
 
 }  // namespace hh

@@ -181,16 +181,18 @@ void CareerManager::SetCareerLevel(bool isPassUsed) {
         latestSection = section;
         if (Maintainer* m = Maintainer::Instance) m->NewMapPopup(true, section);
     }
-    if (Global::IsChapterEnd(a + 1)) {
+    bool chapterEnd = Global::IsChapterEnd(a + 1);
+    if (chapterEnd) {
         Global::careerMilestoneReached = UtilScript::GetMilestoneIndex(next);
         UtilScript::Log(name(), "New Milestone Reached: " + std::to_string(Global::careerMilestoneReached) +
                                     ", Current Level: " + std::to_string(next));
-        if (Button* b = mapButton.get()) b->Press();
     }
     if (Global::tempClientLanguage == Global::languages[0]) Global::setCareer_level_real_en(Global::career_level_real_en() + 1);
     else if (Global::tempClientLanguage == Global::languages[1])
         Global::setCareer_level_real_tr(Global::career_level_real_tr() + 1);
     Global::setScore(Global::score() + 1);
+    // The map reads the counter when it comes up: it is pressed once the counter counts the solve.
+    if (Button* b = mapButton.get(); b && chapterEnd) b->Press();
 }
 
 void CareerManager::CheckInterstitial() {

@@ -184,7 +184,7 @@ TEST_F(CareerFlow, AChapterEndOpensTheMapAndANewSectionItsAnnouncement) {
     EXPECT_EQ(Global::careerMilestoneReached, 1);
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 60));
     EXPECT_FALSE(game.Shown("TopOrder/NewMapPopup")) << "level 4 is in the same section";
-    game.Tap("Screens/Map/Continue");
+    // The map plays the unlock and leads back by itself.
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Level") && !career()->isWaitingActive; }))
         << "level " << game.Shown("Screens/Level") << " map " << game.Shown("Screens/Map") << " clouds "
         << game.Shown("Clouds") << " waiting " << career()->isWaitingActive;
@@ -205,7 +205,8 @@ TEST_F(CareerFlow, AChapterEndOpensTheMapAndANewSectionItsAnnouncement) {
     // Opened at level 10 itself, the screen already counts section 1: no announcement.
     game.Tap("TopOrder/NewMapPopup/Card/Continue");
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 60));
-    game.Tap("Screens/Map/HeadingBar/Back");
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Level") && !game.Shown("Clouds"); }));
+    game.Tap("Screens/Level/HeadingBar/Back");
     StartAt(9);
     SolveLevel();
     EXPECT_FALSE(game.Shown("TopOrder/NewMapPopup"));
@@ -250,9 +251,9 @@ TEST_F(CareerFlow, APassSkipsTheLevelAndTenOfThemBringUpTheWheel) {
     for (int i = 0; i < 9; ++i) {
         ASSERT_TRUE(game.WaitUntil([this] { return !career()->isWaitingActive; }));
         career()->UsePass();
-        // Level 3 closes a chapter: the map comes up and leads back.
+        // Level 3 closes a chapter: the map comes up and leads back by itself.
         if (game.WaitUntil([this] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 40))
-            game.Tap("Screens/Map/Continue");
+            ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Level") && !game.Shown("Clouds"); }));
     }
     EXPECT_FALSE(game.Shown("Screens/Wheel"));
     EXPECT_EQ(Global::totalPassedLevelForSpinWheel, 9);

@@ -46,7 +46,8 @@ public:
 
 class GameLaunch {
 public:
-    explicit GameLaunch(std::string language = "en") : language_(std::move(language)) {
+    /// `window` is the window's size in pixels (0 x 0: the game's default).
+    explicit GameLaunch(std::string language = "en", Vec2 window = {}) : language_(std::move(language)), window_(window) {
         folder_ = std::filesystem::temp_directory_path() /
                   ("hexhunt_launch_" + std::to_string(getpid()) + "_" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -65,6 +66,8 @@ public:
         options.headless = true;
         options.dataDir = folder_.string();
         options.lang = language_;
+        options.width = int(window_.x);
+        options.height = int(window_.y);
         options.appServices = &app;
         game = std::make_unique<hh::Launch>(std::move(options));
         std::string error;
@@ -162,6 +165,7 @@ public:
 
 private:
     std::string language_;
+    Vec2 window_;
     std::filesystem::path folder_;
 };
 

@@ -1,0 +1,26 @@
+#include "game/career/AnimCareerItem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+
+namespace hh {
+
+AnimCareerItem::AnimCareerItem() {
+    RegisterMethod("PlayAnimation", [this] { PlayAnimation(); });
+}
+
+void AnimCareerItem::Awake() { animObject = gameObject()->GetComponent<Animation>(); }
+
+void AnimCareerItem::OnEnable() {
+    if (type == Type::Wave) Invoke("PlayAnimation", 4.0f);
+    else PlayAnimation();
+}
+
+void AnimCareerItem::PlayAnimation() {
+    Animation* a = animObject.get();
+    if (!a) return;
+    if (type == Type::Wave) a->setClip(a->GetClip(Random::Range(0, 2) == 1 ? "career_wave_scale_1" : "career_wave_scale_2"));
+    a->Play();
+}
+
+}  // namespace hh

@@ -1,0 +1,240 @@
+#include "scene/MapArtwork.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animation.h"
+#include "engine/ui/Image.h"
+#include "game/career/AnimCareerItem.h"
+#include "game/career/CareerPath.h"
+#include "game/state/Global.h"
+#include "scene/Look.h"
+#include "scene/Widgets.h"
+
+namespace hh {
+
+namespace {
+
+using namespace widgets;
+
+constexpr int kChapters = int(Global::careerPathChapters.size());
+constexpr float kStep = 190;        // between two milestones
+constexpr float kBannerGap = 170;   // the room of a section's banner below its first milestone
+constexpr float kBottom = kStep / 2 + kBannerGap;
+constexpr float kTop = 360;         // above the last milestone: the summit
+constexpr int kFirstChapter[8] = {0, 3, 6, 10, 15, 20, 25, 30};
+
+/// A picture on the content at a point (x from the left, height from the bottom).
+Image* Picture(GameObject* parent, std::string name, Vec2 size, Vec2 at, Sprite sprite, Color color) {
+    GameObject* g = Node(parent, std::move(name), size, MapArtwork::OnContent(at), {0, 1});
+    auto* image = g->AddComponent<Image>();
+    image->sprite = std::move(sprite);
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+/// A picture inside a decoration, relative to its centre.
+Image* Part(GameObject* parent, std::string name, Vec2 size, Vec2 at, Sprite sprite, Color color) {
+    auto* image = Node(parent, std::move(name), size, at)->AddComponent<Image>();
+    image->sprite = std::move(sprite);
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+Color Faded(Color c, float alpha) { return c.WithAlpha(alpha); }
+
+/// A smooth loop through the values, evenly spread over the period, ending where it began.
+AnimationCurve Loop(float period, std::vector<float> values) {
+    std::vector<Keyframe> keys;
+    values.push_back(values.front());
+    for (size_t i = 0; i < values.size(); ++i)
+        keys.push_back({period * float(i) / float(values.size() - 1), values[i], 0, 0});
+    return AnimationCurve(std::move(keys));
+}
+
+/// Makes `g` a decoration of the given type playing `clip` (looped) each time it is shown.
+void Animate(GameObject* g, AnimCareerItem::Type type, std::vector<AnimationClip> clips) {
+    auto* motion = g->AddComponent<Animation>();
+    std::string first = clips.front().name;
+    for (AnimationClip& c : clips) {
+        c.loop = true;
+        motion->AddClip(std::make_shared<const AnimationClip>(std::move(c)));
+    }
+    motion->setClip(motion->GetClip(first));
+    g->AddComponent<AnimCareerItem>()->type = type;
+}
+
+void Bee(GameObject* content, Vec2 at, float phase) {
+    GameObject* bee = Node(content, "Bee", {80, 60}, MapArtwork::OnContent(at), {0, 1});
+    Part(bee, "WingBack", {26, 26}, {-6, 18}, Sprite::Circle(), Faded(look::onDark, 0.85f));
+    Part(bee, "WingFront", {26, 26}, {10, 20}, Sprite::Circle(), Faded(look::onDark, 0.9f));
+    Part(bee, "Body", {50, 38}, {0, 0}, Sprite::RoundedRect(19).Painted(look::primary, look::primaryPressed, 2), {1, 1, 1, 1});
+    for (float x : {-6.0f, 8.0f}) Part(bee, "Stripe", {6, 30}, {x, 0}, Sprite::RoundedRect(3), look::textDark);
+    Part(bee, "Eye", {8, 8}, {19, 4}, Sprite::Circle(), look::textDark);
+    AnimationClip fly;
+    fly.name = "career_bee";
+    float period = 3.2f + phase;
+    fly.Offset(AnimProperty::PositionY, Loop(period, {0, 10, 0, -8}));
+    fly.Offset(AnimProperty::PositionX, Loop(period * 2, {0, 18, 0, -18}));
+    Animate(bee, AnimCareerItem::Type::Duck, {fly});
+}
+
+void Pond(GameObject* content, Vec2 at) {
+    GameObject* pond = Node(content, "Pond", {170, 76}, MapArtwork::OnContent(at), {0, 1});
+    Part(pond, "Water", {170, 76}, {}, Sprite::RoundedRect(38).Painted(Color::Hex(0xA8DCF2), Color::Hex(0x7CC6E8), 3),
+         {1, 1, 1, 1});
+    Part(pond, "Shine", {60, 12}, {-30, 16}, Sprite::RoundedRect(6), Faded(look::onDark, 0.7f));
+    const char* ripples[] = {"Ripple1", "Ripple2"};
+    for (const char* r : ripples)
+        Part(pond, r, {110, 40}, {12, -6}, Sprite::RoundedRect(20).Painted({1, 1, 1, 0}, look::onDark, 3), {1, 1, 1, 1});
+    std::vector<AnimationClip> clips;
+    for (int i = 0; i < 2; ++i) {
+        AnimationClip c;
+        c.name = "career_wave_scale_" + std::to_string(i + 1);
+        std::string ripple = ripples[i], other = ripples[1 - i];
+        c.Curve(ripple, AnimProperty::Scale, AnimationCurve::EaseOut(0, 0.4f, 2.4f, 1.1f));
+        c.Curve(ripple, AnimProperty::Alpha, AnimationCurve::Points({{0, 0}, {0.4f, 0.9f}, {2.4f, 0}}));
+        c.Curve(other, AnimProperty::Alpha, AnimationCurve::Constant(0));
+        clips.push_back(std::move(c));
+    }
+    Animate(pond, AnimCareerItem::Type::Wave, std::move(clips));
+}
+
+void Cloud(GameObject* content, Vec2 at, float drift) {
+    GameObject* cloud = Node(content, "Cloud", {170, 80}, MapArtwork::OnContent(at), {0, 1});
+    Color white = Faded(look::onDark, 0.92f);
+    Part(cloud, "Base", {170, 44}, {0, -14}, Sprite::RoundedRect(22), white);
+    Part(cloud, "PuffLeft", {64, 64}, {-40, 4}, Sprite::Circle(), white);
+    Part(cloud, "PuffTop", {84, 84}, {8, 12}, Sprite::Circle(), white);
+    Part(cloud, "PuffRight", {56, 56}, {52, 0}, Sprite::Circle(), white);
+    AnimationClip c;
+    c.name = "career_cloud";
+    c.Offset(AnimProperty::PositionX, Loop(14, {0, drift, 0, -drift}));
+    Animate(cloud, AnimCareerItem::Type::Cloud, {c});
+}
+
+void Flower(GameObject* content, Vec2 at, Color petals) {
+    GameObject* f = Node(content, "Flower", {64, 64}, MapArtwork::OnContent(at), {0, 1});
+    Part(f, "Stem", {6, 34}, {0, -26}, Sprite::RoundedRect(3), Color::Hex(0x7FB069));
+    for (int i = 0; i < 5; ++i) {
+        float a = float(i) * 6.2831853f / 5;
+        Part(f, "Petal", {26, 26}, {std::sin(a) * 15, std::cos(a) * 15}, Sprite::Circle(), petals);
+    }
+    Part(f, "Heart", {20, 20}, {}, Sprite::Circle(), look::primary);
+}
+
+void Honeycomb(GameObject* content, Vec2 at, Color tint) {
+    GameObject* comb = Node(content, "Honeycomb", {120, 100}, MapArtwork::OnContent(at), {0, 1});
+    const Vec2 cells[] = {{-26, -15}, {26, -15}, {0, 30}};
+    for (Vec2 p : cells)
+        Part(comb, "Cell", {56, 48}, p, Sprite::Hexagon(0.16f).Painted(Faded(tint, 0.55f), Faded(look::primaryPressed, 0.5f), 3),
+             {1, 1, 1, 1});
+}
+
+}  // namespace
+
+float MapArtwork::Height() {
+    return MilestoneAt(kChapters - 1).y + kTop;
+}
+
+Vec2 MapArtwork::MilestoneAt(int k) {
+    float y = kBottom + float(k) * kStep + float(CareerPath::SectionOfChapter(k)) * kBannerGap;
+    return {360 + 178 * std::sin(0.95f * float(k)), y};
+}
+
+float MapArtwork::SectionBottom(int s) {
+    return s <= 0 ? 0 : MilestoneAt(kFirstChapter[s]).y - kStep / 2 - kBannerGap;
+}
+
+float MapArtwork::TrailX(float height) {
+    int k = 0;
+    while (k < kChapters - 1 && MilestoneAt(k + 1).y < height) ++k;
+    Vec2 a = MilestoneAt(k), b = MilestoneAt(std::min(k + 1, kChapters - 1));
+    float t = b.y > a.y ? std::clamp((height - a.y) / (b.y - a.y), 0.0f, 1.0f) : 0;
+    return a.x + (b.x - a.x) * (0.5f - 0.5f * std::cos(t * 3.14159265f));
+}
+
+void MapArtwork::Bands(GameObject* content) {
+    for (int s = 0; s < 8; ++s) {
+        float bottom = SectionBottom(s), top = s == 7 ? Height() : SectionBottom(s + 1);
+        Image* band = Picture(content, "Band" + std::to_string(s + 1), {width, top - bottom},
+                              {width / 2, (top + bottom) / 2}, Sprite{}, Faded(look::sections[s], 0.10f + 0.04f * float(s % 2)));
+        // A soft seam where the section begins.
+        Part(band->gameObject(), "Seam", {width, 6}, {0, -(top - bottom) / 2 + 3}, Sprite{}, Faded(look::sections[s], 0.35f));
+    }
+}
+
+void MapArtwork::Trail(GameObject* content) {
+    // Through the milestones on a smooth curve (each span eased sideways), sampled along its
+    // length: a broad pale band of overlapping discs with honey stepping stones on it.
+    std::vector<Vec2> points;
+    for (float h = 40; h < Height() - kTop + 150; h += 4) points.push_back({TrailX(h), h});
+    GameObject* trail = Node(content, "Trail", {width, Height()}, {0, 0}, {0.5f, 1});
+    trail->transform().setPivot({0.5f, 1});
+    float sinceBand = 1e9f, sinceStone = 0;
+    int stone = 0;
+    for (size_t i = 1; i < points.size(); ++i) {
+        float d = Vec2::Distance(points[i], points[i - 1]);
+        sinceBand += d;
+        sinceStone += d;
+        if (sinceBand >= 14) {
+            Picture(trail, "Band", {48, 48}, points[i], Sprite::Circle(), Faded(look::card, 0.85f));
+            sinceBand = 0;
+        }
+        if (sinceStone >= 40) {
+            Picture(trail, "Stone", {16, 14}, points[i], Sprite::Hexagon(0.2f), Faded(look::primary, 0.75f))
+                ->gameObject()->transform().setLocalRotation(float(stone++ % 2) * 30);
+            sinceStone = 0;
+        }
+    }
+}
+
+void MapArtwork::Decorations(GameObject* content) {
+    static const Color petals[] = {look::spins, look::onDark, Color::Hex(0xF7C75B), look::passes};
+    for (int k = 0; k < kChapters; ++k) {
+        float h = MilestoneAt(k).y + kStep / 2;
+        float x = TrailX(h) < width / 2 ? 585 : 135;
+        float wobble = 18 * std::sin(float(k) * 2.1f);
+        Vec2 at{x + wobble, h};
+        switch (k % 5) {
+            case 0: Flower(content, at, petals[size_t(k) % 4]); Flower(content, at + Vec2{46, -24}, petals[size_t(k + 1) % 4]); break;
+            case 1: Bee(content, at, float(k % 3) * 0.4f); break;
+            case 2: Honeycomb(content, at, look::sections[size_t(CareerPath::SectionOfChapter(k))]); break;
+            case 3: Pond(content, at); break;
+            default: Flower(content, at, petals[size_t(k) % 4]); break;
+        }
+        if (k % 3 == 1) Cloud(content, {width - x + wobble, MilestoneAt(k).y + 24}, 26 + float(k % 4) * 6);
+    }
+}
+
+void MapArtwork::Summit(GameObject* content) {
+    Vec2 at{width / 2, Height() - 150};
+    Picture(content, "SummitGlow", {230, 230}, at, Sprite::Circle(), Faded(look::onDark, 0.6f));
+    Picture(content, "Summit", {190, 164}, at, Sprite::Hexagon(0.14f).Painted(look::primary, look::primaryPressed, 6),
+            {1, 1, 1, 1})->shadow = true;
+    Picture(content, "Trophy", {96, 96}, at, Sprite::MakeIcon(Icon::Trophy, 0.12f), look::onPrimary);
+}
+
+void MapArtwork::Banners(GameObject* content) {
+    for (int s = 0; s < 8; ++s) {
+        Vec2 at{width / 2, SectionBottom(s) + (s == 0 ? kBottom - kStep / 2 : kBannerGap) / 2};
+        Image* card = Card(content, "Banner" + std::to_string(s + 1), {500, 96}, OnContent(at), {0, 1});
+        card->raycastTarget = false;
+        GameObject* c = card->gameObject();
+        bool dark = s >= 4;  // the dusk colours take a white number
+        GameObject* emblem = Node(c, "Emblem", {76, 66}, {56, 0}, {0, 0.5f});
+        auto* hex = emblem->AddComponent<Image>();
+        hex->sprite = Sprite::Hexagon(0.14f).Painted(look::sections[s]);
+        hex->raycastTarget = false;
+        Label(emblem, "Number", std::to_string(s + 1), look::bodySize, dark ? look::onDark : look::onPrimary, {60, 50}, {},
+              TextAnchor::MiddleCenter, FontWeight::Heavy)->raycastTarget = false;
+        Text* name = KeyLabel(c, "Name", "career_level_" + std::to_string(s), look::bodySize + 4, look::textDark,
+                              {380, 60}, {40, 0}, TextAnchor::MiddleCenter, FontWeight::Heavy);
+        name->raycastTarget = false;
+    }
+}
+
+}  // namespace hh

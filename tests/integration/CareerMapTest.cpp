@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "GameLaunch.h"
+#include "game/app/UtilScript.h"
+#include "game/career/CareerPath.h"
+#include "game/puzzle/AutoPlayer.h"
+#include "scene/GameScene.h"
+
+namespace hh::test {
+
+namespace {
+
+using State = ItemMilestone::State;
+
+/// The counter at a chapter's edges and the chapter that is current then.
+struct Edge {
+    int counter, chapter;
+};
+constexpr Edge kEdges[] = {{0, 0},   {2, 0},   {3, 1},     {9, 2},     {10, 3},    {49, 9},
+                           {50, 10}, {1399, 33}, {1400, 34}, {1499, 34}, {1500, 34}};
+
+/// A returning player (the tutorial done) who opens the career map.
+class CareerMap : public ::testing::Test {
+protected:
+    explicit CareerMap(Vec2 window = {}) : game("en", window) { game.Tap("Screens/Tutorial/Skip"); }
+    CareerPath* map() const { return game.Find("Screens/Map")->GetComponent<CareerPath>(); }
+    ItemMilestone* milestone(int k) const { return map()->mileStones[size_t(k)].get(); }
+    bool MapReady() const { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }
+    /// From the main menu, at a counter.
+    void OpenMapAt(int counter) {
+        Global::setCareer_level_real_en(counter);
+        game.Tap("Screens/MainMenu/Buttons/Map", 0);
+        ASSERT_TRUE(game.WaitUntil([this] { return MapReady(); }, 120));
+    }
+    void BackToMenu() {
+        game.Tap("Screens/Map/HeadingBar/Back", 0);
+        ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/MainMenu") && !game.Shown("Clouds"); }, 120));
+    }
+    static Vec2 Centre(GameObject* g) {
+        Vec2 c[4];
+        g->transform().GetWorldCorners(c);
+        return (c[0] + c[2]) * 0.5f;
+    }
+    /// How far the milestone lies from the middle of the map's view, in world pixels.
+    float OffCentre(int k) const { return Centre(milestone(k)->gameObject()).y - Centre(game.Find("Screens/Map/Path")).y; }
+    float MarkToMilestone(int k) const {
+        return Vec2::Distance(map()->profileMark->transform().position().xy(), milestone(k)->transform().position().xy());
+    }
+    /// The look the milestone shows, read from its picture.
+    State Look(int k) const {
+        const Sprite& s = milestone(k)->mileStoneImage->sprite;
+        return s == milestone(k)->mileStoneSpriteLocked ? State::Locked
+               : s == milestone(k)->mileStoneSpriteCurrent ? State::Current
+                                                           : State::Finished;
+    }
+    /// At every chapter edge: the states and looks, the marker, and the current chapter centred.
+    void ExpectStatesAndCentring(const char* window) {
+        for (Edge e : kEdges) {
+            SCOPED_TRACE(std::string(window) + " counter " + std::to_string(e.counter));
+            OpenMapAt(e.counter);
+            for (int k = 0; k < 35; ++k) {
+                State want = k < e.chapter ? State::Finished : k == e.chapter ? State::Current : State::Locked;
+                EXPECT_EQ(milestone(k)->state, want) << "chapter " << k + 1;
+                EXPECT_EQ(Look(k), want) << "chapter " << k + 1;
+            }
+            EXPECT_LT(MarkToMilestone(e.chapter), 1) << "the marker is on the current chapter";
+            float n = Global::careerPathScrollYPositions[size_t(e.chapter)];
+            if (e.chapter >= 3 && e.chapter <= 31) EXPECT_TRUE(n > 0 && n < 1) << n << ": the middle chapters can be centred";
+            if (n > 0 && n < 1) EXPECT_NEAR(OffCentre(e.chapter), 0, 1) << "centred in the view";
+            else EXPECT_EQ(n, e.chapter < 17 ? 0.0f : 1.0f) << "near an end the scroll rests at that end";
+            EXPECT_NEAR(map()->contentScroll->normalizedPosition().y, n, 0.001);
+            BackToMenu();
+        }
+    }
+
+    GameLaunch game;
+};
+
+class CareerMapOnATallPhone : public CareerMap {
+protected:
+    CareerMapOnATallPhone() : CareerMap({1080, 2400}) {}
+};
+
+}  // namespace
+
+TEST_F(CareerMap, MilestoneStatesAtTheChapterEdgesWithTheCurrentOneCentred) { ExpectStatesAndCentring("540x960"); }
+
+TEST_F(CareerMapOnATallPhone, MilestoneStatesAtTheChapterEdgesWithTheCurrentOneCentred) {
+    ExpectStatesAndCentring("1080x2400");
+}
+
+TEST_F(CareerMap, TheChapterPopupTellsNumberSectionProgressAndStateAndClosesAgain) {
+    struct Case {
+        int counter, chapter;
+        const char *title, *progress, *detailKey;
+        Color color;
+        bool playable;
+    };
+    CareerPath* m = map();
+    const Case cases[] = {
+        {0, 0, "Chapter 1", "0/3", "level_current", m->levelCurrentColor, true},
+        {0, 1, "Chapter 2", "0/3", "level_locked", m->levelLockedColor, false},
+        {75, 10, "Chapter 11", "20/20", "level_finished", m->levelFinishedColor, false},
+        {75, 11, "Chapter 12", "5/20", "level_current", m->levelCurrentColor, true},
+        {1500, 34, "Chapter 35", "100/100", "level_current", m->levelCurrentColor, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title + std::string(" at ") + std::to_string(c.counter));
+        OpenMapAt(c.counter);
+        m->Snap(c.chapter);
+        game.Frames(1);
+        game.Tap("Screens/Map/Path/Content/Milestone" + std::to_string(c.chapter + 1), 15);
+        ASSERT_TRUE(game.Shown("Screens/Map/Popup"));
+        EXPECT_FALSE(m->pathCanvas->blocksRaycasts) << "the map under the popup takes no touch";
+        EXPECT_EQ(game.TextOf("Screens/Map/Popup/Card/Title"), c.title);
+        EXPECT_EQ(game.TextOf("Screens/Map/Popup/Card/Name"),
+                  Language::Get("career_level_" + std::to_string(CareerPath::SectionOfChapter(c.chapter))));
+        EXPECT_EQ(game.TextOf("Screens/Map/Popup/Card/Progress"), c.progress);
+        EXPECT_EQ(game.TextOf("Screens/Map/Popup/Card/Detail"), Language::Get(c.detailKey));
+        EXPECT_EQ(game.Find("Screens/Map/Popup/Card/Progress")->GetComponent<Text>()->color, c.color);
+        EXPECT_EQ(game.Shown("Screens/Map/Popup/Card/PlayButtons"), c.playable);
+        EXPECT_EQ(game.Shown("Screens/Map/Popup/Card/CloseButtons"), !c.playable);
+        game.Tap("Screens/Map/Popup/Card/Close", 15);
+        EXPECT_FALSE(game.Shown("Screens/Map/Popup"));
+        EXPECT_TRUE(m->pathCanvas->blocksRaycasts);
+        BackToMenu();
+    }
+    // The current chapter's play button opens its level.
+    OpenMapAt(4);
+    game.Tap("Screens/Map/Path/Content/Milestone2", 15);
+    game.Tap("Screens/Map/Popup/Card/PlayButtons/Play", 0);
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Level") && !game.Shown("Clouds"); }, 120));
+    EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 5");
+}
+
+TEST_F(CareerMap, AChapterEndPlaysTheUnlockStepByStepAndLeadsBackIntoTheNextLevel) {
+    Global::setPass(3);
+    Global::setCareer_level_real_en(34);  // level 35 closes chapter 8
+    ASSERT_TRUE(game.OpenLevel());
+    if (game.Shown("RateUsPopup")) game.Tap("RateUsPopup/Card/Later");  // asked beyond level 25
+    game.Tap("Screens/Level/Bottom/Pass", 0);
+    EXPECT_EQ(Global::careerMilestoneReached, 8);
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Map"); }, 60));
+    // Set up with the counter that counts the solve: chapter 9 current, both in their old looks.
+    CareerPath* m = map();
+    EXPECT_EQ(m->currentLevel, 35);
+    EXPECT_EQ(milestone(7)->state, State::Finished);
+    EXPECT_EQ(Look(7), State::Current);
+    EXPECT_EQ(milestone(8)->state, State::Current);
+    EXPECT_EQ(Look(8), State::Locked);
+    EXPECT_LT(MarkToMilestone(7), 1) << "the marker starts on the finished chapter";
+    EXPECT_NEAR(m->contentScroll->normalizedPosition().y, Global::careerPathScrollYPositions[7], 0.001);
+    EXPECT_TRUE(game.Shown("Screens/Map/InputBlock")) << "no touch while the unlock plays";
+    float scrolled = m->scrollRect->transform().anchoredPosition().y;
+
+    game.Frames(114);  // 1.9 s
+    EXPECT_LT(MarkToMilestone(7), 1) << "still for two seconds";
+    EXPECT_EQ(Look(7), State::Current);
+    game.Tap("Screens/Map/HeadingBar/Back", 0);  // a finger cannot leave now
+    game.Frames(12);  // 2.1 s
+    EXPECT_GT(MarkToMilestone(7), 1) << "on its way";
+    EXPECT_TRUE(m->snapFollowing) << "from chapter 3 on the view follows the marker";
+    game.Frames(20);
+    EXPECT_EQ(Look(7), State::Finished) << "the finished chapter has switched";
+    EXPECT_NE(m->scrollRect->transform().anchoredPosition().y, scrolled) << "the view moves with the marker";
+    EXPECT_EQ(Look(8), State::Locked);
+    EXPECT_TRUE(game.Shown("Screens/Map"));
+
+    ASSERT_TRUE(game.WaitUntil([] { return Global::careerMilestoneReached == 0; }, 300)) << "the marker arrives";
+    EXPECT_LE(MarkToMilestone(8), 3);
+    EXPECT_FALSE(m->snapFollowing);
+    game.Frames(24);  // 0.4 s: the new chapter has switched, the map waits on
+    EXPECT_EQ(Look(8), State::Current);
+    EXPECT_FALSE(game.Shown("Clouds"));
+    game.Frames(8);  // past 0.5 s: the map leads back by itself
+    EXPECT_TRUE(game.Shown("Clouds"));
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Level") && !game.Shown("Clouds"); }, 120));
+    EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 36");
+    EXPECT_FALSE(m->Unlocking());
+    EXPECT_FALSE(game.Find("Screens/Map/InputBlock")->activeSelf());
+    EXPECT_EQ(Global::pass(), 2) << "nothing else was pressed";
+}
+
+TEST_F(CareerMap, WithoutATransitionTheMapStillComesUpAfterTheCounterCountsTheSolve) {
+    Global::setPass(3);
+    Global::setCareer_level_real_en(2);
+    ASSERT_TRUE(game.OpenLevel());
+    game.scene().Destroy(game.Find("Clouds"));  // screens change at once
+    game.Frames(1);
+    game.Tap("Screens/Level/Bottom/Pass", 0);
+    ASSERT_TRUE(game.Shown("Screens/Map"));
+    EXPECT_EQ(map()->currentLevel, 3);
+    EXPECT_EQ(map()->GetCurrentLevel(), 1) << "the chapter the solve opened";
+    EXPECT_EQ(Look(0), State::Current) << "the unlock starts from the finished chapter";
+}
+
+TEST(CareerMapPlay, TheBuiltInPlayerPassesTheFirstChapterEndThroughTheMapInBothLanguages) {
+    for (const char* language : {"en", "tr"}) {
+        GameLaunch game(language);
+        game.Tap("Screens/Tutorial/Skip");
+        if (std::string(language) == "en") Global::setCareer_level_real_en(2);
+        else Global::setCareer_level_real_tr(2);
+        AutoPlayer* player = GameScene::AttachAutoPlayer(game.scene(), 1);
+        ASSERT_TRUE(player);
+        game.WaitUntil([player] { return player->finished; }, 60 * 60);
+        EXPECT_TRUE(player->finished) << language;
+        EXPECT_FALSE(player->failed) << language << ": " << player->failure;
+        EXPECT_EQ(player->chapterEnds, 1) << language;
+        EXPECT_EQ(UtilScript::GetCareerLevelReal(), 3) << language;
+        EXPECT_TRUE(game.Shown("Screens/Level")) << language << ": back in the game";
+        EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), Language::Get("level") + " 4") << language;
+    }
+}
+
+}  // namespace hh::test
