@@ -252,8 +252,9 @@ TEST_F(CareerFlow, APassSkipsTheLevelAndTenOfThemBringUpTheWheel) {
         ASSERT_TRUE(game.WaitUntil([this] { return !career()->isWaitingActive; }));
         career()->UsePass();
         // Level 3 closes a chapter: the map comes up and leads back by itself.
-        if (game.WaitUntil([this] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 40))
+        if (game.WaitUntil([this] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 40)) {
             ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Level") && !game.Shown("Clouds"); }));
+        }
     }
     EXPECT_FALSE(game.Shown("Screens/Wheel"));
     EXPECT_EQ(Global::totalPassedLevelForSpinWheel, 9);

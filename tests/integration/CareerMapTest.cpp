@@ -68,9 +68,14 @@ protected:
             }
             EXPECT_LT(MarkToMilestone(e.chapter), 1) << "the marker is on the current chapter";
             float n = Global::careerPathScrollYPositions[size_t(e.chapter)];
-            if (e.chapter >= 3 && e.chapter <= 31) EXPECT_TRUE(n > 0 && n < 1) << n << ": the middle chapters can be centred";
-            if (n > 0 && n < 1) EXPECT_NEAR(OffCentre(e.chapter), 0, 1) << "centred in the view";
-            else EXPECT_EQ(n, e.chapter < 17 ? 0.0f : 1.0f) << "near an end the scroll rests at that end";
+            if (e.chapter >= 3 && e.chapter <= 31) {
+                EXPECT_TRUE(n > 0 && n < 1) << n << ": the middle chapters can be centred";
+            }
+            if (n > 0 && n < 1) {
+                EXPECT_NEAR(OffCentre(e.chapter), 0, 1) << "centred in the view";
+            } else {
+                EXPECT_EQ(n, e.chapter < 17 ? 0.0f : 1.0f) << "near an end the scroll rests at that end";
+            }
             EXPECT_NEAR(map()->contentScroll->normalizedPosition().y, n, 0.001);
             BackToMenu();
         }
