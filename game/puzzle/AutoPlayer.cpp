@@ -430,10 +430,10 @@ bool AutoPlayer::DiamondsAddUp() {
 
 // ---- rewarded videos ----
 
-bool AutoPlayer::TryVideo(Button* hintButton) {
+bool AutoPlayer::TryVideo(Button* help) {
     if (!noLeftVideo || !adsOverlay) return false;
     watching_ = true;
-    Tap(hintButton);  // with none left it opens the out-of-stock popup and its video option
+    Tap(help);  // with none left it opens the out-of-stock popup and its video option
     return true;
 }
 

@@ -79,7 +79,7 @@ private:
     /// The market part of the summary: what was bought, for how much, the diamonds before and after.
     std::string MarketSummary() const;
     /// Out of hints and of diamonds to buy them: a rewarded video, watched to its end.
-    bool TryVideo(Button* hintButton);
+    bool TryVideo(Button* help);
     bool VideoStep();
 
     /// Uses a help whose stock is `stock`, or goes to buy more of `kind`; false when neither can be.
