@@ -83,19 +83,23 @@ void Bee(GameObject* content, Vec2 at, float phase) {
 }
 
 void Pond(GameObject* content, Vec2 at) {
-    GameObject* pond = Node(content, "Pond", {170, 76}, MapArtwork::OnContent(at), {0, 1});
-    Part(pond, "Water", {170, 76}, {}, Sprite::RoundedRect(38).Painted(Color::Hex(0xA8DCF2), Color::Hex(0x7CC6E8), 3),
-         {1, 1, 1, 1});
-    Part(pond, "Shine", {60, 12}, {-30, 16}, Sprite::RoundedRect(6), Faded(look::onDark, 0.7f));
+    GameObject* pond = Node(content, "Pond", {180, 90}, MapArtwork::OnContent(at), {0, 1});
+    const Color water = Color::Hex(0xA8DCF2);
+    const std::pair<Vec2, float> blobs[] = {{{-44, -4}, 70}, {{0, 4}, 88}, {{46, -6}, 66}};
+    for (auto [p, d] : blobs) Part(pond, "Water", {d, d}, p, Sprite::Circle(), water);
+    Part(pond, "Shine", {40, 10}, {-20, 22}, Sprite::RoundedRect(5), Faded(look::onDark, 0.75f));
+    Part(pond, "Pad", {34, 34}, {40, 6}, Sprite::Circle(), Color::Hex(0x7FB069));
+    Part(pond, "Bloom", {12, 12}, {46, 12}, Sprite::Circle(), look::spins);
     const char* ripples[] = {"Ripple1", "Ripple2"};
-    for (const char* r : ripples)
-        Part(pond, r, {110, 40}, {12, -6}, Sprite::RoundedRect(20).Painted({1, 1, 1, 0}, look::onDark, 3), {1, 1, 1, 1});
+    const Vec2 where[] = {{-18, -6}, {14, -2}};
+    for (int i = 0; i < 2; ++i)
+        Part(pond, ripples[i], {44, 44}, where[i], Sprite::Circle().Painted({1, 1, 1, 0}, look::onDark, 3), {1, 1, 1, 0});
     std::vector<AnimationClip> clips;
     for (int i = 0; i < 2; ++i) {
         AnimationClip c;
         c.name = "career_wave_scale_" + std::to_string(i + 1);
         std::string ripple = ripples[i], other = ripples[1 - i];
-        c.Curve(ripple, AnimProperty::Scale, AnimationCurve::EaseOut(0, 0.4f, 2.4f, 1.1f));
+        c.Curve(ripple, AnimProperty::Scale, AnimationCurve::EaseOut(0, 0.3f, 2.4f, 1.5f));
         c.Curve(ripple, AnimProperty::Alpha, AnimationCurve::Points({{0, 0}, {0.4f, 0.9f}, {2.4f, 0}}));
         c.Curve(other, AnimProperty::Alpha, AnimationCurve::Constant(0));
         clips.push_back(std::move(c));
@@ -216,6 +220,19 @@ void MapArtwork::Summit(GameObject* content) {
     Picture(content, "Summit", {190, 164}, at, Sprite::Hexagon(0.14f).Painted(look::primary, look::primaryPressed, 6),
             {1, 1, 1, 1})->shadow = true;
     Picture(content, "Trophy", {96, 96}, at, Sprite::MakeIcon(Icon::Trophy, 0.12f), look::onPrimary);
+}
+
+void MapArtwork::Backdrop(GameObject* content) {
+    // Faint honeycomb outlines, drawn past the top too: the backdrop moves 1.3 times its
+    // own range while the map moves through all of its.
+    const Color line = Faded(look::primaryPressed, 0.12f);
+    for (int i = 0; i < 40; ++i) {
+        float size = 90 + float((i * 37) % 80);
+        Vec2 at{float((i * 173) % 680) + 20, float(i) * 95 + 40};
+        Image* hex = Picture(content, "Comb", {size, size * 0.866f}, at, Sprite::Hexagon(0.14f).Painted({1, 1, 1, 0}, line, 4),
+                             {1, 1, 1, 1});
+        hex->gameObject()->transform().setAnchoredPosition({at.x, at.y - backdropHeight});
+    }
 }
 
 void MapArtwork::Banners(GameObject* content) {

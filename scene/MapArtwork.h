@@ -26,7 +26,10 @@ public:
     static void Trail(GameObject* content);
     /// Flowers, honeycombs, bees, ponds and clouds beside the trail.
     static void Decorations(GameObject* content);
-    /// The goal above the last chapter: a crown on a honeycomb.
+    /// The backdrop behind the map (its own content, backdropHeight tall): faint honeycombs.
+    static constexpr float backdropHeight = 2600;
+    static void Backdrop(GameObject* content);
+    /// The goal above the last chapter: a trophy on a honeycomb.
     static void Summit(GameObject* content);
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/app/LanguageSetterText.h"
 #include "game/career/CareerPath.h"
+#include "game/ui/ScrollParallax.h"
 #include "game/state/Global.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
@@ -115,6 +116,27 @@ GameObject* BuildScroll(GameObject* screen, CareerPath* path) {
     return content;
 }
 
+/// Behind the map, a second scroll that the map's moves lead 1.3 times its own range.
+void BuildBackdrop(GameObject* screen, CareerPath* path) {
+    GameObject* view = screen->AddChild("Backdrop");
+    view->SetSiblingIndex(0);  // behind the map
+    view->transform().Stretch(0, 0, 0, kHeadingHeight);
+    view->AddComponent<RectMask2D>();
+    GameObject* content = Node(view, "Content", {MapArtwork::width, MapArtwork::backdropHeight}, {0, 0}, {0.5f, 1});
+    content->transform().setPivot({0.5f, 1});
+    MapArtwork::Backdrop(content);
+    auto* led = view->AddComponent<ScrollRect>();
+    led->content = content;
+    led->setEnabled(false);  // moved only by the parallax: never dragged, never springing back
+    auto* parallax = screen->AddComponent<ScrollParallax>();
+    parallax->scrollRect = led;
+    path->parallax = parallax;
+    Ref<ScrollParallax> ref = parallax;
+    path->contentScroll->onValueChanged.AddListener([ref](Vec2 v) {
+        if (ScrollParallax* p = ref.get()) p->OnValueChanged(v);
+    });
+}
+
 void BuildPopup(GameContext& game, GameObject* screen, CareerPath* path) {
     Popup popup = MakePopup(screen, "Popup", "", 560);
     popup.title->key.clear();
@@ -179,6 +201,7 @@ void MapPanel::Build(GameContext& game) {
     auto* path = screen->AddComponent<CareerPath>();
     path->markMovementSpeed = 3.0f;  // about 1.5 s from one milestone to the next
     GameObject* content = BuildScroll(screen, path);
+    BuildBackdrop(screen, path);
     MapArtwork::Bands(content);
     MapArtwork::Trail(content);
     MapArtwork::Decorations(content);
