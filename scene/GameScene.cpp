@@ -115,6 +115,7 @@ void PlaceAds(GameContext& game, AdsManager& ads) {
             blocker->menuObject = menu;
         }
     for (const auto& screen : game.screens->children()) {  // a banner covers no screen's buttons
+        if (screen->GetComponent<AdsBlocker>()) continue;  // no banner shows there: nothing to make room for
         auto* room = screen->AddComponent<BannerRoom>();
         room->adsManager = &ads;
         room->bannerHeight = AdViews::bannerHeight;

@@ -8,6 +8,7 @@
 #include "game/app/Maintainer.h"
 #include "game/feedback/SoundManager.h"
 #include "game/puzzle/CareerManager.h"
+#include "game/puzzle/KeyboardPlay.h"
 #include "game/puzzle/content/ContentGetter.h"
 #include "game/state/Global.h"
 #include "game/ui/GameIcons.h"
@@ -104,6 +105,7 @@ void BuildContentErrorPanel(GameObject* screen, GameContext& game, CareerManager
 void LevelPanel::Build(GameContext& game) {
     GameObject* screen = game.AddHeadedScreen("Level", "level");
     auto* career = screen->AddComponent<CareerManager>();
+    screen->AddComponent<KeyboardPlay>()->board = career;
     career->contentGetter = game.root->GetComponent<ContentGetter>();
     career->mainCanvas = game.root->GetComponent<Canvas>();
     career->soundManager = game.sound;

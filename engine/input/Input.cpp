@@ -9,7 +9,10 @@ bool Input::GetKey(Key key) { return std::find(held_.begin(), held_.end(), key) 
 int Input::touchCount() { return int(fingers_.size()); }
 Vec2 Input::pointerPosition() { return pointer_; }
 
-void Input::BeginFrame() { down_.clear(); }
+void Input::BeginFrame() {
+    down_.clear();
+    typed_.clear();
+}
 
 void Input::Apply(const InputEvent& e) {
     switch (e.type) {
@@ -24,6 +27,7 @@ void Input::Apply(const InputEvent& e) {
             pointer_ = e.position;
             break;
         case InputEvent::Type::PointerMove: pointer_ = e.position; break;
+        case InputEvent::Type::Text: typed_ += e.text; break;
         case InputEvent::Type::PointerUp:
             std::erase(fingers_, e.pointerId);
             pointer_ = e.position;
@@ -37,6 +41,7 @@ void Input::Reset() {
     held_.clear();
     fingers_.clear();
     pointer_ = {};
+    typed_.clear();
 }
 
 }  // namespace hh

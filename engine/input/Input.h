@@ -1,5 +1,6 @@
 #pragma once
 // Polled input state of the current frame, as game code reads it in Update.
+#include <string>
 #include <vector>
 
 #include "engine/input/InputEvent.h"
@@ -16,6 +17,8 @@ public:
     static int touchCount();
     /// Position of the first finger (or the last release).
     static Vec2 pointerPosition();
+    /// The text typed during this frame (UTF-8).
+    static const std::string& inputString() { return typed_; }
 
     // Set by the event system at the start of each frame.
     static void BeginFrame();
@@ -26,6 +29,7 @@ private:
     static inline std::vector<Key> down_, held_;
     static inline std::vector<int> fingers_;
     static inline Vec2 pointer_{};
+    static inline std::string typed_;
 };
 
 }  // namespace hh

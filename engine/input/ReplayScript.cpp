@@ -24,6 +24,17 @@ ReplayCommand PointerCommand(InputEvent::Type t, Vec2 p, int line) {
     c.line = line;
     return c;
 }
+/// The text cut into letters (code points), without depending on the game's helpers.
+std::vector<std::string> Utf8Letters(const std::string& text) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < text.size();) {
+        size_t len = 1;
+        while (i + len < text.size() && (static_cast<unsigned char>(text[i + len]) & 0xC0) == 0x80) ++len;
+        out.push_back(text.substr(i, len));
+        i += len;
+    }
+    return out;
+}
 bool AtEnd(std::istringstream& in) {
     std::string rest;
     return !(in >> rest);
@@ -73,13 +84,30 @@ std::optional<ReplayScript> ReplayScript::Parse(const std::string& text, std::st
         } else if (cmd == "key") {
             std::string name;
             if (!(in >> name) || !AtEnd(in)) return fail("key needs one key name");
-            Key k = name == "back" ? Key::Back : name == "enter" ? Key::Enter : name == "space" ? Key::Space : Key::None;
-            if (k == Key::None) return fail("unknown key \"" + name + "\" (back, enter, space)");
+            Key k = name == "back"        ? Key::Back
+                    : name == "enter"     ? Key::Enter
+                    : name == "space"     ? Key::Space
+                    : name == "backspace" ? Key::Backspace
+                                          : Key::None;
+            if (k == Key::None) return fail("unknown key \"" + name + "\" (back, enter, space, backspace)");
             for (auto type : {InputEvent::Type::KeyDown, InputEvent::Type::KeyUp}) {
                 ReplayCommand c;
                 c.kind = ReplayCommand::Kind::Key;
                 c.event.type = type;
                 c.event.key = k;
+                c.line = lineNo;
+                out.push_back(c);
+            }
+        } else if (cmd == "type") {
+            // One letter a frame, as a keyboard types them; the rest of the line is the text.
+            std::string text;
+            std::getline(in >> std::ws, text);
+            if (text.empty()) return fail("type needs the text to type");
+            for (const std::string& letter : Utf8Letters(text)) {
+                ReplayCommand c;
+                c.kind = ReplayCommand::Kind::Key;
+                c.event.type = InputEvent::Type::Text;
+                c.event.text = letter;
                 c.line = lineNo;
                 out.push_back(c);
             }

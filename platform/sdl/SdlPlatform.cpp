@@ -71,6 +71,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlConfig& config, std::s
         return nullptr;
     }
     SDL_SetWindowMinimumSize(d.window, 270, 480);
+    if (!config.headless) SDL_StartTextInput();  // typed letters arrive as text, in the keyboard's layout
     d.renderer = SdlRenderer::Create(d.window, config.headless, error);
     if (!d.renderer) return nullptr;
     std::string bold = FontLocator::Find(FontWeight::Bold, config.boldFont);
@@ -202,11 +203,19 @@ bool SdlPlatform::PumpEvents(Scene& scene) {
                         : e.key.keysym.sym == SDLK_RETURN                                 ? Key::Enter
                         : e.key.keysym.sym == SDLK_SPACE                                  ? Key::Space
                         : e.key.keysym.sym == SDLK_F12                                    ? Key::F12
+                        : e.key.keysym.sym == SDLK_BACKSPACE                              ? Key::Backspace
                                                                                           : Key::None;
                 if (k == Key::None) break;
                 InputEvent ev;
                 ev.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
                 ev.key = k;
+                scene.PushInput(ev);
+                break;
+            }
+            case SDL_TEXTINPUT: {  // letters as the keyboard's layout types them (ı, İ, ş on a Turkish one)
+                InputEvent ev;
+                ev.type = InputEvent::Type::Text;
+                ev.text = e.text.text;
                 scene.PushInput(ev);
                 break;
             }

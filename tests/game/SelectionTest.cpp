@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "game/puzzle/KeyboardPlay.h"
 #include "engine/audio/AudioSource.h"
 #include "game/feedback/SoundManager.h"
 
@@ -155,6 +156,66 @@ TEST_F(SelectionTest, TurkishLettersAreOneLetterEach) {
     EXPECT_EQ(board->enteredWord, "Şİİ");
     Enter("3_1");
     EXPECT_EQ(board->enteredWord, "Şİ") << "removing a tile removes one whole letter";
+}
+
+class KeyboardTest : public BoardTest {
+protected:
+    KeyboardPlay* Keys() {
+        auto* k = canvasObject->AddComponent<KeyboardPlay>();
+        k->board = board;
+        return k;
+    }
+};
+
+TEST_F(KeyboardTest, TypingAWordSelectsItsTilesAsADragDoesAndEnterChecksIt) {
+    Play(MakeHive({{"CAT", "1_1-2_1-3_1"}, {"DOG", "3_2-2_2-1_2"}}, "en"));
+    KeyboardPlay* keys = Keys();
+    keys->Type("ca");
+    EXPECT_EQ(Selection(), "1_1-2_1");
+    EXPECT_EQ(board->enteredWord, "CA");
+    keys->Type("x");  // no remaining word goes on with it
+    EXPECT_EQ(Selection(), "1_1-2_1");
+    keys->Backspace();
+    EXPECT_EQ(Selection(), "1_1");
+    keys->Type("at");
+    EXPECT_EQ(Selection(), "1_1-2_1-3_1");
+    EXPECT_TRUE(board->checks.empty()) << "three of six cells: no check before Enter";
+    keys->Check();
+    ASSERT_EQ(board->checks.size(), 1u);
+    EXPECT_EQ(board->checks[0], std::make_pair(false, false)) << "the check a release on a tile makes";
+    EXPECT_TRUE(keys->Clear());
+    EXPECT_EQ(Selection(), "");
+    keys->Type("catd");  // a whole word, then the first letter of another: CAT is checked first
+    ASSERT_EQ(board->checks.size(), 2u);
+    EXPECT_EQ(Selection(), "3_2");
+}
+
+TEST_F(KeyboardTest, APrefixOfTwoWordsShowsTheFirstUntilOneRemains) {
+    Play(MakeHive({{"CAT", "1_1-2_1-3_1"}, {"CAR", "1_2-2_2-3_2"}}, "en"));
+    KeyboardPlay* keys = Keys();
+    keys->Type("CA");
+    EXPECT_EQ(Selection(), "1_1-2_1") << "the first of the two";
+    keys->Type("R");
+    EXPECT_EQ(Selection(), "1_2-2_2-3_2") << "the one that remains";
+    keys->Backspace();
+    keys->Backspace();
+    keys->Type("AT");
+    EXPECT_EQ(Selection(), "1_1-2_1-3_1");
+}
+
+TEST_F(KeyboardTest, TurkishDottedAndDotlessIAreTwoLetters) {
+    Global::tempClientLanguage = "tr";
+    EXPECT_EQ(KeyboardPlay::ContentLetter("i", "tr"), "İ");
+    EXPECT_EQ(KeyboardPlay::ContentLetter("ı", "tr"), "I");
+    EXPECT_EQ(KeyboardPlay::ContentLetter("i", "en"), "I");
+    EXPECT_EQ(KeyboardPlay::ContentLetter("ş", "tr"), "Ş");
+    Play(MakeHive({{"İNCİ", "1_1-2_1-3_1-4_1"}, {"IŞIK", "1_2-2_2-3_2-4_2"}}, "tr"));
+    KeyboardPlay* keys = Keys();
+    keys->Type("ı");
+    EXPECT_EQ(Selection(), "1_2") << "a dotless i begins IŞIK";
+    keys->Backspace();
+    keys->Type("inci");
+    EXPECT_EQ(Selection(), "1_1-2_1-3_1-4_1");
 }
 
 }  // namespace hh::test

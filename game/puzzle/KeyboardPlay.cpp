@@ -1,0 +1,121 @@
+#include "game/puzzle/KeyboardPlay.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "game/app/Utf8.h"
+#include "game/puzzle/Letter.h"
+#include "game/puzzle/ManagerBase.h"
+#include "game/state/Global.h"
+
+namespace hh {
+
+std::string KeyboardPlay::ContentLetter(const std::string& typed, const std::string& language) {
+    if (language == "tr") {
+        if (typed == "i") return "İ";
+        if (typed == "ı") return "I";
+    }
+    return Utf8::ToUpperInvariant(typed);
+}
+
+bool KeyboardPlay::Ready() const {
+    ManagerBase* b = board.get();
+    return b && b->gameObject()->activeInHierarchy() && !b->isWaitingActive;
+}
+
+void KeyboardPlay::Update() {
+    if (!Ready()) return;
+    if (!Input::inputString().empty()) Type(Input::inputString());
+    if (Input::GetKeyDown(Key::Backspace)) Backspace();
+    if (Input::GetKeyDown(Key::Enter) || Input::GetKeyDown(Key::Space)) Check();
+    if (Input::GetKeyDown(Key::Back)) Clear();
+}
+
+void KeyboardPlay::Type(const std::string& text) {
+    ManagerBase* b = board.get();
+    if (!b) return;
+    // A selection made or ended some other way (a finger, a found word) starts the typing afresh.
+    if (b->openedLetters.size() != typed_.size()) typed_.clear();
+    for (const std::string& letter : Utf8::Letters(text)) {
+        if (letter == " ") continue;
+        std::string next = ContentLetter(letter, Global::tempClientLanguage);
+        typed_.push_back(next);
+        std::vector<std::string> tiles = PathFor(typed_);
+        if (tiles.empty()) {
+            typed_.pop_back();
+            // A whole word typed and the next letter begins another: the first is checked, as Enter would.
+            if (!SpellsAWord(typed_)) continue;  // no remaining word goes on with this letter
+            Check();
+            if (b->isWaitingActive) break;
+            typed_ = {next};
+            tiles = PathFor(typed_);
+            if (tiles.empty()) {
+                typed_.clear();
+                continue;
+            }
+        }
+        Select(tiles);
+        if (b->openedLetters.empty()) typed_.clear();  // the selection was taken (or cleared) as a word
+    }
+}
+
+void KeyboardPlay::Backspace() {
+    ManagerBase* b = board.get();
+    if (!b || typed_.empty()) return;
+    typed_.pop_back();
+    Select(PathFor(typed_));
+}
+
+void KeyboardPlay::Check() {
+    ManagerBase* b = board.get();
+    if (!b || b->openedLetters.empty()) return;
+    typed_.clear();
+    if (Letter* last = b->openedLetters.back().get()) b->lastLetterVector = last->transform().position();
+    b->WordCheck(false, false);
+}
+
+bool KeyboardPlay::Clear() {
+    ManagerBase* b = board.get();
+    typed_.clear();
+    if (!b || b->openedLetters.empty()) return false;
+    b->WordCheckWrong();
+    return true;
+}
+
+bool KeyboardPlay::SpellsAWord(const std::vector<std::string>& letters) const {
+    ManagerBase* b = board.get();
+    return b && !letters.empty() && std::any_of(b->words.begin(), b->words.end(), [&letters](const DMWord& w) {
+               return Utf8::Letters(w.answerDecoded) == letters;
+           });
+}
+
+std::vector<std::string> KeyboardPlay::PathFor(const std::vector<std::string>& letters) const {
+    ManagerBase* b = board.get();
+    if (!b || letters.empty()) return {};
+    for (const DMWord& word : b->words) {
+        std::vector<std::string> spelled = Utf8::Letters(word.answerDecoded);
+        std::vector<std::string> tiles = SplitNames(word.answer);
+        if (spelled.size() < letters.size() || tiles.size() != spelled.size()) continue;
+        if (!std::equal(letters.begin(), letters.end(), spelled.begin())) continue;
+        return {tiles.begin(), tiles.begin() + std::ptrdiff_t(letters.size())};
+    }
+    return {};
+}
+
+void KeyboardPlay::Select(const std::vector<std::string>& tiles) {
+    ManagerBase* b = board.get();
+    if (!b) return;
+    // Already the selection up to here: only the new tile joins, as a finger reaching it would.
+    bool continues = b->openedLetters.size() + 1 == tiles.size();
+    for (size_t i = 0; continues && i < b->openedLetters.size(); ++i) {
+        Letter* l = b->openedLetters[i].get();
+        continues = l && l->GetUniqueName() == tiles[i];
+    }
+    if (!continues) {
+        b->WordCheckWrong();
+        for (size_t i = 0; i + 1 < tiles.size(); ++i) b->LetterInput(tiles[i]);
+    }
+    if (!tiles.empty()) b->LetterInput(tiles.back());
+}
+
+}  // namespace hh

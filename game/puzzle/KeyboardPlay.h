@@ -1,0 +1,43 @@
+#pragma once
+// Plays the board with a keyboard. Typed letters select the open tiles that spell
+// them, exactly as a drag along those tiles would: the letters typed so far are
+// matched against the remaining words, and the tiles of the first word they begin
+// are selected; while they begin several, all are kept until one remains.
+// Backspace takes the last letter back, Enter or Space checks the selection, and
+// Escape clears it; a letter that begins another word after a whole one checks that
+// one first, so words can be typed one after another. Letters come as the keyboard's layout types them, so a Turkish
+// dotted and dotless i are told apart.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace hh {
+
+class ManagerBase;
+
+class KeyboardPlay : public Component {
+public:
+    Ref<ManagerBase> board;
+
+    void Update() override;
+    /// Each letter of `text`, as typed.
+    void Type(const std::string& text);
+    void Backspace();
+    /// The final check of the selection (Enter or Space).
+    void Check();
+    /// Clears the selection; true when there was one (Escape then goes no further).
+    bool Clear();
+    /// A typed letter as the content writes it, in the language in effect.
+    static std::string ContentLetter(const std::string& typed, const std::string& language);
+
+private:
+    bool Ready() const;
+    /// The tiles of the first remaining word the typed letters begin, as far as typed; empty when none.
+    std::vector<std::string> PathFor(const std::vector<std::string>& letters) const;
+    void Select(const std::vector<std::string>& tiles);
+    bool SpellsAWord(const std::vector<std::string>& letters) const;
+    std::vector<std::string> typed_;
+};
+
+}  // namespace hh
