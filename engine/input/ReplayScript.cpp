@@ -100,10 +100,10 @@ std::optional<ReplayScript> ReplayScript::Parse(const std::string& text, std::st
             }
         } else if (cmd == "type") {
             // One letter a frame, as a keyboard types them; the rest of the line is the text.
-            std::string text;
-            std::getline(in >> std::ws, text);
-            if (text.empty()) return fail("type needs the text to type");
-            for (const std::string& letter : Utf8Letters(text)) {
+            std::string typed;
+            std::getline(in >> std::ws, typed);
+            if (typed.empty()) return fail("type needs the text to type");
+            for (const std::string& letter : Utf8Letters(typed)) {
                 ReplayCommand c;
                 c.kind = ReplayCommand::Kind::Key;
                 c.event.type = InputEvent::Type::Text;
