@@ -1,5 +1,7 @@
 #pragma once
-#include <string>
+#include <algorithm>
+#include <cstring>
+#include <string_view>
 // Raw input as a backend delivers it. Positions are world pixels (origin at the
 // screen centre, y up); a mouse is finger 0 and only reports while pressed.
 #include "engine/math/Vec.h"
@@ -14,7 +16,14 @@ struct InputEvent {
     Vec2 position{};
     Key key = Key::None;
     Vec2 scrollDelta{};  // Scroll: wheel notches at the position, y > 0 when turned away from the player
-    std::string text;  // Text: what the keyboard typed (UTF-8, in the keyboard's own layout)
+    // Text: what the keyboard typed (UTF-8, in the keyboard's own layout), ended by a 0 byte;
+    // kept inside the event so that events stay plain values.
+    char text[32] = {};
+    void SetText(std::string_view typed) {
+        size_t n = std::min(typed.size(), sizeof text - 1);
+        std::memcpy(text, typed.data(), n);
+        text[n] = 0;
+    }
 };
 
 }  // namespace hh

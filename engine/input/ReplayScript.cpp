@@ -107,7 +107,7 @@ std::optional<ReplayScript> ReplayScript::Parse(const std::string& text, std::st
                 ReplayCommand c;
                 c.kind = ReplayCommand::Kind::Key;
                 c.event.type = InputEvent::Type::Text;
-                c.event.text = letter;
+                c.event.SetText(letter);
                 c.line = lineNo;
                 out.push_back(c);
             }

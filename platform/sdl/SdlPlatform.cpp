@@ -215,7 +215,7 @@ bool SdlPlatform::PumpEvents(Scene& scene) {
             case SDL_TEXTINPUT: {  // letters as the keyboard's layout types them (ı, İ, ş on a Turkish one)
                 InputEvent ev;
                 ev.type = InputEvent::Type::Text;
-                ev.text = e.text.text;
+                ev.SetText(e.text.text);
                 scene.PushInput(ev);
                 break;
             }
