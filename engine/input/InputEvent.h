@@ -1,9 +1,10 @@
 #pragma once
+// Raw input as a backend delivers it. Positions are world pixels (origin at the
+// screen centre, y up); a mouse is finger 0 and only reports while pressed.
 #include <algorithm>
 #include <cstring>
 #include <string_view>
-// Raw input as a backend delivers it. Positions are world pixels (origin at the
-// screen centre, y up); a mouse is finger 0 and only reports while pressed.
+
 #include "engine/math/Vec.h"
 
 namespace hh {
