@@ -21,6 +21,9 @@ using namespace widgets;
 
 constexpr float kHeadingHeight = 128;
 
+/// Where the map's views begin below the top: under the heading bar, which a tall phone moves down.
+float TopInset() { return kHeadingHeight + (Global::isOverYPhone() ? look::notchInset : 0); }
+
 /// The look switch of a milestone: it swells, shrinks away, changes at its smallest and pops back.
 ClipRef MilestoneSwitchClip() {
     AnimationClip c;
@@ -103,7 +106,7 @@ GameObject* BuildMarker(GameObject* content) {
 GameObject* BuildScroll(GameObject* screen, CareerPath* path) {
     GameObject* view = screen->AddChild("Path");
     view->SetSiblingIndex(0);  // under the heading bar
-    view->transform().Stretch(0, 0, 0, kHeadingHeight);
+    view->transform().Stretch(0, 0, 0, TopInset());
     view->AddComponent<Image>()->color = Color{1, 1, 1, 0};  // takes the drags between the milestones
     view->AddComponent<RectMask2D>();
     path->pathCanvas = view->AddComponent<CanvasGroup>();
@@ -120,7 +123,7 @@ GameObject* BuildScroll(GameObject* screen, CareerPath* path) {
 void BuildBackdrop(GameObject* screen, CareerPath* path) {
     GameObject* view = screen->AddChild("Backdrop");
     view->SetSiblingIndex(0);  // behind the map
-    view->transform().Stretch(0, 0, 0, kHeadingHeight);
+    view->transform().Stretch(0, 0, 0, TopInset());
     view->AddComponent<RectMask2D>();
     GameObject* content = Node(view, "Content", {MapArtwork::width, MapArtwork::backdropHeight}, {0, 0}, {0.5f, 1});
     content->transform().setPivot({0.5f, 1});
