@@ -31,6 +31,7 @@ GameObject* GameObject::AddChild(std::string childName) { return Attach(Create(s
 GameObject* GameObject::Attach(std::unique_ptr<GameObject> child, int index) {
     GameObject* raw = child.get();
     raw->parent_ = this;
+    Transform::ParentChanged();
     if (index < 0 || index > int(children_.size())) children_.push_back(std::move(child));
     else children_.insert(children_.begin() + index, std::move(child));
     raw->SetScene(scene_);
@@ -47,6 +48,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
     siblings.erase(it);
     if (scene_) scene_->MarkLayoutDirty();
     parent_ = nullptr;
+    Transform::ParentChanged();
     return self;
 }
 

@@ -14,11 +14,19 @@ const Transform* ParentOf(const GameObject* go) {
 }  // namespace
 
 Rect Transform::rect() const {
+    if (keptGeneration_ == generation_) return keptRect_;
     Vec2 parentSize{0, 0};
     if (const Transform* p = ParentOf(owner_); p && p->isRect_) parentSize = p->size();
     float w = parentSize.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
     float h = parentSize.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
-    return {-pivot_.x * w, -pivot_.y * h, w, h};
+    keptRect_ = {-pivot_.x * w, -pivot_.y * h, w, h};
+    keptGeneration_ = generation_;
+    return keptRect_;
+}
+
+void Transform::setIsRect(bool value) {
+    isRect_ = value;
+    ++generation_;
 }
 
 Vec2 Transform::AnchorReference() const {
@@ -127,6 +135,7 @@ void Transform::GetWorldCorners(Vec2 out[4]) const {
 
 void Transform::Changed(bool sizeChanged) {
     if (!sizeChanged) return;
+    ++generation_;
     if (Scene* s = owner_->scene()) s->MarkLayoutDirty();
     for (auto& c : owner_->components()) c->OnRectTransformDimensionsChange();
 }

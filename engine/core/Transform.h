@@ -4,6 +4,8 @@
 // anchored position (pixel offset of the pivot from the anchors) and size delta.
 // A rectangle's local position is derived from those, so setting a position on a
 // UI object moves its anchored position.
+#include <cstdint>
+
 #include "engine/math/Vec.h"
 
 namespace hh {
@@ -36,7 +38,7 @@ public:
 
     // ---- rectangle ----
     bool isRect() const { return isRect_; }
-    void setIsRect(bool value) { isRect_ = value; }
+    void setIsRect(bool value);
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
     Vec2 pivot() const { return pivot_; }
@@ -54,6 +56,9 @@ public:
     void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
     /// The rectangle in local space (pivot at the origin).
     Rect rect() const;
+    /// The object was attached to a parent or detached from one (every kept
+    /// rectangle is computed again).
+    static void ParentChanged() { ++generation_; }
     Vec2 size() const { Rect r = rect(); return {r.width, r.height}; }
     /// The four corners in world space: bottom left, top left, top right, bottom right.
     void GetWorldCorners(Vec2 out[4]) const;
@@ -69,6 +74,11 @@ private:
     bool isRect_ = true;
     Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     Vec2 anchoredPosition_{}, sizeDelta_{100, 100};
+    // A rectangle is computed from its parent's, so each one costs the depth of the
+    // tree; it is kept until a size, anchor, pivot, rect flag or parent anywhere changes.
+    mutable Rect keptRect_{};
+    mutable uint64_t keptGeneration_ = 0;
+    static inline uint64_t generation_ = 1;
 };
 
 }  // namespace hh

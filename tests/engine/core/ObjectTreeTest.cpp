@@ -167,4 +167,23 @@ TEST_F(ObjectTree, FindsComponentsOfATypeIncludingHiddenOnes) {
     EXPECT_EQ(all.size(), 2u);
 }
 
+TEST_F(ObjectTree, AStretchedRectangleFollowsEveryChangeAboveIt) {
+    GameObject* wide = MakeRect(&scene.root(), "wide", {200, 100});
+    GameObject* small = MakeRect(&scene.root(), "small", {50, 40});
+    GameObject* middle = MakeRect(wide, "middle", {0, 0});
+    middle->transform().Stretch();
+    GameObject* leaf = MakeRect(middle, "leaf", {0, 0});
+    leaf->transform().Stretch(10, 0, 10, 0);
+    auto leafSize = [&] { return leaf->transform().size(); };
+    EXPECT_EQ(leafSize(), (Vec2{180, 100}));
+    wide->transform().setSizeDelta({300, 100});
+    EXPECT_EQ(leafSize(), (Vec2{280, 100})) << "a size two levels up";
+    middle->SetParent(small, false);
+    EXPECT_EQ(leafSize(), (Vec2{30, 40})) << "a new parent";
+    small->transform().setPivot({0, 0});
+    small->transform().setIsRect(false);
+    EXPECT_EQ(middle->transform().size(), (Vec2{0, 0})) << "a parent that is no rectangle gives no size";
+    EXPECT_EQ(leafSize(), (Vec2{-20, 0}));
+}
+
 }  // namespace hh::test
