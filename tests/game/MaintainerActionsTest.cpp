@@ -1,3 +1,7 @@
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "../engine/SceneFixture.h"
 #include "FreshProfile.h"
 #include "engine/app/Application.h"
@@ -81,28 +85,30 @@ TEST_F(MaintainerActionsTest, RatingRemembersTheClickAndOpensTheStore) {
 
 TEST_F(MaintainerActionsTest, ALinkThatCannotBeOpenedNamesThePageInThePlayersLanguageNeverItsAddress) {
     struct Case {
-        void (Maintainer::*open)();
-        const char* pageKey;
+        std::function<void(Maintainer&)> open;
+        std::string pageKey;
     };
-    const Case cases[] = {{&Maintainer::OpenStore, "store_link"},
-                          {&Maintainer::OpenURLPrivacyPolicy, "privacy_policy"},
-                          {&Maintainer::OpenURLTermsOfUse, "terms_of_service"}};
-    for (const char* language : {"en", "tr"}) {
+    const std::vector<Case> cases = {{[](Maintainer& m) { m.OpenStore(); }, "store_link"},
+                                     {[](Maintainer& m) { m.OpenURLPrivacyPolicy(); }, "privacy_policy"},
+                                     {[](Maintainer& m) { m.OpenURLTermsOfUse(); }, "terms_of_service"}};
+    const std::vector<std::string> languages = {"en", "tr"};
+    for (const std::string& language : languages) {
         Language::SwitchLanguage(language);
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(language) + " " + c.pageKey);
+            SCOPED_TRACE(language + " " + c.pageKey);
             std::string expected = Language::Get(c.pageKey) + " | " + Language::Get("url_cannot_open");
             services.openWorks = true;  // the system starts opening it, then gives up
             services.lastFailure = nullptr;
             nohut->notifMessage->setText("");
-            (maintainer->*c.open)();
+            c.open(*maintainer);
             ASSERT_TRUE(services.lastFailure);
             EXPECT_TRUE(nohut->notifMessage->text().empty()) << "nothing to tell while it opens";
-            services.lastFailure();
+            std::function<void()> failed = services.lastFailure;  // the system's answer, called later
+            failed();
             EXPECT_EQ(Shown(), expected);
             services.openWorks = false;  // no way to open it at all
             nohut->notifMessage->setText("");
-            (maintainer->*c.open)();
+            c.open(*maintainer);
             EXPECT_EQ(Shown(), expected);
             EXPECT_EQ(Shown().find("://"), std::string::npos);
         }
