@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/WindowPlace.h"
 #include "engine/app/Application.h"
 #include "engine/app/GameServices.h"
 #include "engine/core/Log.h"
@@ -137,6 +138,7 @@ bool Launch::OpenPlatform(std::string& error) {
     }
     platform_ = SdlPlatform::Create(config, error);
     if (!platform_) return false;
+    if (options_.width == 0 && !settings_.screenWidth) RestoreWindowPlace();
     if (options_.appServices) {
         Application::SetServices(options_.appServices);
         return true;
@@ -247,7 +249,21 @@ int Launch::Run() {
         if (player_->failed || !player_->finished) exitCode = 1;
     }
     Log::Info("Launch", "ran " + std::to_string(result.frames) + " frames");
+    KeepWindowPlace();
     return exitCode;
+}
+
+// A window the player moved, sized or made full screen comes back so at the next start
+// (asked sizes, --size or a phone of the settings, win over it).
+void Launch::RestoreWindowPlace() {
+    std::optional<WindowPlace> kept = WindowPlace::Parse(SecuredPrefs::GetString(WindowPlace::profileKey, ""));
+    if (kept) platform_->SetWindowPlace(kept->x, kept->y, kept->width, kept->height, kept->fullscreen);
+}
+
+void Launch::KeepWindowPlace() {
+    WindowPlace p;
+    if (platform_ && platform_->GetWindowPlace(p.x, p.y, p.width, p.height, p.fullscreen))
+        SecuredPrefs::SetString(WindowPlace::profileKey, p.Serialize());
 }
 
 Scene& Launch::scene() const {

@@ -51,6 +51,8 @@ private:
     bool OpenProfile(const std::string& dataDir, std::string& error);
     void ConfigureServices();
     bool OpenPlatform(std::string& error);
+    void RestoreWindowPlace();
+    void KeepWindowPlace();
     void BuildScene();
     void BuildBoard();
     void BuildGame();

@@ -34,6 +34,7 @@ struct SdlPlatform::Impl {
     bool mouseDown = false;
     bool screenSaverOff = true;  // as SDL starts a video program: the screen saver off
     int soleFinger = 0;           // the finger that plays while multitouch is off
+    int windowedWidth = 0, windowedHeight = 0;  // the window's size before it filled the screen
 
     Vec2 ToWorld(float windowX, float windowY) const {
         int ww, wh;
@@ -199,6 +200,10 @@ bool SdlPlatform::PumpEvents(Scene& scene) {
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_F11) {  // the window's own business, not the game's
+                    if (e.type == SDL_KEYDOWN && !impl_->headless) ToggleFullscreen();
+                    break;
+                }
                 Key k = e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK ? Key::Back
                         : e.key.keysym.sym == SDLK_RETURN                                 ? Key::Enter
                         : e.key.keysym.sym == SDLK_SPACE                                  ? Key::Space
@@ -243,5 +248,30 @@ void SdlPlatform::Sleep(double seconds) {
 FontRasterizer* SdlPlatform::Fonts() { return impl_->fonts.get(); }
 AudioDevice* SdlPlatform::Audio() { return impl_->audio.get(); }
 bool SdlPlatform::SetClipboard(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
+
+bool SdlPlatform::GetWindowPlace(int& x, int& y, int& width, int& height, bool& fullscreen) const {
+    if (impl_->headless) return false;
+    fullscreen = (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_GetWindowPosition(impl_->window, &x, &y);
+    SDL_GetWindowSize(impl_->window, &width, &height);
+    if (fullscreen) {  // the windowed size to come back to is the one kept
+        width = impl_->windowedWidth > 0 ? impl_->windowedWidth : width;
+        height = impl_->windowedHeight > 0 ? impl_->windowedHeight : height;
+    }
+    return true;
+}
+
+void SdlPlatform::SetWindowPlace(int x, int y, int width, int height, bool fullscreen) {
+    if (impl_->headless) return;
+    SDL_SetWindowSize(impl_->window, width, height);
+    SDL_SetWindowPosition(impl_->window, x, y);
+    if (fullscreen) ToggleFullscreen();
+}
+
+void SdlPlatform::ToggleFullscreen() {
+    bool on = (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!on) SDL_GetWindowSize(impl_->window, &impl_->windowedWidth, &impl_->windowedHeight);
+    SDL_SetWindowFullscreen(impl_->window, on ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
 
 }  // namespace hh

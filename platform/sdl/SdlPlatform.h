@@ -31,6 +31,11 @@ public:
     FontRasterizer* Fonts() override;
     AudioDevice* Audio() override;
     bool SetClipboard(const std::string& text) override;
+    /// The window's place and size on the desktop and whether it fills the screen (a
+    /// headless run has none). F11 switches full screen on and off.
+    bool GetWindowPlace(int& x, int& y, int& width, int& height, bool& fullscreen) const;
+    void SetWindowPlace(int x, int y, int width, int height, bool fullscreen);
+    void ToggleFullscreen();
 
 private:
     SdlPlatform();
