@@ -1,13 +1,13 @@
 #include "game/puzzle/HiveShelf.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 #include "engine/core/GameObject.h"
 #include "game/app/Utf8.h"
 #include "game/app/UtilScript.h"
 #include "game/puzzle/HivePattern.h"
+#include "game/puzzle/content/ContentChecks.h"
 #include "game/state/Global.h"
 
 namespace hh {
@@ -22,16 +22,6 @@ Rect Union(Rect a, Rect b) {
 
 Rect Placed(Rect bounds, Vec2 position, float scale) {
     return {position.x + bounds.x * scale, position.y + bounds.y * scale, bounds.width * scale, bounds.height * scale};
-}
-
-bool ParseTile(const std::string& name, int& row, int& column) {
-    size_t bar = name.find('_');
-    if (bar == std::string::npos) return false;
-    auto number = [](const char* b, const char* e, int& out) {
-        auto [end, ec] = std::from_chars(b, e, out);
-        return ec == std::errc{} && end == e;
-    };
-    return number(name.data(), name.data() + bar, row) && number(name.data() + bar + 1, name.data() + name.size(), column);
 }
 
 ClipRef Move(const char* name, Vec2 by, float scaleBy, float seconds) {
@@ -64,7 +54,7 @@ HiveShelf::Hive HiveShelf::Measure(const DMHive& content) const {
     bool topRow = false;
     for (const std::string& name : Utf8::Split(content.hiveString, '-')) {
         int row = 0, column = 0;
-        if (!ParseTile(name, row, column)) continue;
+        if (!ContentChecks::ParseTileName(name, row, column)) continue;
         Vec2 p = tilePosition ? tilePosition(row, column) : Vec2{};
         sum = sum + p;
         low = {std::min(low.x, p.x), std::min(low.y, p.y)};

@@ -4,21 +4,21 @@
 
 #include "game/app/Utf8.h"
 #include "game/app/UtilScript.h"
+#include "game/puzzle/content/ContentChecks.h"
 #include "game/state/SecuredPrefs.h"
 
 namespace hh {
 
 namespace {
 
+bool IsTileName(const std::string& name) {
+    int row = 0, column = 0;
+    return ContentChecks::ParseTileName(name, row, column);
+}
+
 bool ReadInt(const std::string& text, int& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc{} && end == text.data() + text.size() && out >= 0;
-}
-
-bool IsTileName(const std::string& name) {
-    int row = 0, column = 0;
-    size_t bar = name.find('_');
-    return bar != std::string::npos && ReadInt(name.substr(0, bar), row) && ReadInt(name.substr(bar + 1), column);
 }
 
 /// The comma-separated items of a field; an empty field has none.

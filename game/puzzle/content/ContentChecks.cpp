@@ -12,14 +12,15 @@
 
 namespace hh {
 
-namespace {
-bool ParseName(const std::string& name, int& row, int& column) {
+bool ContentChecks::ParseTileName(const std::string& name, int& row, int& column) {
     if (name.size() != 3 || name[1] != '_' || name[0] < '1' || name[0] > '5' || name[2] < '1' || name[2] > '5')
         return false;
     row = name[0] - '0';
     column = name[2] - '0';
     return true;
 }
+
+namespace {
 std::vector<std::string> LettersImpl(const std::string& word) { return Utf8::Letters(word); }
 }  // namespace
 
@@ -33,7 +34,7 @@ std::vector<std::pair<int, int>> ContentChecks::Neighbours(int r, int c) {
 
 bool ContentChecks::AreNeighbours(const std::string& a, const std::string& b) {
     int ar, ac, br, bc;
-    if (!ParseName(a, ar, ac) || !ParseName(b, br, bc)) return false;
+    if (!ParseTileName(a, ar, ac) || !ParseTileName(b, br, bc)) return false;
     auto n = Neighbours(ar, ac);
     return std::find(n.begin(), n.end(), std::make_pair(br, bc)) != n.end();
 }
@@ -44,7 +45,7 @@ std::vector<std::string> ContentChecks::CheckHive(const DMHive& hive, const std:
     std::set<std::string> unique;
     for (const std::string& p : positions) {
         int r, c;
-        if (!ParseName(p, r, c)) problems.push_back("tile position \"" + p + "\" is not row_column on the 5 x 5 grid");
+        if (!ParseTileName(p, r, c)) problems.push_back("tile position \"" + p + "\" is not row_column on the 5 x 5 grid");
         if (!unique.insert(p).second) problems.push_back("tile " + p + " is listed twice");
     }
     if (hive.letters.size() < positions.size()) problems.push_back("fewer letters than tiles");
@@ -134,7 +135,7 @@ int ContentChecks::SpellingPaths(const DMHive& hive, const std::string& word, co
     std::vector<std::string> letters(n);
     std::vector<int> rows(n, 0), columns(n, 0);
     for (size_t j = 0; j < n; ++j) {
-        ParseName(tiles[j], rows[j], columns[j]);
+        ParseTileName(tiles[j], rows[j], columns[j]);
         try {
             if (j < hive.letters.size()) letters[j] = UtilScript::GetEncodedLetter(hive.letters[j], language);
         } catch (const std::out_of_range&) {

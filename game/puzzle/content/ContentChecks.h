@@ -12,6 +12,8 @@ namespace hh {
 
 class ContentChecks {
 public:
+    /// The row and column of a tile name ("2_3"), both 1 to 5; false for any other text.
+    static bool ParseTileName(const std::string& name, int& row, int& column);
     /// Grid neighbours of a tile (row, column), as the hive layout connects them.
     static std::vector<std::pair<int, int>> Neighbours(int row, int column);
     static bool AreNeighbours(const std::string& a, const std::string& b);
