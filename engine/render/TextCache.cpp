@@ -52,14 +52,11 @@ void TextCache::Trim(long frame, long maxAgeFrames) {
     frame_ = frame;
     if (frame % 60 != 0) return;
     motion_.Forget(frame);
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame - it->second.lastUsed > maxAgeFrames) {
-            Forget(it->first, it->second);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(entries_, [&](const auto& entry) {
+        bool unused = frame - entry.second.lastUsed > maxAgeFrames;
+        if (unused) Forget(entry.first, entry.second);
+        return unused;
+    });
 }
 
 void TextCache::Forget(const std::string& key, const Entry& entry) {
