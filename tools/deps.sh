@@ -44,5 +44,6 @@ hexhunt_build() {
     else
         cmake -S . -B "$dir" -DHEXHUNT_WERROR="$werror" "$@" >/dev/null
     fi
-    ninja -C "$dir" --quiet -j "$(nproc)"
+    # HEXHUNT_JOBS caps the parallel compiles on a machine shared by several builds.
+    ninja -C "$dir" --quiet -j "${HEXHUNT_JOBS:-$(nproc)}"
 }
