@@ -78,6 +78,7 @@ void GameContext::DiamondChipOpensMarket(GameObject* chip, const std::string& fr
     auto* button = chip->AddComponent<Button>();
     button->targetGraphic = pill;
     button->pressedColor = look::pressedOnCard;
+    widgets::Pop(button);
     OpenMarket(button, from);
 }
 

@@ -64,5 +64,7 @@ inline constexpr float margin = 32, gap = 16, gapLarge = 24;
 inline constexpr float notchInset = 64;  // a tall phone's status bar and camera, kept clear at the top
 inline constexpr float cardRadius = 32, buttonRadius = 20, cellRadius = 12, tileRounding = 0.12f;
 inline constexpr float buttonHeight = 96, buttonWidth = 360, iconButton = 88;
+// How much a held button shrinks (to 0.92); a row as wide as a card shrinks half as much.
+inline constexpr float pressShrink = 0.08f, pressShrinkWide = 0.04f;
 
 }  // namespace hh::look

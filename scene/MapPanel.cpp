@@ -52,6 +52,7 @@ ItemMilestone* BuildMilestone(GameObject* content, int k, const ClipRef& switchC
     auto* button = g->AddComponent<Button>();
     button->targetGraphic = image;
     button->pressedColor = look::pressedOnCard;
+    Pop(button);
     g->AddComponent<Animation>()->setClip(switchClip);
     auto* m = g->AddComponent<ItemMilestone>();
     m->mileStoneImage = image;

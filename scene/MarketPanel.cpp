@@ -87,7 +87,7 @@ Button* BuildTab(GameObject* tabs, const Goods& g, float x) {
     label->raycastTarget = false;
     auto* button = tab->AddComponent<Button>();
     button->targetGraphic = edge;
-    button->pop = false;  // the tab's own animation sizes it
+    widgets::Pop(button, 0);  // the tab's own animation sizes it
     tab->AddComponent<Animation>()->unscaledTime = true;
     return button;
 }
@@ -122,6 +122,7 @@ Button* CounterControl(GameObject* parent, const char* name, Icon icon, float x,
     auto* button = g->AddComponent<Button>();
     button->targetGraphic = disc;
     button->pressedColor = look::pressedOnPrimary;
+    Pop(button);
     // A press steps once at once, then the step repeats until the finger lifts.
     auto* hold = g->AddComponent<PointerTrigger>();
     Ref<Market> ref = market;

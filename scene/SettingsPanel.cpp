@@ -49,7 +49,7 @@ Row MakeRow(GameObject* card, const std::string& name, Icon icon, Color iconColo
     r.mark->raycastTarget = false;
     r.button = g->AddComponent<Button>();
     r.button->targetGraphic = hit;
-    r.button->pop = false;
+    Pop(r.button, look::pressShrinkWide);
     return r;
 }
 

@@ -33,6 +33,7 @@ GameObject* OptionArea(GameObject* card, const char* name, Icon icon, Color colo
     auto* button = area->AddComponent<Button>();
     button->targetGraphic = bg;
     button->pressedColor = look::pressedOnCard;
+    Pop(button);
     return area;
 }
 

@@ -96,7 +96,7 @@ void BuildDescriber(GameObject* screen, TutorialManager* tutorial) {
     veil->color = Color{0.16f, 0.1f, 0.04f, 0.22f};
     Button* step = control->AddComponent<Button>();
     step->targetGraphic = veil;
-    step->pop = false;
+    Pop(step, 0);  // the whole screen: a tap on it sounds but nothing shrinks
     Ref<TutorialManager> ref = tutorial;
     step->onClick.AddListener([ref] {
         if (ref) ref->GameTutorialStep();

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/app/LanguageSetterText.h"
 #include "game/app/OverYPhoneRect.h"
+#include "game/ui/ButtonPopAnim.h"
 #include "game/ui/GameIcons.h"
 #include "scene/Look.h"
 
@@ -98,6 +99,12 @@ Text* NumberLabel(GameObject* parent, std::string name, int64_t value, int size,
     return t;
 }
 
+ButtonPopAnim* Pop(Button* button, float shrink) {
+    auto* pop = button->gameObject()->AddComponent<ButtonPopAnim>();
+    pop->scaleIncreaseValue = shrink;
+    return pop;
+}
+
 namespace {
 Button* MakeButton(GameObject* parent, std::string name, std::string label, Vec2 position, float width, Vec2 anchor,
                    bool primary) {
@@ -120,6 +127,7 @@ Button* MakeButton(GameObject* parent, std::string name, std::string label, Vec2
     auto* b = g->AddComponent<Button>();
     b->targetGraphic = img;
     b->pressedColor = primary ? look::pressedOnPrimary : look::pressedOnCard;
+    Pop(b);
     return b;
 }
 }  // namespace
@@ -147,6 +155,7 @@ Button* IconButton(GameObject* parent, std::string name, Icon icon, Vec2 positio
     auto* b = g->AddComponent<Button>();
     b->targetGraphic = img;
     b->pressedColor = look::pressedOnCard;
+    Pop(b);
     return b;
 }
 
@@ -263,6 +272,7 @@ Button* LinkButton(GameObject* parent, std::string name, const std::string& key,
     u->raycastTarget = false;
     auto* b = g->AddComponent<Button>();
     b->targetGraphic = hit;
+    Pop(b);
     return b;
 }
 

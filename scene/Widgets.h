@@ -10,8 +10,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scene/Look.h"
 
 namespace hh {
+class ButtonPopAnim;
 class LanguageSetterText;
 }
 
@@ -29,6 +31,9 @@ Image* Card(GameObject* parent, std::string name, Vec2 size, Vec2 position, Vec2
 /// A text filling a box.
 Text* Label(GameObject* parent, std::string name, std::string text, int size, Color color, Vec2 box,
             Vec2 position = {}, TextAnchor align = TextAnchor::MiddleCenter, FontWeight weight = FontWeight::Bold);
+/// The feel of a button under the finger: it shrinks by `shrink` while held (0: its own
+/// animation sizes it) and a tap plays the click or back sound. Every builder below gives it.
+ButtonPopAnim* Pop(Button* button, float shrink = look::pressShrink);
 /// Buttons take the localization key of their label.
 Button* PrimaryButton(GameObject* parent, std::string name, std::string labelKey, Vec2 position,
                       float width = 360, Vec2 anchor = {0.5f, 0.5f});

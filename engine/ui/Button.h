@@ -1,9 +1,10 @@
 #pragma once
 // A button: click handlers run in registration order; Press() runs them as a tap
-// does. The pressed look tints the target graphic (its colour stays as set) and,
-// with pop on, scales to 0.92 and springs back past 1.04. The tint shows the state
-// of the moment: pressed only while the finger is down on it, normal again once it
-// leaves, the button is hidden or the group that held it back lets it go.
+// does. The pressed look tints the target graphic (its colour stays as set). The tint
+// shows the state of the moment: pressed only while the finger is down on it, normal
+// again once it leaves, the button is hidden or the group that held it back lets it go.
+// What a touch feels like beyond the tint (the pop, the sound) hangs on its two
+// feedback events, which only a player's finger raises, never a press in code.
 #include "engine/core/Event.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/ui/Graphic.h"
@@ -20,8 +21,12 @@ class Button : public Component,
                public IPointerEnterHandler {
 public:
     Event<> onClick;
+    /// The finger went down on the interactable button (true) or came off it (false).
+    Event<bool> onHeld;
+    /// A player's tap clicks the button: told before the click handlers run, so that a
+    /// handler hiding the button cannot silence it.
+    Event<> onTapped;
     bool interactable = true;
-    bool pop = true;
     Ref<Graphic> targetGraphic;
     Color normalColor{1, 1, 1, 1};
     Color pressedColor{0.88f, 0.88f, 0.88f, 1};
@@ -42,10 +47,8 @@ public:
 
 private:
     void ApplyTint();
-    bool held_ = false;      // finger down on the button
-    bool over_ = false;      // finger over it
-    float popTime_ = -1;     // time since release for the spring-back, -1 = idle
-    float scale_ = 1;
+    bool held_ = false;  // finger down on the button
+    bool over_ = false;  // finger over it
 };
 
 }  // namespace hh

@@ -1,5 +1,6 @@
 #include "game/ui/AnimClouds.h"
 
+#include "engine/anim/ReducedMotion.h"
 #include "engine/core/GameObject.h"
 #include "game/app/AdsManager.h"
 #include "game/state/Global.h"
@@ -19,16 +20,20 @@ void AnimClouds::OpenScene(Button* _continueButton) {
         else if (Global::tempClientLanguage == Global::languages[1]) logo->sprite = logoSpriteTR;
     }
     continueButton = _continueButton;
-    gameObject()->SetActive(true);
-    float length = cloudsClip ? cloudsClip->length : 0;
-    if (Animation* a = animObject.get(); a && cloudsClip) a->Play(cloudsClip);
+    float length = Length();
+    if (length > 0) {
+        gameObject()->SetActive(true);
+        if (Animation* a = animObject.get(); a && cloudsClip) a->Play(cloudsClip);
+    }
     Invoke("Continue", length);
     Invoke("CloseAnim", 2 * length);
 }
 
+float AnimClouds::Length() const { return cloudsClip && !ReducedMotion::On() ? cloudsClip->length : 0; }
+
 void AnimClouds::Continue() {
     if (Button* b = continueButton.get()) b->Press();
-    if (Animation* a = animObject.get(); a && openClip) a->Play(openClip);
+    if (Animation* a = animObject.get(); a && openClip && Length() > 0) a->Play(openClip);
 }
 
 void AnimClouds::CloseAnim() { gameObject()->SetActive(false); }

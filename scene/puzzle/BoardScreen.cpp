@@ -64,8 +64,7 @@ void BoardScreen::Build(Scene& scene, DMCareerInfo content, int levelIndex) {
     widgets::Background(root.get());
     // The board background takes clicks that miss the tiles: a final check.
     GameObject* touch = BoardLayout::Build(root.get(), board, 164);
-    auto* touchButton = touch->AddComponent<Button>();
-    touchButton->pop = false;
+    auto* touchButton = touch->AddComponent<Button>();  // the board itself: no press feel
     Ref<BoardPreview> ref = board;
     touchButton->onClick.AddListener([ref] {
         if (ref) ref->OnMouseBackgroundClicked();

@@ -22,38 +22,35 @@ TEST_F(Widgets, ButtonRunsItsHandlersInRegistrationOrderWhenPressedInCode) {
     EXPECT_EQ(order, (std::vector<int>{1, 3}));
 }
 
-TEST_F(Widgets, ATapClicksAndPopsTheButtonUnlessItsGroupForbids) {
+TEST_F(Widgets, ATapTintsTheButtonAndTellsItsFeedbackBeforeItClicksUnlessItsGroupForbids) {
     GameObject* canvas = MakeCanvas();
     GameObject* go = MakeRect(canvas, "b", {200, 80});
     auto* img = go->AddComponent<Image>();
     img->color = Color::Hex(0xF2A516);
     auto* button = go->AddComponent<Button>();
     button->targetGraphic = img;
-    int clicks = 0;
-    button->onClick.AddListener([&] { ++clicks; });
+    std::vector<std::string> told;
+    button->onClick.AddListener([&] { told.push_back("click"); });
+    button->onHeld.AddListener([&](bool down) { told.push_back(down ? "down" : "up"); });
+    button->onTapped.AddListener([&] { told.push_back("tapped"); });
     Step();
     scene.PushInput({InputEvent::Type::PointerDown, 0, {0, 0}});
     Step(3);
-    EXPECT_LT(go->transform().localScale().x, 1.0f) << "pressed buttons shrink";
     EXPECT_EQ(img->tint, button->pressedColor);
     EXPECT_EQ(img->color, Color::Hex(0xF2A516)) << "the tint leaves the colour as set";
     scene.PushInput({InputEvent::Type::PointerUp, 0, {0, 0}});
     Step();
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(told, (std::vector<std::string>{"down", "up", "tapped", "click"}));
     EXPECT_EQ(img->tint, button->normalColor);
-    float peak = 0;
-    for (int i = 0; i < 20; ++i) {
-        Step();
-        peak = std::max(peak, go->transform().localScale().x);
-    }
-    EXPECT_GT(peak, 1.0f) << "it springs back past 1";
-    EXPECT_FLOAT_EQ(go->transform().localScale().x, 1.0f);
+    button->Press();
+    EXPECT_EQ(told.back(), "click") << "a press in code tells no feedback";
+    EXPECT_EQ(told.size(), 5u);
 
     go->AddComponent<CanvasGroup>()->interactable = false;
     scene.PushInput({InputEvent::Type::PointerDown, 0, {0, 0}});
     scene.PushInput({InputEvent::Type::PointerUp, 0, {0, 0}});
     Step();
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(told.size(), 5u) << "held back by its group, it neither clicks nor tells";
 }
 
 TEST_F(Widgets, AButtonNeverStaysTintedOnceItIsFreeAgain) {

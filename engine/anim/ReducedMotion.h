@@ -1,0 +1,17 @@
+#pragma once
+// The player's wish for less motion on screen (an eyesight setting), read in this one
+// place by every UI animation: with it on, a pressed button does not shrink, the screen
+// transition cuts at once instead of fading, and decorations that only come and go are
+// not shown. Sounds and what the player moves with a finger stay as they are.
+namespace hh {
+
+class ReducedMotion {
+public:
+    static bool On() { return on_; }
+    static void Set(bool on) { on_ = on; }
+
+private:
+    static inline bool on_ = false;
+};
+
+}  // namespace hh
