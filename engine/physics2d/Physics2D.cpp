@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/GuardedCall.h"
 #include "engine/core/Scene.h"
+#include "engine/physics2d/SweptPath.h"
 
 namespace hh {
 
@@ -17,40 +18,39 @@ float Project(const Physics2D::Pose& p, Vec2 axis) {
     return p.half.x * std::fabs(Vec2::Dot(p.axisX, axis)) + p.half.y * std::fabs(Vec2::Dot(p.axisY, axis));
 }
 
-Physics2D::Pose Blend(const Physics2D::Pose& a, const Physics2D::Pose& b, float t) {
-    Physics2D::Pose p = b;
-    p.center = a.center + (b.center - a.center) * t;
-    p.half = a.half + (b.half - a.half) * t;
-    // Axes blend and renormalise (rotation between frames is small in practice).
-    Vec2 x = a.axisX + (b.axisX - a.axisX) * t;
-    float len = x.Length();
-    if (len > 1e-6f) {
-        p.axisX = x / len;
-        p.axisY = {-p.axisX.y, p.axisX.x};
-    }
-    return p;
-}
+constexpr int maxSweepSteps = 4096;  // a frame's way in steps no longer than the thinner area of a pair
+constexpr int refinements = 12;      // halvings that place a crossing inside its step
 }  // namespace
+
+Physics2D::Physics2D() = default;
+Physics2D::~Physics2D() = default;
 
 Vec2 Rigidbody2D::worldCenterOfMass() const { return transform().TransformPoint(centerOfMass); }
 
-Physics2D::Pose Physics2D::PoseOf(const Collider2D& c) {
-    const Transform& t = c.transform();
-    Affine2 m = t.WorldMatrix();
+Physics2D::Pose Physics2D::LocalPose(const Collider2D& c) {
     Pose p;
-    p.center = m.Apply(c.offset);
-    Vec2 ax = m.ApplyVector({1, 0}), ay = m.ApplyVector({0, 1});
-    float sx = ax.Length(), sy = ay.Length();
-    p.axisX = sx > 0 ? ax / sx : Vec2{1, 0};
-    p.axisY = sy > 0 ? ay / sy : Vec2{0, 1};
+    p.center = c.offset;
     if (auto* circle = dynamic_cast<const CircleCollider2D*>(&c)) {
         p.circle = true;
-        p.half = {circle->radius * std::max(sx, sy), 0};
+        p.half = {circle->radius, 0};
     } else if (auto* box = dynamic_cast<const BoxCollider2D*>(&c)) {
-        p.half = {box->size.x * sx / 2, box->size.y * sy / 2};
+        p.half = box->size / 2;
     }
     return p;
 }
+
+Physics2D::Pose Physics2D::Place(const Pose& local, const Affine2& world) {
+    Pose p = local;
+    p.center = world.Apply(local.center);
+    Vec2 ax = world.ApplyVector({1, 0}), ay = world.ApplyVector({0, 1});
+    float sx = ax.Length(), sy = ay.Length();
+    p.axisX = sx > 0 ? ax / sx : Vec2{1, 0};
+    p.axisY = sy > 0 ? ay / sy : Vec2{0, 1};
+    p.half = local.circle ? Vec2{local.half.x * std::max(sx, sy), 0} : Vec2{local.half.x * sx, local.half.y * sy};
+    return p;
+}
+
+Physics2D::Pose Physics2D::PoseOf(const Collider2D& c) { return Place(LocalPose(c), c.transform().WorldMatrix()); }
 
 bool Physics2D::Overlap(const Pose& a, const Pose& b) {
     Vec2 d = b.center - a.center;
@@ -71,51 +71,63 @@ bool Physics2D::Overlap(const Pose& a, const Pose& b) {
 
 bool Physics2D::Overlap(const Collider2D& a, const Collider2D& b) { return Overlap(PoseOf(a), PoseOf(b)); }
 
+void Physics2D::Teleported(const GameObject& root) {
+    std::erase_if(previous_, [&root](const auto& entry) { return entry.second->Under(root.Id()); });
+}
+
+bool Physics2D::SweepPair(const SweptPath& a, const SweptPath& b, bool touching, size_t ia, size_t ib,
+                          std::vector<Crossing>& out) {
+    float travel = std::max(a.Length(), b.Length());
+    float stride = std::min(a.Thinnest(), b.Thinnest());
+    int steps = std::clamp(int(std::ceil(travel / stride)), 1, maxSweepSteps);
+    auto overlapAt = [&](float t) { return Overlap(a.At(t), b.At(t)); };
+    bool inside = touching;
+    float last = 0;
+    for (int s = 1; s <= steps; ++s) {
+        float t = s == steps ? 1.0f : float(s) / float(steps);
+        if (overlapAt(t) != inside) {
+            // The change lies between the last step and this one: halve towards it.
+            float lo = last, hi = t;
+            for (int r = 0; r < refinements; ++r) {
+                float mid = (lo + hi) / 2;
+                (overlapAt(mid) == inside ? lo : hi) = mid;
+            }
+            inside = !inside;
+            out.push_back({hi, inside, ia, ib});
+        }
+        last = t;
+    }
+    return inside;
+}
+
 void Physics2D::Step(Scene& scene) {
     std::vector<Collider2D*> all;
     scene.FindObjectsOfType(all);
     std::erase_if(all, [](Collider2D* c) { return !c->isActiveAndEnabled(); });
-    if (all.empty() && touching_.empty()) return;
+    if (all.empty() && touching_.empty() && previous_.empty()) return;
 
-    std::vector<Pose> now(all.size()), before(all.size());
-    for (size_t i = 0; i < all.size(); ++i) {
-        now[i] = PoseOf(*all[i]);
-        before[i] = now[i];
-        for (auto& [id, pose] : previous_)
-            if (id == all[i]->Id()) before[i] = pose;
+    std::vector<std::unique_ptr<SweptPath>> paths;
+    for (Collider2D* c : all) {
+        paths.push_back(std::make_unique<SweptPath>(*c));
+        if (auto it = previous_.find(Key(c->Id())); it != previous_.end()) paths.back()->StartFrom(*it->second);
     }
+    // Pairs that no longer both exist leave without a word; the rest are followed along their ways.
     std::set<std::pair<uint64_t, uint64_t>> touchingNow;
-    std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> entered;
+    std::vector<Crossing> crossings;
     for (size_t i = 0; i < all.size(); ++i)
         for (size_t j = i + 1; j < all.size(); ++j) {
             if (!all[i]->isTrigger && !all[j]->isTrigger) continue;
             if (all[i]->gameObject() == all[j]->gameObject()) continue;
-            // Sweep: test poses between last frame and this one, finer for fast areas.
-            float travel = std::max(Vec2::Distance(before[i].center, now[i].center),
-                                    Vec2::Distance(before[j].center, now[j].center));
-            float smallest = std::max(1.0f, std::min({now[i].half.x, now[j].half.x, now[i].circle ? now[i].half.x : now[i].half.y,
-                                                     now[j].circle ? now[j].half.x : now[j].half.y}));
-            int steps = std::clamp(int(std::ceil(travel / smallest)), 1, 64);
             uint64_t ki = Key(all[i]->Id()), kj = Key(all[j]->Id());
             std::pair<uint64_t, uint64_t> key{std::min(ki, kj), std::max(ki, kj)};
-            bool wasTouching = touching_.count(key) > 0;
-            bool overlapNow = Overlap(now[i], now[j]);
-            bool hit = overlapNow;
-            for (int s = 1; s < steps && !hit && !wasTouching; ++s) {
-                float t = float(s) / float(steps);
-                hit = Overlap(Blend(before[i], now[i], t), Blend(before[j], now[j], t));
-            }
-            if (overlapNow) touchingNow.insert(key);
-            if (hit && !wasTouching) entered.emplace_back(all[i], all[j]);
+            if (SweepPair(*paths[i], *paths[j], touching_.count(key) > 0, i, j, crossings)) touchingNow.insert(key);
         }
-    // Leaving: pairs touching before and not now (or whose areas are gone).
-    std::vector<std::pair<uint64_t, uint64_t>> left;
-    for (auto& k : touching_)
-        if (!touchingNow.count(k)) left.push_back(k);
     touching_ = std::move(touchingNow);
     previous_.clear();
-    for (size_t i = 0; i < all.size(); ++i) previous_.emplace_back(all[i]->Id(), now[i]);
+    for (size_t i = 0; i < all.size(); ++i) previous_[Key(all[i]->Id())] = std::move(paths[i]);
 
+    std::stable_sort(crossings.begin(), crossings.end(), [](const Crossing& x, const Crossing& y) { return x.t < y.t; });
+    std::vector<Ref<Collider2D>> areas(all.begin(), all.end());  // a handler may destroy or disable an area
     auto tell = [](Collider2D* self, Collider2D* other, bool enter) {
         std::vector<Ref<Component>> comps;
         for (auto& c : self->gameObject()->components()) comps.emplace_back(c.get());
@@ -126,20 +138,9 @@ void Physics2D::Step(Scene& scene) {
                 });
             }
     };
-    for (auto& [a, b] : entered) {
-        if (a && b) tell(a.get(), b.get(), true);
-        if (a && b) tell(b.get(), a.get(), true);
-    }
-    for (auto& k : left) {
-        Collider2D *a = nullptr, *b = nullptr;
-        for (Collider2D* c : all) {
-            if (Key(c->Id()) == k.first) a = c;
-            if (Key(c->Id()) == k.second) b = c;
-        }
-        if (a && b) {
-            tell(a, b, false);
-            tell(b, a, false);
-        }
+    for (const Crossing& x : crossings) {
+        if (areas[x.a] && areas[x.b]) tell(areas[x.a].get(), areas[x.b].get(), x.enter);
+        if (areas[x.a] && areas[x.b]) tell(areas[x.b].get(), areas[x.a].get(), x.enter);
     }
 }
 

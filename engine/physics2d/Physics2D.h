@@ -1,8 +1,14 @@
 #pragma once
 // Just as much 2D physics as the game needs: bodies with a mass and a world centre
 // of mass, box and circle trigger areas that report entering and leaving each
-// other. Areas are swept between frames, so a fast one cannot jump over another.
+// other. Areas are swept between frames along the way their transforms went (a
+// turning wheel's areas round the arc, see SweptPath), so a fast one cannot jump over
+// another: every entry and exit on the way is told, also several of one pair in one
+// frame, in the order they happened.
+#include <cstdint>
+#include <memory>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -13,6 +19,7 @@
 namespace hh {
 
 class Scene;
+class SweptPath;
 
 class Rigidbody2D : public Component {
 public:
@@ -41,23 +48,44 @@ public:
 
 class Physics2D {
 public:
-    /// Finds new and ended overlaps and tells both sides (after animations).
+    Physics2D();
+    ~Physics2D();
+    /// Finds the overlaps that began and ended since the last step, along the way the
+    /// areas went, and tells both sides of each in the order they happened (after animations).
     void Step(Scene& scene);
+    /// The areas at or under `root` were put where they are, not moved there (a wheel
+    /// set back to its start): the next step takes them from there without a sweep.
+    void Teleported(const GameObject& root);
     /// Do the two areas overlap where they are now?
     static bool Overlap(const Collider2D& a, const Collider2D& b);
 
     struct Pose {
         Vec2 center;
-        Vec2 axisX, axisY;  // unit axes
-        Vec2 half;          // half extents (box) or radius in x (circle)
+        Vec2 axisX{1, 0}, axisY{0, 1};  // unit axes
+        Vec2 half;                      // half extents (box) or radius in x (circle)
         bool circle = false;
     };
     static Pose PoseOf(const Collider2D& c);
+    /// The area in its object's own space (its offset, size or radius).
+    static Pose LocalPose(const Collider2D& c);
+    /// A pose in an object's own space carried into the world by the object's matrix.
+    static Pose Place(const Pose& local, const Affine2& world);
     static bool Overlap(const Pose& a, const Pose& b);
 
 private:
+    /// One entry into or exit from an overlap, at fraction `t` of the frame's way.
+    struct Crossing {
+        float t;
+        bool enter;
+        size_t a, b;  // the two areas, indices of this step's list
+    };
+    /// Follows a pair of areas along their ways; adds each crossing and returns whether
+    /// they overlap at the end.
+    static bool SweepPair(const SweptPath& a, const SweptPath& b, bool touching, size_t ia, size_t ib,
+                          std::vector<Crossing>& out);
+
     std::set<std::pair<uint64_t, uint64_t>> touching_;
-    std::vector<std::pair<ObjectId, Pose>> previous_;
+    std::unordered_map<uint64_t, std::unique_ptr<SweptPath>> previous_;  // where each area was at the last step
 };
 
 }  // namespace hh

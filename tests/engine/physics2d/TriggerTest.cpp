@@ -44,10 +44,74 @@ TEST_F(TriggerTest, EnterAndExitReachBothSides) {
     EXPECT_EQ(ballHits->left, (std::vector<std::string>{"wall"}));
 }
 
-TEST_F(TriggerTest, AFastAreaThatJumpsOverAnotherStillEntersIt) {
+TEST_F(TriggerTest, AFastAreaThatJumpsOverAnotherEntersAndLeavesItInTheSameFrame) {
     ball->transform().setLocalPosition({300, 0});  // passes through the 10 px wall in one frame
     Step();
     EXPECT_EQ(ballHits->entered, (std::vector<std::string>{"wall"}));
+    EXPECT_EQ(ballHits->left, (std::vector<std::string>{"wall"}));
+    EXPECT_EQ(wallHits->left, (std::vector<std::string>{"ball"}));
+}
+
+/// A wheel of eight thin boundaries (b0 at 22.5 degrees, then every 45, counter-clockwise
+/// from the top) under a fixed pointer at its top.
+class WheelTriggerTest : public SceneTest {
+protected:
+    WheelTriggerTest() {
+        wheel = scene.Add(GameObject::Create("wheel"));
+        wheel->transform().setIsRect(false);
+        for (int k = 0; k < 8; ++k) {
+            GameObject* b = wheel->AddChild("b" + std::to_string(k));
+            b->transform().setIsRect(false);
+            b->transform().setLocalRotation(22.5f + 45.0f * float(k));
+            auto* area = b->AddComponent<BoxCollider2D>();
+            area->size = {2, 40};
+            area->offset = {0, 100};
+        }
+        GameObject* pointer = scene.Add(GameObject::Create("pointer"));
+        pointer->transform().setIsRect(false);
+        pointer->AddComponent<BoxCollider2D>()->size = {2, 20};
+        pointer->transform().setLocalPosition({0, 100});
+        hits = pointer->AddComponent<Hits>();
+        Step();
+    }
+    GameObject* wheel;
+    Hits* hits;
+};
+
+TEST_F(WheelTriggerTest, ATurnInOneFrameTellsEveryBoundaryThatPassesInTheOrderTheyPass) {
+    struct Case {
+        float turn;  // degrees in one frame, counter-clockwise
+        std::vector<std::string> passed;
+    };
+    const Case cases[] = {{200, {"b7", "b6", "b5", "b4"}},
+                          {300, {"b7", "b6", "b5", "b4", "b3", "b2", "b1"}},  // round the arc, not across
+                          {-100, {"b0", "b1"}},
+                          {400, {"b7", "b6", "b5", "b4", "b3", "b2", "b1", "b0", "b7"}}};  // b7 twice
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.turn);
+        wheel->transform().setLocalRotation(0);
+        scene.physics().Teleported(*wheel);
+        Step();
+        hits->entered.clear();
+        hits->left.clear();
+        wheel->transform().setLocalRotation(c.turn);
+        Step();
+        EXPECT_EQ(hits->entered, c.passed);
+        EXPECT_EQ(hits->left, c.passed) << "each passes and leaves the pointer behind";
+    }
+}
+
+TEST_F(WheelTriggerTest, AWheelPutBackToItsStartSweepsNothing) {
+    wheel->transform().setLocalRotation(1000);
+    Step();
+    hits->entered.clear();
+    wheel->transform().setLocalRotation(0);
+    scene.physics().Teleported(*wheel);
+    Step();
+    EXPECT_TRUE(hits->entered.empty());
+    wheel->transform().setLocalRotation(50);
+    Step();
+    EXPECT_EQ(hits->entered, (std::vector<std::string>{"b7"})) << "after the jump it sweeps again";
 }
 
 TEST_F(TriggerTest, RotatedBoxesOverlapBySeparatingAxes) {
