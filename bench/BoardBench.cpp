@@ -55,34 +55,27 @@ struct Board {
         auto root = GameObject::Create("Board");
         root->AddComponent<Canvas>();
         board = root->AddComponent<ManagerBase>();
-        board->mainCanvas = root->GetComponent<Canvas>();
-        board->hivePattern = board::MakeHive;
-        board->letterHolder = board::MakeCell;
-        board->letterHolderSpace = board::MakeGap;
+        board->refs.mainCanvas = root->GetComponent<Canvas>();
+        board->refs.hivePattern = board::MakeHive;
+        board->refs.letterHolder = board::MakeCell;
+        board->refs.letterHolderSpace = board::MakeGap;
         for (int i = 0; i < 3; ++i) {
             GameObject* row = root->AddChild("Row");
             row->transform().setSizeDelta({720, 66});
             row->transform().setAnchoredPosition({0, 400 - 70.0f * float(i)});
             row->AddComponent<HorizontalLayoutGroup>()->childAlignment = TextAnchor::MiddleCenter;
-            (i == 0 ? board->letterHolderSpawnPosRow1 : i == 1 ? board->letterHolderSpawnPosRow2
-                                                                 : board->letterHolderSpawnPosRow3) = row;
+            (i == 0 ? board->refs.letterHolderSpawnPosRow1 : i == 1 ? board->refs.letterHolderSpawnPosRow2
+                                                                 : board->refs.letterHolderSpawnPosRow3) = row;
         }
-        board->hiveSpawnPos = root->AddChild("HiveSpawn");
+        board->refs.hiveSpawnPos = root->AddChild("HiveSpawn");
         scene.Add(std::move(root));
         scene.Step(1.0f / 60);
     }
     void Build(const DMHive& hive) {
-        board->hiveSpawnQueue = {hive};
-        board->CreateHive(hive, true, true);
+        board->BuildLevelHives({hive});
     }
     void Clear() {
-        for (auto& h : board->hivePatterns) h->DestroyHive();
-        for (auto& o : board->wordHoldersObjects) Destroy(o.get());
-        board->hivePatterns.clear();
-        board->wordHoldersObjects.clear();
-        board->wordHolderLetterHolders.clear();
-        board->letters.clear();
-        board->readyLetters = 0;
+        board->ClearBoard();
         scene.Step(1.0f / 60);
     }
 };

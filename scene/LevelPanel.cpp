@@ -63,7 +63,7 @@ void BuildBottom(GameObject* screen, GameContext& game, CareerManager* career) {
             if (ref) ref->UsePass();
         });
     BuildMapButton(bottom, game, career);
-    career->particleHintSpawnPos = Node(screen, "HintSpawn", {0, 0}, {look::margin + 56, 96}, {0, 0});
+    career->refs.particleHintSpawnPos = Node(screen, "HintSpawn", {0, 0}, {look::margin + 56, 96}, {0, 0});
     career->gamePanels.emplace_back(bottom);
 }
 
@@ -107,10 +107,10 @@ void LevelPanel::Build(GameContext& game) {
     auto* career = screen->AddComponent<CareerManager>();
     screen->AddComponent<KeyboardPlay>()->board = career;
     career->contentGetter = game.root->GetComponent<ContentGetter>();
-    career->mainCanvas = game.root->GetComponent<Canvas>();
-    career->soundManager = game.sound;
-    career->maintainer = game.maintainer;
-    career->adsManager = game.maintainer->adsManager;
+    career->refs.mainCanvas = game.root->GetComponent<Canvas>();
+    career->refs.soundManager = game.sound;
+    career->refs.maintainer = game.maintainer;
+    career->refs.adsManager = game.maintainer->adsManager;
     // The heading shows the level in play.
     GameObject* heading = screen->FindBuilt("HeadingBar/Heading");
     heading->GetComponent<LanguageSetterText>()->key.clear();

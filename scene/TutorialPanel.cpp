@@ -55,7 +55,7 @@ void BuildBottom(GameObject* screen, CareerTutManager* board, TutorialManager* t
     pass->GetComponent<Button>()->onClick.AddListener([ref] {
         if (ref) ref->UsePass();
     });
-    board->particleHintSpawnPos = Node(screen, "HintSpawn", {0, 0}, {look::margin + 56, 96}, {0, 0});
+    board->refs.particleHintSpawnPos = Node(screen, "HintSpawn", {0, 0}, {look::margin + 56, 96}, {0, 0});
     tutorial->gameHint = hint;
     tutorial->gamePass = pass;
 }
@@ -173,10 +173,10 @@ void TutorialPanel::Build(GameContext& game, TutorialManager* tutorial, DMCareer
     GameObject* screen = game.AddScreen("Tutorial");
     auto* board = screen->AddComponent<CareerTutManager>();
     board->gameData = std::move(content);
-    board->mainCanvas = game.root->GetComponent<Canvas>();
-    board->soundManager = game.sound;
-    board->maintainer = game.maintainer;
-    board->adsManager = game.maintainer->adsManager;
+    board->refs.mainCanvas = game.root->GetComponent<Canvas>();
+    board->refs.soundManager = game.sound;
+    board->refs.maintainer = game.maintainer;
+    board->refs.adsManager = game.maintainer->adsManager;
     board->tutorialManager = tutorial;
     tutorial->careerTutManager = board;
     GameObject* area = screen->AddChild("Game");

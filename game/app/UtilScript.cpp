@@ -7,6 +7,7 @@
 #include "engine/app/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/career/CareerArithmetic.h"
 #include "game/state/Global.h"
 
 namespace hh {
@@ -83,41 +84,10 @@ int UtilScript::GetDirectionForLetter(const std::string& current, const std::str
     return cc > bc ? 5 : 3;
 }
 
-int UtilScript::GetCareerLevelReal() {
-    if (Global::tempClientLanguage == Global::languages[0]) return Global::career_level_real_en();
-    if (Global::tempClientLanguage == Global::languages[1]) return Global::career_level_real_tr();
-    return 0;
-}
-
-int UtilScript::GetSection(int _currentLevel) {
-    static constexpr int lastOfSection[] = {10, 25, 50, 150, 300, 600, 1000};
-    int section = 0;
-    for (int edge : lastOfSection)
-        if (_currentLevel > edge) ++section;
-    return section;
-}
-
-int UtilScript::GetMilestoneIndex(int i) {
-    int index = 0;
-    for (size_t k = 0; k + 1 < Global::careerPathChapters.size(); ++k)
-        if (Global::careerPathChapters[k] <= i) ++index;
-    return index;
-}
-
-int UtilScript::GetCareerLevelAd(int currentLevel) {
-    const std::vector<int>& starts = Global::adCareerLevels;
-    const std::vector<int>& spacing = Global::adCareerPerLevels;
-    int result = 10;
-    size_t n = std::min(starts.size(), spacing.size());
-    for (size_t i = 0; i < n; ++i) {
-        if (i + 1 == n || (starts[i] <= currentLevel && currentLevel <= starts[i + 1])) {
-            result = spacing[i];
-            break;
-        }
-    }
-    Log("UtilScript", "AdPerLevel: " + std::to_string(result) + ", Current Level: " + std::to_string(currentLevel) +
-                          ", Total Career Level Count: " + std::to_string(Global::totalPassedLevelForAd));
-    return result;
-}
+// The career's numbers live with the career; these are the names the game calls them by.
+int UtilScript::GetCareerLevelReal() { return CareerArithmetic::Counter(); }
+int UtilScript::GetSection(int _currentLevel) { return CareerArithmetic::SectionOfLevel(_currentLevel); }
+int UtilScript::GetMilestoneIndex(int i) { return CareerArithmetic::ChapterOfIndex(i); }
+int UtilScript::GetCareerLevelAd(int currentLevel) { return CareerArithmetic::InterstitialSpacing(currentLevel); }
 
 }  // namespace hh

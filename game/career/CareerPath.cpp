@@ -9,6 +9,7 @@
 #include "game/app/Language.h"
 #include "game/app/LanguageSetterText.h"
 #include "game/app/UtilScript.h"
+#include "game/career/CareerArithmetic.h"
 #include "game/state/Global.h"
 #include "game/ui/ScrollParallax.h"
 
@@ -60,17 +61,7 @@ void CareerPath::MeasureScrollPositions() {
     }
 }
 
-int CareerPath::GetSection() const {
-    const int c = currentLevel;
-    if (c < 10) return 0;
-    if (c < 25) return 1;
-    if (c < 50) return 2;
-    if (c < 150) return 3;
-    if (c < 300) return 4;
-    if (c < 600) return 5;
-    if (c < 1000) return 6;
-    return 7;
-}
+int CareerPath::GetSection() const { return CareerArithmetic::SectionOfLevel(currentLevel + 1); }
 
 int CareerPath::SectionOfChapter(int k) {
     int s = 0;
@@ -79,7 +70,7 @@ int CareerPath::SectionOfChapter(int k) {
 }
 
 int CareerPath::GetCurrentLevel() const {
-    int k = UtilScript::GetMilestoneIndex(currentLevel);
+    int k = CareerArithmetic::ChapterOfIndex(currentLevel);
     return SectionOfChapter(k) == currentSection ? k : -1;
 }
 

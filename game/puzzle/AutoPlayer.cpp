@@ -81,9 +81,9 @@ bool AutoPlayer::Send(const Step& step) {
     InputEvent e = step.event;
     if (!step.from.empty()) {
         ManagerBase* c = Board();
-        auto from = c ? c->letters.find(step.from) : decltype(c->letters.end()){};
-        auto to = c ? c->letters.find(step.to) : decltype(c->letters.end()){};
-        if (!c || from == c->letters.end() || to == c->letters.end() || !from->second || !to->second) {
+        auto from = c ? c->live().letters.find(step.from) : decltype(c->live().letters.end()){};
+        auto to = c ? c->live().letters.find(step.to) : decltype(c->live().letters.end()){};
+        if (!c || from == c->live().letters.end() || to == c->live().letters.end() || !from->second || !to->second) {
             Fail("level " + std::to_string(lastCounter_ + 1) + ": the word's tile " + step.to + " is not on the board");
             return false;
         }
@@ -113,10 +113,10 @@ void AutoPlayer::ReportProgress(int counter) {
 bool AutoPlayer::CheckEnteredWord() {
     ManagerBase* c = Board();
     if (!c) return false;
-    bool stillThere = std::any_of(c->words.begin(), c->words.end(),
+    bool stillThere = std::any_of(c->live().words.begin(), c->live().words.end(),
                                   [this](const DMWord& w) { return w.id == expectedWordId_; });
-    if (stillThere && !c->isWaitingActive) {
-        auto it = std::find_if(c->words.begin(), c->words.end(), [this](const DMWord& w) { return w.id == expectedWordId_; });
+    if (stillThere && !c->live().isWaitingActive) {
+        auto it = std::find_if(c->live().words.begin(), c->live().words.end(), [this](const DMWord& w) { return w.id == expectedWordId_; });
         Fail("level " + std::to_string(lastCounter_ + 1) + ": could not enter \"" + it->answerDecoded + "\" along " +
              it->answer);
         return false;
@@ -127,8 +127,8 @@ bool AutoPlayer::CheckEnteredWord() {
 }
 
 bool AutoPlayer::HiveInPlayMoving(const ManagerBase& c) {
-    if (c.hivePatterns.empty()) return false;
-    HivePattern* hive = c.hivePatterns.back().get();
+    if (c.live().hivePatterns.empty()) return false;
+    HivePattern* hive = c.live().hivePatterns.back().get();
     Animation* motion = hive ? hive->animationSource.get() : nullptr;
     return motion && motion->isPlaying();
 }
@@ -144,7 +144,7 @@ void AutoPlayer::PlayLevel() {
         Fail("level " + std::to_string(lastCounter_ + 1) + " did not finish in " + std::to_string(int(levelTimeout)) + " s");
         return;
     }
-    if (c->isWaitingActive || !c->openedLetters.empty() || !c->isHintUsable || c->words.empty()) return;
+    if (c->live().isWaitingActive || !c->live().openedLetters.empty() || !c->live().isHintUsable || c->live().words.empty()) return;
     if (HiveInPlayMoving(*c)) return;  // a player waits for the hive to arrive before dragging
     int number = lastCounter_ + 1;
     if (!helpTriedThisLevel_) {
@@ -154,7 +154,7 @@ void AutoPlayer::PlayLevel() {
         if (hintEvery > 0 && number % hintEvery == 0 && TryHelp(hintButton.get(), Global::hint(), "hint", hintsUsed))
             return;
     }
-    const DMWord& word = c->words.front();
+    const DMWord& word = c->live().words.front();
     expectedWordId_ = word.id;
     settleFrames_ = 3;
     Drag(SplitNames(word.answer));
@@ -221,7 +221,7 @@ Button* AutoPlayer::InterstitialClose() const {
 // ---- the tutorial ----
 
 bool AutoPlayer::TilesAppearing(const ManagerBase& board) {
-    return std::any_of(board.letters.begin(), board.letters.end(), [](const auto& tile) {
+    return std::any_of(board.live().letters.begin(), board.live().letters.end(), [](const auto& tile) {
         Letter* l = tile.second.get();
         Animation* a = l ? l->anim.get() : nullptr;
         return a && a->isPlaying();
@@ -251,7 +251,7 @@ void AutoPlayer::PlayTutorial() {
         settleFrames_ = 2;
         return;
     }
-    if (b->isWaitingActive || !b->openedLetters.empty() || !b->isHintUsable || b->words.empty()) return;
+    if (b->live().isWaitingActive || !b->live().openedLetters.empty() || !b->live().isHintUsable || b->live().words.empty()) return;
     if (HiveInPlayMoving(*b) || TilesAppearing(*b) || t->gameTutStep() < 3) return;
     Button* pass = tutorialPassButton.get();
     if (pass && pass->gameObject()->activeInHierarchy() && tutorialPasses == 0) {
@@ -279,12 +279,12 @@ void AutoPlayer::PlayTutorial() {
 std::vector<std::string> AutoPlayer::TilesUnderTheHand(int& wordId) const {
     CareerTutManager* b = tutorialBoard.get();
     TutorialManager* t = tutorial.get();
-    auto first = std::find_if(b->wordHolderLetterHolders.begin(), b->wordHolderLetterHolders.end(), [](const Ref<LetterHolder>& r) {
+    auto first = std::find_if(b->live().wordHolderLetterHolders.begin(), b->live().wordHolderLetterHolders.end(), [](const Ref<LetterHolder>& r) {
         return r && !r->isFoundedWithoutHint;
     });
-    if (first == b->wordHolderLetterHolders.end() || !t->handMoving()) return {};
-    auto word = std::find_if(b->words.begin(), b->words.end(), [&](const DMWord& w) { return w.id == (*first)->word.id; });
-    if (word == b->words.end()) return {};
+    if (first == b->live().wordHolderLetterHolders.end() || !t->handMoving()) return {};
+    auto word = std::find_if(b->live().words.begin(), b->live().words.end(), [&](const DMWord& w) { return w.id == (*first)->word.id; });
+    if (word == b->live().words.end()) return {};
     size_t length = SplitNames(word->answer).size();
     const std::vector<Vec3>& path = t->handPath();
     if (path.size() < length) return {};
@@ -292,10 +292,10 @@ std::vector<std::string> AutoPlayer::TilesUnderTheHand(int& wordId) const {
     std::vector<std::string> tiles;
     std::string spelled;
     for (size_t i = 0; i < length; ++i) {
-        auto under = std::find_if(b->letters.begin(), b->letters.end(), [&](const auto& tile) {
+        auto under = std::find_if(b->live().letters.begin(), b->live().letters.end(), [&](const auto& tile) {
             return tile.second && Vec3::Distance(tile.second->transform().position(), path[i]) < 1;
         });
-        if (under == b->letters.end()) return {};
+        if (under == b->live().letters.end()) return {};
         tiles.push_back(under->first);
         spelled += under->second->letter;
     }

@@ -21,11 +21,11 @@ BoardPreview::BoardPreview() {
 }
 
 void BoardPreview::OnEnable() {
-    if (SoundManager* s = soundManager.get()) s->SetMusicVolume(true);
+    if (SoundManager* s = refs.soundManager.get()) s->SetMusicVolume(true);
 }
 
 void BoardPreview::OnDisable() {
-    if (SoundManager* s = soundManager.get()) s->SetMusicVolume(false);
+    if (SoundManager* s = refs.soundManager.get()) s->SetMusicVolume(false);
 }
 
 void BoardPreview::Start() {
@@ -49,20 +49,20 @@ void BoardPreview::ShowLevel(int index) {
         UtilScript::LogError(name(), "there is no content to show for language \"" + Global::tempClientLanguage + "\"");
         return;
     }
-    levelIndex = ((index % count) + count) % count;
-    isWaitingActive = true;
+    liveState().levelIndex = ((index % count) + count) % count;
+    liveState().isWaitingActive = true;
     ClearBoard();
     const DMCareer& career = *Career();
-    const DMCategory& category = career.categories[size_t(levelIndex)];
+    const DMCategory& category = career.categories[size_t(live().levelIndex)];
     std::string question = category.name;
     for (const char* seq : {"\\n", "\\r"})
         for (size_t at; (at = question.find(seq)) != std::string::npos;) question.erase(at, 2);
-    if (Text* t = questionText.get()) t->setText(question);
+    if (Text* t = refs.questionText.get()) t->setText(question);
     if (Text* t = levelText.get())
-        t->setText(Language::Get("level") + " " + std::to_string(levelIndex + 1) + " " + Language::Get("board_of") +
+        t->setText(Language::Get("level") + " " + std::to_string(live().levelIndex + 1) + " " + Language::Get("board_of") +
                    " " + std::to_string(count));
     std::vector<std::string> problems =
-        ContentChecks::CheckLevel(career, size_t(levelIndex), Global::tempClientLanguage);
+        ContentChecks::CheckLevel(career, size_t(live().levelIndex), Global::tempClientLanguage);
     for (const std::string& p : problems) UtilScript::LogError(name(), "the content is damaged: " + p);
     if (!problems.empty()) return;
     auto level = std::find_if(career.levels.begin(), career.levels.end(),
@@ -72,13 +72,13 @@ void BoardPreview::ShowLevel(int index) {
 
 void BoardPreview::HiveReady() { BuildNextQueuedHive(); }
 
-void BoardPreview::NotifyRaycast() { isWaitingActive = false; }
+void BoardPreview::NotifyRaycast() { liveState().isWaitingActive = false; }
 
 void BoardPreview::HiveSolvedRepeater() { Invoke("HiveSolved", 1.0f); }
 
 void BoardPreview::HiveSolved() {
-    if (hivePatterns.size() <= 1) {
-        ShowLevel(levelIndex + 1);
+    if (live().hivePatterns.size() <= 1) {
+        ShowLevel(live().levelIndex + 1);
         return;
     }
     ChangeToNextHive();
@@ -87,43 +87,43 @@ void BoardPreview::HiveSolved() {
 
 std::vector<DMWord>::iterator BoardPreview::SpelledWord() {
     // The selection spells a remaining word over that word's own tiles.
-    std::vector<std::string> picked = SplitNames(enteredSequence);
+    std::vector<std::string> picked = SplitNames(live().enteredSequence);
     std::sort(picked.begin(), picked.end());
-    return std::find_if(words.begin(), words.end(), [&](const DMWord& w) {
+    return std::find_if(liveState().words.begin(), liveState().words.end(), [&](const DMWord& w) {
         std::vector<std::string> path = SplitNames(w.answer);
         std::sort(path.begin(), path.end());
-        return w.answerDecoded == enteredWord && path == picked;
+        return w.answerDecoded == live().enteredWord && path == picked;
     });
 }
 
 void BoardPreview::WordCheck(bool justChecking, bool /*isLastWord*/) {
-    if (isWaitingActive || openedLetters.empty()) return;
-    if (SpelledWord() != words.end()) WordCheckTrue();
+    if (live().isWaitingActive || live().openedLetters.empty()) return;
+    if (SpelledWord() != live().words.end()) WordCheckTrue();
     else if (!justChecking) RejectWord();
 }
 
 void BoardPreview::WordCheckTrue() {
-    if (isWaitingActive) return;
+    if (live().isWaitingActive) return;
     auto it = SpelledWord();
-    if (it == words.end()) return;
+    if (it == live().words.end()) return;
     DMWord word = *it;
     UtilScript::Log(name(), "Word Found! Answer: " + word.answerDecoded);
     ++wordsFound;
-    for (auto& ref : openedLetters)
+    for (auto& ref : live().openedLetters)
         if (Letter* l = ref.get()) l->FoundPre();
     // The letters fly along the word's own path, whatever tiles spelled it.
     WordFoundFinal(word);
-    for (auto& ref : wordHolderLetterHolders)
+    for (auto& ref : live().wordHolderLetterHolders)
         if (LetterHolder* h = ref.get(); h && h->word.id == word.id) h->Found(false);
-    for (auto& ref : openedLetters)
+    for (auto& ref : live().openedLetters)
         if (Letter* l = ref.get()) l->SetSelected(false);
-    openedLetters.clear();
-    std::erase_if(words, [&](const DMWord& w) { return w.id == word.id; });
-    if (words.empty()) AnimLetterFound();
+    liveState().openedLetters.clear();
+    std::erase_if(liveState().words, [&](const DMWord& w) { return w.id == word.id; });
+    if (live().words.empty()) AnimLetterFound();
 }
 
 void BoardPreview::OnMouseBackgroundClicked() {
-    if (wordCheckOnBackgroundClick && !openedLetters.empty()) WordCheck(false, false);
+    if (refs.wordCheckOnBackgroundClick && !live().openedLetters.empty()) WordCheck(false, false);
 }
 
 }  // namespace hh

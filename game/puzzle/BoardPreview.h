@@ -19,8 +19,8 @@ public:
     BoardPreview();
     /// Shows the level with this index (wrapping around the content).
     void ShowLevel(int index);
-    void NextLevel() { ShowLevel(levelIndex + 1); }
-    void PreviousLevel() { ShowLevel(levelIndex - 1); }
+    void NextLevel() { ShowLevel(live().levelIndex + 1); }
+    void PreviousLevel() { ShowLevel(live().levelIndex - 1); }
     /// The board background was clicked: a final check of the selection.
     void OnMouseBackgroundClicked();
     int levelCount() const;

@@ -8,6 +8,7 @@
 #include "game/app/LanguageSetterText.h"
 #include "game/app/Maintainer.h"
 #include "game/app/UtilScript.h"
+#include "game/career/CareerArithmetic.h"
 #include "game/feedback/SoundManager.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/Letter.h"
@@ -32,19 +33,18 @@ const DMCareer* CareerManager::GetCareer() {
 void CareerManager::OnEnable() {
     UpdateMapView(-1);
     latestSection = UtilScript::GetSection(UtilScript::GetCareerLevelReal() + 2);
-    if (SoundManager* s = soundManager.get()) s->SetMusicVolume(true);
-    if (AdsManager* a = adsManager.get()) a->BannerVisibility(true);
-    readyLetters = 0;
-    if (Global::tempClientLanguage == Global::languages[0]) levelIndex = Global::career_level_real_en();
-    else if (Global::tempClientLanguage == Global::languages[1]) levelIndex = Global::career_level_real_tr();
+    if (SoundManager* s = refs.soundManager.get()) s->SetMusicVolume(true);
+    if (AdsManager* a = refs.adsManager.get()) a->BannerVisibility(true);
+    liveState().readyLetters = 0;
+    liveState().levelIndex = CareerArithmetic::Counter();
     UpdateEnteredText(true);
-    hiveIndex = 0;
+    liveState().hiveIndex = 0;
     OpenLevel();
 }
 
 void CareerManager::OnDisable() {
-    if (SoundManager* s = soundManager.get()) s->SetMusicVolume(false);
-    if (AdsManager* a = adsManager.get()) a->BannerVisibility(false);
+    if (SoundManager* s = refs.soundManager.get()) s->SetMusicVolume(false);
+    if (AdsManager* a = refs.adsManager.get()) a->BannerVisibility(false);
 }
 
 void CareerManager::UpdateMapView(int _section) {
@@ -54,7 +54,7 @@ void CareerManager::UpdateMapView(int _section) {
 }
 
 void CareerManager::OpenLevel() {
-    isWaitingActive = true;
+    liveState().isWaitingActive = true;
     const std::string& language = Global::tempClientLanguage;
     const DMCareer* career = GetCareer();
     if (!career || career->levels.empty()) {
@@ -62,12 +62,12 @@ void CareerManager::OpenLevel() {
         ShowContentError({"its levels cannot be read"});
         return;
     }
-    if (levelIndex >= int(career->levels.size())) {
+    if (live().levelIndex >= int(career->levels.size())) {
         ClearBeforeCreatingLevel();
         NoPanelWords();
         return;
     }
-    std::vector<std::string> problems = ContentChecks::CheckLevel(*career, size_t(levelIndex), language);
+    std::vector<std::string> problems = ContentChecks::CheckLevel(*career, size_t(live().levelIndex), language);
     if (!problems.empty()) {
         ClearBeforeCreatingLevel();
         ShowContentError(problems);
@@ -124,12 +124,12 @@ void CareerManager::CreateLevel(const DMCareer& career) {
     if (Global::rate_us_clicked() == 0 && (Global::career_level_real_en() > 25 || Global::career_level_real_tr() > 25))
         if (Maintainer* m = Maintainer::Instance) m->RateUsPopup();
     ClearBeforeCreatingLevel();
-    const DMCategory& category = career.categories.at(size_t(levelIndex));
+    const DMCategory& category = career.categories.at(size_t(live().levelIndex));
     int a = UtilScript::GetCareerLevelReal();
-    std::string question = Global::IsHiddenLevel(a + 1) ? Language::Get("level_hidden") : category.name;
+    std::string question = CareerArithmetic::IsHiddenLevel(a + 1) ? Language::Get("level_hidden") : category.name;
     for (const char* seq : {"\\n", "\\r"})
         for (size_t at; (at = question.find(seq)) != std::string::npos;) question.erase(at, 2);
-    if (Text* t = questionText.get()) t->setText(question);
+    if (Text* t = refs.questionText.get()) t->setText(question);
     if (Text* t = levelText.get()) t->setText(Language::Get("level") + " " + std::to_string(a + 1));
     auto level = std::find_if(career.levels.begin(), career.levels.end(),
                               [&](const DMLevel& l) { return l.levelID == category.id; });
@@ -146,15 +146,15 @@ void CareerManager::CreateLevel(const DMCareer& career) {
 
 void CareerManager::HiveReady() { BuildNextQueuedHive(); }
 
-void CareerManager::NotifyRaycast() { isWaitingActive = false; }
+void CareerManager::NotifyRaycast() { liveState().isWaitingActive = false; }
 
 void CareerManager::HiveSolvedRepeater() { Invoke("HiveSolved", 1.0f); }
 
 void CareerManager::HiveSolved() {
-    if (hivePatterns.size() <= 1) {
-        if (SoundManager* s = soundManager.get()) s->SoundWin();
+    if (live().hivePatterns.size() <= 1) {
+        if (SoundManager* s = refs.soundManager.get()) s->SoundWin();
         LevelProgress::Clear(Global::tempClientLanguage);
-        ++levelIndex;
+        ++liveState().levelIndex;
         SetCareerLevel(false);
         OpenLevel();
         return;
@@ -170,7 +170,7 @@ void CareerManager::HiveSolved() {
 }
 
 void CareerManager::SetCareerLevel(bool isPassUsed) {
-    if (hivePatterns.size() != 1 && !isPassUsed) return;
+    if (live().hivePatterns.size() != 1 && !isPassUsed) return;
     int a = UtilScript::GetCareerLevelReal();
     int next = a + 2;
     UtilScript::Log(name(), "Setting Career Level. Real: " + std::to_string(next));
@@ -181,9 +181,9 @@ void CareerManager::SetCareerLevel(bool isPassUsed) {
         latestSection = section;
         if (Maintainer* m = Maintainer::Instance) m->NewMapPopup(true, section);
     }
-    bool chapterEnd = Global::IsChapterEnd(a + 1);
+    bool chapterEnd = CareerArithmetic::IsChapterEnd(a + 1);
     if (chapterEnd) {
-        Global::careerMilestoneReached = UtilScript::GetMilestoneIndex(next);
+        Global::careerMilestoneReached = CareerArithmetic::ChapterOpenedBySolving(a);
         UtilScript::Log(name(), "New Milestone Reached: " + std::to_string(Global::careerMilestoneReached) +
                                     ", Current Level: " + std::to_string(next));
     }
@@ -202,10 +202,10 @@ void CareerManager::CheckInterstitial() {
         Global::totalPassedLevelForSpinWheel = 0;
         if (GameObject* w = spinWheelPopup.get()) w->SetActive(true);
     }
-    if (Global::totalPassedLevelForAd >= UtilScript::GetCareerLevelAd(levelIndex)) {
+    if (Global::totalPassedLevelForAd >= UtilScript::GetCareerLevelAd(live().levelIndex)) {
         UtilScript::Log(name(), "Total Career Level Count: " + std::to_string(Global::totalPassedLevelForAd) +
                                     ", Showing Interstitial");
-        if (AdsManager* a = adsManager.get()) a->RequestInterstitialVideo(true);
+        if (AdsManager* a = refs.adsManager.get()) a->RequestInterstitialVideo(true);
         Global::totalPassedLevelForAd = 0;
     }
 }
@@ -218,7 +218,7 @@ void CareerManager::WordCheckTrue() {
     std::optional<DMWord> word = TakeSpelledWord(currentWordIndex);
     if (!word) return;
     WordFound(*word);
-    std::erase_if(words, [&](const DMWord& w) { return w.id == word->id; });
+    std::erase_if(liveState().words, [&](const DMWord& w) { return w.id == word->id; });
 }
 
 void CareerManager::WordFound(const DMWord& word) {
@@ -227,29 +227,29 @@ void CareerManager::WordFound(const DMWord& word) {
     progress_.foundWords.push_back(word.id);
     SaveProgress();
     WordFoundFinal(word);
-    for (auto& ref : wordHolderLetterHolders)
+    for (auto& ref : live().wordHolderLetterHolders)
         if (LetterHolder* h = ref.get(); h && h->word.id == word.id) h->Found(false);
-    if (currentWordIndex == orjWordsCount) AnimLetterFound();
-    std::erase_if(words, [&](const DMWord& w) { return w.id == word.id; });
+    if (currentWordIndex == live().orjWordsCount) AnimLetterFound();
+    std::erase_if(liveState().words, [&](const DMWord& w) { return w.id == word.id; });
 }
 
 void CareerManager::OnMouseBackgroundDown() { CheckOnBackground(); }
 
 void CareerManager::OnMouseBackgroundClicked() {
-    if (wordCheckOnBackgroundClick) OnMouseBackgroundDown();
+    if (refs.wordCheckOnBackgroundClick) OnMouseBackgroundDown();
 }
 
 // ---- hints and passes ----
 
 void CareerManager::UseHint() {
-    if (isHintUsable) WordFoundRandom();
+    if (live().isHintUsable) WordFoundRandom();
 }
 
 void CareerManager::WordFoundRandom() {
-    if (isWaitingActive || !CellLeftForHint()) return;
+    if (live().isWaitingActive || !CellLeftForHint()) return;
     if (Global::hint() > 0) {
         Global::setHint(Global::hint() - 1);
-        if (SoundManager* s = soundManager.get()) s->SoundClick();
+        if (SoundManager* s = refs.soundManager.get()) s->SoundClick();
         WordFoundRandomFinal();
     } else if (Maintainer* m = Maintainer::Instance) {
         m->NoLeftPopup(true, "hint", "hint");
@@ -269,7 +269,7 @@ void CareerManager::WordFoundAll(bool isPassUsed, bool byPassNetwork) {
         WordFoundAllFinal();
         return;
     }
-    if (isWaitingActive) return;
+    if (live().isWaitingActive) return;
     if (Global::pass() <= 0) {
         if (Maintainer* m = Maintainer::Instance) m->NoLeftPopup(true, "pass", "");
         return;
@@ -277,9 +277,9 @@ void CareerManager::WordFoundAll(bool isPassUsed, bool byPassNetwork) {
     if (!byPassNetwork) UtilScript::Log(name(), "Pass will be used");
     Global::setPass(Global::pass() - 1);
     LevelProgress::Clear(Global::tempClientLanguage);
-    if (SoundManager* s = soundManager.get()) s->SoundBack();
+    if (SoundManager* s = refs.soundManager.get()) s->SoundBack();
     AnimFireworks();
-    ++levelIndex;
+    ++liveState().levelIndex;
     SetCareerLevel(true);
     CheckInterstitial();
     OpenLevel();
@@ -299,29 +299,29 @@ void CareerManager::WordRowsBuilt() {
 void CareerManager::RestoreProgress() {
     restoring_ = false;
     for (int id : progress_.foundWords) {
-        auto word = std::find_if(words.begin(), words.end(), [id](const DMWord& w) { return w.id == id; });
-        if (word == words.end()) continue;  // content changed since: the word is to be found again
-        for (auto& ref : wordHolderLetterHolders)
+        auto word = std::find_if(live().words.begin(), live().words.end(), [id](const DMWord& w) { return w.id == id; });
+        if (word == live().words.end()) continue;  // content changed since: the word is to be found again
+        for (auto& ref : live().wordHolderLetterHolders)
             if (LetterHolder* h = ref.get(); h && h->word.id == id) {
                 h->Found(false);
                 h->Fill();
-                ++readyLetters;
+                ++liveState().readyLetters;
             }
         for (const std::string& name : SplitNames(word->answer))
-            if (auto tile = letters.find(name); tile != letters.end())
+            if (auto tile = live().letters.find(name); tile != live().letters.end())
                 if (Letter* l = tile->second.get()) {
                     l->FoundPre();
                     l->isNotified = true;
                     l->gameObject()->SetActive(false);
                 }
         ++currentWordIndex;
-        words.erase(word);
+        liveState().words.erase(word);
     }
     for (const auto& [id, tile] : progress_.hintedCells)
-        for (auto& ref : wordHolderLetterHolders)
+        for (auto& ref : live().wordHolderLetterHolders)
             if (LetterHolder* h = ref.get(); h && h->word.id == id && h->sequence == tile && !h->isFounded) h->Found(true);
     UtilScript::Log(name(), "Level progress restored: " + progress_.Serialize());
-    if (words.empty()) HiveSolvedRepeater();  // left between its last word and the next hive
+    if (live().words.empty()) HiveSolvedRepeater();  // left between its last word and the next hive
 }
 
 }  // namespace hh

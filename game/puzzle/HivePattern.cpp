@@ -58,8 +58,8 @@ void HivePattern::CreatePattern(const DMHive& dataModel, bool _isPrimary, Manage
         auto* tile = tileObject->GetComponent<Letter>();
         letters.emplace_back(tile);
         if (isPrimary) {
-            auto [it, added] = manager->letters.emplace(tile->GetUniqueName(), tile);
-            if (!added) throw std::invalid_argument("tile " + tile->GetUniqueName() + " is named twice in the hive");
+            if (!manager->AddTileInPlay(tile))
+                throw std::invalid_argument("tile " + tile->GetUniqueName() + " is named twice in the hive");
         }
         tile->Set(UtilScript::GetEncodedLetter(dataModel.letters.at(j), Global::tempClientLanguage), false, delay,
                   manager);

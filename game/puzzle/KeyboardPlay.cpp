@@ -20,7 +20,7 @@ std::string KeyboardPlay::ContentLetter(const std::string& typed, const std::str
 
 bool KeyboardPlay::Ready() const {
     ManagerBase* b = board.get();
-    return b && b->gameObject()->activeInHierarchy() && !b->isWaitingActive;
+    return b && b->gameObject()->activeInHierarchy() && !b->live().isWaitingActive;
 }
 
 void KeyboardPlay::Update() {
@@ -35,7 +35,7 @@ void KeyboardPlay::Type(const std::string& text) {
     ManagerBase* b = board.get();
     if (!b) return;
     // A selection made or ended some other way (a finger, a found word) starts the typing afresh.
-    if (b->openedLetters.size() != typed_.size()) typed_.clear();
+    if (b->live().openedLetters.size() != typed_.size()) typed_.clear();
     for (const std::string& letter : Utf8::Letters(text)) {
         if (letter == " ") continue;
         std::string next = ContentLetter(letter, Global::tempClientLanguage);
@@ -46,7 +46,7 @@ void KeyboardPlay::Type(const std::string& text) {
             // A whole word typed and the next letter begins another: the first is checked, as Enter would.
             if (!SpellsAWord(typed_)) continue;  // no remaining word goes on with this letter
             Check();
-            if (b->isWaitingActive) break;
+            if (b->live().isWaitingActive) break;
             typed_ = {next};
             tiles = PathFor(typed_);
             if (tiles.empty()) {
@@ -55,7 +55,7 @@ void KeyboardPlay::Type(const std::string& text) {
             }
         }
         Select(tiles);
-        if (b->openedLetters.empty()) typed_.clear();  // the selection was taken (or cleared) as a word
+        if (b->live().openedLetters.empty()) typed_.clear();  // the selection was taken (or cleared) as a word
     }
 }
 
@@ -68,23 +68,23 @@ void KeyboardPlay::Backspace() {
 
 void KeyboardPlay::Check() {
     ManagerBase* b = board.get();
-    if (!b || b->openedLetters.empty()) return;
+    if (!b || b->live().openedLetters.empty()) return;
     typed_.clear();
-    if (Letter* last = b->openedLetters.back().get()) b->lastLetterVector = last->transform().position();
+    if (Letter* last = b->live().openedLetters.back().get()) b->SetLastLetterPosition(last->transform().position());
     b->WordCheck(false, false);
 }
 
 bool KeyboardPlay::Clear() {
     ManagerBase* b = board.get();
     typed_.clear();
-    if (!b || b->openedLetters.empty()) return false;
+    if (!b || b->live().openedLetters.empty()) return false;
     b->WordCheckWrong();
     return true;
 }
 
 bool KeyboardPlay::SpellsAWord(const std::vector<std::string>& letters) const {
     ManagerBase* b = board.get();
-    return b && !letters.empty() && std::any_of(b->words.begin(), b->words.end(), [&letters](const DMWord& w) {
+    return b && !letters.empty() && std::any_of(b->live().words.begin(), b->live().words.end(), [&letters](const DMWord& w) {
                return Utf8::Letters(w.answerDecoded) == letters;
            });
 }
@@ -92,7 +92,7 @@ bool KeyboardPlay::SpellsAWord(const std::vector<std::string>& letters) const {
 std::vector<std::string> KeyboardPlay::PathFor(const std::vector<std::string>& letters) const {
     ManagerBase* b = board.get();
     if (!b || letters.empty()) return {};
-    for (const DMWord& word : b->words) {
+    for (const DMWord& word : b->live().words) {
         std::vector<std::string> spelled = Utf8::Letters(word.answerDecoded);
         std::vector<std::string> tiles = SplitNames(word.answer);
         if (spelled.size() < letters.size() || tiles.size() != spelled.size()) continue;
@@ -106,9 +106,9 @@ void KeyboardPlay::Select(const std::vector<std::string>& tiles) {
     ManagerBase* b = board.get();
     if (!b) return;
     // Already the selection up to here: only the new tile joins, as a finger reaching it would.
-    bool continues = b->openedLetters.size() + 1 == tiles.size();
-    for (size_t i = 0; continues && i < b->openedLetters.size(); ++i) {
-        Letter* l = b->openedLetters[i].get();
+    bool continues = b->live().openedLetters.size() + 1 == tiles.size();
+    for (size_t i = 0; continues && i < b->live().openedLetters.size(); ++i) {
+        Letter* l = b->live().openedLetters[i].get();
         continues = l && l->GetUniqueName() == tiles[i];
     }
     if (!continues) {

@@ -71,9 +71,9 @@ void Letter::SetSelected(bool value) {
         if (Text* t = letterText.get()) t->color = colorSelected;
         if (!isNotifierActive) StartMove(defaultY + 10);
         ManagerBase* m = manager.get();
-        if (m && m->openedLetters.size() > 1 && arrowObject) {
+        if (m && m->live().openedLetters.size() > 1 && arrowObject) {
             arrowObject->SetActive(true);
-            Letter* previous = m->openedLetters[m->openedLetters.size() - 2].get();
+            Letter* previous = m->live().openedLetters[m->live().openedLetters.size() - 2].get();
             std::string before = previous ? previous->GetUniqueName() : GetUniqueName();
             int code = UtilScript::GetDirectionForLetter(uniqueName.empty() ? GetUniqueName() : uniqueName, before);
             GameObject* anchors = gameObject()->childCount() > 2 ? gameObject()->GetChild(2) : nullptr;
@@ -197,7 +197,7 @@ void Letter::OnPointerUp(PointerEventData&) {
     isPointerEntered = false;
     if (!isActive || isFound) return;
     if (ManagerBase* m = manager.get()) {
-        m->lastLetterVector = transform().position();
+        m->SetLastLetterPosition(transform().position());
         m->WordCheck(true, false);
     }
 }
@@ -206,7 +206,7 @@ void Letter::OnDrop(PointerEventData&) {
     if (!isActive) return;
     isPointerEntered = false;
     if (ManagerBase* m = manager.get()) {
-        m->lastLetterVector = transform().position();
+        m->SetLastLetterPosition(transform().position());
         m->WordCheck(false, false);
     }
 }

@@ -43,44 +43,53 @@ ManagerBase::ManagerBase() {
 
 void ManagerBase::Awake() {
     Global::EnsureInitialized();
-    screenWidth = Global::screenWidth();
+    live_.screenWidth = Global::screenWidth();
 }
 
 void ManagerBase::Start() { CalculateLetterHolderValues(); }
 
 void ManagerBase::WordFoundRandomFinalAnim() {
-    isHintUsable = true;
-    LetterHolder* cell = tempHintLH.get();
+    live_.isHintUsable = true;
+    LetterHolder* cell = live_.tempHintLH.get();
     if (!cell) return;
     UtilScript::Log(name(), "Hint used. Word opened (Letter: " + cell->letter + ", Letter ID: " + std::to_string(cell->word.id));
     cell->Found(true);
 }
 
 void ManagerBase::CalculateLetterHolderValues() {
-    float scale = mainCanvas ? mainCanvas->scaleFactor() : 1.0f;
-    letterHolderWidth = 66 * scale;
-    int cell = int(std::ceil(letterHolderWidth));
+    float scale = refs.mainCanvas ? refs.mainCanvas->scaleFactor() : 1.0f;
+    live_.letterHolderWidth = 66 * scale;
+    int cell = int(std::ceil(live_.letterHolderWidth));
     // On a wide window the rows live in the centred portrait canvas, not the whole width.
-    int width = screenWidth;
-    if (Canvas* c = mainCanvas.get()) width = std::min(width, int(c->transform().size().x * scale));
-    letterHolderXCapability = cell > 0 ? width / cell : 0;
+    int width = live_.screenWidth;
+    if (Canvas* c = refs.mainCanvas.get()) width = std::min(width, int(c->transform().size().x * scale));
+    live_.letterHolderXCapability = cell > 0 ? width / cell : 0;
+}
+
+void ManagerBase::SetRowCapacity(float cellWidth, int cellsPerRow) {
+    live_.letterHolderWidth = cellWidth;
+    live_.letterHolderXCapability = cellsPerRow;
+}
+
+bool ManagerBase::AddTileInPlay(Letter* tile) {
+    return live_.letters.emplace(tile->GetUniqueName(), tile).second;
 }
 
 // ---- hives ----
 
 void ManagerBase::CreateHive(const DMHive& dataModel, bool isPrimary, bool isSinglePrimary) {
     UpdateEnteredText(true);
-    std::unique_ptr<GameObject> made = hivePattern();
-    GameObject* spawn = hiveSpawnPos.get();
+    std::unique_ptr<GameObject> made = refs.hivePattern();
+    GameObject* spawn = refs.hiveSpawnPos.get();
     GameObject* hiveObject = spawn->Attach(std::move(made));
     hiveObject->transform().setLocalPosition({0, 0, 0});
     auto* pattern = hiveObject->GetComponent<HivePattern>();
-    hivePatterns.emplace_back(pattern);
+    live_.hivePatterns.emplace_back(pattern);
     // The hive being built is the last of the queue, numbered in the level's order.
-    if (HiveShelf* shelf = hiveShelf.get(); shelf && !isPrimary)
-        shelf->Place(*pattern, int(hiveSpawnQueue.size()) - 1);
+    if (HiveShelf* shelf = refs.hiveShelf.get(); shelf && !isPrimary)
+        shelf->Place(*pattern, int(live_.hiveSpawnQueue.size()) - 1);
     pattern->CreatePattern(dataModel, isPrimary, this, isSinglePrimary);
-    if (isSinglePrimary && !hiveSpawnQueue.empty()) CreateWordHolders(hiveSpawnQueue[0].words);
+    if (isSinglePrimary && !live_.hiveSpawnQueue.empty()) CreateWordHolders(live_.hiveSpawnQueue[0].words);
 }
 
 void ManagerBase::NotifyHiveReadyTime(float readyTime, bool isPrimary, bool isPrimarySingle) {
@@ -89,80 +98,80 @@ void ManagerBase::NotifyHiveReadyTime(float readyTime, bool isPrimary, bool isPr
 }
 
 void ManagerBase::BuildLevelHives(const std::vector<DMHive>& hives) {
-    hiveSpawnQueue = hives;
-    if (HiveShelf* shelf = hiveShelf.get()) shelf->Plan(hives);
-    if (hiveSpawnQueue.size() > 1) CreateHive(hiveSpawnQueue.back(), false, false);
-    else if (hiveSpawnQueue.size() == 1) CreateHive(hiveSpawnQueue[0], true, true);
+    live_.hiveSpawnQueue = hives;
+    if (HiveShelf* shelf = refs.hiveShelf.get()) shelf->Plan(hives);
+    if (live_.hiveSpawnQueue.size() > 1) CreateHive(live_.hiveSpawnQueue.back(), false, false);
+    else if (live_.hiveSpawnQueue.size() == 1) CreateHive(live_.hiveSpawnQueue[0], true, true);
 }
 
 void ManagerBase::BuildNextQueuedHive() {
-    size_t n = hiveSpawnQueue.size();
+    size_t n = live_.hiveSpawnQueue.size();
     if (n >= 3) {
-        hiveSpawnQueue.pop_back();
-        CreateHive(hiveSpawnQueue.back(), false, false);
+        live_.hiveSpawnQueue.pop_back();
+        CreateHive(live_.hiveSpawnQueue.back(), false, false);
     } else if (n == 2) {
-        hiveSpawnQueue.pop_back();
-        CreateHive(hiveSpawnQueue.back(), true, false);
+        live_.hiveSpawnQueue.pop_back();
+        CreateHive(live_.hiveSpawnQueue.back(), true, false);
     } else {
         NotifyRaycast();
-        if (!hiveSpawnQueue.empty()) CreateWordHolders(hiveSpawnQueue[0].words);
+        if (!live_.hiveSpawnQueue.empty()) CreateWordHolders(live_.hiveSpawnQueue[0].words);
     }
 }
 
 void ManagerBase::ChangeToNextHive() {
-    letters.clear();
-    if (HivePattern* solved = hivePatterns.back().get()) solved->DestroyHive();
-    HivePattern* next = hivePatterns[hivePatterns.size() - 2].get();
+    live_.letters.clear();
+    if (HivePattern* solved = live_.hivePatterns.back().get()) solved->DestroyHive();
+    HivePattern* next = live_.hivePatterns[live_.hivePatterns.size() - 2].get();
     next->SetState(true);
-    for (auto& ref : wordHoldersObjects)
+    for (auto& ref : live_.wordHoldersObjects)
         if (GameObject* g = ref.get()) hh::Destroy(g);
-    wordHoldersObjects.clear();
-    wordHolderLetterHolders.clear();
+    live_.wordHoldersObjects.clear();
+    live_.wordHolderLetterHolders.clear();
     for (auto& ref : next->letters)
-        if (Letter* tile = ref.get()) letters.emplace(tile->GetUniqueName(), tile);
+        if (Letter* tile = ref.get()) live_.letters.emplace(tile->GetUniqueName(), tile);
     CreateWordHolders(next->hive.words);
-    hivePatterns.pop_back();
+    live_.hivePatterns.pop_back();
 }
 
 void ManagerBase::ClearBoard() {
-    readyLetters = 0;
-    letters.clear();
+    live_.readyLetters = 0;
+    live_.letters.clear();
     CancelInvoke();
     UpdateEnteredText(true);
-    for (auto& ref : wordHoldersObjects)
+    for (auto& ref : live_.wordHoldersObjects)
         if (GameObject* g = ref.get()) hh::Destroy(g);
-    wordHoldersObjects.clear();
-    wordHolderLetterHolders.clear();
-    for (auto& ref : hivePatterns)
+    live_.wordHoldersObjects.clear();
+    live_.wordHolderLetterHolders.clear();
+    for (auto& ref : live_.hivePatterns)
         if (HivePattern* h = ref.get()) h->DestroyHive();
-    hivePatterns.clear();
-    openedLetters.clear();
-    hiveSpawnQueue.clear();
+    live_.hivePatterns.clear();
+    live_.openedLetters.clear();
+    live_.hiveSpawnQueue.clear();
 }
 
 // ---- selection ----
 
 void ManagerBase::LetterInput(const std::string& raw) {
-    if (isWaitingActive) return;
-    auto it = letters.find(raw);
-    if (it == letters.end()) throw std::out_of_range("no tile named " + raw + " in the hive in play");
+    if (live_.isWaitingActive) return;
+    auto it = live_.letters.find(raw);
+    if (it == live_.letters.end()) throw std::out_of_range("no tile named " + raw + " in the hive in play");
     Letter* tile = it->second.get();
     if (!tile) return;
     if (tile->selected) {
         LetterDeSelect(raw);
         return;
     }
-    if (openedLetters.empty()) {
+    if (live_.openedLetters.empty()) {
         LetterSelect(tile, raw);
         return;
     }
-    Letter* last = openedLetters.back().get();
+    Letter* last = live_.openedLetters.back().get();
     if (!last) return;
     bool neighbour = std::any_of(last->neighbors.begin(), last->neighbors.end(),
                                  [tile](const Ref<Letter>& n) { return n.get() == tile; });
     if (last->neighbors.empty() || !neighbour) return;
-    if (std::find(openedLetters.begin(), openedLetters.end(), tile) != openedLetters.end()) {
-        Letter* secondToLast = openedLetters.size() >= 2 ? openedLetters[openedLetters.size() - 2].get() : nullptr;
+    if (std::find(live_.openedLetters.begin(), live_.openedLetters.end(), tile) != live_.openedLetters.end()) {
+        Letter* secondToLast = live_.openedLetters.size() >= 2 ? live_.openedLetters[live_.openedLetters.size() - 2].get() : nullptr;
         if (secondToLast && secondToLast->selected) LetterDeSelect(raw);
         return;
     }
@@ -171,50 +180,50 @@ void ManagerBase::LetterInput(const std::string& raw) {
 }
 
 void ManagerBase::LetterSelect(Letter* letter, const std::string& raw) {
-    if (SoundManager* s = soundManager.get()) s->SoundLetter();
-    openedLetters.emplace_back(letter);
+    if (SoundManager* s = refs.soundManager.get()) s->SoundLetter();
+    live_.openedLetters.emplace_back(letter);
     letter->SetSelected(true);
-    enteredSequence += "-" + raw;
-    enteredWord += letter->letter;
+    live_.enteredSequence += "-" + raw;
+    live_.enteredWord += letter->letter;
     UtilScript::Log(name(), "Letter Selecting. Letter: " + letter->letter);
     UpdateEnteredText(false);
-    lastLetterVector = letter->transform().position();
-    if (autoSelectWordInEnteredSequence) WordCheck(true, false);
-    else if (int(openedLetters.size()) == UnfilledCells()) WordCheck(false, true);
+    live_.lastLetterVector = letter->transform().position();
+    if (refs.autoSelectWordInEnteredSequence) WordCheck(true, false);
+    else if (int(live_.openedLetters.size()) == UnfilledCells()) WordCheck(false, true);
 }
 
 int ManagerBase::UnfilledCells() const {
     int n = 0;
-    for (auto& ref : wordHolderLetterHolders)
+    for (auto& ref : live_.wordHolderLetterHolders)
         if (LetterHolder* h = ref.get(); h && !h->isFoundedWithoutHint) ++n;
     return n;
 }
 
 void ManagerBase::RemoveLastSelected() {
-    if (openedLetters.empty()) return;
-    if (Letter* last = openedLetters.back().get()) last->SetSelected(false);
-    openedLetters.pop_back();
-    bool single = enteredSequence.find('-') == std::string::npos;
+    if (live_.openedLetters.empty()) return;
+    if (Letter* last = live_.openedLetters.back().get()) last->SetSelected(false);
+    live_.openedLetters.pop_back();
+    bool single = live_.enteredSequence.find('-') == std::string::npos;
     if (single) {
         // One tile: there is no "-" to cut, so the whole entry goes.
         UpdateEnteredText(true);
         WordCheckWrong();
         return;
     }
-    enteredSequence.erase(enteredSequence.size() - std::min<size_t>(4, enteredSequence.size()));
-    PopLetter(enteredWord);
+    live_.enteredSequence.erase(live_.enteredSequence.size() - std::min<size_t>(4, live_.enteredSequence.size()));
+    PopLetter(live_.enteredWord);
     UpdateEnteredText(false);
 }
 
 void ManagerBase::LetterDeSelect(const std::string& raw) {
     UtilScript::Log(name(), "Letter de-selecting");
-    bool endsWith = raw.size() <= enteredSequence.size() &&
-                    enteredSequence.compare(enteredSequence.size() - raw.size(), raw.size(), raw) == 0;
+    bool endsWith = raw.size() <= live_.enteredSequence.size() &&
+                    live_.enteredSequence.compare(live_.enteredSequence.size() - raw.size(), raw.size(), raw) == 0;
     if (endsWith || raw.empty()) {
         RemoveLastSelected();
         return;
     }
-    std::vector<std::string> parts = SplitNames(enteredSequence);
+    std::vector<std::string> parts = SplitNames(live_.enteredSequence);
     auto at = std::find(parts.begin(), parts.end(), raw);
     size_t index = at == parts.end() ? 0 : size_t(at - parts.begin());
     size_t after = parts.size() - 1 - index;
@@ -223,43 +232,43 @@ void ManagerBase::LetterDeSelect(const std::string& raw) {
 
 void ManagerBase::UpdateEnteredText(bool erase) {
     if (erase) {
-        isLetterWriting = false;
-        enteredSequence.clear();
-        enteredWord.clear();
+        live_.isLetterWriting = false;
+        live_.enteredSequence.clear();
+        live_.enteredWord.clear();
     }
-    if (!enteredSequence.empty() && enteredSequence[0] == '-') enteredSequence.erase(0, 1);
-    if (Text* t = writedText.get()) t->setText(enteredWord);
-    Image* backdrop = writerImageHolder.get();
-    if (enteredWord.empty()) {
-        if (Animation* a = writedAnimSource.get(); a && alphaCloseClip) a->Play(alphaCloseClip);
-        if (Animation* a = questionAnimSource.get(); a && alphaOpenClip) a->Play(alphaOpenClip);
+    if (!live_.enteredSequence.empty() && live_.enteredSequence[0] == '-') live_.enteredSequence.erase(0, 1);
+    if (Text* t = refs.writedText.get()) t->setText(live_.enteredWord);
+    Image* backdrop = refs.writerImageHolder.get();
+    if (live_.enteredWord.empty()) {
+        if (Animation* a = refs.writedAnimSource.get(); a && refs.alphaCloseClip) a->Play(refs.alphaCloseClip);
+        if (Animation* a = refs.questionAnimSource.get(); a && refs.alphaOpenClip) a->Play(refs.alphaOpenClip);
         if (backdrop) backdrop->gameObject()->SetActive(false);
-        isLetterWriting = false;
+        live_.isLetterWriting = false;
     } else {
         if (backdrop) backdrop->gameObject()->SetActive(true);
-        if (!isLetterWriting) {
-            isLetterWriting = true;
-            if (Animation* a = writedAnimSource.get(); a && alphaOpenClip) a->Play(alphaOpenClip);
-            if (Animation* a = questionAnimSource.get(); a && alphaCloseClip) a->Play(alphaCloseClip);
+        if (!live_.isLetterWriting) {
+            live_.isLetterWriting = true;
+            if (Animation* a = refs.writedAnimSource.get(); a && refs.alphaOpenClip) a->Play(refs.alphaOpenClip);
+            if (Animation* a = refs.questionAnimSource.get(); a && refs.alphaCloseClip) a->Play(refs.alphaCloseClip);
         }
     }
 }
 
 void ManagerBase::WordCheckWrong() {
-    if (isWaitingActive) return;
+    if (live_.isWaitingActive) return;
     UtilScript::Log(name(), "Sequence Check: Wrong");
-    for (auto& ref : openedLetters)
+    for (auto& ref : live_.openedLetters)
         if (Letter* l = ref.get()) l->SetSelected(false);
-    openedLetters.clear();
+    live_.openedLetters.clear();
     UpdateEnteredText(true);
 }
 
 void ManagerBase::RejectWord() {
-    if (isWaitingActive) return;
-    std::vector<Ref<Letter>> tried = openedLetters;
+    if (live_.isWaitingActive) return;
+    std::vector<Ref<Letter>> tried = live_.openedLetters;
     WordCheckWrong();
     if (tried.size() < 2) return;  // a single tile is no word: it is just let go
-    if (SoundManager* s = soundManager.get()) s->SoundLose();
+    if (SoundManager* s = refs.soundManager.get()) s->SoundLose();
     for (auto& ref : tried)
         if (Letter* l = ref.get()) l->Shake();
 }
@@ -267,47 +276,47 @@ void ManagerBase::RejectWord() {
 // ---- word rows ----
 
 void ManagerBase::CreateWordHolders(std::vector<DMWord> _words) {
-    firstLetterHolders.clear();
-    hiveSpawnQueue.clear();
-    words = std::move(_words);
-    orjWordsCount = int(words.size());
-    if (letterHolderWidth == 0) CalculateLetterHolderValues();
+    live_.firstLetterHolders.clear();
+    live_.hiveSpawnQueue.clear();
+    live_.words = std::move(_words);
+    live_.orjWordsCount = int(live_.words.size());
+    if (live_.letterHolderWidth == 0) CalculateLetterHolderValues();
     std::vector<int> counts;
-    for (const DMWord& w : words) counts.push_back(LetterCount(w.answerDecoded));
-    GameObject* rows[] = {letterHolderSpawnPosRow1.get(), letterHolderSpawnPosRow2.get(),
-                          letterHolderSpawnPosRow3.get()};
-    auto plan = WordRowLayout::Plan(counts, letterHolderXCapability);
+    for (const DMWord& w : live_.words) counts.push_back(LetterCount(w.answerDecoded));
+    GameObject* rows[] = {refs.letterHolderSpawnPosRow1.get(), refs.letterHolderSpawnPosRow2.get(),
+                          refs.letterHolderSpawnPosRow3.get()};
+    auto plan = WordRowLayout::Plan(counts, live_.letterHolderXCapability);
     for (size_t r = 0; r < plan.size(); ++r)
         for (int item : plan[r]) {
             if (item == WordRowLayout::gap) CreateWordHolderSpacer(rows[r], "");
-            else CreateWordHolder(words[size_t(item)], rows[r]);
+            else CreateWordHolder(live_.words[size_t(item)], rows[r]);
         }
-    if (Image* backdrop = writerImageHolder.get()) backdrop->gameObject()->SetActive(false);
+    if (Image* backdrop = refs.writerImageHolder.get()) backdrop->gameObject()->SetActive(false);
     WordRowsBuilt();
 }
 
 void ManagerBase::CreateWordHolder(const DMWord& word, GameObject* spawnPos) {
     std::vector<std::string> names = SplitNames(word.answer);
     for (size_t i = 0; i < names.size(); ++i) {
-        GameObject* cell = spawnPos->Attach(letterHolder());
+        GameObject* cell = spawnPos->Attach(refs.letterHolder());
         auto* holder = cell->GetComponent<LetterHolder>();
-        wordHolderLetterHolders.emplace_back(holder);
-        wordHoldersObjects.emplace_back(cell);
+        live_.wordHolderLetterHolders.emplace_back(holder);
+        live_.wordHoldersObjects.emplace_back(cell);
         holder->Set(word, LetterAt(word.answerDecoded, int(i)), names[i]);
-        if (i == 0) firstLetterHolders.emplace_back(holder);
+        if (i == 0) live_.firstLetterHolders.emplace_back(holder);
     }
 }
 
 void ManagerBase::CreateWordHolderSpacer(GameObject* spawnPos, const std::string& gapName) {
-    GameObject* gap = spawnPos->Attach(letterHolderSpace());
-    wordHoldersObjects.emplace_back(gap);
+    GameObject* gap = spawnPos->Attach(refs.letterHolderSpace());
+    live_.wordHoldersObjects.emplace_back(gap);
     if (!gapName.empty()) gap->name = gapName;
 }
 
 // ---- found words ----
 
 Transform* ManagerBase::GetLetterHolderTransform(const DMWord& word, const std::string& seq) {
-    for (auto& ref : wordHolderLetterHolders)
+    for (auto& ref : live_.wordHolderLetterHolders)
         if (LetterHolder* h = ref.get(); h && h->word.id == word.id && h->sequence == seq) return &h->transform();
     return nullptr;
 }
@@ -316,17 +325,17 @@ void ManagerBase::StartFlight(const DMWord& word, int index) {
     std::vector<std::string> names = SplitNames(word.answer);
     if (index < 0 || index >= int(names.size())) return;
     const std::string& name = names[size_t(index)];
-    auto it = letters.find(name);
-    if (it == letters.end()) throw std::out_of_range("no tile named " + name + " in the hive in play");
+    auto it = live_.letters.find(name);
+    if (it == live_.letters.end()) throw std::out_of_range("no tile named " + name + " in the hive in play");
     Letter* tile = it->second.get();
     if (!tile) return;
-    std::erase_if(letterMoveQueue, [tile](const Ref<Letter>& r) { return r.get() == tile; });
-    std::erase_if(openedLetters, [tile](const Ref<Letter>& r) { return r.get() == tile; });
+    std::erase_if(live_.letterMoveQueue, [tile](const Ref<Letter>& r) { return r.get() == tile; });
+    std::erase_if(live_.openedLetters, [tile](const Ref<Letter>& r) { return r.get() == tile; });
     tile->Found(GetLetterHolderTransform(word, name), index, word);
 }
 
 void ManagerBase::WordFoundFinal(const DMWord& word) {
-    for (auto& ref : wordHolderLetterHolders)
+    for (auto& ref : live_.wordHolderLetterHolders)
         if (LetterHolder* h = ref.get(); h && h->word.id == word.id) {
             h->isFounded = true;
             h->isFoundedWithoutHint = true;
@@ -341,52 +350,52 @@ void ManagerBase::NotifyWordReady(const DMWord& word, int letterIndex) {
 }
 
 void ManagerBase::NotifyLetterReady() {
-    ++readyLetters;
-    int cells = int(wordHolderLetterHolders.size());
-    if (readyLetters == cells) {
+    ++live_.readyLetters;
+    int cells = int(live_.wordHolderLetterHolders.size());
+    if (live_.readyLetters == cells) {
         UtilScript::Log(name(), "Hive solved. Last word goes to holders");
-        readyLetters = 0;
+        live_.readyLetters = 0;
         HiveSolvedRepeater();
-    } else if (readyLetters > cells) {
+    } else if (live_.readyLetters > cells) {
         UtilScript::Log(name(), "Hive solved. Continues to next hive");
-        readyLetters = 0;
+        live_.readyLetters = 0;
         HiveSolvedRepeater();
     }
 }
 
 void ManagerBase::WordFoundAllFinal() {
     AnimLetterFound();
-    isWaitingActive = true;
-    std::vector<DMWord> remaining = words;
+    live_.isWaitingActive = true;
+    std::vector<DMWord> remaining = live_.words;
     for (const DMWord& w : remaining) WordFoundFinal(w);
-    openedLetters.clear();
+    live_.openedLetters.clear();
     UtilScript::Log(name(), "All words found automatically. Auto continue...");
-    ++readyLetters;
+    ++live_.readyLetters;
 }
 
 // ---- effects ----
 
 void ManagerBase::AnimFireworks() {
-    if (!particlePass || !particleSpawnPos) return;
-    std::unique_ptr<GameObject> fx = particlePass();
-    GameObject* placed = particleSpawnPos->Attach(std::move(fx));
+    if (!refs.particlePass || !refs.particleSpawnPos) return;
+    std::unique_ptr<GameObject> fx = refs.particlePass();
+    GameObject* placed = refs.particleSpawnPos->Attach(std::move(fx));
     placed->transform().setPosition({0, 0, 0});
 }
 
 void ManagerBase::AnimLetterFound() {
-    if (SoundManager* s = soundManager.get()) s->SoundCorrectWord();
+    if (SoundManager* s = refs.soundManager.get()) s->SoundCorrectWord();
     AnimFireworks();
-    if (Random::Range(0, 2) == 0 && particleScript) {
+    if (Random::Range(0, 2) == 0 && refs.particleScript) {
         // Over the hives and the flying tiles, and wholly on the screen as it rises.
-        GameObject* layer = particleSpawnPos ? particleSpawnPos.get() : gameObject();
-        GameObject* praise = layer->Attach(particleScript());
-        praise->transform().setPosition(lastLetterVector);
-        KeepOnScreen(*praise, praiseRise);
+        GameObject* layer = refs.particleSpawnPos ? refs.particleSpawnPos.get() : gameObject();
+        GameObject* praise = layer->Attach(refs.particleScript());
+        praise->transform().setPosition(live_.lastLetterVector);
+        KeepOnScreen(*praise, refs.praiseRise);
     }
 }
 
 void ManagerBase::KeepOnScreen(GameObject& g, float rise) const {
-    Canvas* canvas = mainCanvas.get();
+    Canvas* canvas = refs.mainCanvas.get();
     if (!canvas) return;
     Vec2 screen[4], own[4];
     canvas->transform().GetWorldCorners(screen);
@@ -399,9 +408,9 @@ void ManagerBase::KeepOnScreen(GameObject& g, float rise) const {
 }
 
 void ManagerBase::AnimHintUsed(Vec3 targetPos) {
-    if (!particleHint || !particleSpawnPos) return;
-    Vec3 start = particleHintSpawnPos ? particleHintSpawnPos->transform().position() : Vec3{};
-    GameObject* fx = particleSpawnPos->Attach(particleHint());
+    if (!refs.particleHint || !refs.particleSpawnPos) return;
+    Vec3 start = refs.particleHintSpawnPos ? refs.particleHintSpawnPos->transform().position() : Vec3{};
+    GameObject* fx = refs.particleSpawnPos->Attach(refs.particleHint());
     fx->transform().setPosition(start);
     if (auto* hint = fx->GetComponent<AnimHint>()) hint->SetTarget(this, targetPos);
 }
@@ -413,14 +422,14 @@ namespace hh {
 // ---- checks and hints of the level screens ----
 
 const DMWord* ManagerBase::SpelledWord() const {
-    auto it = std::find_if(words.begin(), words.end(), [this](const DMWord& w) { return w.answerDecoded == enteredWord; });
-    return it == words.end() ? nullptr : &*it;
+    auto it = std::find_if(live_.words.begin(), live_.words.end(), [this](const DMWord& w) { return w.answerDecoded == live_.enteredWord; });
+    return it == live_.words.end() ? nullptr : &*it;
 }
 
 void ManagerBase::CheckSpelledWord(bool justChecking) {
-    if (isWaitingActive || openedLetters.empty()) return;
-    int n = int(openedLetters.size());
-    int m = int(std::count_if(wordHolderLetterHolders.begin(), wordHolderLetterHolders.end(), [](const Ref<LetterHolder>& r) {
+    if (live_.isWaitingActive || live_.openedLetters.empty()) return;
+    int n = int(live_.openedLetters.size());
+    int m = int(std::count_if(live_.wordHolderLetterHolders.begin(), live_.wordHolderLetterHolders.end(), [](const Ref<LetterHolder>& r) {
         const LetterHolder* h = r.get();
         return h && !h->isFounded;
     }));
@@ -431,11 +440,11 @@ void ManagerBase::CheckSpelledWord(bool justChecking) {
     }
     if (word) {
         std::vector<std::string> path = SplitNames(word->answer);
-        bool ownTiles = std::all_of(openedLetters.begin(), openedLetters.end(), [&](const Ref<Letter>& r) {
+        bool ownTiles = std::all_of(live_.openedLetters.begin(), live_.openedLetters.end(), [&](const Ref<Letter>& r) {
             Letter* l = r.get();
             return l && std::find(path.begin(), path.end(), l->GetUniqueName()) != path.end();
         });
-        if (word->answer == enteredSequence || words.size() == 1 || ownTiles) {
+        if (word->answer == live_.enteredSequence || live_.words.size() == 1 || ownTiles) {
             WordCheckTrue();
             return;
         }
@@ -447,9 +456,9 @@ void ManagerBase::CheckSpelledWord(bool justChecking) {
 }
 
 std::optional<DMWord> ManagerBase::TakeSpelledWord(int& foundInHive) {
-    if (isWaitingActive) return std::nullopt;
+    if (live_.isWaitingActive) return std::nullopt;
     UtilScript::Log(name(), "Sequence Check: True");
-    if (orjWordsCount <= 1 || foundInHive >= orjWordsCount) {
+    if (live_.orjWordsCount <= 1 || foundInHive >= live_.orjWordsCount) {
         WordFoundAllFinal();
         return std::nullopt;
     }
@@ -458,24 +467,24 @@ std::optional<DMWord> ManagerBase::TakeSpelledWord(int& foundInHive) {
     DMWord word = *spelled;
     UtilScript::Log(name(), "Word Found! Answer: " + word.answerDecoded);
     ++foundInHive;
-    for (auto& ref : openedLetters)
+    for (auto& ref : live_.openedLetters)
         if (Letter* l = ref.get()) l->FoundPre();
     return word;
 }
 
 void ManagerBase::CheckOnBackground() {
-    if (!gameObject()->activeInHierarchy() || openedLetters.empty()) return;
-    bool anyFound = std::any_of(openedLetters.begin(), openedLetters.end(), [](const Ref<Letter>& r) {
+    if (!gameObject()->activeInHierarchy() || live_.openedLetters.empty()) return;
+    bool anyFound = std::any_of(live_.openedLetters.begin(), live_.openedLetters.end(), [](const Ref<Letter>& r) {
         const Letter* l = r.get();
         return l && l->isFound;
     });
     if (anyFound) return;
-    if (SoundManager* s = soundManager.get()) s->SoundBack();
+    if (SoundManager* s = refs.soundManager.get()) s->SoundBack();
     WordCheck(false, false);
 }
 
 bool ManagerBase::CellLeftForHint() {
-    bool anyHidden = std::any_of(wordHolderLetterHolders.begin(), wordHolderLetterHolders.end(), [](const Ref<LetterHolder>& r) {
+    bool anyHidden = std::any_of(live_.wordHolderLetterHolders.begin(), live_.wordHolderLetterHolders.end(), [](const Ref<LetterHolder>& r) {
         const LetterHolder* h = r.get();
         return h && !h->isFounded;
     });
@@ -492,12 +501,12 @@ LetterHolder* ManagerBase::HintRandomCell() {
             if (LetterHolder* h = ref.get(); h && !h->isFounded) out.push_back(h);
         return out;
     };
-    std::vector<LetterHolder*> candidates = unfilled(firstLetterHolders);
-    if (candidates.empty()) candidates = unfilled(wordHolderLetterHolders);
+    std::vector<LetterHolder*> candidates = unfilled(live_.firstLetterHolders);
+    if (candidates.empty()) candidates = unfilled(live_.wordHolderLetterHolders);
     if (candidates.empty()) return nullptr;
     LetterHolder* cell = candidates[size_t(Random::Range(0, int(candidates.size())))];
-    tempHintLH = cell;
-    isHintUsable = false;
+    live_.tempHintLH = cell;
+    live_.isHintUsable = false;
     AnimHintUsed(cell->transform().position());
     return cell;
 }

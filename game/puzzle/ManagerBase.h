@@ -4,76 +4,29 @@
 // letters into their cells and the count of landed letters, and the effects of a
 // found word or a hint. Whether a selection is a word, and what follows a solved
 // hive, are the six overridable operations the screens replace.
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/anim/Animation.h"
 #include "engine/core/Component.h"
-#include "engine/core/Template.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "game/puzzle/BoardLiveState.h"
+#include "game/puzzle/BoardSceneRefs.h"
 #include "game/puzzle/content/DMModel.h"
 
 namespace hh {
 
-class AdsManager;
-class SoundManager;
-class Maintainer;
 class HivePattern;
-class HiveShelf;
 class Letter;
 class LetterHolder;
 
 class ManagerBase : public Component {
 public:
-    // ---- layout ----
-    Ref<Canvas> mainCanvas;
-    Ref<Text> questionText;
-    Ref<Text> writedText;
-    Ref<Image> writerImageHolder;
-    Ref<AdsManager> adsManager;
-    Ref<SoundManager> soundManager;
-    Ref<Maintainer> maintainer;
-    Template hivePattern, letterHolder, particleScript, particlePass, particleHint, letterHolderSpace;
-    Ref<GameObject> hiveSpawnPos, particleSpawnPos, particleHintSpawnPos;
-    Ref<HiveShelf> hiveShelf;  // where waiting hives wait (on the spawn point)
-    Ref<GameObject> letterHolderSpawnPosRow1, letterHolderSpawnPosRow2, letterHolderSpawnPosRow3;
-    Ref<GameObject> backgroundObject;
-    Ref<Animation> writedAnimSource, questionAnimSource;
-    ClipRef alphaCloseClip, alphaOpenClip;
-    bool autoSelectWordInEnteredSequence = false;
+    BoardSceneRefs refs;  // wired by the scene that builds the board
 
-    // ---- state ----
-    std::vector<Ref<GameObject>> wordHoldersObjects;
-    std::vector<Ref<LetterHolder>> firstLetterHolders;
-    std::vector<Ref<LetterHolder>> wordHolderLetterHolders;
-    std::vector<DMHive> hiveSpawnQueue;
-    std::vector<Ref<Letter>> letterMoveQueue;
-    std::vector<DMWord> words;
-    int orjWordsCount = 0;
-    std::vector<Ref<HivePattern>> hivePatterns;
-    std::vector<Ref<Letter>> openedLetters;  // the selection, in the order selected
-    std::map<std::string, Ref<Letter>> letters;
-    int levelIndex = 1;
-    int hiveIndex = 0;
-    int readyLetters = 0;
-    std::string enteredWord;
-    std::string enteredSequence;
-    Ref<LetterHolder> tempHintLH;
-    bool isHintUsable = true;
-    bool isWaitingActive = false;
-    bool wordCheckOnBackgroundClick = true;
-    int screenWidth = 0;
-    int letterHolderXCapability = 0;
-    float letterHolderWidth = 0;
-    Vec3 lastLetterVector{};
-    float praiseRise = 90;  // how far the praise word rises from the last tile
-
-    int hiveIndexLatest() const { return int(hivePatterns.size()) - 1; }
-    int hiveIndexBeforeLatest() const { return int(hivePatterns.size()) - 2; }
+    /// The board as it is now; only the board and the screens that extend it change it.
+    const BoardLiveState& live() const { return live_; }
+    int hiveIndexLatest() const { return int(live_.hivePatterns.size()) - 1; }
+    int hiveIndexBeforeLatest() const { return int(live_.hivePatterns.size()) - 2; }
 
     ManagerBase();
 
@@ -114,7 +67,14 @@ public:
     void AnimLetterFound();
     void AnimFireworks();
     void AnimHintUsed(Vec3 targetPos);
-    void SetLastLetterPosition(Vec3 vector3) { lastLetterVector = vector3; }
+    void SetLastLetterPosition(Vec3 vector3) { live_.lastLetterVector = vector3; }
+    /// Counts a tile of the hive in play under its name; false when the name is taken.
+    bool AddTileInPlay(Letter* tile);
+    /// Opens the input to the player (false) or closes it while tiles move (true).
+    void SetWaiting(bool waiting) { live_.isWaitingActive = waiting; }
+    /// Lays the word rows out with cells of this width, this many to a row, instead of
+    /// measuring the canvas (a board shown at a fixed size).
+    void SetRowCapacity(float cellWidth, int cellsPerRow);
 
     void Awake() override;
     void Start() override;
@@ -122,18 +82,20 @@ public:
     /// Number of cells not yet filled by a found word.
     int UnfilledCells() const;
 
-protected:
     // The hive sequence both level screens share: hives are built from the last of a
     // level to the first, each once the one before it is ready, and played first to last.
     /// Queues a level's hives and builds the first one (waiting, or in play if it is the only one).
     void BuildLevelHives(const std::vector<DMHive>& hives);
+    /// Empties the board: selection, entered word, word rows, hives and pending calls.
+    void ClearBoard();
+
+protected:
+    /// The board's state, for the screens that extend it.
+    BoardLiveState& liveState() { return live_; }
     /// One hive is ready: builds the next waiting one, the one in play, or opens the input.
     void BuildNextQueuedHive();
     /// The hive in play is solved: it goes, the one behind it slides into play with its words.
     void ChangeToNextHive();
-    /// Empties the board: selection, entered word, word rows, hives and pending calls.
-    void ClearBoard();
-
     // What the career and the tutorial screens check and hint alike.
     /// The first remaining word that the selection spells, or null.
     const DMWord* SpelledWord() const;
@@ -156,7 +118,7 @@ protected:
 private:
     void RemoveLastSelected();
     void StartFlight(const DMWord& word, int index);
-    bool isLetterWriting = false;
+    BoardLiveState live_;
 };
 
 /// Splits a tile list ("2_3-3_3") or a tile name ("2_3").

@@ -133,14 +133,6 @@ void Global::setClient_language(const std::string& v) {
 
 // ---- the static initialiser ----
 
-bool Global::IsHiddenLevel(int levelNumber) {
-    return std::find(hiddenLevels.begin(), hiddenLevels.end(), levelNumber) != hiddenLevels.end();
-}
-
-bool Global::IsChapterEnd(int levelNumber) {
-    return std::find(careerPathChapters.begin(), careerPathChapters.end(), levelNumber) != careerPathChapters.end();
-}
-
 namespace {
 
 /// 1. The starting values of the shared state of a run (set by Reset, so a value written

@@ -6,6 +6,7 @@
 #include "game/app/AdsManager.h"
 #include "game/app/Language.h"
 #include "game/app/UtilScript.h"
+#include "game/career/CareerArithmetic.h"
 #include "game/feedback/SoundManager.h"
 #include "game/puzzle/Letter.h"
 #include "game/puzzle/LetterHolder.h"
@@ -34,31 +35,31 @@ int CareerTutManager::levelCount() const {
 // ---- the screen ----
 
 void CareerTutManager::OnEnable() {
-    levelIndex = 1;
-    isWaitingActive = true;
-    if (SoundManager* s = soundManager.get()) s->SetMusicVolume(true);
-    if (AdsManager* a = adsManager.get()) a->BannerVisibility(true);
-    readyLetters = 0;
+    liveState().levelIndex = 1;
+    liveState().isWaitingActive = true;
+    if (SoundManager* s = refs.soundManager.get()) s->SetMusicVolume(true);
+    if (AdsManager* a = refs.adsManager.get()) a->BannerVisibility(true);
+    liveState().readyLetters = 0;
     UpdateEnteredText(true);
-    hiveIndex = 0;
+    liveState().hiveIndex = 0;
     OpenLevel(false);
 }
 
 void CareerTutManager::OnDisable() {
-    if (SoundManager* s = soundManager.get()) s->SetMusicVolume(false);
-    if (AdsManager* a = adsManager.get()) a->BannerVisibility(false);
+    if (SoundManager* s = refs.soundManager.get()) s->SetMusicVolume(false);
+    if (AdsManager* a = refs.adsManager.get()) a->BannerVisibility(false);
 }
 
 void CareerTutManager::TutReady() {
-    isWaitingActive = false;
+    liveState().isWaitingActive = false;
     if (TutorialManager* t = tutorialManager.get()) t->GameTutDelayedActivater();
 }
 
 // ---- a level ----
 
 void CareerTutManager::OpenLevel(bool /*isPassUsed*/) {
-    isWaitingActive = true;
-    if (levelCount() < levelIndex) {
+    liveState().isWaitingActive = true;
+    if (levelCount() < live().levelIndex) {
         if (TutorialManager* t = tutorialManager.get()) t->GameTutorialStep();
         return;
     }
@@ -73,12 +74,12 @@ void CareerTutManager::ClearBeforeCreatingLevel() {
 void CareerTutManager::CreateLevel() {
     ClearBeforeCreatingLevel();
     const DMCareer& career = *GetCareer();
-    const DMCategory& category = career.categories.at(size_t(levelIndex - 1));
-    std::string question = Global::IsHiddenLevel(levelIndex) ? Language::Get("level_hidden") : category.name;
+    const DMCategory& category = career.categories.at(size_t(live().levelIndex - 1));
+    std::string question = CareerArithmetic::IsHiddenLevel(live().levelIndex) ? Language::Get("level_hidden") : category.name;
     for (const char* seq : {"\\n", "\\r"})
         for (size_t at; (at = question.find(seq)) != std::string::npos;) question.erase(at, 2);
-    if (Text* t = questionText.get()) t->setText(question);
-    if (Text* t = levelText.get()) t->setText(Language::Get("level") + " " + std::to_string(levelIndex));
+    if (Text* t = refs.questionText.get()) t->setText(question);
+    if (Text* t = levelText.get()) t->setText(Language::Get("level") + " " + std::to_string(live().levelIndex));
     auto level = std::find_if(career.levels.begin(), career.levels.end(),
                               [&](const DMLevel& l) { return l.levelID == category.id; });
     std::vector<DMHive> hives = level != career.levels.end() ? level->hives : std::vector<DMHive>{};
@@ -95,14 +96,14 @@ void CareerTutManager::CreateLevel() {
 }
 
 void CareerTutManager::HiveReady() {
-    bool last = hiveSpawnQueue.size() < 2;
+    bool last = live().hiveSpawnQueue.size() < 2;
     BuildNextQueuedHive();
     if (last) SetHandAnim();  // the hive in play has its word rows now
 }
 
 void CareerTutManager::HiveSolved() {
-    if (hivePatterns.size() <= 1) {
-        ++levelIndex;
+    if (live().hivePatterns.size() <= 1) {
+        ++liveState().levelIndex;
         OpenLevel(false);
         return;
     }
@@ -126,20 +127,20 @@ void CareerTutManager::WordCheckTrue() {
 
 void CareerTutManager::WordFound(const DMWord& word) {
     WordFoundFinal(word);
-    for (auto& ref : wordHolderLetterHolders)
+    for (auto& ref : live().wordHolderLetterHolders)
         if (LetterHolder* h = ref.get(); h && h->word.id == word.id) h->Found(false);
     if (word.id == 3 || word.id == 4) SetHandAnim();  // its cells leave the hand's path
-    if (currentWordIndex == orjWordsCount) AnimLetterFound();
-    std::erase_if(words, [&](const DMWord& w) { return w.id == word.id; });
+    if (currentWordIndex == live().orjWordsCount) AnimLetterFound();
+    std::erase_if(liveState().words, [&](const DMWord& w) { return w.id == word.id; });
 }
 
 void CareerTutManager::SetHandAnim() {
     std::vector<Vec3> path;
-    for (auto& ref : wordHolderLetterHolders) {
+    for (auto& ref : live().wordHolderLetterHolders) {
         LetterHolder* cell = ref.get();
         if (!cell || cell->isFoundedWithoutHint) continue;
-        auto tile = letters.find(cell->sequence);
-        if (tile == letters.end() || !tile->second) continue;
+        auto tile = live().letters.find(cell->sequence);
+        if (tile == live().letters.end() || !tile->second) continue;
         path.push_back(tile->second->transform().position());
     }
     if (!path.empty())
@@ -149,12 +150,12 @@ void CareerTutManager::SetHandAnim() {
 // ---- free hints and passes ----
 
 void CareerTutManager::UseHint() {
-    if (isHintUsable) WordFoundRandom();
+    if (live().isHintUsable) WordFoundRandom();
 }
 
 void CareerTutManager::WordFoundRandom() {
-    if (isWaitingActive || !CellLeftForHint()) return;
-    if (SoundManager* s = soundManager.get()) s->SoundClick();
+    if (live().isWaitingActive || !CellLeftForHint()) return;
+    if (SoundManager* s = refs.soundManager.get()) s->SoundClick();
     WordFoundRandomFinal();
 }
 
@@ -163,10 +164,10 @@ void CareerTutManager::WordFoundAll(bool isPassUsed, bool /*byPassNetwork*/) {
         WordFoundAllFinal();
         return;
     }
-    if (isWaitingActive) return;
-    if (SoundManager* s = soundManager.get()) s->SoundBack();
+    if (live().isWaitingActive) return;
+    if (SoundManager* s = refs.soundManager.get()) s->SoundBack();
     AnimFireworks();
-    ++levelIndex;
+    ++liveState().levelIndex;
     OpenLevel(false);
 }
 

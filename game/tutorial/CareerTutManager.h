@@ -27,7 +27,7 @@ public:
     void OnDisable() override;
 
     void HiveReady() override;
-    void NotifyRaycast() override { isWaitingActive = false; }
+    void NotifyRaycast() override { liveState().isWaitingActive = false; }
     void HiveSolvedRepeater() override { HiveSolved(); }
     void HiveSolved() override;
     void WordCheck(bool justChecking, bool /*isLastWord*/) override { CheckSpelledWord(justChecking); }
@@ -39,7 +39,7 @@ public:
     void WordFound(const DMWord& word);
     void OnMouseBackgroundDown() { CheckOnBackground(); }
     void OnMouseBackgroundClicked() {
-        if (wordCheckOnBackgroundClick) OnMouseBackgroundDown();
+        if (refs.wordCheckOnBackgroundClick) OnMouseBackgroundDown();
     }
 
     // ---- free hints and passes ----

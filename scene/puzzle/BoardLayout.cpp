@@ -40,26 +40,26 @@ GameObject* WordRow(GameObject* parent, const char* name, float top) {
 void BuildQuestion(GameObject* parent, ManagerBase* board, float top) {
     GameObject* holder = FromTop(parent, "Question", {656, 96}, top);
     holder->AddComponent<CanvasGroup>();
-    board->questionAnimSource = holder->AddComponent<Animation>();
+    board->refs.questionAnimSource = holder->AddComponent<Animation>();
     widgets::Card(holder, "Card", {656, 96}, {});
     Text* q = widgets::Label(holder, "Text", "", look::questionSize, look::textDark, {600, 84});
     q->minSize = 24;
-    board->questionText = q;
+    board->refs.questionText = q;
 }
 
 void BuildEnteredWord(GameObject* parent, ManagerBase* board, float top) {
     // The entered word takes the question's place while the question fades out.
     GameObject* holder = FromTop(parent, "EnteredWord", {420, 70}, top);
     holder->AddComponent<CanvasGroup>();
-    board->writedAnimSource = holder->AddComponent<Animation>();
+    board->refs.writedAnimSource = holder->AddComponent<Animation>();
     GameObject* pill = Node(holder, "Backdrop", {420, 70});
     auto* img = pill->AddComponent<Image>();
     img->sprite = Sprite::RoundedRect(35);
     img->color = look::primary;
     img->shadow = true;
     img->raycastTarget = false;
-    board->writerImageHolder = img;
-    board->writedText = widgets::Label(pill, "Text", "", look::questionSize, look::onPrimary, {390, 60}, {},
+    board->refs.writerImageHolder = img;
+    board->refs.writedText = widgets::Label(pill, "Text", "", look::questionSize, look::onPrimary, {390, 60}, {},
                                        TextAnchor::MiddleCenter, FontWeight::Heavy);
 }
 
@@ -74,37 +74,37 @@ GameObject* HiveArea(GameObject* parent, float questionTop) {
 }  // namespace
 
 GameObject* BoardLayout::Build(GameObject* parent, ManagerBase* board, float questionTop) {
-    board->letterHolder = board::MakeCell;
-    board->letterHolderSpace = board::MakeGap;
-    board->particleScript = board::MakePraise;
-    board->particlePass = board::MakeFireworks;
-    board->particleHint = board::MakeHintEffect;
-    board->alphaCloseClip = Fade("alphaClose", 1, 0);
-    board->alphaOpenClip = Fade("alphaOpen", 0, 1);
+    board->refs.letterHolder = board::MakeCell;
+    board->refs.letterHolderSpace = board::MakeGap;
+    board->refs.particleScript = board::MakePraise;
+    board->refs.particlePass = board::MakeFireworks;
+    board->refs.particleHint = board::MakeHintEffect;
+    board->refs.alphaCloseClip = Fade("alphaClose", 1, 0);
+    board->refs.alphaOpenClip = Fade("alphaOpen", 0, 1);
     GameObject* touch = parent->AddChild("BoardBackground");
     touch->transform().Stretch();
     touch->AddComponent<Image>()->color = Color{1, 1, 1, 0};
-    board->backgroundObject = touch;
+    board->refs.backgroundObject = touch;
     BuildQuestion(parent, board, questionTop);
-    board->letterHolderSpawnPosRow1 = WordRow(parent, "WordRow1", questionTop + 88);
-    board->letterHolderSpawnPosRow2 = WordRow(parent, "WordRow2", questionTop + 158);
-    board->letterHolderSpawnPosRow3 = WordRow(parent, "WordRow3", questionTop + 228);
+    board->refs.letterHolderSpawnPosRow1 = WordRow(parent, "WordRow1", questionTop + 88);
+    board->refs.letterHolderSpawnPosRow2 = WordRow(parent, "WordRow2", questionTop + 158);
+    board->refs.letterHolderSpawnPosRow3 = WordRow(parent, "WordRow3", questionTop + 228);
     BuildEnteredWord(parent, board, questionTop);
     // Hives centre themselves on their spawn point, a little below the middle of the screen.
     GameObject* spawn = Node(parent, "HiveSpawn", {0, 0}, {0, -110});
-    board->hiveSpawnPos = spawn;
+    board->refs.hiveSpawnPos = spawn;
     auto* shelf = spawn->AddComponent<HiveShelf>();
     shelf->area = HiveArea(parent, questionTop);
     shelf->tilePosition = board::TilePosition;
     shelf->tileSize = {board::tileWidth, board::tileHeight};
-    board->hiveShelf = shelf;
+    board->refs.hiveShelf = shelf;
     Ref<GameObject> spawnRef = spawn;
-    board->hivePattern = [spawnRef] {
+    board->refs.hivePattern = [spawnRef] {
         std::unique_ptr<GameObject> hive = board::MakeHive();
         if (GameObject* s = spawnRef.get()) hive->GetComponent<HivePattern>()->centerVector = s->transform().position();
         return hive;
     };
-    board->particleSpawnPos = Node(parent, "Effects", {0, 0});
+    board->refs.particleSpawnPos = Node(parent, "Effects", {0, 0});
     return touch;
 }
 

@@ -26,11 +26,11 @@ using widgets::Node;
 
 void BuildServices(GameObject* root, BoardPreview* board) {
     GameObject* services = root->AddChild("Services");
-    board->soundManager = SoundRig::Build(services);
-    board->adsManager = services->AddComponent<AdsManager>();
+    board->refs.soundManager = SoundRig::Build(services);
+    board->refs.adsManager = services->AddComponent<AdsManager>();
     auto* maintainer = services->AddComponent<Maintainer>();
     maintainer->languageChanger = services->AddComponent<ChangeLanguage>();
-    board->maintainer = maintainer;
+    board->refs.maintainer = maintainer;
 }
 
 void BuildTopBar(GameObject* root, BoardPreview* board) {
@@ -58,7 +58,7 @@ void BoardScreen::Build(Scene& scene, DMCareerInfo content, int levelIndex) {
     getter->gameData = std::move(content);
     ShopPrices::GiveTo(*getter);
     board->contentGetter = getter;
-    board->mainCanvas = canvas;
+    board->refs.mainCanvas = canvas;
     board->startLevel = levelIndex;
     BuildServices(root.get(), board);
     widgets::Background(root.get());
@@ -70,7 +70,7 @@ void BoardScreen::Build(Scene& scene, DMCareerInfo content, int levelIndex) {
         if (ref) ref->OnMouseBackgroundClicked();
     });
     BuildTopBar(root.get(), board);
-    board->particleHintSpawnPos = Node(root.get(), "HintSpawn", {0, 0}, {look::margin + 60, 90}, {0, 0});
+    board->refs.particleHintSpawnPos = Node(root.get(), "HintSpawn", {0, 0}, {look::margin + 60, 90}, {0, 0});
     scene.Add(std::move(root));
 }
 

@@ -35,31 +35,30 @@ protected:
         Global::tempClientLanguage = "en";
         canvasObject = MakeCanvas("Board");
         board = canvasObject->AddComponent<RecordingBoard>();
-        board->mainCanvas = canvasObject->GetComponent<Canvas>();
-        board->hivePattern = board::MakeHive;
-        board->letterHolder = board::MakeCell;
-        board->letterHolderSpace = board::MakeGap;
+        board->refs.mainCanvas = canvasObject->GetComponent<Canvas>();
+        board->refs.hivePattern = board::MakeHive;
+        board->refs.letterHolder = board::MakeCell;
+        board->refs.letterHolderSpace = board::MakeGap;
         for (int i = 0; i < 3; ++i) {
             GameObject* row = MakeRect(canvasObject, "Row" + std::to_string(i + 1), {720, 66}, {0, 400 - 70.0f * i});
             row->AddComponent<HorizontalLayoutGroup>()->childAlignment = TextAnchor::MiddleCenter;
-            (i == 0 ? board->letterHolderSpawnPosRow1 : i == 1 ? board->letterHolderSpawnPosRow2
-                                                                 : board->letterHolderSpawnPosRow3) = row;
+            (i == 0 ? board->refs.letterHolderSpawnPosRow1 : i == 1 ? board->refs.letterHolderSpawnPosRow2
+                                                                 : board->refs.letterHolderSpawnPosRow3) = row;
         }
-        board->hiveSpawnPos = MakeRect(canvasObject, "HiveSpawn", {0, 0});
+        board->refs.hiveSpawnPos = MakeRect(canvasObject, "HiveSpawn", {0, 0});
         Step();
     }
     /// Builds a single hive in play and lets its tiles appear.
     HivePattern* Play(const DMHive& hive) {
-        board->hiveSpawnQueue = {hive};
-        board->CreateHive(hive, true, true);
-        board->isWaitingActive = false;
+        board->BuildLevelHives({hive});
+        board->SetWaiting(false);
         Step(80);
-        return board->hivePatterns.back().get();
+        return board->live().hivePatterns.back().get();
     }
-    Letter* Tile(const std::string& name) { return board->letters.at(name).get(); }
+    Letter* Tile(const std::string& name) { return board->live().letters.at(name).get(); }
     std::string Selection() const {
         std::string s;
-        for (auto& l : board->openedLetters) s += (s.empty() ? "" : "-") + l->GetUniqueName();
+        for (auto& l : board->live().openedLetters) s += (s.empty() ? "" : "-") + l->GetUniqueName();
         return s;
     }
     GameObject* canvasObject;

@@ -5,6 +5,7 @@
 #include "FreshProfile.h"
 #include "game/app/RemoteConfig.h"
 #include "game/app/UtilScript.h"
+#include "game/career/CareerArithmetic.h"
 #include "game/state/Global.h"
 
 namespace hh::test {
@@ -49,13 +50,15 @@ TEST(CareerArithmetic, ChapterEndsAndTheMilestoneTheyOpen) {
     };
     const Case cases[] = {{2, true, 1, 0}, {3, false, 1, 0}, {9, true, 3, 1}, {1499, true, 34, 7}};
     for (const Case& c : cases) {
-        EXPECT_EQ(Global::IsChapterEnd(c.solvedIndex + 1), c.chapterEnd) << c.solvedIndex;
+        EXPECT_EQ(CareerArithmetic::IsChapterEnd(c.solvedIndex + 1), c.chapterEnd) << c.solvedIndex;
         EXPECT_EQ(UtilScript::GetMilestoneIndex(c.solvedIndex + 2), c.milestone) << c.solvedIndex;
         EXPECT_EQ(UtilScript::GetSection(c.solvedIndex + 2), c.nextSection) << c.solvedIndex;
+        EXPECT_EQ(CareerArithmetic::ChapterOpenedBySolving(c.solvedIndex), c.chapterEnd ? c.milestone : 0)
+            << c.solvedIndex;
     }
-    EXPECT_TRUE(Global::IsHiddenLevel(25));
-    EXPECT_TRUE(Global::IsHiddenLevel(1500));
-    EXPECT_FALSE(Global::IsHiddenLevel(24));
+    EXPECT_TRUE(CareerArithmetic::IsHiddenLevel(25));
+    EXPECT_TRUE(CareerArithmetic::IsHiddenLevel(1500));
+    EXPECT_FALSE(CareerArithmetic::IsHiddenLevel(24));
     EXPECT_EQ(Global::hiddenLevels.size(), 40u);
 }
 

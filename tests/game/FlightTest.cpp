@@ -6,8 +6,8 @@ class FlightTest : public BoardTest {
 protected:
     FlightTest() {
         hive = Play(MakeHive({{"FIG", "2_2-3_2-4_2"}, {"PEAR", "4_3-3_3-2_3-2_4"}}, "en"));
-        fig = board->words[0];
-        pear = board->words[1];
+        fig = board->live().words[0];
+        pear = board->live().words[1];
     }
     /// Steps until every tile of the word has landed (or a time limit).
     void Land(int maxFrames = 240) {
@@ -33,9 +33,9 @@ TEST_F(FlightTest, FoundLettersFlyIntoTheirCellsOneAfterAnotherAndShrink) {
         EXPECT_LE(Vec3::Distance(tile->transform().position(), target), 2.0f) << name;
         EXPECT_NEAR(tile->transform().localScale().x, tile->scaleDown, 0.05f) << "landed tiles shrink";
     }
-    EXPECT_EQ(board->readyLetters, 3) << "each tile reports its landing exactly once";
+    EXPECT_EQ(board->live().readyLetters, 3) << "each tile reports its landing exactly once";
     Land(60);
-    EXPECT_EQ(board->readyLetters, 3);
+    EXPECT_EQ(board->live().readyLetters, 3);
     EXPECT_EQ(board->solvedRepeats, 0);
 }
 
@@ -44,7 +44,7 @@ TEST_F(FlightTest, TheLastLandingOfAHiveEndsIt) {
     board->WordFoundFinal(pear);
     Land(400);
     EXPECT_EQ(board->solvedRepeats, 1);
-    EXPECT_EQ(board->readyLetters, 0) << "back to zero for the next hive";
+    EXPECT_EQ(board->live().readyLetters, 0) << "back to zero for the next hive";
 }
 
 TEST_F(FlightTest, AFlyingTileIgnoresASecondFoundAndAFoundTileIgnoresSelection) {
@@ -73,8 +73,8 @@ TEST_F(FlightTest, ATileFoundWhileItAppearsStopsPoppingAndFliesAtFullScale) {
 
 TEST_F(FlightTest, WordFoundAllFinalCountsTheHiveSolvedOneLandingEarly) {
     board->WordFoundAllFinal();
-    EXPECT_TRUE(board->isWaitingActive);
-    EXPECT_EQ(board->readyLetters, 1);
+    EXPECT_TRUE(board->live().isWaitingActive);
+    EXPECT_EQ(board->live().readyLetters, 1);
     Land(400);
     EXPECT_EQ(board->solvedRepeats, 1);
 }
@@ -99,7 +99,7 @@ TEST_F(FlightTest, ALetterThatLandsInTheFrameItPassesHalfWayStillSendsTheNextOne
     EXPECT_TRUE(Tile("3_2")->isFlying() || Tile("3_2")->isNotified) << "the next letter has left";
     Land();
     for (const char* name : {"2_2", "3_2", "4_2"}) EXPECT_TRUE(Tile(name)->isNotified) << name;
-    EXPECT_EQ(board->readyLetters, 3);
+    EXPECT_EQ(board->live().readyLetters, 3);
 }
 
 }  // namespace hh::test

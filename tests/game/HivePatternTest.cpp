@@ -41,7 +41,7 @@ TEST_F(BoardTest, TilesAreNamedByRowAndColumnOrder) {
 
 TEST_F(BoardTest, AHiveSwitchesOnItsTilesScalesByCountAndCentresOnTheOrigin) {
     for (int n : {5, 6, 11, 16}) {
-        board->letters.clear();
+        board->ClearBoard();
         HivePattern* hive = Play(Snake(n));
         EXPECT_EQ(hive->letterCount, n);
         EXPECT_FLOAT_EQ(hive->transform().localScale().x, HivePattern::ScaleForTileCount(n));
@@ -49,9 +49,8 @@ TEST_F(BoardTest, AHiveSwitchesOnItsTilesScalesByCountAndCentresOnTheOrigin) {
         for (int r = 0; r < 5; ++r)
             for (int c = 0; c < 5; ++c) active += hive->gameObject()->GetChild(r)->GetChild(c)->activeSelf();
         EXPECT_EQ(active, n);
-        EXPECT_EQ(board->letters.size(), size_t(n));
-        hive->DestroyHive();
-        board->hivePatterns.clear();
+        EXPECT_EQ(board->live().letters.size(), size_t(n));
+        board->ClearBoard();
         Step();
     }
 }
@@ -63,9 +62,7 @@ TEST_F(BoardTest, CentringMovesTheTileCentreOntoTheOriginAndTheTopRowShiftsDown)
     Vec2 before = (board::TilePosition(2, 2) + board::TilePosition(2, 3)) / 2;
     EXPECT_NEAR(hive->transform().position().x, -before.x, 1e-3);
     EXPECT_NEAR(hive->transform().position().y, -before.y, 1e-3);
-    hive->DestroyHive();
-    board->hivePatterns.clear();
-    board->letters.clear();
+        board->ClearBoard();
     Step();
     // With a tile in row 1, the hive goes a further screenHeight / 48 (integer) down.
     for (auto [height, shift] : {std::pair{1920, 40}, std::pair{1000, 20}}) {
@@ -73,18 +70,15 @@ TEST_F(BoardTest, CentringMovesTheTileCentreOntoTheOriginAndTheTopRowShiftsDown)
         HivePattern* top = Play(MakeHive({{"AB", "1_3-2_3"}}, "en"));
         Vec2 centre = (board::TilePosition(1, 3) + board::TilePosition(2, 3)) / 2;
         EXPECT_NEAR(top->transform().position().y, -centre.y - float(shift), 1e-3) << height;
-        top->DestroyHive();
-        board->hivePatterns.clear();
-        board->letters.clear();
+        board->ClearBoard();
         Step();
     }
 }
 
 TEST_F(BoardTest, ReadyTimeFollowsTheLatestAppearanceAndAWaitingHiveSlidesAside) {
     DMHive content = Snake(4);
-    board->hiveSpawnQueue = {content, content};
-    board->CreateHive(content, false, false);
-    HivePattern* waiting = board->hivePatterns.back().get();
+    board->BuildLevelHives({content, content});
+    HivePattern* waiting = board->live().hivePatterns.back().get();
     float latest = *std::max_element(waiting->animBornTimes.begin(), waiting->animBornTimes.end());
     EXPECT_FLOAT_EQ(waiting->readyTime, 0.5f + latest);
     for (float t : waiting->animBornTimes) {
@@ -92,7 +86,7 @@ TEST_F(BoardTest, ReadyTimeFollowsTheLatestAppearanceAndAWaitingHiveSlidesAside)
         EXPECT_LE(t, 0.9f);
     }
     EXPECT_FALSE(waiting->canvasGroup->blocksRaycasts) << "a waiting hive takes no input";
-    EXPECT_TRUE(board->letters.empty()) << "its tiles are not playable";
+    EXPECT_TRUE(board->live().letters.empty()) << "its tiles are not playable";
     EXPECT_TRUE(board->IsInvoking("HiveReady"));
     float x0 = waiting->transform().position().x;
     Step(120);
@@ -108,7 +102,7 @@ TEST_F(BoardTest, AMalformedTilePositionEndsTheBuildWithAnErrorNotACrash) {
     DMHive broken = MakeHive({{"AB", "2_2-2_3"}}, "en");
     broken.hiveString = "2_2-2x3";
     EXPECT_THROW(board->CreateHive(broken, true, true), std::exception);
-    board->letters.clear();
+    board->ClearBoard();
     broken.hiveString = "2_2-9_3";
     EXPECT_THROW(board->CreateHive(broken, true, true), std::out_of_range);
 }

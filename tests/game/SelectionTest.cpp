@@ -19,14 +19,14 @@ TEST_F(SelectionTest, NewTilesJoinOnlyNextToTheLastAndGoingBackTrims) {
     Enter("2_1");
     Enter("3_1");
     EXPECT_EQ(Selection(), "1_1-2_1-3_1");
-    EXPECT_EQ(board->enteredWord, "CAT");
-    EXPECT_EQ(board->enteredSequence, "1_1-2_1-3_1");
+    EXPECT_EQ(board->live().enteredWord, "CAT");
+    EXPECT_EQ(board->live().enteredSequence, "1_1-2_1-3_1");
     Enter("2_1");  // back onto B of A-B-C leaves A-B
     EXPECT_EQ(Selection(), "1_1-2_1");
     Enter("3_1");
     Enter("1_1");  // back onto A leaves A
     EXPECT_EQ(Selection(), "1_1");
-    EXPECT_EQ(board->enteredWord, "C");
+    EXPECT_EQ(board->live().enteredWord, "C");
     Enter("2_1");
     Enter("3_1");
     Enter("3_1");  // the last one again: removed
@@ -45,8 +45,8 @@ TEST_F(SelectionTest, DeselectingTheOnlyTileEmptiesTheEntry) {
     Enter("2_2");
     Enter("2_2");
     EXPECT_EQ(Selection(), "");
-    EXPECT_EQ(board->enteredWord, "");
-    EXPECT_EQ(board->enteredSequence, "");
+    EXPECT_EQ(board->live().enteredWord, "");
+    EXPECT_EQ(board->live().enteredSequence, "");
 }
 
 TEST_F(SelectionTest, AFinalCheckComesWhenTheSelectionCoversEveryUnfilledCell) {
@@ -59,7 +59,7 @@ TEST_F(SelectionTest, AFinalCheckComesWhenTheSelectionCoversEveryUnfilledCell) {
     Enter("1_2");
     ASSERT_EQ(board->checks.size(), 1u);
     EXPECT_EQ(board->checks[0], std::make_pair(false, true));
-    board->autoSelectWordInEnteredSequence = true;
+    board->refs.autoSelectWordInEnteredSequence = true;
     Enter("1_2");
     Enter("1_2");
     EXPECT_EQ(board->checks.back(), std::make_pair(true, false)) << "with auto select, every step checks";
@@ -70,7 +70,7 @@ TEST_F(SelectionTest, AWordThatIsNotThereShakesItsTilesAndSoundsTheLoss) {
     auto* sound = canvasObject->AddComponent<SoundManager>();
     sound->soundSource = canvasObject->AddChild("Effects")->AddComponent<AudioSource>();
     sound->soundLose = SilentClip("lose");
-    board->soundManager = sound;
+    board->refs.soundManager = sound;
     Enter("2_1");
     Enter("2_2");  // "AO" is no word
     Step(40);      // lifted and settled as selected
@@ -127,25 +127,22 @@ TEST_F(SelectionTest, SelectedTilesShowArrowsAlongThePath) {
 }
 
 TEST_F(SelectionTest, TheBoardIgnoresThePlayerWhileWaiting) {
-    board->isWaitingActive = true;
+    board->SetWaiting(true);
     Enter("1_1");
     EXPECT_EQ(Selection(), "");
-    board->isWaitingActive = false;
+    board->SetWaiting(false);
     Enter("1_1");
-    board->isWaitingActive = true;
+    board->SetWaiting(true);
     board->WordCheckWrong();
     EXPECT_EQ(Selection(), "1_1") << "clearing waits too";
-    board->isWaitingActive = false;
+    board->SetWaiting(false);
     board->WordCheckWrong();
     EXPECT_EQ(Selection(), "");
     EXPECT_FALSE(Tile("1_1")->selected);
 }
 
 TEST_F(SelectionTest, TurkishLettersAreOneLetterEach) {
-    for (auto& [n, t] : board->letters) Destroy(t->gameObject());
-    board->hivePatterns.back()->DestroyHive();
-    board->hivePatterns.clear();
-    board->letters.clear();
+    board->ClearBoard();
     Step();
     Global::tempClientLanguage = "tr";
     Play(MakeHive({{"ŞİİR", "1_1-2_1-3_1-4_1"}}, "tr"));
@@ -153,9 +150,9 @@ TEST_F(SelectionTest, TurkishLettersAreOneLetterEach) {
     Enter("1_1");
     Enter("2_1");
     Enter("3_1");
-    EXPECT_EQ(board->enteredWord, "Şİİ");
+    EXPECT_EQ(board->live().enteredWord, "Şİİ");
     Enter("3_1");
-    EXPECT_EQ(board->enteredWord, "Şİ") << "removing a tile removes one whole letter";
+    EXPECT_EQ(board->live().enteredWord, "Şİ") << "removing a tile removes one whole letter";
 }
 
 class KeyboardTest : public BoardTest {
@@ -172,7 +169,7 @@ TEST_F(KeyboardTest, TypingAWordSelectsItsTilesAsADragDoesAndEnterChecksIt) {
     KeyboardPlay* keys = Keys();
     keys->Type("ca");
     EXPECT_EQ(Selection(), "1_1-2_1");
-    EXPECT_EQ(board->enteredWord, "CA");
+    EXPECT_EQ(board->live().enteredWord, "CA");
     keys->Type("x");  // no remaining word goes on with it
     EXPECT_EQ(Selection(), "1_1-2_1");
     keys->Backspace();

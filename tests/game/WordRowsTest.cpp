@@ -6,7 +6,7 @@ namespace {
 /// Letters per row, with a gap as 0: {{3, 0, 4}, {5}} for two words on row 1 and one on row 2.
 std::vector<std::vector<int>> Rows(const ManagerBase& b) {
     std::vector<std::vector<int>> rows;
-    for (const Ref<GameObject>& r : {b.letterHolderSpawnPosRow1, b.letterHolderSpawnPosRow2, b.letterHolderSpawnPosRow3}) {
+    for (const Ref<GameObject>& r : {b.refs.letterHolderSpawnPosRow1, b.refs.letterHolderSpawnPosRow2, b.refs.letterHolderSpawnPosRow3}) {
         std::vector<int> row;
         int run = 0;
         for (auto& c : r->children()) {
@@ -40,10 +40,11 @@ std::vector<DMWord> Words(std::vector<int> lengths) {
 TEST_F(BoardTest, CellWidthAndCapacityFollowTheCanvasScale) {
     scene.SetScreenSize({1080, 1920});
     Step();
-    board->screenWidth = 1080;
+    Global::screenWidth() = 1080;
+    board->Awake();  // the board reads the screen's width as it wakes
     board->CalculateLetterHolderValues();
-    EXPECT_FLOAT_EQ(board->letterHolderWidth, 99);
-    EXPECT_EQ(board->letterHolderXCapability, 10);
+    EXPECT_FLOAT_EQ(board->live().letterHolderWidth, 99);
+    EXPECT_EQ(board->live().letterHolderXCapability, 10);
 }
 
 TEST_F(BoardTest, WordRowsByWordCountWithStrictComparisons) {
@@ -64,14 +65,12 @@ TEST_F(BoardTest, WordRowsByWordCountWithStrictComparisons) {
         {{2, 2, 2, 2, 2}, {}},                     // five words: no rows
     };
     for (const Case& c : cases) {
-        for (auto* row : {board->letterHolderSpawnPosRow1.get(), board->letterHolderSpawnPosRow2.get(),
-                          board->letterHolderSpawnPosRow3.get()})
+        for (auto* row : {board->refs.letterHolderSpawnPosRow1.get(), board->refs.letterHolderSpawnPosRow2.get(),
+                          board->refs.letterHolderSpawnPosRow3.get()})
             for (auto& child : row->children()) Destroy(child.get());
-        board->wordHolderLetterHolders.clear();
-        board->wordHoldersObjects.clear();
+        board->ClearBoard();
         Step();
-        board->letterHolderXCapability = 10;
-        board->letterHolderWidth = 66;
+        board->SetRowCapacity(66, 10);
         board->CreateWordHolders(Words(c.lengths));
         EXPECT_EQ(Rows(*board), c.rows) << "words of " << ::testing::PrintToString(c.lengths);
     }
@@ -79,18 +78,17 @@ TEST_F(BoardTest, WordRowsByWordCountWithStrictComparisons) {
 
 TEST_F(BoardTest, CellsKnowTheirWordLetterAndTileAndRowsLayOutSideBySide) {
     DMHive hive = MakeHive({{"ŞEKER", "2_1-3_1-4_1-4_2-3_2"}}, "tr");
-    board->letterHolderXCapability = 10;
-    board->letterHolderWidth = 66;
+    board->SetRowCapacity(66, 10);
     board->CreateWordHolders(hive.words);
-    ASSERT_EQ(board->wordHolderLetterHolders.size(), 5u) << "Turkish letters count once each";
-    EXPECT_EQ(board->wordHolderLetterHolders[0]->letter, "Ş");
-    EXPECT_EQ(board->wordHolderLetterHolders[4]->sequence, "3_2");
-    EXPECT_EQ(board->firstLetterHolders.size(), 1u);
+    ASSERT_EQ(board->live().wordHolderLetterHolders.size(), 5u) << "Turkish letters count once each";
+    EXPECT_EQ(board->live().wordHolderLetterHolders[0]->letter, "Ş");
+    EXPECT_EQ(board->live().wordHolderLetterHolders[4]->sequence, "3_2");
+    EXPECT_EQ(board->live().firstLetterHolders.size(), 1u);
     Step();
-    float x0 = board->wordHolderLetterHolders[0]->transform().position().x;
-    float x1 = board->wordHolderLetterHolders[1]->transform().position().x;
+    float x0 = board->live().wordHolderLetterHolders[0]->transform().position().x;
+    float x1 = board->live().wordHolderLetterHolders[1]->transform().position().x;
     EXPECT_FLOAT_EQ(x1 - x0, 66);
-    EXPECT_FLOAT_EQ(board->wordHolderLetterHolders[2]->transform().position().x, 0) << "the row is centred";
+    EXPECT_FLOAT_EQ(board->live().wordHolderLetterHolders[2]->transform().position().x, 0) << "the row is centred";
 }
 
 }  // namespace hh::test

@@ -44,7 +44,7 @@ struct BoardRun {
         }
         Send(InputEvent::Type::PointerUp, at);
     }
-    Vec2 Centre(const std::string& name) { return board->letters.at(name)->transform().position().xy(); }
+    Vec2 Centre(const std::string& name) { return board->live().letters.at(name)->transform().position().xy(); }
     void Shot(const char* name) {
         if (const char* dir = std::getenv("HEXHUNT_SHOTS"))
             headless.platform->SaveScreenshot(*headless.scene, std::string(dir) + "/" + name + ".png");
@@ -68,8 +68,8 @@ bool Overlap(Rect a, Rect b) {
 /// Every tile lies on the screen, and no tile of a waiting hive touches a tile of the hive in play.
 void ExpectWaitingHivesClear(const ManagerBase& board, Vec2 screen, const std::string& where) {
     Rect onScreen{-screen.x / 2, -screen.y / 2, screen.x, screen.y};
-    const HivePattern* inPlay = board.hivePatterns.back().get();
-    for (const auto& hiveRef : board.hivePatterns) {
+    const HivePattern* inPlay = board.live().hivePatterns.back().get();
+    for (const auto& hiveRef : board.live().hivePatterns) {
         const HivePattern* hive = hiveRef.get();
         for (const auto& tile : hive->letters) {
             Rect r = TileRect(*tile);
@@ -90,25 +90,25 @@ TEST(BoardScreen, DraggingAlongAWordSelectsItAndItsLettersLandInTheirCells) {
     for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
         BoardRun run(w, h, 0);  // level 1: one hive of two short words
         run.Frames(100);       // tiles appear, input opens
-        ASSERT_FALSE(run.board->isWaitingActive);
+        ASSERT_FALSE(run.board->live().isWaitingActive);
         std::string size = std::to_string(w);
         run.Shot(("board_ready_" + size).c_str());
-        const DMWord first = run.board->words[0];
+        const DMWord first = run.board->live().words[0];
         std::vector<std::string> path = SplitNames(first.answer);
         std::vector<std::string> letters = ContentChecks::LettersOf(first.answerDecoded);
         // Half way: the first two tiles are selected, with the word showing.
         Vec2 a = run.Centre(path[0]), b = run.Centre(path[1]);
         run.Send(InputEvent::Type::PointerDown, a);
         for (int s = 1; s <= 8; ++s) run.Send(InputEvent::Type::PointerMove, a + (b - a) * (float(s) / 8));
-        EXPECT_EQ(run.board->enteredWord, letters[0] + letters[1]);
+        EXPECT_EQ(run.board->live().enteredWord, letters[0] + letters[1]);
         run.Shot(("board_dragging_" + size).c_str());
         run.Send(InputEvent::Type::PointerUp, b);  // dropped on a tile: a final check clears a wrong word
-        EXPECT_EQ(run.board->enteredWord, "");
+        EXPECT_EQ(run.board->live().enteredWord, "");
         run.Send(InputEvent::Type::PointerDown, a);  // a tap only checks tentatively and keeps it
         run.Send(InputEvent::Type::PointerUp, a);
-        EXPECT_EQ(run.board->enteredWord, letters[0]);
+        EXPECT_EQ(run.board->live().enteredWord, letters[0]);
         run.board->OnMouseBackgroundClicked();  // the background takes a final check
-        EXPECT_EQ(run.board->enteredWord, "");
+        EXPECT_EQ(run.board->live().enteredWord, "");
 
         run.Drag(path);
         EXPECT_EQ(run.board->wordsFound, 1) << "at " << size;
@@ -116,13 +116,13 @@ TEST(BoardScreen, DraggingAlongAWordSelectsItAndItsLettersLandInTheirCells) {
         run.Shot(("board_flying_" + size).c_str());
         run.Frames(100);
         for (const std::string& name : path) {
-            Letter* tile = run.board->letters.at(name).get();
+            Letter* tile = run.board->live().letters.at(name).get();
             EXPECT_TRUE(tile->isNotified) << name << " at " << size;
         }
         int filled = 0;
         LetterHolder* found = nullptr;
         LetterHolder* empty = nullptr;
-        for (auto& holder : run.board->wordHolderLetterHolders) {
+        for (auto& holder : run.board->live().wordHolderLetterHolders) {
             filled += holder->isFoundedWithoutHint;
             (holder->isFoundedWithoutHint ? found : empty) = holder.get();
             if (holder->isFoundedWithoutHint) {
@@ -131,7 +131,7 @@ TEST(BoardScreen, DraggingAlongAWordSelectsItAndItsLettersLandInTheirCells) {
         }
         EXPECT_EQ(filled, int(letters.size()));
         for (const std::string& name : path)
-            EXPECT_FALSE(run.board->letters.at(name)->gameObject()->activeSelf()) << "a landed tile gives way to its cell";
+            EXPECT_FALSE(run.board->live().letters.at(name)->gameObject()->activeSelf()) << "a landed tile gives way to its cell";
         // A hinted cell looks like a found one: the same face, letter size and colour.
         ASSERT_TRUE(found && empty);
         empty->Found(true);
@@ -143,9 +143,9 @@ TEST(BoardScreen, DraggingAlongAWordSelectsItAndItsLettersLandInTheirCells) {
         EXPECT_NE(found->face->sprite, Sprite::RoundedRect(0)) << "filled";
         run.Shot(("board_landed_" + size).c_str());
 
-        run.Drag(SplitNames(run.board->words[0].answer));  // the last word
+        run.Drag(SplitNames(run.board->live().words[0].answer));  // the last word
         run.Frames(200);                                   // lands, then the next level opens
-        EXPECT_EQ(run.board->levelIndex, 1) << "the solved level hands over to the next";
+        EXPECT_EQ(run.board->live().levelIndex, 1) << "the solved level hands over to the next";
     }
 }
 
@@ -158,15 +158,15 @@ TEST(BoardScreen, ATwoHiveLevelShowsTheWaitingHiveGreyedAndBesideTheHiveInPlay) 
     ASSERT_LT(index, int(content->careerTR.levels.size())) << "a level with two hives";
     BoardRun run(540, 960, index, "tr");
     run.Frames(240);
-    ASSERT_EQ(run.board->hivePatterns.size(), 2u);
-    HivePattern* waiting = run.board->hivePatterns.front().get();
-    HivePattern* playing = run.board->hivePatterns.back().get();
+    ASSERT_EQ(run.board->live().hivePatterns.size(), 2u);
+    HivePattern* waiting = run.board->live().hivePatterns.front().get();
+    HivePattern* playing = run.board->live().hivePatterns.back().get();
     ExpectWaitingHivesClear(*run.board, {540, 960}, "two hives");
     EXPECT_EQ(waiting->gameObject()->GetSiblingIndex(), 0) << "drawn behind";
     Letter* tile = waiting->letters[0].get();
     auto* bg = tile->letterImage.get();
     EXPECT_LT(bg->color.r, 0.9f) << "greyed";
-    EXPECT_EQ(run.board->letters.size(), playing->letters.size());
+    EXPECT_EQ(run.board->live().letters.size(), playing->letters.size());
     run.Shot("board_two_hives_540");
 }
 
@@ -176,17 +176,17 @@ TEST(BoardScreen, WaitingHivesNeverCoverTheHiveInPlayAndStayOnScreen) {
                         std::pair{1920, 1080}}) {
         BoardRun run(w, h, threeHives);
         run.Frames(240);
-        ASSERT_EQ(run.board->hivePatterns.size(), 3u);
+        ASSERT_EQ(run.board->live().hivePatterns.size(), 3u);
         std::string size = std::to_string(w) + "x" + std::to_string(h);
         for (int hive = 0; hive < 3; ++hive) {
-            ASSERT_EQ(run.board->hivePatterns.size(), size_t(3 - hive)) << size;
+            ASSERT_EQ(run.board->live().hivePatterns.size(), size_t(3 - hive)) << size;
             ExpectWaitingHivesClear(*run.board, {float(w), float(h)}, "hive " + std::to_string(hive) + " at " + size);
-            EXPECT_EQ(run.board->hivePatterns.back()->gameObject()->GetSiblingIndex(),
-                      run.board->hivePatterns.back()->gameObject()->parent()->childCount() - 1)
+            EXPECT_EQ(run.board->live().hivePatterns.back()->gameObject()->GetSiblingIndex(),
+                      run.board->live().hivePatterns.back()->gameObject()->parent()->childCount() - 1)
                 << "the hive in play is drawn in front";
             run.Shot(("board_three_hives_" + size + "_" + std::to_string(hive)).c_str());
-            while (!run.board->words.empty() && run.board->hivePatterns.size() == size_t(3 - hive)) {
-                run.Drag(SplitNames(run.board->words[0].answer));
+            while (!run.board->live().words.empty() && run.board->live().hivePatterns.size() == size_t(3 - hive)) {
+                run.Drag(SplitNames(run.board->live().words[0].answer));
                 run.Frames(60);
             }
             run.Frames(120);  // the next hive slides into play
@@ -197,13 +197,13 @@ TEST(BoardScreen, WaitingHivesNeverCoverTheHiveInPlayAndStayOnScreen) {
 TEST(BoardScreen, AWindowResizedInTheMiddleOfADragKeepsTheDragGoing) {
     BoardRun run(540, 960, 0);
     run.Frames(100);
-    ASSERT_FALSE(run.board->isWaitingActive);
+    ASSERT_FALSE(run.board->live().isWaitingActive);
     Scene& scene = *run.headless.scene;
     auto step = [&](InputEvent::Type type, Vec2 at) {
         scene.PushInput({type, 0, at});
         scene.Step(1.0f / 60);  // stepped by hand: the headless window keeps its own size
     };
-    const DMWord word = run.board->words[0];
+    const DMWord word = run.board->live().words[0];
     std::vector<std::string> path = SplitNames(word.answer);
     ASSERT_GE(path.size(), 3u);
     step(InputEvent::Type::PointerDown, run.Centre(path[0]));
@@ -211,7 +211,7 @@ TEST(BoardScreen, AWindowResizedInTheMiddleOfADragKeepsTheDragGoing) {
     scene.SetScreenSize({1200, 700});  // the window changes under the finger
     scene.Step(1.0f / 60);
     for (size_t i = 1; i < path.size(); ++i) step(InputEvent::Type::PointerMove, run.Centre(path[i]));
-    EXPECT_EQ(run.board->enteredSequence, word.answer) << "the tiles, where they are now, join the selection";
+    EXPECT_EQ(run.board->live().enteredSequence, word.answer) << "the tiles, where they are now, join the selection";
     step(InputEvent::Type::PointerUp, run.Centre(path.back()));
     EXPECT_EQ(run.board->wordsFound, 1);
 }

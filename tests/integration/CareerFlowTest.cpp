@@ -34,11 +34,11 @@ protected:
     }
     /// Enters every remaining word of the hive in play and waits for the hive to finish.
     void SolveHive() {
-        for (int tries = 0; tries < 12 && !career()->words.empty() && !career()->isWaitingActive; ++tries) {
-            DMWord word = career()->words.front();
+        for (int tries = 0; tries < 12 && !career()->live().words.empty() && !career()->live().isWaitingActive; ++tries) {
+            DMWord word = career()->live().words.front();
             game.Enter(word);
-            ASSERT_TRUE(game.WaitUntil([this] { return career()->openedLetters.empty(); })) << word.answerDecoded;
-            ASSERT_TRUE(career()->words.empty() || career()->words.front().id != word.id) << "not taken: " << word.answerDecoded;
+            ASSERT_TRUE(game.WaitUntil([this] { return career()->live().openedLetters.empty(); })) << word.answerDecoded;
+            ASSERT_TRUE(career()->live().words.empty() || career()->live().words.front().id != word.id) << "not taken: " << word.answerDecoded;
         }
     }
     /// Solves the level in play and waits until the next one takes input (or something covers it).
@@ -46,7 +46,7 @@ protected:
         int counter = UtilScript::GetCareerLevelReal();
         for (int hives = 0; hives < 4 && UtilScript::GetCareerLevelReal() == counter; ++hives) {
             SolveHive();
-            game.WaitUntil([&] { return UtilScript::GetCareerLevelReal() != counter || (!career()->isWaitingActive && !career()->words.empty()); });
+            game.WaitUntil([&] { return UtilScript::GetCareerLevelReal() != counter || (!career()->live().isWaitingActive && !career()->live().words.empty()); });
         }
         ASSERT_EQ(UtilScript::GetCareerLevelReal(), counter + 1);
     }
@@ -55,7 +55,7 @@ protected:
 };
 
 int FilledByHint(CareerManager* c) {
-    return int(std::count_if(c->wordHolderLetterHolders.begin(), c->wordHolderLetterHolders.end(),
+    return int(std::count_if(c->live().wordHolderLetterHolders.begin(), c->live().wordHolderLetterHolders.end(),
                              [](const Ref<LetterHolder>& h) { return h->isFounded && !h->isFoundedWithoutHint; }));
 }
 
@@ -81,7 +81,7 @@ TEST_F(CareerFlow, ALevelShowsItsQuestionAndNumberAndAdvancesTheCareerWhenSolved
     const DMCareer& en = GameLaunch::Content().careerEN;
     EXPECT_EQ(game.TextOf("Screens/Level/Game/Question/Text"), en.categories[0].name);
     EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 1");
-    EXPECT_EQ(career()->words.size(), en.levels[0].hives[0].words.size());
+    EXPECT_EQ(career()->live().words.size(), en.levels[0].hives[0].words.size());
     SolveLevel();
     EXPECT_EQ(Global::score(), 1);
     EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 2");
@@ -103,7 +103,7 @@ TEST_F(CareerFlow, TheBannerUnderALevelCoversNoneOfItsButtonsNorTheHive) {
     auto overlaps = [&ad](Rect r) { return r.y < ad.y + ad.height && ad.y < r.y + r.height; };
     for (const char* button : {"Screens/Level/Bottom/Hint", "Screens/Level/Bottom/Pass", "Screens/Level/Bottom/MapButton"})
         EXPECT_FALSE(overlaps(box(game.Find(button)))) << button;
-    for (auto& [name, tile] : career()->letters) EXPECT_FALSE(overlaps(box(tile->gameObject()))) << name;
+    for (auto& [name, tile] : career()->live().letters) EXPECT_FALSE(overlaps(box(tile->gameObject()))) << name;
 }
 
 TEST(CareerPlay, OutOfHintsAndDiamondsTheBuiltInPlayerWatchesAVideoForItsHint) {
@@ -123,9 +123,9 @@ TEST(CareerPlay, OutOfHintsAndDiamondsTheBuiltInPlayerWatchesAVideoForItsHint) {
 
 TEST_F(CareerFlow, AWrongWordIsClearedOnReleaseButATentativeOneWaitsForTheBackground) {
     StartAt(0);
-    std::vector<std::string> tiles = SplitNames(career()->words.front().answer);
+    std::vector<std::string> tiles = SplitNames(career()->live().words.front().answer);
     auto tapTile = [this](const std::string& name) {
-        Vec2 at = career()->letters.at(name)->transform().position().xy();
+        Vec2 at = career()->live().letters.at(name)->transform().position().xy();
         game.scene().PushInput({InputEvent::Type::PointerDown, 0, at});
         game.Frames(1);
         game.scene().PushInput({InputEvent::Type::PointerUp, 0, at});
@@ -134,28 +134,28 @@ TEST_F(CareerFlow, AWrongWordIsClearedOnReleaseButATentativeOneWaitsForTheBackgr
     // Two taps on the word's first tiles: a release without a drag only checks tentatively.
     tapTile(tiles[0]);
     tapTile(tiles[1]);
-    EXPECT_EQ(career()->openedLetters.size(), 2u);
-    EXPECT_EQ(career()->enteredWord, Utf8::LetterAt(career()->words.front().answerDecoded, 0) +
-                                         Utf8::LetterAt(career()->words.front().answerDecoded, 1));
+    EXPECT_EQ(career()->live().openedLetters.size(), 2u);
+    EXPECT_EQ(career()->live().enteredWord, Utf8::LetterAt(career()->live().words.front().answerDecoded, 0) +
+                                         Utf8::LetterAt(career()->live().words.front().answerDecoded, 1));
     // A touch on the background checks for good: not a word, so the selection goes.
     game.TapAt({-220, -200});  // the board's background, left of the hive and above the hint button
-    EXPECT_TRUE(career()->openedLetters.empty());
-    EXPECT_EQ(career()->words.size(), 2u) << "nothing was found";
+    EXPECT_TRUE(career()->live().openedLetters.empty());
+    EXPECT_EQ(career()->live().words.size(), 2u) << "nothing was found";
     // Dragged over its own tiles in the wrong order and dropped on a tile: cleared at once.
     std::vector<std::string> reversed(tiles.rbegin(), tiles.rend());
     game.Drag(reversed);
-    EXPECT_TRUE(career()->openedLetters.empty());
-    EXPECT_EQ(career()->words.size(), 2u);
+    EXPECT_TRUE(career()->live().openedLetters.empty());
+    EXPECT_EQ(career()->live().words.size(), 2u);
 }
 
 TEST_F(CareerFlow, TheLastWordIsTakenAsSoonAsTheSelectionCoversEveryUnfilledCell) {
     StartAt(0);
-    game.Enter(career()->words.front());
-    game.WaitUntil([this] { return career()->openedLetters.empty(); });
-    ASSERT_EQ(career()->words.size(), 1u);
-    DMWord last = career()->words.front();
+    game.Enter(career()->live().words.front());
+    game.WaitUntil([this] { return career()->live().openedLetters.empty(); });
+    ASSERT_EQ(career()->live().words.size(), 1u);
+    DMWord last = career()->live().words.front();
     game.Drag(SplitNames(last.answer), false);  // the finger is still down
-    EXPECT_TRUE(career()->words.empty()) << "found without lifting the finger";
+    EXPECT_TRUE(career()->live().words.empty()) << "found without lifting the finger";
     game.scene().PushInput({InputEvent::Type::PointerUp, 0, {}});
     game.Frames(1);
 }
@@ -166,15 +166,15 @@ TEST_F(CareerFlow, TheNextHiveSlidesInOneSecondAfterTheLastLetterLands) {
     int index = 0;
     while (en.levels[size_t(index)].hives.size() < 2) ++index;
     StartAt(index);
-    ASSERT_EQ(career()->hivePatterns.size(), en.levels[size_t(index)].hives.size());
+    ASSERT_EQ(career()->live().hivePatterns.size(), en.levels[size_t(index)].hives.size());
     SolveHive();
-    ASSERT_TRUE(game.WaitUntil([this] { return career()->readyLetters == 0 && career()->IsInvoking("HiveSolved"); }));
-    size_t hives = career()->hivePatterns.size();
+    ASSERT_TRUE(game.WaitUntil([this] { return career()->live().readyLetters == 0 && career()->IsInvoking("HiveSolved"); }));
+    size_t hives = career()->live().hivePatterns.size();
     game.Frames(50);  // 0.83 s
-    EXPECT_EQ(career()->hivePatterns.size(), hives) << "not before the second is over";
+    EXPECT_EQ(career()->live().hivePatterns.size(), hives) << "not before the second is over";
     game.Frames(15);
-    EXPECT_EQ(career()->hivePatterns.size(), hives - 1);
-    EXPECT_EQ(career()->words.size(), en.levels[size_t(index)].hives[1].words.size());
+    EXPECT_EQ(career()->live().hivePatterns.size(), hives - 1);
+    EXPECT_EQ(career()->live().words.size(), en.levels[size_t(index)].hives[1].words.size());
     EXPECT_EQ(UtilScript::GetCareerLevelReal(), index) << "the level goes on";
 }
 
@@ -185,9 +185,9 @@ TEST_F(CareerFlow, AChapterEndOpensTheMapAndANewSectionItsAnnouncement) {
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 60));
     EXPECT_FALSE(game.Shown("TopOrder/NewMapPopup")) << "level 4 is in the same section";
     // The map plays the unlock and leads back by itself.
-    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Level") && !career()->isWaitingActive; }))
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Level") && !career()->live().isWaitingActive; }))
         << "level " << game.Shown("Screens/Level") << " map " << game.Shown("Screens/Map") << " clouds "
-        << game.Shown("Clouds") << " waiting " << career()->isWaitingActive;
+        << game.Shown("Clouds") << " waiting " << career()->live().isWaitingActive;
     EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 4");
 
     // Sections are compared for the level after the solved one, from where the screen was opened.
@@ -217,11 +217,11 @@ TEST_F(CareerFlow, AHintRevealsAFirstLetterAndWithoutHintsTheOutOfStockPopupOpen
     StartAt(0);
     game.Tap("Screens/Level/Bottom/Hint", 0);
     EXPECT_EQ(Global::hint(), 0);
-    ASSERT_TRUE(game.WaitUntil([this] { return career()->isHintUsable; }, 240)) << "the hint arrives";
+    ASSERT_TRUE(game.WaitUntil([this] { return career()->live().isHintUsable; }, 240)) << "the hint arrives";
     EXPECT_EQ(FilledByHint(career()), 1);
-    LetterHolder* revealed = career()->tempHintLH.get();
+    LetterHolder* revealed = career()->live().tempHintLH.get();
     ASSERT_TRUE(revealed);
-    EXPECT_TRUE(std::any_of(career()->firstLetterHolders.begin(), career()->firstLetterHolders.end(),
+    EXPECT_TRUE(std::any_of(career()->live().firstLetterHolders.begin(), career()->live().firstLetterHolders.end(),
                             [revealed](const Ref<LetterHolder>& h) { return h.get() == revealed; }))
         << "a first letter goes first";
     game.Tap("Screens/Level/Bottom/Hint", 15);
@@ -238,7 +238,7 @@ TEST_F(CareerFlow, APassSkipsTheLevelAndTenOfThemBringUpTheWheel) {
     EXPECT_EQ(Global::pass(), 0);
     EXPECT_EQ(UtilScript::GetCareerLevelReal(), 1);
     EXPECT_EQ(Global::score(), 1);
-    ASSERT_TRUE(game.WaitUntil([this] { return !career()->isWaitingActive; }));
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
     game.Tap("Screens/Level/Bottom/Pass", 15);
     EXPECT_TRUE(game.Shown("TopOrder/NoLeftPopup"));
     EXPECT_EQ(UtilScript::GetCareerLevelReal(), 1);
@@ -249,7 +249,7 @@ TEST_F(CareerFlow, APassSkipsTheLevelAndTenOfThemBringUpTheWheel) {
     Global::totalPassedLevelForAd = 0;
     int interstitials = AdsManager::Instance->interstitialsRequested;
     for (int i = 0; i < 9; ++i) {
-        ASSERT_TRUE(game.WaitUntil([this] { return !career()->isWaitingActive; }));
+        ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
         career()->UsePass();
         // Level 3 closes a chapter: the map comes up and leads back by itself.
         if (game.WaitUntil([this] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 40)) {
@@ -258,7 +258,7 @@ TEST_F(CareerFlow, APassSkipsTheLevelAndTenOfThemBringUpTheWheel) {
     }
     EXPECT_FALSE(game.Shown("Screens/Wheel"));
     EXPECT_EQ(Global::totalPassedLevelForSpinWheel, 9);
-    ASSERT_TRUE(game.WaitUntil([this] { return !career()->isWaitingActive; }));
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
     career()->UsePass();
     EXPECT_TRUE(game.Shown("Screens/Wheel")) << "the tenth pass";
     EXPECT_EQ(AdsManager::Instance->interstitialsRequested, interstitials + 1)
@@ -270,17 +270,17 @@ TEST_F(CareerFlow, APassSkipsTheLevelAndTenOfThemBringUpTheWheel) {
 TEST_F(CareerFlow, ARestartInTheMiddleOfALevelKeepsItsFoundWordsAndThePaidHint) {
     StartAt(0);
     SolveLevel();
-    ASSERT_TRUE(game.WaitUntil([this] { return !career()->isWaitingActive && !career()->words.empty(); }));
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive && !career()->live().words.empty(); }));
     int diamonds = Global::diamond();
-    DMWord found = career()->words.front();
+    DMWord found = career()->live().words.front();
     game.Enter(found);  // half of level 2
-    ASSERT_TRUE(game.WaitUntil([this] { return career()->openedLetters.empty() && !career()->isWaitingActive; }));
-    ASSERT_NE(career()->words.front().id, found.id) << "taken";
+    ASSERT_TRUE(game.WaitUntil([this] { return career()->live().openedLetters.empty() && !career()->live().isWaitingActive; }));
+    ASSERT_NE(career()->live().words.front().id, found.id) << "taken";
     Global::setHint(1);
     game.Tap("Screens/Level/Bottom/Hint", 0);
     ASSERT_EQ(Global::hint(), 0) << "paid";
-    ASSERT_TRUE(game.WaitUntil([this] { return career()->isHintUsable; }, 240));
-    LetterHolder* hinted = career()->tempHintLH.get();
+    ASSERT_TRUE(game.WaitUntil([this] { return career()->live().isHintUsable; }, 240));
+    LetterHolder* hinted = career()->live().tempHintLH.get();
     ASSERT_TRUE(hinted);
     std::pair<int, std::string> hintedCell{hinted->word.id, hinted->sequence};
 
@@ -293,16 +293,16 @@ TEST_F(CareerFlow, ARestartInTheMiddleOfALevelKeepsItsFoundWordsAndThePaidHint) 
     ASSERT_TRUE(game.OpenLevel());
     EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 2");
     const auto& all = GameLaunch::Content().careerEN.levels[1].hives[0].words;
-    ASSERT_EQ(career()->words.size(), all.size() - 1) << "the found word stays found";
-    EXPECT_NE(career()->words.front().id, found.id);
-    for (auto& cell : career()->wordHolderLetterHolders) {
+    ASSERT_EQ(career()->live().words.size(), all.size() - 1) << "the found word stays found";
+    EXPECT_NE(career()->live().words.front().id, found.id);
+    for (auto& cell : career()->live().wordHolderLetterHolders) {
         bool ofFound = cell->word.id == found.id;
         bool wasHinted = std::pair{cell->word.id, cell->sequence} == hintedCell;
         EXPECT_EQ(cell->isFilled(), ofFound || wasHinted) << cell->word.answerDecoded << " " << cell->sequence;
         EXPECT_EQ(cell->text->text(), cell->isFilled() ? cell->letter : "");
     }
     for (const std::string& tile : SplitNames(found.answer))
-        EXPECT_FALSE(career()->letters.at(tile)->gameObject()->activeSelf()) << "its tiles are gone from the hive";
+        EXPECT_FALSE(career()->live().letters.at(tile)->gameObject()->activeSelf()) << "its tiles are gone from the hive";
 
     SolveLevel();  // the rest of it: solving clears what was kept
     EXPECT_TRUE(LevelProgress::Load("en", 1).empty());
@@ -320,17 +320,17 @@ TEST_F(CareerFlow, LeavingALevelKeepsItsSolvedHivesAndAPassClearsWhatWasKept) {
     }
     ASSERT_LT(counter, 200) << "a level of two hives or more";
     StartAt(counter);
-    size_t hives = career()->hivePatterns.size();
+    size_t hives = career()->live().hivePatterns.size();
     SolveHive();
-    ASSERT_TRUE(game.WaitUntil([this] { return !career()->isWaitingActive && !career()->words.empty(); }));
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive && !career()->live().words.empty(); }));
     std::vector<int> second;
-    for (const DMWord& w : career()->words) second.push_back(w.id);
+    for (const DMWord& w : career()->live().words) second.push_back(w.id);
     game.Tap("Screens/Level/HeadingBar/Back");
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/MainMenu") && !game.Shown("Clouds"); }));
     ASSERT_TRUE(game.OpenLevel());
-    EXPECT_EQ(career()->hivePatterns.size(), hives - 1) << "the solved hive stays solved";
+    EXPECT_EQ(career()->live().hivePatterns.size(), hives - 1) << "the solved hive stays solved";
     std::vector<int> reopened;
-    for (const DMWord& w : career()->words) reopened.push_back(w.id);
+    for (const DMWord& w : career()->live().words) reopened.push_back(w.id);
     EXPECT_EQ(reopened, second);
 
     Global::setPass(1);

@@ -107,7 +107,7 @@ public:
     bool OpenLevel() {
         Tap("Screens/MainMenu/Play", 0);
         return WaitUntil([this] {
-            return Shown("Screens/Level") && !Shown("Clouds") && !Career()->isWaitingActive && !Career()->words.empty();
+            return Shown("Screens/Level") && !Shown("Clouds") && !Career()->live().isWaitingActive && !Career()->live().words.empty();
         });
     }
     /// A finger drags along the tiles' centres, as they are at each moment, and lifts on the
@@ -115,9 +115,9 @@ public:
     void Drag(const std::vector<std::string>& tiles, bool lift = true, const ManagerBase* board = nullptr) {
         const ManagerBase* tiled = board ? board : Career();
         auto at = [tiled](const std::string& name) {
-            auto it = tiled->letters.find(name);
-            EXPECT_TRUE(it != tiled->letters.end() && it->second) << "no tile " << name;
-            return it != tiled->letters.end() && it->second ? it->second->transform().position().xy() : Vec2{};
+            auto it = tiled->live().letters.find(name);
+            EXPECT_TRUE(it != tiled->live().letters.end() && it->second) << "no tile " << name;
+            return it != tiled->live().letters.end() && it->second ? it->second->transform().position().xy() : Vec2{};
         };
         game->scene().PushInput({InputEvent::Type::PointerDown, 0, at(tiles[0])});
         Frames(1);

@@ -43,10 +43,10 @@ protected:
     bool Settled() {
         return game.WaitUntil([this] {
             CareerTutManager* b = board();
-            if (b->isWaitingActive || b->hivePatterns.empty() || !b->isHintUsable) return false;
-            HivePattern* hive = b->hivePatterns.back().get();
+            if (b->live().isWaitingActive || b->live().hivePatterns.empty() || !b->live().isHintUsable) return false;
+            HivePattern* hive = b->live().hivePatterns.back().get();
             Animation* motion = hive ? hive->animationSource.get() : nullptr;
-            bool popping = std::any_of(b->letters.begin(), b->letters.end(), [](const auto& t) {
+            bool popping = std::any_of(b->live().letters.begin(), b->live().letters.end(), [](const auto& t) {
                 return t.second && t.second->anim && t.second->anim->isPlaying();
             });
             return !(motion && motion->isPlaying()) && !popping && !game.Shown("Clouds");
@@ -58,14 +58,14 @@ protected:
     }
     void SolveHive() {
         ASSERT_TRUE(Settled()) << "the level is built";
-        int level = board()->levelIndex;
-        size_t hives = board()->hivePatterns.size();
-        auto same = [&] { return level == board()->levelIndex && hives == board()->hivePatterns.size(); };
+        int level = board()->live().levelIndex;
+        size_t hives = board()->live().hivePatterns.size();
+        auto same = [&] { return level == board()->live().levelIndex && hives == board()->live().hivePatterns.size(); };
         for (int tries = 0; tries < 6 && same(); ++tries) {
-            ASSERT_TRUE(game.WaitUntil([&] { return !same() || (!board()->isWaitingActive && !board()->words.empty()); }));
+            ASSERT_TRUE(game.WaitUntil([&] { return !same() || (!board()->live().isWaitingActive && !board()->live().words.empty()); }));
             if (!same()) break;
             ASSERT_TRUE(Settled());
-            game.Drag(SplitNames(board()->words.front().answer), true, board());
+            game.Drag(SplitNames(board()->live().words.front().answer), true, board());
             game.Frames(2);
         }
         game.Frames(70);  // a hive change is a step 0.65 s later, its describer shows 0.25 s after that
@@ -107,7 +107,7 @@ TEST_P(TutorialFlow, AFirstRunPlaysEveryGuidanceStepInTheOrderOfTheContent) {
         if (e.step == 11) break;  // checked below: the screen is left
         SCOPED_TRACE("step " + std::to_string(e.step));
         ASSERT_EQ(guide()->gameTutStep(), e.step);
-        EXPECT_EQ(board()->levelIndex, e.level);
+        EXPECT_EQ(board()->live().levelIndex, e.level);
         EXPECT_EQ(game.Shown("Screens/Tutorial/Describer"), e.anchor >= 0);
         if (e.anchor >= 0) {
             EXPECT_LT(Vec3::Distance(guide()->gameDescriberObject->transform().position(), AnchorPosition(e.anchor)), 0.01f);
@@ -151,11 +151,11 @@ TEST_P(TutorialFlow, TheHandGoesOverTheCellsStillToFindAndFindingWordsThreeAndFo
     PlayLines(3);  // step 3: the hand shows level 1
     auto tilesOf = [this](const DMWord& word) {
         std::vector<Vec3> at;
-        for (const std::string& name : SplitNames(word.answer)) at.push_back(board()->letters.at(name)->transform().position());
+        for (const std::string& name : SplitNames(word.answer)) at.push_back(board()->live().letters.at(name)->transform().position());
         return at;
     };
     ASSERT_TRUE(Settled());
-    std::vector<DMWord> words = board()->words;
+    std::vector<DMWord> words = board()->live().words;
     ASSERT_EQ(words.size(), 2u);
     ASSERT_EQ(words[0].id, 3);
     ASSERT_EQ(words[1].id, 4);
@@ -184,10 +184,10 @@ TEST_P(TutorialFlow, FindingAWordWithAnotherIdLeavesTheHandOnItsPath) {
     PlayLines(3);
     ASSERT_TRUE(Settled());
     std::vector<Vec3> before = guide()->handPath();
-    ASSERT_EQ(board()->words.front().id, 5);
-    game.Drag(SplitNames(board()->words.front().answer), true, board());
+    ASSERT_EQ(board()->live().words.front().id, 5);
+    game.Drag(SplitNames(board()->live().words.front().answer), true, board());
     game.Frames(2);
-    ASSERT_EQ(board()->words.size(), 1u) << "the word is taken";
+    ASSERT_EQ(board()->live().words.size(), 1u) << "the word is taken";
     EXPECT_EQ(guide()->handPath(), before);
 }
 
@@ -200,7 +200,7 @@ TEST_P(TutorialFlow, HintsAndPassesAreFreeAndWorkWithAnEmptyStock) {
     Do(Move::Tap);  // step 6: the board takes the finger again
     int filled = 0;
     auto countFilled = [this, &filled] {
-        filled = int(std::count_if(board()->wordHolderLetterHolders.begin(), board()->wordHolderLetterHolders.end(),
+        filled = int(std::count_if(board()->live().wordHolderLetterHolders.begin(), board()->live().wordHolderLetterHolders.end(),
                                    [](const Ref<LetterHolder>& h) { return h && h->isFounded; }));
     };
     countFilled();
@@ -211,9 +211,9 @@ TEST_P(TutorialFlow, HintsAndPassesAreFreeAndWorkWithAnEmptyStock) {
     EXPECT_EQ(Global::hint(), 0);
     EXPECT_FALSE(game.Shown("TopOrder/NoLeftPopup"));
     // A pass skips the level without a stock and without touching the career's counts.
-    int level = board()->levelIndex;
+    int level = board()->live().levelIndex;
     board()->UsePass();
-    EXPECT_EQ(board()->levelIndex, level + 1);
+    EXPECT_EQ(board()->live().levelIndex, level + 1);
     EXPECT_EQ(Global::pass(), 0);
     EXPECT_FALSE(game.Shown("TopOrder/NoLeftPopup"));
     EXPECT_EQ(Global::totalPassedLevelForSpinWheel, wheelCount);
@@ -249,7 +249,7 @@ TEST_P(TutorialFlow, HowToPlayFromTheSettingsFitsItsTextsAndPlaysTheTutorialAgai
     EXPECT_FALSE(game.Shown("Screens/Settings/HowToPlay"));
     EXPECT_TRUE(game.Shown("Screens/Tutorial"));
     EXPECT_EQ(guide()->gameTutStep(), 0);
-    EXPECT_EQ(board()->levelIndex, 1);
+    EXPECT_EQ(board()->live().levelIndex, 1);
     EXPECT_FLOAT_EQ(guide()->handSpeed(), 3);
     EXPECT_FLOAT_EQ(guide()->handReach(), 2);
 }
