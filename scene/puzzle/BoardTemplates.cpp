@@ -12,11 +12,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "game/app/Language.h"
 #include "game/puzzle/AnimHint.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/Letter.h"
 #include "game/puzzle/LetterHolder.h"
 #include "game/state/Global.h"
+#include "game/ui/AnimScript.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
 
@@ -218,22 +220,32 @@ std::unique_ptr<GameObject> MakeGap() {
 }
 
 std::unique_ptr<GameObject> MakePraise() {
-    std::string key = "praise_" + std::to_string(Random::Range(0, 4));
+    // The praise is lettering in the logo's style, drawn per language by logotool.
     auto praise = GameObject::Create("Praise");
-    praise->transform().setSizeDelta({320, 80});
+    praise->transform().setSizeDelta({320, 96});
     praise->AddComponent<CanvasGroup>();
-    Text* t = widgets::KeyLabel(praise.get(), "Text", key, look::headingSize, look::accentText, {320, 80}, {},
-                                TextAnchor::MiddleCenter, FontWeight::Heavy);
-    t->raycastTarget = false;
+    GameObject* picture = Node(praise.get(), "Picture", {320, 96});
+    auto* image = picture->AddComponent<Image>();
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    auto* script = praise->AddComponent<AnimScript>();
+    script->scriptImage = image;
+    for (int n = 0; n < 4; ++n) {
+        std::string file = "/praise_" + std::to_string(n) + ".png";
+        script->scriptsEN.push_back(Sprite::File(Language::ResourcePath("Localization/Assets/en" + file)));
+        script->scriptsTR.push_back(Sprite::File(Language::ResourcePath("Localization/Assets/tr" + file)));
+    }
+    // It pops in, rises and fades, then takes itself away. The pop scales the picture, so
+    // that a low-memory device's smaller praise stays smaller.
     auto* anim = praise->AddComponent<Animation>();
     AnimationClip pop;
     pop.name = "praise";
-    pop.Curve(AnimProperty::Scale, AnimationCurve::Points({{0, 0.3f}, {0.15f, 1.15f}, {0.3f, 1}}))
+    pop.Curve("Picture", AnimProperty::Scale, AnimationCurve::Points({{0, 0.3f}, {0.15f, 1.15f}, {0.3f, 1}}))
         .Offset(AnimProperty::PositionY, AnimationCurve::EaseOut(0, 0, 1.1f, 90))
-        .Curve(AnimProperty::Alpha, AnimationCurve::Points({{0, 0}, {0.1f, 1}, {0.7f, 1}, {1.1f, 0}}));
+        .Curve(AnimProperty::Alpha, AnimationCurve::Points({{0, 0}, {0.1f, 1}, {0.7f, 1}, {1.1f, 0}}))
+        .Event(1.1f, "Destroy");
     anim->AddClip(std::make_shared<const AnimationClip>(std::move(pop)));
     anim->playAutomatically = true;
-    praise->AddComponent<AutoDestroy>()->seconds = 1.2f;
     return praise;
 }
 

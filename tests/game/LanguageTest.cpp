@@ -169,7 +169,8 @@ struct SourceKeys {
 SourceKeys ScanSources() {
     SourceKeys found;
     const std::regex literal(R"re("([a-z][a-z0-9_]*)"(\s*\+)?)re");
-    for (const char* dir : {"game", "scene", "app"})
+    // The logo tool draws the praise pictures from their texts.
+    for (const char* dir : {"game", "scene", "app", "tools/logo"})
         for (auto& f : fs::recursive_directory_iterator(std::string(HEXHUNT_SOURCE_DIR) + "/" + dir)) {
             if (f.path().extension() != ".cpp" && f.path().extension() != ".h") continue;
             std::ifstream in(f.path());

@@ -1,10 +1,14 @@
 // logotool: renders the game's title for each language as a PNG (text with an
-// outline and a soft shadow in the game's palette), and the game's desktop icon:
-//   logotool FONT OUT_DIR          writes OUT_DIR/en/logo.png and OUT_DIR/tr/logo.png
+// outline and a soft shadow in the game's palette), the praise pictures of each
+// language in the same lettering, and the game's desktop icon:
+//   logotool FONT OUT_DIR          writes OUT_DIR/<code>/logo.png and praise_0.png to
+//                                  praise_3.png, their texts read from OUT_DIR/../Lang_<code>.xml
 //   logotool --icon FONT FILE      writes the 256 x 256 icon to FILE
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
+
+#include <pugixml.hpp>
 
 #include <cstdio>
 #include <string>
@@ -21,8 +25,8 @@ SDL_Surface* Render(TTF_Font* font, const char* text, SDL_Color color, int outli
     return out;
 }
 
-bool WriteLogo(const char* fontPath, const char* text, const std::string& path) {
-    const int size = 150, outline = 10;
+/// The lettering of the logo: honey letters with a brown edge, a lighter top half and a soft shadow.
+bool WriteLettering(const char* fontPath, const char* text, const std::string& path, int size = 150, int outline = 10) {
     TTF_Font* font = TTF_OpenFont(fontPath, size);
     if (!font) return false;
     SDL_Surface* shadow = Render(font, text, SDL_Color{74, 47, 27, 60}, outline + 4);
@@ -61,6 +65,33 @@ int WriteIconFile(const char* font, const char* file) {
     return 0;
 }
 
+/// The text of `key` in a language file, or "" when the file or the key is missing.
+std::string TextOf(const std::string& file, const std::string& key) {
+    pugi::xml_document doc;
+    if (!doc.load_file(file.c_str())) return {};
+    for (pugi::xml_node entry : doc.document_element().children("entry"))
+        if (key == entry.attribute("key").value()) return entry.text().get();
+    return {};
+}
+
+constexpr int praiseCount = 4;
+
+/// The logo and the praise pictures of one language.
+bool WriteLanguage(const char* font, const std::string& out, const char* code, const char* title) {
+    std::string folder = out + "/" + code;
+    if (!WriteLettering(font, title, folder + "/logo.png")) return false;
+    std::string file = out + "/../Lang_" + code + ".xml";
+    for (int n = 0; n < praiseCount; ++n) {
+        std::string key = "praise_" + std::to_string(n), text = TextOf(file, key);
+        if (text.empty()) {
+            std::fprintf(stderr, "logotool: %s has no text for %s\n", file.c_str(), key.c_str());
+            return false;
+        }
+        if (!WriteLettering(font, text.c_str(), folder + "/" + key + ".png", 96, 7)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,12 +103,12 @@ int main(int argc, char** argv) {
     if (TTF_Init() != 0) return 1;
     if (icon) return WriteIconFile(argv[2], argv[3]);
     std::string out = argv[2];
-    bool ok = WriteLogo(argv[1], "Hex Hunt", out + "/en/logo.png") && WriteLogo(argv[1], "Petek Avı", out + "/tr/logo.png");
+    bool ok = WriteLanguage(argv[1], out, "en", "Hex Hunt") && WriteLanguage(argv[1], out, "tr", "Petek Avı");
     TTF_Quit();
     if (!ok) {
-        std::fprintf(stderr, "logotool: could not write the logos: %s\n", SDL_GetError());
+        std::fprintf(stderr, "logotool: could not write the pictures: %s\n", SDL_GetError());
         return 1;
     }
-    std::printf("wrote %s/en/logo.png and %s/tr/logo.png\n", out.c_str(), out.c_str());
+    std::printf("wrote the logos and praise pictures of en and tr in %s\n", out.c_str());
     return 0;
 }

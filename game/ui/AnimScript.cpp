@@ -1,0 +1,31 @@
+#include "game/ui/AnimScript.h"
+
+#include "engine/anim/ReducedMotion.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "game/state/Global.h"
+
+namespace hh {
+
+AnimScript::AnimScript() { RegisterMethod("Destroy", [this] { Destroy(); }); }
+
+void AnimScript::Awake() {
+    if (ReducedMotion::On()) {
+        Destroy();  // a decoration that only comes and goes: not shown at all
+        return;
+    }
+    if (Global::isLowMemoryDevice()) transform().setLocalScale({1 / 1.7f, 1 / 1.7f, 1 / 1.7f});
+    if (Image* image = scriptImage.get()) image->sprite = GetSprite();
+}
+
+Sprite AnimScript::GetSprite() const {
+    if (scriptsEN.empty()) return {};
+    size_t index = size_t(Random::Range(0, int(scriptsEN.size())));
+    bool turkish = Global::tempClientLanguage == Global::languages[1] && index < scriptsTR.size();
+    return turkish ? scriptsTR[index] : scriptsEN[index];
+}
+
+void AnimScript::Destroy() { hh::Destroy(gameObject()); }
+
+}  // namespace hh
