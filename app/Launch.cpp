@@ -16,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/video/VideoDecoder.h"
 #include "game/app/Language.h"
 #include "game/app/AdsManager.h"
 #include "game/app/Maintainer.h"
@@ -32,6 +33,7 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/services/LocalGameServices.h"
 #include "platform/storage/SqlitePreferences.h"
+#include "platform/video/FfmpegVideoBackend.h"
 #include "scene/DevelopmentScreens.h"
 #include "scene/GameScene.h"
 #include "scene/puzzle/BoardScreen.h"
@@ -44,6 +46,8 @@ Launch::~Launch() {
     scene_.reset();
     Application::SetServices(nullptr);
     GameServices::SetActive(nullptr);
+    VideoBackend::SetActive(nullptr);
+    video_.reset();
     SecuredPrefs::Configure(nullptr, {}, {});  // the profile closes with the database
     links_.reset();
     platform_.reset();
@@ -123,6 +127,8 @@ void Launch::ConfigureServices() {
     GameServices::SetActive(gameServices_.get());
     Random::InitState(options_.seed);
     Language::SetResourceRoot(AssetsFolder::Path());
+    video_ = std::make_unique<FfmpegVideoBackend>();
+    VideoBackend::SetActive(video_.get());
 }
 
 bool Launch::OpenPlatform(std::string& error) {

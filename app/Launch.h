@@ -18,6 +18,7 @@ namespace hh {
 class AppServices;
 class AutoPlayer;
 class DesktopLinks;
+class FfmpegVideoBackend;
 class LocalGameServices;
 class Scene;
 class SdlPlatform;
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<LocalGameServices> gameServices_;
     std::unique_ptr<SdlPlatform> platform_;
     std::unique_ptr<DesktopLinks> links_;
+    std::unique_ptr<FfmpegVideoBackend> video_;
     std::unique_ptr<Scene> scene_;
     AutoPlayer* player_ = nullptr;
 };

@@ -3,6 +3,7 @@
 hexhunt_packages=(
     g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+    libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
     libsqlite3-dev libsimdjson-dev libpugixml-dev nettle-dev libcli11-dev libutfcpp-dev
     libgtest-dev libbenchmark-dev
     fonts-lato desktop-file-utils

@@ -29,6 +29,15 @@ void TextureStore::Release(TextureId id) {
     --live_;
 }
 
+bool TextureStore::Replace(TextureId id, std::vector<uint32_t>& pixels) {
+    if (id == 0 || id >= textures_.size() || !textures_[id].alive) return false;
+    TextureData& t = textures_[id];
+    if (pixels.size() != size_t(t.width) * size_t(t.height)) return false;
+    t.pixels.swap(pixels);
+    t.version = nextVersion_++;
+    return true;
+}
+
 const TextureData* TextureStore::Get(TextureId id) const {
     if (id == 0 || id >= textures_.size() || !textures_[id].alive) return nullptr;
     return &textures_[id];

@@ -20,6 +20,10 @@ class TextureStore {
 public:
     TextureId Create(int width, int height, std::vector<uint32_t> pixels);
     void Release(TextureId id);
+    /// New pixels of the same size for a live texture (a video frame): they are swapped in,
+    /// `pixels` gets the old ones back for reuse, and the version moves on. False (nothing
+    /// changes) for a dead texture or pixels of another size.
+    bool Replace(TextureId id, std::vector<uint32_t>& pixels);
     const TextureData* Get(TextureId id) const;
     /// Ids released since the last call (the backend frees its copies).
     std::vector<TextureId> TakeReleased();

@@ -50,14 +50,20 @@ SDL_Texture* SdlRenderer::TextureFor(Scene& scene, TextureId id) {
     Uploaded& up = textures_[id];
     if (up.texture && up.version == data->version) return up.texture;
     if (data->pixels.empty()) return up.texture;  // pixels dropped after upload
-    if (up.texture) {
+    // A texture of the same size (a video's next frame) is written over; another size is made anew.
+    if (up.texture && (up.width != data->width || up.height != data->height)) {
         modulation_.erase(up.texture);
         SDL_DestroyTexture(up.texture);
+        up.texture = nullptr;
     }
-    // ARGB like the window's framebuffer: the software blitters take their fast paths.
-    up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, data->width,
-                                   data->height);
-    if (!up.texture) return nullptr;
+    if (!up.texture) {
+        // ARGB like the window's framebuffer: the software blitters take their fast paths.
+        up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, data->width,
+                                       data->height);
+        if (!up.texture) return nullptr;
+        up.width = data->width;
+        up.height = data->height;
+    }
     argb_.resize(data->pixels.size());
     for (size_t i = 0; i < data->pixels.size(); ++i) {
         uint32_t p = data->pixels[i];

@@ -42,6 +42,7 @@ private:
     struct Uploaded {
         SDL_Texture* texture = nullptr;
         uint32_t version = 0;
+        int width = 0, height = 0;
     };
     SDL_Renderer* renderer_;
     std::unordered_map<TextureId, Uploaded> textures_;
