@@ -2,7 +2,13 @@
 
 #include <string>
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/app/Maintainer.h"
+#include "game/state/Global.h"
+#include "game/ui/ScrollAlphaScale.h"
+#include "game/ui/ScrollContentStabilizer.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -11,29 +17,68 @@ namespace hh {
 
 using namespace widgets;
 
+namespace {
+
+constexpr float kHeadingHeight = 128, kItemWidth = 600, kItemHeight = 150;
+
+/// One entry of the list: a card with its heading and its line, faded as a whole.
+GameObject* Entry(GameObject* content, int index, const char* headingKey, const char* lineKey) {
+    Image* card = Card(content, "Entry" + std::to_string(index), {kItemWidth, kItemHeight}, {});
+    card->raycastTarget = false;
+    GameObject* c = card->gameObject();
+    c->AddComponent<CanvasGroup>();
+    KeyLabel(c, "Heading", headingKey, look::smallSize, look::textSecondary, {kItemWidth - 64, 34}, {0, 40})
+        ->raycastTarget = false;
+    KeyLabel(c, "Line", lineKey, look::bodySize, look::textDark, {kItemWidth - 64, 76}, {0, -18})->raycastTarget = false;
+    return c;
+}
+
+/// The scroll view under the heading bar: its content holds the items in a column.
+ScrollRect* BuildList(GameObject* screen) {
+    GameObject* view = screen->AddChild("List");
+    view->SetSiblingIndex(0);  // under the heading bar
+    float top = kHeadingHeight + (Global::isOverYPhone() ? look::notchInset : 0);
+    view->transform().Stretch(0, 0, 0, top);
+    view->AddComponent<Image>()->color = Color{1, 1, 1, 0};  // takes the drags between the items
+    view->AddComponent<RectMask2D>();
+    GameObject* content = Node(view, "Content", {720, 0}, {0, 0}, {0.5f, 1});
+    content->transform().setPivot({0.5f, 1});
+    auto* column = content->AddComponent<VerticalLayoutGroup>();
+    column->padding = {0, 0, 24, 48};
+    column->spacing = look::gapLarge;
+    column->childAlignment = TextAnchor::UpperCenter;
+    content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::Fit::PreferredSize;
+    content->AddComponent<ScrollContentStabilizer>();  // opens at the top, still while the veil lifts
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->content = content;
+    return scroll;
+}
+
+}  // namespace
+
 void CreditsPanel::Build(GameContext& game) {
     GameObject* screen = game.AddHeadedScreen("Credits", "credits");
     game.maintainer->creditsPanel = screen;
-    Image* card = Card(screen, "Card", {656, 900}, {0, -160}, {0.5f, 1});
-    card->transform().setPivot({0.5f, 1});
-    GameObject* c = card->gameObject();
-    Tile(c, "Badge", "H", 120, {0, -100}, 1)->transform().setAnchors({0.5f, 1}, {0.5f, 1});
+    ScrollRect* scroll = BuildList(screen);
+    GameObject* view = scroll->gameObject();
+    GameObject* content = scroll->content.get();
+    // The items shrink and fade away from the middle of the view.
+    auto* focus = view->AddComponent<ScrollAlphaScale>();
+    focus->center = Node(view, "Centre", {0, 0});
+    GameObject* badge = Node(content, "Badge", {kItemWidth, kItemHeight});
+    badge->AddComponent<CanvasGroup>();
+    Tile(badge, "Tile", "H", 120, {}, 1);
+    focus->contents.emplace_back(badge);
     // Pairs of a heading and its line, top to bottom.
     static const char* const lines[][2] = {{"credits_made_by", "credits_team"},
+                                           {"credits_levels", "credits_levels_text"},
                                            {"credits_words", "credits_words_text"},
                                            {"credits_type", "credits_type_text"},
                                            {"credits_sound", "credits_sound_text"},
+                                           {"credits_built_with", "credits_built_with_text"},
                                            {"credits_thanks", "credits_thanks_text"}};
-    float y = -200;
     int i = 0;
-    for (const auto& pair : lines) {
-        std::string n = std::to_string(++i);
-        KeyLabel(c, "Heading" + n, pair[0], look::smallSize, look::textSecondary, {580, 34}, {0, y})
-            ->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
-        KeyLabel(c, "Line" + n, pair[1], look::bodySize, look::textDark, {580, 80}, {0, y - 60})
-            ->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
-        y -= 138;
-    }
+    for (const auto& pair : lines) focus->contents.emplace_back(Entry(content, ++i, pair[0], pair[1]));
 }
 
 }  // namespace hh

@@ -11,6 +11,8 @@
 #include "game/puzzle/content/ContentGetter.h"
 #include "game/ui/AnimClouds.h"
 #include "game/ui/GameIcons.h"
+#include "game/ui/PageSlider.h"
+#include "game/ui/PageSliderScroll.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -218,17 +220,25 @@ void MarketPanel::Build(GameContext& game) {
     shown[1] = BuildGoods(card->gameObject(), goods[1], getter->hintText);
     market->animIncrease = TabClip(true);
     market->animDecrease = TabClip(false);
+    // The goods are two pages: a swipe across the card presses the other tab.
+    auto* pager = card->gameObject()->AddComponent<PageSlider>();
+    Ref<PageSlider> pagerRef = pager;
     Ref<Market> ref = market;
     for (int i = 0; i < 2; ++i) {
         Button* tab = BuildTab(tabs, goods[i], i == 0 ? -172.0f : 172.0f);
         market->buttonAnims[size_t(i)] = tab->gameObject()->GetComponent<Animation>();
         Ref<GameObject> mine = shown[i], other = shown[1 - i];
-        tab->onClick.AddListener([ref, mine, other, i] {
+        tab->onClick.AddListener([ref, mine, other, pagerRef, i] {
             if (GameObject* o = other.get()) o->SetActive(false);
             if (GameObject* m = mine.get()) m->SetActive(true);
             if (Market* m = ref.get()) m->Animate(i);
+            if (PageSlider* p = pagerRef.get()) p->ChangePage(i);
         });
         if (i == 0) market->buttonPas = tab;
+        pager->changers.emplace_back(tab);
+        auto* swipeArea = shown[i]->AddComponent<Image>();  // unseen: it only takes the swipes
+        swipeArea->color = Color{1, 1, 1, 0};
+        shown[i]->AddComponent<PageSliderScroll>()->pageIndex = i;
     }
     shown[1]->SetActive(false);
     BuildCounter(screen, market);

@@ -97,4 +97,34 @@ TEST_F(MarketScreenTest, AFingerHeldOnPlusCountsOnAndABuyPaysAndShowsTheGain) {
     EXPECT_EQ(Global::diamond(), 149);
 }
 
+TEST_F(MarketScreenTest, ASwipeAcrossTheGoodsTurnsToTheOtherTab) {
+    game.Tap("Screens/MainMenu/Buttons/Market");
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Market") && !game.Shown("Clouds"); }, 60));
+    game.Frames(20);  // the market has opened and takes input
+    Vec2 c[4];
+    game.Find("Screens/Market/Card")->transform().GetWorldCorners(c);
+    Vec2 middle = (c[0] + c[2]) * 0.5f;
+    float reach = (c[2].x - c[0].x) * 0.4f;  // 0.8 of the card, past a third of the screen
+    auto swipe = [&](float dir) {
+        Vec2 from = middle + Vec2{dir * reach, 0}, to = middle - Vec2{dir * reach, 0};
+        game.scene().PushInput({InputEvent::Type::PointerDown, 0, from});
+        game.Frames(1);
+        for (int s = 1; s <= 6; ++s) {
+            game.scene().PushInput({InputEvent::Type::PointerMove, 0, from + (to - from) * (float(s) / 6)});
+            game.Frames(1);
+        }
+        game.scene().PushInput({InputEvent::Type::PointerUp, 0, to});
+        game.Frames(20);
+    };
+    swipe(1);  // to the left
+    EXPECT_EQ(market()->section, 1);
+    EXPECT_TRUE(game.Shown("Screens/Market/Card/HintsGoods"));
+    EXPECT_FALSE(game.Shown("Screens/Market/Card/PassesGoods"));
+    swipe(1);
+    EXPECT_EQ(market()->section, 1) << "no tab past the last";
+    swipe(-1);
+    EXPECT_EQ(market()->section, 0);
+    EXPECT_TRUE(game.Shown("Screens/Market/Card/PassesGoods"));
+}
+
 }  // namespace hh::test

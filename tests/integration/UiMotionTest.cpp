@@ -71,4 +71,36 @@ TEST_F(UiMotion, WithReducedMotionAScreenChangeIsACut) {
     EXPECT_FALSE(game.Shown("Screens/MainMenu"));
 }
 
+TEST_F(UiMotion, TheCreditsFocusTheirMiddleScrollAndOpenAtTheTopAgain) {
+    game.Tap("Screens/MainMenu/Settings");
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Settings") && !game.Shown("Clouds"); }, 60));
+    game.Tap("Screens/Settings/General/Credits");
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Credits") && !game.Shown("Clouds"); }, 60));
+    game.Frames(40);  // past the opening's hold
+    auto scale = [this](const char* item) {
+        return game.Find(std::string("Screens/Credits/List/Content/") + item)->transform().localScale().x;
+    };
+    EXPECT_LT(scale("Badge"), scale("Entry3")) << "the top item is farther from the middle";
+    GameObject* content = game.Find("Screens/Credits/List/Content");
+    Vec2 c[4];
+    game.Find("Screens/Credits/List")->transform().GetWorldCorners(c);
+    Vec2 from = (c[0] + c[2]) * 0.5f - Vec2{0, 200};
+    game.scene().PushInput({InputEvent::Type::PointerDown, 0, from});
+    for (int s = 1; s <= 10; ++s) {
+        game.Frames(1);
+        game.scene().PushInput({InputEvent::Type::PointerMove, 0, from + Vec2{0, 40.0f * float(s)}});
+    }
+    game.Frames(1);
+    game.scene().PushInput({InputEvent::Type::PointerUp, 0, from + Vec2{0, 400}});
+    game.Frames(60);
+    EXPECT_GT(content->transform().anchoredPosition().y, 50) << "the list scrolled up";
+    game.Tap("Screens/Credits/HeadingBar/Back");
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/MainMenu") && !game.Shown("Clouds"); }, 60));
+    game.Tap("Screens/MainMenu/Settings");
+    game.WaitUntil([this] { return !game.Shown("Clouds"); }, 60);
+    game.Tap("Screens/Settings/General/Credits", 0);
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Credits"); }, 30));
+    EXPECT_EQ(content->transform().anchoredPosition().y, 0) << "shown again, it opens at the top";
+}
+
 }  // namespace hh::test
