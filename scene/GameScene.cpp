@@ -84,7 +84,7 @@ void AttachMarketPath(GameObject* game, AutoPlayer* player) {
         return g ? g->GetComponent<Button>() : nullptr;
     };
     player->noLeftPopup = game->FindBuilt("TopOrder/NoLeftPopup");
-    player->noLeftMarket = button("TopOrder/NoLeftPopup/Card/Left");
+    player->noLeftMarket = button("TopOrder/NoLeftPopup/Card/Options/Left");
     player->marketScreen = game->FindBuilt("Screens/Market");
     player->marketTabs[0] = button("Screens/Market/Tabs/Passes");
     player->marketTabs[1] = button("Screens/Market/Tabs/Hints");
@@ -93,7 +93,7 @@ void AttachMarketPath(GameObject* game, AutoPlayer* player) {
     player->marketBack = button("Screens/Market/HeadingBar/Back");
     player->gainPopup = game->FindBuilt("TopOrder/GainPopup");
     player->gainOk = button("TopOrder/GainPopup/Card/Ok");
-    player->noLeftVideo = button("TopOrder/NoLeftPopup/Card/Right");
+    player->noLeftVideo = button("TopOrder/NoLeftPopup/Card/Options/Right");
 }
 
 /// The banner's manners: blocked over the popups, the settings, the wheel and the

@@ -22,9 +22,10 @@ namespace {
 
 using namespace widgets;
 
-/// An option area of the out-of-stock popup: a round picture, its caption and the whole area as a button.
-GameObject* OptionArea(GameObject* card, const char* name, Icon icon, Color color, const char* key, float x) {
-    GameObject* area = Node(card, name, {176, 200}, {x, 136}, {0.5f, 0});
+/// An option area of the out-of-stock popup: a round picture, its caption and the whole area
+/// as a button, in the popup's row of options (the row centres the options shown).
+GameObject* OptionArea(GameObject* row, const char* name, Icon icon, Color color, const char* key) {
+    GameObject* area = Node(row, name, {176, 200});
     auto* bg = area->AddComponent<Image>();
     bg->sprite = Sprite::RoundedRect(look::buttonRadius);
     bg->color = Color::Hex(0xFFF3D6);
@@ -39,16 +40,25 @@ GameObject* OptionArea(GameObject* card, const char* name, Icon icon, Color colo
 
 void BuildNoLeft(GameObject* top, GameContext& game) {
     Maintainer& m = *game.maintainer;
-    Popup p = MakePopup(top, "NoLeftPopup", "no_left_hint", 580);
+    Popup p = MakePopup(top, "NoLeftPopup", "no_left_hint", 640);
     m.noLeftPopup = p.root;
     m.noLeftPopupTitle = p.title;
     GameContext::Bind(p.close, [](Maintainer& mm) { mm.NoLeftPopupClose(); });
-    m.noLeftPopupObjectDiamond = KindPicture(p.card, "PictureDiamond", GameIcons::Diamond, look::diamonds, 150, {0, 90});
-    m.noLeftPopupObjectHint = KindPicture(p.card, "PictureHint", GameIcons::Hint, look::hints, 150, {0, 90});
-    m.noLeftPopupObjectPass = KindPicture(p.card, "PicturePass", GameIcons::Pass, look::passes, 150, {0, 90});
-    GameObject* left = OptionArea(p.card, "Left", Icon::Cart, look::diamonds, "no_left_market", -190);
-    GameObject* center = OptionArea(p.card, "Center", GameIcons::Wheel, look::spins, "no_left_wheel", 0);
-    GameObject* right = OptionArea(p.card, "Right", Icon::Play, look::success, "no_left_video", 190);
+    m.noLeftPopupObjectDiamond = KindPicture(p.card, "PictureDiamond", GameIcons::Diamond, look::diamonds, 140, {0, 118});
+    m.noLeftPopupObjectHint = KindPicture(p.card, "PictureHint", GameIcons::Hint, look::hints, 140, {0, 118});
+    m.noLeftPopupObjectPass = KindPicture(p.card, "PicturePass", GameIcons::Pass, look::passes, 140, {0, 118});
+    m.noLeftPopupObjectSpin = KindPicture(p.card, "PictureSpin", GameIcons::Wheel, look::spins, 140, {0, 118});
+    m.noLeftPopupDetail = KeyLabel(p.card, "Detail", "no_left_detail_hint", look::bodySize - 2, look::textSecondary,
+                                   {500, 64}, {0, 8})
+                              ->gameObject()
+                              ->GetComponent<LanguageSetterText>();
+    GameObject* options = Node(p.card, "Options", {580, 200}, {0, 128}, {0.5f, 0});
+    auto* row = options->AddComponent<HorizontalLayoutGroup>();
+    row->spacing = 14;
+    row->childAlignment = TextAnchor::MiddleCenter;
+    GameObject* left = OptionArea(options, "Left", Icon::Cart, look::diamonds, "no_left_market");
+    GameObject* center = OptionArea(options, "Center", GameIcons::Wheel, look::spins, "no_left_wheel");
+    GameObject* right = OptionArea(options, "Right", Icon::Play, look::success, "no_left_video");
     m.noLeftPopupLeft = left;
     m.noLeftPopupCenter = center;
     m.noLeftPopupRight = right;

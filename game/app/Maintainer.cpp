@@ -205,20 +205,22 @@ void Maintainer::Loading(bool willOpen) {
 void Maintainer::NoLeftPopup(bool willOpen, const std::string& need, const std::string& source) {
     isNoLeftPopupShowing = willOpen;
     if (willOpen) {
-        // Left, centre, right areas and the diamond, hint and pass pictures for each need.
+        // Left, centre, right areas and the diamond, hint, pass and spin pictures for each need.
         struct Areas {
             const char* need;
-            bool left, center, right, diamond, hint, pass;
+            bool left, center, right, diamond, hint, pass, spin;
         };
-        static constexpr Areas table[] = {{"dia", true, true, true, true, false, false},
-                                          {"spin", false, false, true, false, false, false},
-                                          {"hint", true, true, true, false, true, false},
-                                          {"pass", true, false, false, false, false, true}};
+        static constexpr Areas table[] = {{"dia", true, true, true, true, false, false, false},
+                                          {"spin", false, false, true, false, false, false, true},
+                                          {"hint", true, true, true, false, true, false, false},
+                                          {"pass", true, false, false, false, false, true, false}};
         for (const Areas& a : table) {
             if (need != a.need) continue;
-            std::pair<GameObject*, bool> shows[] = {{noLeftPopupLeft.get(), a.left},          {noLeftPopupCenter.get(), a.center},
-                                                    {noLeftPopupRight.get(), a.right},        {noLeftPopupObjectDiamond.get(), a.diamond},
-                                                    {noLeftPopupObjectHint.get(), a.hint},     {noLeftPopupObjectPass.get(), a.pass}};
+            std::pair<GameObject*, bool> shows[] = {
+                {noLeftPopupLeft.get(), a.left},          {noLeftPopupCenter.get(), a.center},
+                {noLeftPopupRight.get(), a.right},        {noLeftPopupObjectDiamond.get(), a.diamond},
+                {noLeftPopupObjectHint.get(), a.hint},    {noLeftPopupObjectPass.get(), a.pass},
+                {noLeftPopupObjectSpin.get(), a.spin}};
             for (auto [object, shown] : shows)
                 if (object) object->SetActive(shown);
         }
@@ -226,6 +228,7 @@ void Maintainer::NoLeftPopup(bool willOpen, const std::string& need, const std::
             t->key = "no_left_" + need;
             t->Set();
         }
+        if (LanguageSetterText* t = noLeftPopupDetail.get()) t->SetKey("no_left_detail_" + need);
         if (!source.empty())
             if (AdsManager* ads = adsManager.get()) ads->rewardVideoSource = source;
     }

@@ -43,8 +43,9 @@ public:
     Ref<AdsManager> adsManager;
     // The out-of-stock popup: its three option areas, the three pictures and the title.
     Ref<GameObject> noLeftPopupLeft, noLeftPopupCenter, noLeftPopupRight;
-    Ref<GameObject> noLeftPopupObjectDiamond, noLeftPopupObjectHint, noLeftPopupObjectPass;
+    Ref<GameObject> noLeftPopupObjectDiamond, noLeftPopupObjectHint, noLeftPopupObjectPass, noLeftPopupObjectSpin;
     Ref<LanguageSetterText> noLeftPopupTitle;
+    Ref<LanguageSetterText> noLeftPopupDetail;  // what the player can do about it
     // The gain popup's tiles and texts; the new-section announcement and its signs.
     Template gainItem;
     Ref<LanguageSetterText> gainTitleText, gainDetailText;

@@ -24,7 +24,8 @@ void ItemGain::Set(const std::string& type, int quantity) {
     size_t index = size_t(std::find(kinds.begin(), kinds.end(), type) - kinds.begin());
     if (Image* a = awardImage.get(); a && index < awardImages.size()) a->sprite = awardImages[index];
     if (Image* d = awardBackdrop.get(); d && index < awardColors.size()) d->color = awardColors[index];
-    if (LanguageSetterText* caption = bottomText.get()) caption->SetKey(type);
+    // One of a kind reads in the singular ("1 Hint"), every other amount in the plural.
+    if (LanguageSetterText* caption = bottomText.get()) caption->SetKey(quantity == 1 ? "one_" + type : type);
 }
 
 }  // namespace hh

@@ -63,9 +63,11 @@ void AutoPlayer::Finish() {
 
 void AutoPlayer::Tap(Button* button) {
     if (!button) return;
-    Vec2 at = CentreOf(button->gameObject());
-    pending_.push_back({{InputEvent::Type::PointerDown, 0, at}, {}, {}, 0});
-    pending_.push_back({{InputEvent::Type::PointerUp, 0, at}, {}, {}, 0});
+    // Aimed as each event is sent, not now: a popup that opened this frame lays its
+    // buttons out only at the end of the frame.
+    GameObject* target = button->gameObject();
+    pending_.push_back({{InputEvent::Type::PointerDown, 0, {}}, {}, {}, 0, target});
+    pending_.push_back({{InputEvent::Type::PointerUp, 0, {}}, {}, {}, 0, target});
 }
 
 void AutoPlayer::Drag(const std::vector<std::string>& tiles) {
@@ -79,6 +81,7 @@ void AutoPlayer::Drag(const std::vector<std::string>& tiles) {
 
 bool AutoPlayer::Send(const Step& step) {
     InputEvent e = step.event;
+    if (GameObject* target = step.target.get()) e.position = CentreOf(target);
     if (!step.from.empty()) {
         ManagerBase* c = Board();
         auto from = c ? c->live().letters.find(step.from) : decltype(c->live().letters.end()){};

@@ -123,6 +123,7 @@ private:
         InputEvent event;
         std::string from, to;
         float fraction = 0;
+        Ref<GameObject> target;  // a tap lands on its centre as laid out when the finger comes down
     };
     bool Send(const Step& step);
     std::deque<Step> pending_;

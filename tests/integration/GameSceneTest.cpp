@@ -143,18 +143,19 @@ TEST_F(MainMenuTest, TheOutOfStockPopupShowsTheAreasOfEachNeedAndItsButtonsWork)
     const Case cases[] = {{"hint", true, true, true, "PictureHint"},
                           {"pass", true, false, false, "PicturePass"},
                           {"dia", true, true, true, "PictureDiamond"},
-                          {"spin", false, false, true, nullptr}};
+                          {"spin", false, false, true, "PictureSpin"}};
     Maintainer* m = Maintainer::Instance;
     for (const Case& c : cases) {
         m->NoLeftPopup(true, c.need, "");
         game.Frames(15);
         const std::string card = "TopOrder/NoLeftPopup/Card/";
-        EXPECT_EQ(game.Shown(card + "Left"), c.left) << c.need;
-        EXPECT_EQ(game.Shown(card + "Center"), c.center) << c.need;
-        EXPECT_EQ(game.Shown(card + "Right"), c.right) << c.need;
-        for (const char* picture : {"PictureHint", "PicturePass", "PictureDiamond"})
+        EXPECT_EQ(game.Shown(card + "Options/Left"), c.left) << c.need;
+        EXPECT_EQ(game.Shown(card + "Options/Center"), c.center) << c.need;
+        EXPECT_EQ(game.Shown(card + "Options/Right"), c.right) << c.need;
+        for (const char* picture : {"PictureHint", "PicturePass", "PictureDiamond", "PictureSpin"})
             EXPECT_EQ(game.Shown(card + picture), c.picture && std::string(picture) == c.picture) << c.need << picture;
         EXPECT_EQ(game.TextOf(card + "Title"), Language::Get(std::string("no_left_") + c.need));
+        EXPECT_EQ(game.TextOf(card + "Detail"), Language::Get(std::string("no_left_detail_") + c.need));
         game.Tap(card + "Close");
         EXPECT_FALSE(game.Shown("TopOrder/NoLeftPopup")) << c.need;
         EXPECT_FALSE(m->isNoLeftPopupShowing);
@@ -162,7 +163,7 @@ TEST_F(MainMenuTest, TheOutOfStockPopupShowsTheAreasOfEachNeedAndItsButtonsWork)
     // The market area closes the popup and goes to the market.
     m->NoLeftPopup(true, "hint", "hint");
     game.Frames(15);
-    game.Tap("TopOrder/NoLeftPopup/Card/Left");
+    game.Tap("TopOrder/NoLeftPopup/Card/Options/Left");
     EXPECT_FALSE(game.Shown("TopOrder/NoLeftPopup"));
     EXPECT_TRUE(game.Shown("Screens/Market"));
 }

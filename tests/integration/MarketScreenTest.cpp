@@ -42,7 +42,7 @@ TEST_F(MarketScreenTest, EveryWayInLeadsBackToWhereThePlayerWas) {
                           {"MainMenu", "Screens/MainMenu/Buttons/Market"},
                           {"Level", "Screens/Level/HeadingBar/Diamonds"},
                           {"Map", "Screens/Map/HeadingBar/Diamonds"},
-                          {"Level", "TopOrder/NoLeftPopup/Card/Left"}};
+                          {"Level", "TopOrder/NoLeftPopup/Card/Options/Left"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.press);
         if (std::string(c.from) == "Level") {
