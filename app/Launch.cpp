@@ -11,6 +11,7 @@
 #include "app/WindowPlace.h"
 #include "engine/app/Application.h"
 #include "engine/app/GameServices.h"
+#include "engine/app/HttpClient.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -30,6 +31,7 @@
 #include "platform/device/DataFolder.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/DesktopLinks.h"
+#include "platform/net/HttpFetcher.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/services/LocalGameServices.h"
 #include "platform/storage/SqlitePreferences.h"
@@ -48,6 +50,8 @@ Launch::~Launch() {
     GameServices::SetActive(nullptr);
     VideoBackend::SetActive(nullptr);
     video_.reset();
+    HttpClient::SetActive(nullptr);
+    http_.reset();  // abandons transfers still running
     SecuredPrefs::Configure(nullptr, {}, {});  // the profile closes with the database
     links_.reset();
     platform_.reset();
@@ -125,6 +129,8 @@ void Launch::ConfigureServices() {
     LocalGameServices::ParseSignIn(settings_.signIn, signIn);
     gameServices_ = std::make_unique<LocalGameServices>(profile_->handle(), signIn, settings_.playerName);
     GameServices::SetActive(gameServices_.get());
+    http_ = std::make_unique<HttpFetcher>();
+    HttpClient::SetActive(http_.get());
     Random::InitState(options_.seed);
     Language::SetResourceRoot(AssetsFolder::Path());
     video_ = std::make_unique<FfmpegVideoBackend>();

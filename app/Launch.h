@@ -1,7 +1,7 @@
 #pragma once
 // The game as it starts: the player's data folder, the build settings, the profile
 // and its secured store, the local game-services account, the window (or the
-// headless backend), links, and the scene built on the career of its language.
+// headless backend), links, HTTP, and the scene built on the career of its language.
 // main() runs it; the integration tests start it the same way and step its frames.
 //
 // Start() once, then Run() (or step Scene() with the Runner). Destroying it ends the
@@ -19,6 +19,7 @@ class AppServices;
 class AutoPlayer;
 class DesktopLinks;
 class FfmpegVideoBackend;
+class HttpFetcher;
 class LocalGameServices;
 class Scene;
 class SdlPlatform;
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<SdlPlatform> platform_;
     std::unique_ptr<DesktopLinks> links_;
     std::unique_ptr<FfmpegVideoBackend> video_;
+    std::unique_ptr<HttpFetcher> http_;
     std::unique_ptr<Scene> scene_;
     AutoPlayer* player_ = nullptr;
 };

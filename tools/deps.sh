@@ -5,6 +5,7 @@ hexhunt_packages=(
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
     libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
     libsqlite3-dev libsimdjson-dev libpugixml-dev nettle-dev libcli11-dev libutfcpp-dev
+    libcurl4-openssl-dev nlohmann-json3-dev
     libgtest-dev libbenchmark-dev
     fonts-lato desktop-file-utils
     wamerican wbritish hunspell-tr

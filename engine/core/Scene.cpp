@@ -5,6 +5,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/app/Application.h"
 #include "engine/app/GameServices.h"
+#include "engine/app/HttpClient.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
@@ -133,6 +134,7 @@ void Scene::PollPlatformAnswers() {
     GuardedCall("Application", "platform answers", [] { Application::Poll(); });
     if (GameServices* services = GameServices::Active())
         GuardedCall("GameServices", "game-services answers", [services] { services->Poll(); });
+    if (HttpClient* http = HttpClient::Active()) GuardedCall("HttpClient", "http answers", [http] { http->Poll(); });
 }
 
 void Scene::RegisterAnimation(Animation* a) {

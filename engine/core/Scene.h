@@ -5,7 +5,7 @@
 // Frame order (Step):
 //   0. released assets       (freed now, asked for during the last frame, which was drawn with them)
 //   1. input events          (pointer and key events queued since the last frame)
-//   2. platform answers      (low-memory warning, link failures, game-services answers)
+//   2. platform answers      (low-memory warning, link failures, game-services answers, HTTP answers)
 //   3. Start                 of components first enabled before this frame
 //   4. Update
 //   5. delayed calls         (Invoke / InvokeRepeating, scaled time)

@@ -1,0 +1,52 @@
+#pragma once
+// HTTP GET as the engine offers it: a request is started from the main thread and
+// its answer arrives later, on the main thread, in the platform-answers phase of a
+// frame (Scene polls the active client there). The backend that is active is set
+// once at start; without one nothing can be fetched.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace hh {
+
+struct HttpRequest {
+    std::string url;  // http:// or https:// only
+    double connectTimeoutSeconds = 5;
+    double totalTimeoutSeconds = 20;
+    std::size_t maxBytes = 256 * 1024;  // a longer answer is refused, not cut
+    int maxRedirects = 3;
+    /// Empty: the body arrives in HttpResponse::body. Otherwise the body is written to a
+    /// temporary file beside this path, which takes this name only when the answer is
+    /// complete; a failed transfer leaves no file behind (and the old one, if any, as it was).
+    std::string toFile;
+};
+
+struct HttpResponse {
+    bool ok = false;    // a complete 2xx answer within the limits
+    long status = 0;    // the HTTP status; 0 when none arrived
+    std::string body;   // the answer (not with toFile)
+    std::string error;  // why it is not ok, for the log
+};
+
+class HttpClient {
+public:
+    using RequestId = std::uint64_t;
+    using Done = std::function<void(const HttpResponse&)>;
+
+    virtual ~HttpClient() = default;
+    /// Starts a GET; `done` runs once, on the main thread, from Poll.
+    virtual RequestId Get(HttpRequest request, Done done) = 0;
+    /// The transfer is abandoned and its `done` never runs (for an owner that goes away).
+    virtual void Cancel(RequestId id) = 0;
+    /// Once a frame on the main thread: finished transfers deliver their answers here.
+    virtual void Poll() = 0;
+
+    static HttpClient* Active() { return active_; }
+    static void SetActive(HttpClient* client) { active_ = client; }
+
+private:
+    static inline HttpClient* active_ = nullptr;
+};
+
+}  // namespace hh

@@ -1,0 +1,59 @@
+#pragma once
+// HTTP GET over libcurl. One worker thread runs every transfer (a curl multi handle),
+// so the main loop never waits on the network; finished transfers queue their answers,
+// which Poll hands out on the main thread. TLS peers and host names are always
+// verified, only http and https are spoken (a redirect never leaves https), and every
+// request carries its own connect and total timeouts, size cap and redirect limit.
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/app/HttpClient.h"
+
+namespace hh {
+
+class HttpFetcher : public HttpClient {
+public:
+    HttpFetcher();
+    /// Abandons what is still running (no answers are delivered) and stops the worker.
+    ~HttpFetcher() override;
+    HttpFetcher(const HttpFetcher&) = delete;
+    HttpFetcher& operator=(const HttpFetcher&) = delete;
+
+    RequestId Get(HttpRequest request, Done done) override;
+    void Cancel(RequestId id) override;
+    void Poll() override;
+
+    /// Blocks until an answer waits for Poll or `seconds` pass; false on the time limit.
+    bool WaitForAnswer(double seconds);
+    /// Transfers started and not yet delivered or cancelled.
+    std::size_t pending() const { return waiting_.size(); }
+
+    struct Transfer;
+
+private:
+    void Work();
+    void TakeRequests(std::vector<std::unique_ptr<Transfer>>& running);
+    void FinishDone(std::vector<std::unique_ptr<Transfer>>& running);
+    void Answer(RequestId id, HttpResponse response);
+
+    void* multi_ = nullptr;  // CURLM, touched by the worker only (and curl_multi_wakeup)
+    RequestId nextId_ = 1;
+    std::unordered_map<RequestId, Done> waiting_;  // main thread only
+
+    std::mutex mutex_;  // guards everything below
+    std::condition_variable answered_;
+    std::vector<std::unique_ptr<Transfer>> incoming_;
+    std::vector<RequestId> cancelled_;
+    std::deque<std::pair<RequestId, HttpResponse>> answers_;
+    bool stop_ = false;
+
+    std::thread worker_;  // last: it starts when everything above exists
+};
+
+}  // namespace hh

@@ -1,0 +1,157 @@
+#include "platform/net/HttpFetcher.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "tests/support/LocalHttpServer.h"
+
+namespace hh::test {
+
+namespace fs = std::filesystem;
+using Answer = LocalHttpServer::Answer;
+
+namespace {
+
+/// Starts the request and polls as the main loop does until its answer is delivered.
+HttpResponse Fetch(HttpFetcher& fetcher, HttpRequest request) {
+    std::optional<HttpResponse> got;
+    fetcher.Get(std::move(request), [&](const HttpResponse& r) { got = r; });
+    while (!got) {
+        EXPECT_TRUE(fetcher.WaitForAnswer(60)) << "no answer at all";
+        if (!got && fetcher.pending() == 0) break;
+        fetcher.Poll();
+    }
+    return got.value_or(HttpResponse{});
+}
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+/// A folder of its own in the temporary folder, removed at the end.
+struct Folder {
+    fs::path path = fs::temp_directory_path() / ("hexhunt_http_" + std::to_string(getpid()) + "_" +
+                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    Folder() {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~Folder() { fs::remove_all(path); }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (auto& e : fs::directory_iterator(path)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+const std::string good = R"({"vids": {"urls": []}})";
+
+}  // namespace
+
+TEST(HttpFetcher, EachKindOfAnswerEndsAsItShould) {
+    LocalHttpServer server;
+    server.Route("/good", Answer::Good(good));
+    server.Route("/slow", Answer::Slow(good, 30));
+    server.Route("/cut", Answer::Cut(good, 5));
+    server.Route("/big", Answer::Oversized(5000));
+    server.Route("/big-unannounced", Answer::Oversized(5000, false));
+    server.Route("/error", Answer::ServerError());
+    server.Route("/hop", Answer::Redirect(server.Url("/good")));
+    server.Route("/loop", Answer::Redirect(server.Url("/loop")));
+    struct Case {
+        std::string path;
+        bool ok;
+        long status;
+        std::string errorHas;
+    } cases[] = {
+        {"/good", true, 200, ""},
+        {"/slow", false, 0, "time limit"},
+        {"/cut", false, 200, "cut short"},
+        {"/big", false, 200, "longer than 1000 bytes"},
+        {"/big-unannounced", false, 200, "longer than 1000 bytes"},
+        {"/error", false, 500, "HTTP status 500"},
+        {"/hop", true, 200, ""},
+        {"/loop", false, 302, "redirect"},
+        {"/missing", false, 404, "HTTP status 404"},
+    };
+    HttpFetcher fetcher;
+    for (const Case& c : cases) {
+        HttpRequest request{.url = server.Url(c.path), .totalTimeoutSeconds = 0.5, .maxBytes = 1000};
+        HttpResponse r = Fetch(fetcher, request);
+        EXPECT_EQ(r.ok, c.ok) << c.path << ": " << r.error;
+        EXPECT_EQ(r.status, c.status) << c.path;
+        EXPECT_NE(r.error.find(c.errorHas), std::string::npos) << c.path << ": " << r.error;
+        EXPECT_EQ(r.body, c.ok ? good : "") << c.path;
+    }
+    EXPECT_EQ(server.Hits("/loop"), 4);  // the first request and three redirects
+}
+
+TEST(HttpFetcher, OnlyHttpAndHttpsAreFetched) {
+    HttpFetcher fetcher;
+    for (std::string url : {"file:///etc/passwd", "ftp://127.0.0.1/x", "gopher://127.0.0.1/", ""}) {
+        HttpResponse r = Fetch(fetcher, {.url = url});
+        EXPECT_FALSE(r.ok) << url;
+        EXPECT_EQ(r.error, "only http and https addresses are fetched") << url;
+    }
+}
+
+TEST(HttpFetcher, AFileTakesItsNameOnlyWhenComplete) {
+    LocalHttpServer server;
+    std::string video(300000, 'v');
+    server.Route("/video.mp4", Answer::Good(video));
+    server.Route("/cut.mp4", Answer::Cut(video, 1000));
+    Folder folder;
+    fs::path target = folder.path / "app.mp4";
+    HttpFetcher fetcher;
+    HttpResponse r = Fetch(fetcher, {.url = server.Url("/video.mp4"), .maxBytes = 1 << 20, .toFile = target.string()});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(r.body.empty());
+    EXPECT_EQ(Read(target), video);
+    // A cut transfer leaves the complete file as it was and no partial file beside it.
+    r = Fetch(fetcher, {.url = server.Url("/cut.mp4"), .maxBytes = 1 << 20, .toFile = target.string()});
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(Read(target), video);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"app.mp4"});
+    // So does one that runs past the size cap.
+    r = Fetch(fetcher, {.url = server.Url("/video.mp4"), .maxBytes = 1000, .toFile = (folder.path / "b.mp4").string()});
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"app.mp4"});
+}
+
+TEST(HttpFetcher, ACancelledRequestNeverAnswersAndOthersStillDo) {
+    LocalHttpServer server;
+    server.Route("/slow", Answer::Slow(good, 30));
+    server.Route("/good", Answer::Good(good));
+    HttpFetcher fetcher;
+    bool slowAnswered = false;
+    HttpClient::RequestId slow = fetcher.Get({.url = server.Url("/slow")}, [&](const HttpResponse&) { slowAnswered = true; });
+    fetcher.Cancel(slow);
+    HttpResponse r = Fetch(fetcher, {.url = server.Url("/good")});
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_FALSE(slowAnswered);
+    EXPECT_EQ(fetcher.pending(), 0u);
+}
+
+TEST(HttpFetcher, AnswersArriveOnlyThroughPoll) {
+    LocalHttpServer server;
+    server.Route("/good", Answer::Good(good));
+    HttpFetcher fetcher;
+    int answers = 0;
+    fetcher.Get({.url = server.Url("/good")}, [&](const HttpResponse&) { ++answers; });
+    ASSERT_TRUE(fetcher.WaitForAnswer(60));
+    EXPECT_EQ(answers, 0);  // finished on the worker, not yet handed out
+    fetcher.Poll();
+    fetcher.Poll();
+    EXPECT_EQ(answers, 1);
+}
+
+}  // namespace hh::test
