@@ -1,12 +1,21 @@
 #include "scene/HowToPlayPanel.h"
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/app/Maintainer.h"
 #include "game/tutorial/HowToPlayTrigger.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/GameIcons.h"
+#include "game/ui/LayoutPaddingSetter.h"
+#include "game/ui/PageSlider.h"
+#include "game/ui/PageSliderScroll.h"
+#include "game/ui/ScrollCenterPaddingCenter.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -17,11 +26,16 @@ namespace {
 
 using namespace widgets;
 
-constexpr float cardWidth = 600, rowWidth = 536, rowHeight = 150;
+constexpr int kPages = 3;
+constexpr float kInner = 536;                      // the card's width inside its margins
+constexpr float kPageWidth = 456, kPageHeight = 340, kPageGap = 24;
+constexpr float kDot = 44, kDotGap = 16;           // a page dot's touch area and the gap between two
+constexpr float kDotsWidth = kPages * kDot + (kPages - 1) * kDotGap;
+constexpr float kSnapSeconds = 0.25f;
 
-/// The small picture of a card: touching tiles, a word's boxes, or the hint and pass.
-void Picture(GameObject* row, int kind) {
-    GameObject* pic = Node(row, "Picture", {130, 130}, {78, 0}, {0, 0.5f});
+/// The picture of a page: touching tiles, a word's boxes, or the hint and pass.
+void Picture(GameObject* page, int kind) {
+    GameObject* pic = Node(page, "Picture", {130, 130}, {0, 80});
     if (kind == 0) {
         Tile(pic, "A", "H", 62, {-24, 20}, 1);
         Tile(pic, "B", "E", 62, {24, -8}, 1);
@@ -51,18 +65,92 @@ void Picture(GameObject* row, int kind) {
     }
 }
 
-void Row(GameObject* card, int index) {
-    GameObject* row = Node(card, "Step" + std::to_string(index + 1), {rowWidth, rowHeight});
-    auto* face = row->AddComponent<Image>();
+/// A page: its picture over its text, on a light face that also takes the swipes.
+GameObject* Page(GameObject* row, int index) {
+    GameObject* page = Node(row, "Step" + std::to_string(index + 1), {kPageWidth, kPageHeight});
+    auto* face = page->AddComponent<Image>();
     face->sprite = Sprite::RoundedRect(look::buttonRadius);
     face->color = Color::Hex(0xFFF3D6);
     face->raycastTarget = false;
-    Picture(row, index);
-    Text* line = KeyLabel(row, "Text", "how_to_play_" + std::to_string(index + 1), look::bodySize - 2, look::textDark,
-                          {rowWidth - 176, rowHeight - 24}, {-12, 0}, TextAnchor::MiddleLeft);
+    Picture(page, index);
+    Text* line = KeyLabel(page, "Text", "how_to_play_" + std::to_string(index + 1), look::bodySize, look::textDark,
+                          {kPageWidth - 48, 150}, {0, -76});
     line->minSize = 20;
-    line->gameObject()->transform().setAnchors({1, 0.5f}, {1, 0.5f});
-    line->gameObject()->transform().setPivot({1, 0.5f});
+    line->raycastTarget = false;
+    return page;
+}
+
+/// The pages side by side in a view as wide as the card's inside, one page in front.
+ScrollRect* BuildPages(GameObject* card) {
+    GameObject* view = Node(card, "Pages", {kInner, kPageHeight});
+    view->AddComponent<RectMask2D>();
+    GameObject* row = Node(view, "Row", {0, kPageHeight}, {0, 0}, {0, 0.5f});
+    row->transform().setPivot({0, 0.5f});
+    auto* line = row->AddComponent<HorizontalLayoutGroup>();
+    line->spacing = kPageGap;
+    line->childAlignment = TextAnchor::MiddleLeft;
+    row->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::Fit::PreferredSize;
+    for (int i = 0; i < kPages; ++i) Page(row, i);
+    // The first and last pages can sit in the middle of the view.
+    row->AddComponent<LayoutPaddingSetter>()->canvas = view;
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->content = row;
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    scroll->inertia = false;
+    // Over the pages, the swipe area: a swipe turns the page through the dots.
+    GameObject* swipe = view->AddChild("Swipe");
+    swipe->transform().Stretch();
+    swipe->AddComponent<Image>()->color = Color{1, 1, 1, 0};
+    swipe->AddComponent<PageSliderScroll>();  // the pages open on the first
+    return scroll;
+}
+
+/// The dot of the page in front is amber and larger.
+void ShowDots(const std::vector<Ref<Image>>& dots, int page) {
+    for (int i = 0; i < int(dots.size()); ++i)
+        if (Image* d = dots[size_t(i)].get()) {
+            d->color = i == page ? look::primary : look::cardBorder;
+            float size = i == page ? 20.0f : 14.0f;
+            d->transform().setSizeDelta({size, size});
+        }
+}
+
+/// A row of page dots, centred under the pages; a dot brings its page to the front.
+/// Returns what puts a page in front (gliding for `seconds`, or at once with 0).
+std::function<void(int, float)> BuildDots(GameObject* card, ScrollRect* pages) {
+    GameObject* bar = Node(card, "DotsBar", {kInner, kDot});
+    GameObject* dots = Node(bar, "Dots", {kDotsWidth, kDot}, {}, {0, 0.5f});
+    dots->transform().setPivot({0, 0.5f});
+    auto* centre = dots->AddComponent<ScrollCenterPaddingCenter>();
+    centre->canvas = bar;
+    centre->elementWidth = int(kDotsWidth);
+    auto* slider = pages->gameObject()->AddComponent<PageSlider>();
+    auto looks = std::make_shared<std::vector<Ref<Image>>>();
+    Ref<ScrollRect> scroll = pages;
+    Ref<PageSlider> sliderRef = slider;
+    std::function<void(int, float)> show = [scroll, sliderRef, looks](int page, float seconds) {
+        if (PageSlider* s = sliderRef.get()) s->ChangePage(page);
+        if (ScrollRect* r = scroll.get()) r->ScrollTo({float(page) / (kPages - 1), 0}, seconds);
+        ShowDots(*looks, page);
+    };
+    for (int i = 0; i < kPages; ++i) {
+        GameObject* g = Node(dots, "Page" + std::to_string(i + 1), {kDot, kDot}, {kDot / 2 + float(i) * (kDot + kDotGap), 0},
+                             {0, 0.5f});
+        auto* hit = g->AddComponent<Image>();
+        hit->color = Color{1, 1, 1, 0};
+        auto* dot = Node(g, "Dot", {14, 14})->AddComponent<Image>();
+        dot->sprite = Sprite::Circle();
+        dot->raycastTarget = false;
+        looks->emplace_back(dot);
+        auto* button = g->AddComponent<Button>();
+        button->targetGraphic = hit;
+        Pop(button);
+        button->onClick.AddListener([show, i] { show(i, kSnapSeconds); });
+        slider->changers.emplace_back(button);
+    }
+    ShowDots(*looks, 0);
+    return show;
 }
 
 }  // namespace
@@ -77,14 +165,16 @@ GameObject* HowToPlayPanel::Build(GameObject* screen) {
     auto* fitter = card->AddComponent<ContentSizeFitter>();
     fitter->verticalFit = ContentSizeFitter::Fit::PreferredSize;
     for (GameObject* fixed : {card->FindBuilt("Face"), card->FindBuilt("Title"), card->FindBuilt("Close")}) fixed->AddComponent<LayoutElement>()->ignoreLayout = true;
-    for (int i = 0; i < 3; ++i) Row(card, i);
-    Button* replay = PrimaryButton(card, "Replay", "tutorial_replay", {}, rowWidth);
+    ScrollRect* pages = BuildPages(card);
+    std::function<void(int, float)> show = BuildDots(card, pages);
+    Button* replay = PrimaryButton(card, "Replay", "tutorial_replay", {}, kInner);
     auto* trigger = p.root->AddComponent<HowToPlayTrigger>();
     trigger->rectTransform = card;
     trigger->csf = fitter;
     Ref<GameObject> panel = p.root;
-    auto close = [panel] {
+    auto close = [panel, show] {
         if (GameObject* g = panel.get()) g->SetActive(false);
+        show(0, 0);  // it opens on the first page next time
     };
     p.close->onClick.AddListener(close);
     replay->onClick.AddListener(close);

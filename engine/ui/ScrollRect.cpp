@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/ReducedMotion.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -84,6 +85,7 @@ Vec2 ScrollRect::LocalPointer(Vec2 world) { return ViewTransform()->InverseTrans
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (!content) return;
     velocity_ = {};
+    glide_ = -1;
     pointerStart_ = LocalPointer(e.position);
     contentStart_ = content->transform().anchoredPosition();
     dragging_ = true;
@@ -107,6 +109,7 @@ void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
 void ScrollRect::OnScroll(PointerEventData& e) {
     if (!content || dragging_) return;
+    glide_ = -1;
     // Turned away from the player the wheel shows what lies above: the content goes down.
     Vec2 delta{e.scrollDelta.x, -e.scrollDelta.y};
     if (vertical && !horizontal && delta.y == 0) delta.y = -delta.x;  // a sideways wheel scrolls a list
@@ -122,12 +125,31 @@ void ScrollRect::OnScroll(PointerEventData& e) {
     SetContentAnchoredPosition(position);
 }
 
+void ScrollRect::ScrollTo(Vec2 normalized, float seconds) {
+    GameObject* c = content.get();
+    if (!c) return;
+    Vec2 from = c->transform().anchoredPosition();
+    setNormalizedPosition(normalized);
+    if (seconds <= 0 || ReducedMotion::On()) return;
+    glideTo_ = c->transform().anchoredPosition();
+    glideFrom_ = from;
+    c->transform().setAnchoredPosition(from);
+    glide_ = 0;
+    glideSeconds_ = seconds;
+}
+
 void ScrollRect::LateUpdate() {
     GameObject* c = content.get();
     if (!c) return;
     float dt = Time::unscaledDeltaTime();
+    if (glide_ >= 0) {
+        glide_ = std::min(glideSeconds_, glide_ + dt);
+        float k = 1 - glide_ / glideSeconds_;
+        c->transform().setAnchoredPosition(Mathf::Lerp(glideFrom_, glideTo_, 1 - k * k * k));  // ease out
+        if (glide_ >= glideSeconds_) glide_ = -1;
+    }
     Vec2 offset = CalculateOffset({0, 0});
-    if (!dragging_ && (offset != Vec2{} || velocity_ != Vec2{})) {
+    if (!dragging_ && glide_ < 0 && (offset != Vec2{} || velocity_ != Vec2{})) {
         Vec2 position = c->transform().anchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
             float& v = axis ? velocity_.y : velocity_.x;
@@ -175,6 +197,7 @@ Vec2 ScrollRect::normalizedPosition() {
 void ScrollRect::setNormalizedPosition(Vec2 value) {
     GameObject* c = content.get();
     if (!c) return;
+    glide_ = -1;  // a position set outright ends a glide
     Bounds v = ViewBounds(), b = ContentBounds();
     Vec2 pos = c->transform().anchoredPosition();
     for (int axis = 0; axis < 2; ++axis) {

@@ -3,6 +3,7 @@
 // stretches like rubber and springs back (elastic), and a flick keeps moving and
 // slows down (inertia); a mouse wheel moves it by scrollSensitivity a notch, stretching
 // past the edges the same way. normalizedPosition is 0..1 per axis (y: 1 = top).
+// ScrollTo glides there instead (a page snapping into place); a finger stops the glide.
 #include "engine/core/Event.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/ui/Graphic.h"
@@ -31,7 +32,14 @@ public:
     Vec2 normalizedPosition();
     void setNormalizedPosition(Vec2 value);
     /// Stops any movement (the content stays where it is).
-    void StopMovement() { velocity_ = {}; }
+    void StopMovement() {
+        velocity_ = {};
+        glide_ = -1;
+    }
+    /// Moves the content to a normalized position over `seconds`, easing out (at once with
+    /// reduced motion or no time).
+    void ScrollTo(Vec2 normalized, float seconds);
+    bool isGliding() const { return glide_ >= 0; }
 
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
@@ -54,6 +62,8 @@ private:
     bool dragging_ = false;
     Vec2 pointerStart_{}, contentStart_{}, velocity_{}, prevPosition_{};
     bool hasPrev_ = false;
+    float glide_ = -1, glideSeconds_ = 0;  // time into a ScrollTo, -1 = none
+    Vec2 glideFrom_{}, glideTo_{};
 };
 
 }  // namespace hh

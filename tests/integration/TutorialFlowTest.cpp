@@ -243,8 +243,8 @@ TEST_P(TutorialFlow, HowToPlayFromTheSettingsFitsItsTextsAndPlaysTheTutorialAgai
     game.Tap("Screens/Settings/General/HowToPlay");
     ASSERT_TRUE(game.Shown("Screens/Settings/HowToPlay"));
     GameObject* card = game.Find("Screens/Settings/HowToPlay/Card");
-    float rows = 3 * 150 + 96 + 3 * 16;
-    EXPECT_FLOAT_EQ(card->transform().size().y, 120 + rows + 40) << "fitted to its rows and button";
+    float column = 340 + 44 + 96 + 2 * 16;  // the pages, their dots and the button
+    EXPECT_FLOAT_EQ(card->transform().size().y, 120 + column + 40) << "fitted to its pages and button";
     game.Tap("Screens/Settings/HowToPlay/Card/Replay", 5);
     EXPECT_FALSE(game.Shown("Screens/Settings/HowToPlay"));
     EXPECT_TRUE(game.Shown("Screens/Tutorial"));

@@ -6,7 +6,9 @@
 #include "GameLaunch.h"
 #include "engine/anim/ReducedMotion.h"
 #include "game/app/AdsManager.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/ui/ButtonPopAnim.h"
+#include "game/ui/PageSlider.h"
 
 namespace hh::test {
 
@@ -101,6 +103,45 @@ TEST_F(UiMotion, TheCreditsFocusTheirMiddleScrollAndOpenAtTheTopAgain) {
     game.Tap("Screens/Settings/General/Credits", 0);
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Credits"); }, 30));
     EXPECT_EQ(content->transform().anchoredPosition().y, 0) << "shown again, it opens at the top";
+}
+
+TEST_F(UiMotion, HowToPlayTurnsItsPagesBySwipeOrDotAndOpensOnTheFirst) {
+    game.Tap("Screens/MainMenu/Settings");
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Settings") && !game.Shown("Clouds"); }, 60));
+    game.Tap("Screens/Settings/General/HowToPlay");
+    const std::string pages = "Screens/Settings/HowToPlay/Card/Pages";
+    auto* scroll = game.Find(pages)->GetComponent<ScrollRect>();
+    auto* slider = game.Find(pages)->GetComponent<PageSlider>();
+    // The view shows the page in front in its middle.
+    auto inFront = [&](int page) {
+        Vec2 v[4], p[4];
+        game.Find(pages)->transform().GetWorldCorners(v);
+        game.Find(pages + "/Row/Step" + std::to_string(page))->transform().GetWorldCorners(p);
+        return std::abs((v[0].x + v[2].x) - (p[0].x + p[2].x)) < 2;
+    };
+    EXPECT_TRUE(inFront(1));
+    Vec2 v[4];
+    game.Find(pages)->transform().GetWorldCorners(v);
+    Vec2 from{v[0].x + (v[2].x - v[0].x) * 0.95f, (v[0].y + v[2].y) / 2}, to{v[0].x, from.y};
+    game.scene().PushInput({InputEvent::Type::PointerDown, 0, from});
+    for (int s = 1; s <= 8; ++s) {
+        game.Frames(1);
+        game.scene().PushInput({InputEvent::Type::PointerMove, 0, from + (to - from) * (float(s) / 8)});
+    }
+    game.Frames(1);
+    game.scene().PushInput({InputEvent::Type::PointerUp, 0, to});
+    game.Frames(2);
+    EXPECT_EQ(slider->currentPage, 1);
+    EXPECT_TRUE(scroll->isGliding()) << "the page glides into place";
+    game.Frames(20);
+    EXPECT_TRUE(inFront(2));
+    game.Tap(pages.substr(0, pages.size() - 5) + "DotsBar/Dots/Page3");
+    EXPECT_TRUE(inFront(3));
+    EXPECT_EQ(slider->currentPage, 2);
+    game.Tap("Screens/Settings/HowToPlay/Card/Close");
+    game.Tap("Screens/Settings/General/HowToPlay");
+    EXPECT_TRUE(inFront(1)) << "shown again, it opens on the first page";
+    EXPECT_EQ(slider->currentPage, 0);
 }
 
 }  // namespace hh::test

@@ -89,4 +89,38 @@ TEST_F(ScrollRectTest, AWheelNotchMovesTheContentAndPastTheEdgeItStretchesAndSpr
     EXPECT_NEAR(y(), 0, 0.5);
 }
 
+// The page snap: a glide to a normalized position, easing out over its time (the content's
+// range is 400, so the middle is 200 down); a finger or a position set outright stops it.
+TEST_F(ScrollRectTest, ScrollToGlidesThereEasingOutAndAFingerStopsIt) {
+    scroll->ScrollTo({0, 0.5f}, 0.25f);
+    EXPECT_FLOAT_EQ(y(), 0) << "it starts from where it is";
+    const struct {
+        int frame;
+        float y;
+    } glide[] = {{3, 200 * (1 - 0.8f * 0.8f * 0.8f)}, {9, 200 * (1 - 0.4f * 0.4f * 0.4f)}, {15, 200}, {20, 200}};
+    int frame = 0;
+    for (const auto& g : glide) {
+        Step(g.frame - frame);
+        frame = g.frame;
+        EXPECT_NEAR(y(), g.y, 0.05f) << "frame " << g.frame;
+    }
+    EXPECT_FALSE(scroll->isGliding());
+    EXPECT_NEAR(scroll->normalizedPosition().y, 0.5f, 1e-4f);
+
+    scroll->ScrollTo({0, 1}, 0.25f);
+    Step(3);
+    float caught = y();
+    scene.PushInput({InputEvent::Type::PointerDown, 0, {0, 0}});
+    scene.PushInput({InputEvent::Type::PointerMove, 0, {0, 1}});
+    scene.PushInput({InputEvent::Type::PointerMove, 0, {0, 12}});
+    Step(4);
+    EXPECT_FALSE(scroll->isGliding());
+    EXPECT_NEAR(y(), caught, 0.05f) << "the finger holds it where it was caught";
+    scene.PushInput({InputEvent::Type::PointerUp, 0, {0, 12}});
+    scroll->ScrollTo({0, 1}, 0.25f);
+    scroll->setNormalizedPosition({0, 0});
+    Step(5);
+    EXPECT_NEAR(y(), 400, 0.05f) << "set outright, it stays";
+}
+
 }  // namespace hh::test
