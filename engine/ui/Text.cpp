@@ -63,9 +63,18 @@ bool Text::Fits(FontRasterizer& fonts, int px, const std::vector<std::string>& l
     return true;
 }
 
+bool Text::LayoutHolds(int px, Vec2 box) {
+    bool moving = px != drawnPixelSize_;
+    drawnPixelSize_ = px;
+    if (!layout_.valid || layout_.box != box) return false;
+    if (layout_.pixelSize == px) return true;
+    // Fitting measures every candidate size; a size in motion borrows the layout.
+    return moving && px <= 2 * layout_.pixelSize && layout_.pixelSize <= 2 * px;
+}
+
 void Text::DoLayout(FontRasterizer& fonts, float pixelScale, Vec2 box) {
     int px = std::max(1, int(std::lround(fontSize_ * pixelScale)));
-    if (layout_.valid && layout_.pixelSize == px && layout_.box == box) return;
+    if (LayoutHolds(px, box)) return;
     layout_ = {true, px, box, fontSize_, {}};
     Vec2 boxPx = box * pixelScale;
     if (!bestFit) {

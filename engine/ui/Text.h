@@ -2,6 +2,9 @@
 // A UI text: UTF-8, aligned in its rectangle, wrapped at spaces, and optionally
 // shrunk to fit its box (it shrinks a little before it wraps, then shrinks the
 // wrapped lines; nothing is cut off while the minimum size fits).
+// A text drawn at a new pixel size every frame (a letter growing on its way to a
+// cell) keeps its layout while it moves, as long as the layout was made within a
+// factor of two of the size drawn; it is fitted again once its size holds still.
 #include <string>
 #include <vector>
 
@@ -44,12 +47,15 @@ private:
         std::vector<std::string> lines;
     };
     void DoLayout(FontRasterizer& fonts, float pixelScale, Vec2 box);
+    /// True when the layout may stand for a draw at pixel size `px` of this box.
+    bool LayoutHolds(int px, Vec2 box);
     std::vector<std::string> Wrap(FontRasterizer& fonts, int px, float maxWidthPx) const;
     bool Fits(FontRasterizer& fonts, int px, const std::vector<std::string>& lines, Vec2 boxPx) const;
 
     std::string text_;
     int fontSize_ = 30;
     Layout layout_;
+    int drawnPixelSize_ = 0;  // the pixel size of the last draw
 };
 
 }  // namespace hh

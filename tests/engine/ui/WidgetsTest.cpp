@@ -113,6 +113,39 @@ TEST_F(Widgets, TextCountsTurkishLettersAsOneEach) {
     EXPECT_FLOAT_EQ(text->PreferredSize().x, 27 * 10);
 }
 
+TEST_F(Widgets, AScaledTextKeepsItsFitWhileInMotionAndFitsAgainOnceItHolds) {
+    // Each line carries 6 pixels of edge at every size, so small sizes fit worse: at
+    // 0.2 x, 40 units measure 22 pixels in a 20-pixel box and the text shrinks to 37.
+    struct EdgedFonts : FakeFonts {
+        float Measure(FontWeight w, int px, std::string_view s) override { return FakeFonts::Measure(w, px, s) + 6; }
+    } edged;
+    scene.SetFonts(&edged);
+    GameObject* canvas = MakeCanvas();
+    auto* text = MakeRect(canvas, "t", {100, 100})->AddComponent<Text>();
+    text->bestFit = true;
+    text->setFontSize(40);
+    struct Frame {
+        float scale;
+        const char* text;
+        int shownSize;
+    };
+    const Frame frames[] = {
+        {0.2f, "aaaa", 37},  // first drawn: fitted at once
+        {0.3f, "aaaa", 37},  // in motion: the layout stays
+        {0.3f, "aaaa", 40},  // held still: fitted at its own size
+        {0.2f, "aaaa", 40},  // in motion again
+        {0.2f, "aaaa", 37},
+        {0.5f, "aaaa", 40},  // more than twice the layout's size: fitted in motion
+        {0.25f, "cccc", 37},  // a new text is fitted at once
+    };
+    for (const Frame& f : frames) {
+        text->transform().setLocalScale({f.scale, f.scale, 1});
+        text->setText(f.text);
+        Step();
+        EXPECT_EQ(text->shownFontSize(), f.shownSize) << "at " << f.scale << " x, \"" << f.text << "\"";
+    }
+}
+
 TEST_F(Widgets, VerticalLayoutStacksChildrenAndTheFitterSizesToThem) {
     GameObject* canvas = MakeCanvas();
     GameObject* list = MakeRect(canvas, "list", {300, 10});
