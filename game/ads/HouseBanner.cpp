@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "game/app/UtilScript.h"
+#include "game/state/Global.h"
 
 namespace hh {
 
@@ -46,7 +47,9 @@ void HouseBanner::Place() {
     float y = position_ == AdPosition::Top ? 1.0f : 0.0f;
     v->transform().setAnchors({0.5f, y}, {0.5f, y});
     v->transform().setPivot({0.5f, y});
-    v->transform().setAnchoredPosition({0, 0});
+    // At the top of a tall phone it hangs below the status bar and the camera.
+    bool underNotch = position_ == AdPosition::Top && Global::isOverYPhone();
+    v->transform().setAnchoredPosition({0, underNotch ? -Global::notchInset : 0});
 }
 
 }  // namespace hh

@@ -75,6 +75,8 @@ public:
     static int& screenHeight();
     static bool& isLowMemoryDevice();
     static bool& isOverYPhone();
+    /// The band a tall phone's status bar and camera take at the top, in canvas units.
+    static constexpr float notchInset = 64;
     // The career: chapter ends and sizes, section ends (1-based level numbers), the map's
     // scroll position of each chapter, and the levels whose question is hidden.
     static constexpr std::array<int, 35> careerPathChapters{

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/ads/HouseAdNetwork.h"
+#include "game/ads/HouseBanner.h"
 #include "game/ads/HouseRewardedVideo.h"
 #include "game/app/AdsBlocker.h"
 #include "game/app/AdsManager.h"
@@ -173,6 +174,22 @@ TEST_F(AdsTest, TheBannerStaysAwayFromBlockingPanelsAndFollowsTheMenu) {
     menu->SetActive(true);
     ads->CheckBannerPosition();
     EXPECT_EQ(ads->bannerPosition(), AdPosition::Top) << "over the main menu the banner sits at the top";
+}
+
+TEST_F(AdsTest, AtTheTopOfATallPhoneTheBannerHangsBelowTheStatusBar) {
+    HouseBanner banner(*network, "banner-test", AdPosition::Top);
+    banner.Load({});
+    Seconds(0.4f);
+    ASSERT_NE(banner.view(), nullptr);
+    for (bool tall : {false, true}) {
+        Global::isOverYPhone() = tall;
+        for (AdPosition at : {AdPosition::Top, AdPosition::Bottom}) {
+            banner.SetPosition(at);
+            float expected = tall && at == AdPosition::Top ? -Global::notchInset : 0;
+            EXPECT_FLOAT_EQ(banner.view()->transform().anchoredPosition().y, expected) << tall;
+        }
+    }
+    Global::isOverYPhone() = false;
 }
 
 TEST_F(AdsTest, EveryRequestCarriesTheTestDevicesAndTheKeywordsInOrder) {
