@@ -263,8 +263,13 @@ void HttpFetcher::FinishDone(std::vector<std::unique_ptr<Transfer>>& running) {
         auto it = std::find_if(running.begin(), running.end(), [easy](auto& t) { return t->easy == easy; });
         if (it == running.end()) continue;
         curl_multi_remove_handle(multi, easy);
-        Answer((*it)->id, (*it)->Finish(code));
+        // The transfer is gone, its partial file with it, before anyone hears the answer.
+        std::unique_ptr<Transfer> done = std::move(*it);
         running.erase(it);
+        HttpResponse response = done->Finish(code);
+        RequestId id = done->id;
+        done.reset();
+        Answer(id, std::move(response));
     }
 }
 

@@ -178,8 +178,10 @@ bool SdlRenderer::FillGradient(const SDL_Vertex* v) {
     if (std::memcmp(&v[1].color, &v[2].color, sizeof(SDL_Color)) != 0 ||
         std::memcmp(&v[0].color, &v[3].color, sizeof(SDL_Color)) != 0)
         return false;
-    int x0 = int(std::lround(v[1].position.x)), x1 = int(std::lround(v[2].position.x));
-    int y0 = int(std::lround(v[1].position.y)), y1 = int(std::lround(v[0].position.y));
+    // Its neighbours are drawn as geometry, whose rasteriser drops the fractions of the
+    // corners: rounded the same way, the bands meet them without a seam.
+    int x0 = int(std::floor(v[1].position.x)), x1 = int(std::floor(v[2].position.x));
+    int y0 = int(std::floor(v[1].position.y)), y1 = int(std::floor(v[0].position.y));
     SDL_Color top = v[1].color, bottom = v[0].color;
     int steps = std::max({std::abs(top.r - bottom.r), std::abs(top.g - bottom.g), std::abs(top.b - bottom.b),
                           std::abs(top.a - bottom.a), 1});

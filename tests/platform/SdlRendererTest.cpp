@@ -56,4 +56,36 @@ TEST(SdlRenderer, OpaqueFillsCoverAndWhatComesAfterThemStillBlends) {
     std::filesystem::remove(path);
 }
 
+TEST(SdlRenderer, ARoundedGradientCardHasNoSeamBetweenItsSlicesAtAnyOffset) {
+    // Its middle is filled in bands and its edges drawn as geometry: both must meet on
+    // the same pixel rows and columns wherever the card falls between pixels.
+    Headless run(1200, 700);
+    auto root = GameObject::Create("Canvas");
+    root->AddComponent<Canvas>();
+    GameObject* canvas = run.scene->Add(std::move(root));
+    Plain(canvas, "white", {4000, 4000}, Color::Hex(0xFFFFFF));
+    Image* card = Plain(canvas, "card", {656, 190}, Color::Hex(0xFFFFFF));
+    card->sprite = Sprite::RoundedRect(32);
+    auto* gradient = card->gameObject()->AddComponent<UIGradient>();
+    gradient->top = Color::Hex(0xC8412F);
+    gradient->bottom = Color::Hex(0xA82E22);
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("hexhunt_test_" + std::to_string(::getpid()) + "_renderer_seam.png")).string();
+    for (float offset : {0.0f, 0.2f, 0.45f, 0.7f, 0.93f}) {
+        card->transform().setAnchoredPosition({offset * 3, offset * 3});
+        card->transform().setSizeDelta({656 + offset, 190 + offset});
+        run.scene->Step(1.0f / 60);
+        ASSERT_TRUE(run.platform->SaveScreenshot(*run.scene, path));
+        Pixels shot = Load(path);
+        auto white = [&](int x, int y) { return (shot.At(x, y) >> 8 & 0xFF) > 200; };
+        // The canvas fits the window's height: 1280 units are 700 pixels. Probed inside the
+        // rounded corners' band.
+        const float pixels = 700.0f / 1280;
+        int cx = shot.w / 2, cy = shot.h / 2, halfW = int(290 * pixels), halfH = int(70 * pixels);
+        for (int y = cy - halfH; y <= cy + halfH; ++y) EXPECT_FALSE(white(cx, y)) << "row " << y << " at " << offset;
+        for (int x = cx - halfW; x <= cx + halfW; ++x) EXPECT_FALSE(white(x, cy)) << "column " << x << " at " << offset;
+    }
+    std::filesystem::remove(path);
+}
+
 }  // namespace hh::test
