@@ -14,6 +14,15 @@ namespace hh {
 
 namespace {
 Uint8 Channel(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+/// Corners as bottom left, top left, top right, bottom right (screen y down) with the edges
+/// along the axes and each corner where its name says: a half-turned quad has its edges along
+/// the axes too, but its top left corner at the bottom right.
+bool Upright(const SDL_Vertex* v) {
+    return v[0].position.x == v[1].position.x && v[2].position.x == v[3].position.x &&
+           v[1].position.y == v[2].position.y && v[0].position.y == v[3].position.y &&
+           v[1].position.x < v[2].position.x && v[1].position.y < v[0].position.y;
+}
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Window* window, bool software, std::string& error) {
@@ -118,9 +127,7 @@ bool SdlRenderer::IsUprightSolid(const SDL_Vertex* v) {
     // Corners come as bottom left, top left, top right, bottom right (screen y down).
     for (int i = 1; i < 4; ++i)
         if (std::memcmp(&v[i].color, &v[0].color, sizeof(SDL_Color)) != 0) return false;
-    return v[0].position.x == v[1].position.x && v[2].position.x == v[3].position.x &&
-           v[1].position.y == v[2].position.y && v[0].position.y == v[3].position.y &&
-           v[3].tex_coord.x >= v[1].tex_coord.x && v[3].tex_coord.y >= v[1].tex_coord.y;
+    return Upright(v) && v[3].tex_coord.x >= v[1].tex_coord.x && v[3].tex_coord.y >= v[1].tex_coord.y;
 }
 
 void SdlRenderer::CopyQuad(SDL_Texture* tex, const SDL_Vertex* v) {
@@ -172,9 +179,7 @@ void SdlRenderer::Geometry(SDL_Texture* tex, const int* indices, int count) {
 bool SdlRenderer::FillGradient(const SDL_Vertex* v) {
     // An upright plain quad whose colour changes only from top to bottom: bands of
     // solid colour, each at most one colour step apart, instead of two big triangles.
-    if (v[0].position.x != v[1].position.x || v[2].position.x != v[3].position.x ||
-        v[1].position.y != v[2].position.y || v[0].position.y != v[3].position.y)
-        return false;
+    if (!Upright(v)) return false;
     if (std::memcmp(&v[1].color, &v[2].color, sizeof(SDL_Color)) != 0 ||
         std::memcmp(&v[0].color, &v[3].color, sizeof(SDL_Color)) != 0)
         return false;
