@@ -1,67 +1,93 @@
 #include "scene/WheelPanel.h"
 
-#include <cmath>
-#include <string>
-
+#include "engine/anim/AnimationCurve.h"
+#include "engine/ui/Image.h"
 #include "game/app/Maintainer.h"
-#include "game/app/UtilScript.h"
+#include "game/feedback/SoundManager.h"
+#include "game/economy/SpinWheel.h"
+#include "game/ui/AnimClouds.h"
 #include "game/ui/GameIcons.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
+#include "scene/WheelArtwork.h"
 #include "scene/Widgets.h"
 
 namespace hh {
 
 using namespace widgets;
 
-void WheelPanel::Build(GameContext& game) {
-    GameObject* screen = game.AddHeadedScreen("Wheel", "wheel_title");
-    GameObject* wheel = Node(screen, "Wheel", {600, 600}, {0, -190}, {0.5f, 1});
-    wheel->transform().setPivot({0.5f, 1});
-    auto* rim = wheel->AddComponent<Image>();
-    rim->sprite = Sprite::Circle().Painted(look::primaryPressed);
-    rim->shadow = true;
-    rim->raycastTarget = false;
-    auto* face = Node(wheel, "Face", {560, 560})->AddComponent<Image>();
-    face->sprite = Sprite::Circle().Painted(look::card);
-    face->raycastTarget = false;
-    // Eight rewards round the rim, each a coloured disc with its icon and amount.
-    struct Sector {
-        Icon icon;
-        Color color;
-        int amount;
-    };
-    const Sector sectors[] = {{GameIcons::Diamond, look::diamonds, 50}, {GameIcons::Hint, look::hints, 1},
-                              {GameIcons::Diamond, look::diamonds, 100}, {GameIcons::Pass, look::passes, 1},
-                              {GameIcons::Diamond, look::diamonds, 25}, {GameIcons::Hint, look::hints, 2},
-                              {GameIcons::Diamond, look::diamonds, 200}, {GameIcons::Wheel, look::spins, 1}};
-    for (int i = 0; i < 8; ++i) {
-        float a = float(i) * 3.14159265f / 4;
-        GameObject* s = Node(wheel, "Sector" + std::to_string(i + 1), {104, 104}, {std::sin(a) * 196, std::cos(a) * 196});
-        auto* disc = s->AddComponent<Image>();
-        disc->sprite = Sprite::Circle();
-        disc->color = sectors[i].color;
-        disc->raycastTarget = false;
-        auto* glyph = Node(s, "Glyph", {48, 48}, {0, 14})->AddComponent<Image>();
-        glyph->sprite = Sprite::MakeIcon(sectors[i].icon, 0.14f);
-        glyph->color = look::onDark;
-        glyph->raycastTarget = false;
-        NumberLabel(s, "Amount", sectors[i].amount, look::smallSize, look::onPrimary, {90, 30}, {0, -26})->raycastTarget = false;
-    }
-    Tile(wheel, "Hub", "", 150, {0, 0}, 1);
-    GameObject* pointer = Node(screen, "Pointer", {64, 64}, {0, -170}, {0.5f, 1});
-    auto* p = pointer->AddComponent<Image>();
-    p->sprite = Sprite::Hexagon(0.2f).Painted(look::error, look::onDark, 4);
-    p->raycastTarget = false;
-    GameObject* spins = Node(screen, "Spins", {400, 48}, {0, 330}, {0.5f, 0});
-    KeyLabel(spins, "Caption", "wheel_spins_left", look::bodySize, look::textSecondary, {300, 44}, {-40, 0},
-             TextAnchor::MiddleRight);
-    game.maintainer->textSpinRemainings.emplace_back(
-        Label(spins, "Number", "0", look::headingSize, look::textDark, {80, 48}, {170, 0}, TextAnchor::MiddleLeft,
-              FontWeight::Heavy));
-    PrimaryButton(screen, "Spin", "spin", {0, 200}, 440, {0.5f, 0})->onClick.AddListener([] {
-        UtilScript::Log("Wheel", "Spin (the wheel turns with the reward wheel)");
+namespace {
+
+// Centres below the screen's top, as the market places its counter, total and buy button.
+constexpr float kWheelCentreY = 520, kSpinsY = 920, kSpinY = 1040;
+
+/// Is another screen shown beside this one (the level the wheel came up over)?
+bool OverAnotherScreen(GameObject* screen) {
+    GameObject* all = screen->parent();
+    for (int i = 0; all && i < all->childCount(); ++i)
+        if (GameObject* s = all->GetChild(i); s != screen && s->activeSelf()) return true;
+    return false;
+}
+
+/// Back closes the wheel over the level; on its own it leads to the main menu behind the transition.
+void BindBack(GameContext& game, GameObject* screen, Button* back) {
+    Ref<GameObject> self = screen;
+    Ref<Button> toMenu = game.Route("MainMenu");
+    Ref<AnimClouds> transition = game.clouds;
+    back->onClick.AddListener([self, toMenu, transition] {
+        GameObject* wheel = self.get();
+        if (wheel && OverAnotherScreen(wheel)) wheel->SetActive(false);
+        else if (AnimClouds* c = transition.get()) c->OpenScene(toMenu.get());
+        else if (Button* r = toMenu.get()) r->Press();
     });
+}
+
+/// "Spins left", the spin picture and the number, as the market shows its total.
+void SpinsLeft(GameObject* screen, Maintainer& maintainer) {
+    GameObject* spins = Node(screen, "Spins", {560, 64}, {0, -kSpinsY}, {0.5f, 1});
+    KeyLabel(spins, "Caption", "wheel_spins_left", look::bodySize, look::textSecondary, {300, 56}, {-190, 0},
+             TextAnchor::MiddleRight)->raycastTarget = false;
+    KindPicture(spins, "Picture", GameIcons::Wheel, look::spins, 52, {4, 0});
+    Text* number = Label(spins, "Number", "0", look::headingSize, look::textDark, {230, 64}, {160, 0},
+                         TextAnchor::MiddleLeft, FontWeight::Heavy);
+    number->raycastTarget = false;
+    maintainer.textSpinRemainings.emplace_back(number);
+}
+
+}  // namespace
+
+void WheelPanel::Build(GameContext& game) {
+    GameObject* screen = game.AddScreen("Wheel");
+    // Its own background hides the level below and keeps touches off it.
+    Background(screen)->GetComponent<Image>()->raycastTarget = true;
+    Text* diamonds = nullptr;
+    Button* back = HeadingBar(screen, "wheel_title", &diamonds);
+    BindBack(game, screen, back);
+    game.maintainer->textDias.emplace_back(diamonds);
+    GameObject* chip = diamonds->gameObject()->parent();
+    game.DiamondChipOpensMarket(chip, "Wheel");
+
+    WheelArtwork::Base(screen, kWheelCentreY);
+    GameObject* turning = Node(screen, "Wheel", {2 * WheelArtwork::radius, 2 * WheelArtwork::radius},
+                               {0, -kWheelCentreY}, {0.5f, 1});
+    auto* wheel = turning->AddComponent<SpinWheel>();
+    WheelArtwork::Build(turning);
+    WheelArtwork::Rim(screen, kWheelCentreY);
+    WheelArtwork::Pointer(screen, kWheelCentreY);
+    SpinsLeft(screen, *game.maintainer);
+    Button* spin = PrimaryButton(screen, "Spin", "spin", {0, -kSpinY}, 440, {0.5f, 1});
+    Ref<SpinWheel> ref = wheel;
+    spin->onClick.AddListener([ref] {
+        if (SpinWheel* w = ref.get()) w->Spin();
+    });
+
+    // A quick start and a long slow end (a cubic ease-out).
+    wheel->animationCurve = AnimationCurve({{0, 0, 3, 3}, {1, 1, 0, 0}});
+    wheel->spinButton = spin;
+    wheel->closeButton = back;
+    wheel->otherExits.emplace_back(chip->GetComponent<Button>());
+    wheel->soundManager = game.sound;
+    wheel->maintainer = game.maintainer;
 }
 
 }  // namespace hh

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cmath>
 #include <string>
 
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/economy/SectorSlice.h"
 
 namespace hh::test {
 
@@ -86,6 +88,66 @@ TEST(SdlRenderer, ARoundedGradientCardHasNoSeamBetweenItsSlicesAtAnyOffset) {
         for (int x = cx - halfW; x <= cx + halfW; ++x) EXPECT_FALSE(white(x, cy)) << "column " << x << " at " << offset;
     }
     std::filesystem::remove(path);
+}
+
+}  // namespace hh::test
+
+namespace hh::test {
+
+TEST(SdlRenderer, APictureTurnedByQuarterTurnsIsDrawnTurned) {
+    for (float turn : {90.0f, 180.0f, 270.0f, -180.0f}) {
+        SCOPED_TRACE(turn);
+        Headless run(540, 960);
+        auto root = GameObject::Create("Canvas");
+        root->AddComponent<Canvas>();
+        GameObject* canvas = run.scene->Add(std::move(root));
+        Plain(canvas, "bar", {400, 80}, Color::Hex(0xFF0000), turn);  // 300 x 60 pixels, turned
+        run.scene->Step(1.0f / 60);
+        std::string path = (std::filesystem::temp_directory_path() /
+                            ("hexhunt_test_" + std::to_string(::getpid()) + "_renderer_turned.png")).string();
+        ASSERT_TRUE(run.platform->SaveScreenshot(*run.scene, path));
+        Pixels shot = Load(path);
+        bool upright = int(turn) % 180 == 0;
+        // Inside the bar along its length, and outside it across.
+        int alongX = upright ? 270 + 120 : 270, alongY = upright ? 480 : 480 + 120;
+        int outX = upright ? 270 : 270 + 120, outY = upright ? 480 + 60 : 480;
+        EXPECT_EQ(shot.At(alongX, alongY) & 0xFFFFFF, 0xFF0000u);
+        EXPECT_NE(shot.At(outX, outY) & 0xFFFFFF, 0xFF0000u);
+        std::filesystem::remove(path);
+    }
+}
+
+}  // namespace hh::test
+
+namespace hh::test {
+
+TEST(SdlRenderer, AWheelSectorIsDrawnWholeAtEveryEighthOfATurn) {
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        Headless run(540, 960);
+        auto root = GameObject::Create("Canvas");
+        root->AddComponent<Canvas>();
+        GameObject* canvas = run.scene->Add(std::move(root));
+        GameObject* g = canvas->AddChild("sector");
+        g->transform().setSizeDelta({576, 576});
+        g->transform().setLocalRotation(45.0f * float(k));
+        auto* slice = g->AddComponent<SectorSlice>();
+        slice->radius = 290;
+        slice->degrees = 45;
+        slice->color = Color::Hex(0xFF0000);
+        run.scene->Step(1.0f / 60);
+        std::string path = (std::filesystem::temp_directory_path() /
+                            ("hexhunt_test_" + std::to_string(::getpid()) + "_renderer_sector.png")).string();
+        ASSERT_TRUE(run.platform->SaveScreenshot(*run.scene, path));
+        Pixels shot = Load(path);
+        // Both halves of the slice, 150 units out (0.75 pixels a unit), 12 degrees either side of its middle.
+        for (float side : {-12.0f, 12.0f}) {
+            float a = (45.0f * float(k) + side) * 3.14159265f / 180;
+            int x = int(std::lround(270 - std::sin(a) * 150 * 0.75f)), y = int(std::lround(480 - std::cos(a) * 150 * 0.75f));
+            EXPECT_EQ(shot.At(x, y) & 0xFFFFFF, 0xFF0000u) << side;
+        }
+        std::filesystem::remove(path);
+    }
 }
 
 }  // namespace hh::test

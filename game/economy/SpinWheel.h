@@ -1,0 +1,58 @@
+#pragma once
+// The reward wheel. A spin takes one from the profile's spins, draws 0 to 359 degrees
+// and turns the wheel to 1080 less the draw (three turns less it, counter-clockwise)
+// along an easing curve over 4.153 s. Each sector boundary that passes the fixed
+// pointer ticks and tells the wheel its reward (SpinWheelSeperator, through the 2D
+// triggers); the reward of the last one to pass is shown in the gain popup and granted
+// when the wheel stops. With no spins left the out-of-stock popup offers one. While it
+// turns, the spin control and every way off the screen are held back.
+#include <vector>
+
+#include "engine/anim/AnimationCurve.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Button.h"
+#include "game/state/Global.h"
+
+namespace hh {
+
+class Maintainer;
+class SoundManager;
+
+class SpinWheel : public Component {
+public:
+    static constexpr float spinDuration = 4.153f;
+    static constexpr int baseRotation = 1080;  // three full turns
+    static constexpr int angleDraws = 360;     // a spin draws 0 to 359 degrees
+
+    int angle = 0;  // the rotation the spin ends at, in degrees
+    bool spinning = false;
+    Global::WheelItem item;  // the reward of the last boundary that passed the pointer
+    AnimationCurve animationCurve = AnimationCurve::EaseOut(0, 0, 1, 1);  // time 0..1 to covered 0..1
+    Ref<Button> spinButton, closeButton;
+    std::vector<Ref<Button>> otherExits;  // other controls that leave the screen (the diamond chip)
+    Ref<SoundManager> soundManager;
+    Ref<Maintainer> maintainer;
+
+    void OnEnable() override;
+    /// Bound to the spin control.
+    void Spin();
+    /// Starts a spin that ends at 1080 - `_angle` degrees.
+    void SetAngle(int _angle);
+    /// A boundary passed the pointer: its reward is the one so far, and it ticks.
+    void SeperatorReached(const Global::WheelItem& _item);
+    /// The no-network popup came up: the controls are free again.
+    void NoNetPopupTriggered();
+    /// Whether the wheel turns (the back key is held back meanwhile).
+    bool isSpinning() const { return spinning; }
+
+private:
+    /// The spin's frames: the eased rotation, then the wheel stands still and pays.
+    Routine Turn();
+    /// The close control and the other exits usable (true) or held back while turning.
+    void FreeControls(bool free);
+    void SetRotation(float degrees);
+    void Grant() const;
+    RoutineId turning_;
+};
+
+}  // namespace hh

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "../engine/RecordingAudio.h"
+#include "GameLaunch.h"
+#include "engine/core/Random.h"
+#include "game/economy/SpinWheel.h"
+#include "game/feedback/SoundManager.h"
+#include "scene/WheelArtwork.h"
+
+namespace hh::test {
+
+namespace {
+
+/// The whole game past the tutorial, on the reward wheel opened from the main menu,
+/// with a recorder for the sounds it makes.
+class WheelTest : public ::testing::Test {
+protected:
+    WheelTest() {
+        game.Tap("Screens/Tutorial/Skip");
+        game.scene().SetAudio(&audio);
+        game.Tap("Screens/MainMenu/Buttons/Wheel");
+    }
+    ~WheelTest() override { game.scene().SetAudio(nullptr); }
+    SpinWheel* wheel() const { return game.Find("Screens/Wheel/Wheel")->GetComponent<SpinWheel>(); }
+    int Ticks() const {
+        const std::string& tick = SoundManager::Instance->soundSpin->name;
+        return int(std::count_if(audio.voices.begin(), audio.voices.end(),
+                                 [&](const RecordingAudio::Voice& v) { return v.clip == tick; }));
+    }
+    /// Frames of `seconds` each pass until the wheel has stopped and shows its reward (false if it never does).
+    bool TurnToTheEnd(float seconds = 1.0f / 60) {
+        RunOptions o;
+        o.fixedDelta = seconds;
+        o.present = o.presentFirstFrame = false;
+        o.frames = 2000;
+        o.afterFrame = [this](long) { return !game.Shown("TopOrder/GainPopup"); };
+        Runner::Run(game.game->platform(), game.scene(), o);
+        return game.Shown("TopOrder/GainPopup") && !wheel()->spinning;
+    }
+    /// What a draw of `r` degrees must give: the wheel ends at 1080 - r degrees, counter-clockwise,
+    /// so the sector at r degrees (sector k spans 45k +- 22.5) lies under the pointer, and every
+    /// boundary (at 22.5 + 45j) that went under the pointer on the way ticked once.
+    static const Global::WheelItem& SectorAt(int r) { return WheelArtwork::Rewards()[size_t(std::lround(r / 45.0)) % 8]; }
+    static int BoundariesPassed(int r) { return int(std::floor((1080 - r - 22.5) / 45)) + 1; }
+    /// Puts away the gain popup of the last spin, if it shows.
+    void CloseGain() {
+        if (game.Shown("TopOrder/GainPopup")) game.Tap("TopOrder/GainPopup/Card/Ok", 0);
+        audio.voices.clear();
+    }
+    static int Stock(const std::string& type) {
+        return type == "diamond" ? Global::diamond() : type == "pass" ? Global::pass() : type == "hint" ? Global::hint()
+                                                                                                         : Global::spin_remaining();
+    }
+
+    GameLaunch game;
+    RecordingAudio audio;
+};
+
+}  // namespace
+
+TEST_F(WheelTest, ASeededSpinTurnsToItsDrawAndGivesTheSectorUnderThePointer) {
+    for (uint32_t seed : {1u, 7u, 2024u}) {
+        SCOPED_TRACE(seed);
+        Random::InitState(seed);
+        int drawn = Random::Range(0, SpinWheel::angleDraws);
+        Global::setSpin_remaining(2);
+        CloseGain();
+        Random::InitState(seed);
+        game.Tap("Screens/Wheel/Spin", 0);
+        ASSERT_TRUE(wheel()->spinning);
+        EXPECT_EQ(wheel()->angle, 1080 - drawn) << "three turns less the draw";
+        EXPECT_EQ(Global::spin_remaining(), 1) << "a spin is taken as it starts";
+        const Global::WheelItem& expected = SectorAt(drawn);
+        int before = Stock(expected.type);
+        ASSERT_TRUE(TurnToTheEnd());
+        EXPECT_FLOAT_EQ(wheel()->transform().localRotation(), float(1080 - drawn));
+        EXPECT_EQ(wheel()->item.type, expected.type);
+        EXPECT_EQ(wheel()->item.amount, expected.amount);
+        EXPECT_EQ(Stock(expected.type), before + expected.amount);
+        EXPECT_EQ(Ticks(), BoundariesPassed(drawn));
+        EXPECT_TRUE(game.Shown("TopOrder/GainPopup")) << "the gain shows in the frame the reward is granted";
+        EXPECT_EQ(game.TextOf("TopOrder/GainPopup/Card/Items/GainItem/Caption"), Language::Get(expected.type));
+    }
+}
+
+TEST_F(WheelTest, EveryDrawNextToABoundaryGivesTheSectorItEndsIn) {
+    // Half a degree either side of a boundary, both ends of the draw, and the spin won back from one.
+    for (int r : {0, 22, 23, 67, 68, 180, 315, 337, 338, 359}) {
+        SCOPED_TRACE(r);
+        Global::setSpin_remaining(1);
+        CloseGain();
+        wheel()->SetAngle(r);
+        ASSERT_TRUE(TurnToTheEnd());
+        EXPECT_EQ(wheel()->item.type, SectorAt(r).type);
+        EXPECT_EQ(wheel()->item.amount, SectorAt(r).amount);
+        EXPECT_EQ(Ticks(), BoundariesPassed(r));
+    }
+    EXPECT_EQ(Global::spin_remaining(), 1) << "the last draw won a spin back";
+}
+
+TEST_F(WheelTest, AtHalfASecondAFrameEveryBoundaryStillTicksAndTheRewardIsTheSame) {
+    for (int r : {22, 23, 200, 338}) {
+        SCOPED_TRACE(r);
+        CloseGain();
+        wheel()->SetAngle(r);
+        ASSERT_TRUE(TurnToTheEnd(0.5f));  // each frame still advances a third of a second at most
+        EXPECT_EQ(Ticks(), BoundariesPassed(r));
+        EXPECT_EQ(wheel()->item.type, SectorAt(r).type);
+        EXPECT_EQ(wheel()->item.amount, SectorAt(r).amount);
+    }
+}
+
+TEST_F(WheelTest, WithNoSpinsLeftTheOutOfStockPopupOffersOneAndTheWheelStaysStill) {
+    Global::setSpin_remaining(0);
+    game.Tap("Screens/Wheel/Spin");
+    EXPECT_TRUE(game.Shown("TopOrder/NoLeftPopup"));
+    EXPECT_EQ(game.TextOf("TopOrder/NoLeftPopup/Card/Title"), Language::Get("no_left_spin"));
+    EXPECT_TRUE(game.Shown("TopOrder/NoLeftPopup/Card/Options/Right")) << "the rewarded video, for one spin";
+    EXPECT_FALSE(game.Shown("TopOrder/NoLeftPopup/Card/Options/Left"));
+    EXPECT_FALSE(wheel()->spinning);
+    EXPECT_EQ(wheel()->transform().localRotation(), 0);
+    EXPECT_EQ(Global::spin_remaining(), 0);
+}
+
+TEST_F(WheelTest, WhileItTurnsBackAndTheMarketAreHeldBackAndASecondPressTakesNoSpin) {
+    Global::setSpin_remaining(3);
+    game.Tap("Screens/Wheel/Spin", 10);
+    ASSERT_TRUE(wheel()->isSpinning());
+    game.Tap("Screens/Wheel/Spin", 2);
+    EXPECT_EQ(Global::spin_remaining(), 2) << "a press during a spin changes nothing";
+    game.Tap("Screens/Wheel/HeadingBar/Back", 2);
+    game.Tap("Screens/Wheel/HeadingBar/Diamonds", 30);
+    EXPECT_TRUE(game.Shown("Screens/Wheel"));
+    EXPECT_FALSE(game.Shown("Screens/Market"));
+    ASSERT_TRUE(TurnToTheEnd());
+    game.Tap("TopOrder/GainPopup/Card/Ok");
+    game.Tap("Screens/Wheel/HeadingBar/Back");
+    EXPECT_TRUE(game.Shown("Screens/MainMenu")) << "at rest, back leads to the menu again";
+    EXPECT_FALSE(game.Shown("Screens/Wheel"));
+}
+
+TEST_F(WheelTest, BroughtUpOverTheLevelItsBackButtonClosesItAndTheLevelGoesOn) {
+    game.Tap("Screens/Wheel/HeadingBar/Back");
+    ASSERT_TRUE(game.OpenLevel());
+    game.Find("Screens/Wheel")->SetActive(true);  // as the tenth pass brings it up
+    game.Frames(2);
+    int hints = Global::hint();
+    game.Tap("Screens/Level/Bottom/Hint", 2);
+    EXPECT_EQ(Global::hint(), hints) << "the level below takes no touch";
+    game.Tap("Screens/Wheel/HeadingBar/Back", 2);
+    EXPECT_FALSE(game.Shown("Screens/Wheel"));
+    EXPECT_TRUE(game.Shown("Screens/Level"));
+    EXPECT_FALSE(game.Shown("Clouds")) << "no screen change";
+}
+
+}  // namespace hh::test
