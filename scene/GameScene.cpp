@@ -10,6 +10,7 @@
 #include "game/app/Maintainer.h"
 #include "game/app/PushRegistration.h"
 #include "game/career/CareerPath.h"
+#include "game/economy/SpinWheel.h"
 #include "game/puzzle/AutoPlayer.h"
 #include "game/puzzle/CareerManager.h"
 #include "game/puzzle/content/ContentGetter.h"
@@ -192,6 +193,11 @@ AutoPlayer* GameScene::AttachAutoPlayer(Scene& scene, int levels) {
         {"Screens/Wheel", "Screens/Wheel/HeadingBar/Back"}};
     for (auto [shown, press] : dismissers) player->dismissers.push_back({game->Find(shown), button(press)});
     AttachMarketPath(game, player);
+    player->wheelScreen = game->FindBuilt("Screens/Wheel");
+    player->wheel = game->FindBuilt("Screens/Wheel/Wheel")->GetComponent<SpinWheel>();
+    player->wheelSpin = button("Screens/Wheel/Spin");
+    player->menuWheel = button("Screens/MainMenu/Buttons/Wheel");
+    player->menuSpinBadge = game->FindBuilt("Screens/MainMenu/Buttons/Wheel/Badge/Number")->GetComponent<Text>();
     AttachTutorial(*player, game);
     // The map: an unlock leads back by itself; otherwise the current chapter's popup plays.
     GameObject* map = game->FindBuilt("Screens/Map");

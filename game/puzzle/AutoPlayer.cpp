@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "game/app/UtilScript.h"
 #include "game/economy/Market.h"
+#include "game/economy/SpinWheel.h"
 #include "game/career/CareerPath.h"
 #include "game/puzzle/CareerManager.h"
 #include "game/puzzle/HivePattern.h"
@@ -56,7 +57,7 @@ void AutoPlayer::Fail(const std::string& why) {
 }
 
 void AutoPlayer::Finish() {
-    if (!DiamondsAddUp()) return;
+    if (!DiamondsAddUp() || !SpinsAgree()) return;
     finished = true;
     Application::Quit();
 }
@@ -194,7 +195,7 @@ void AutoPlayer::Update() {
         return;
     }
     if (adsOverlay && adsOverlay->Find("Interstitial")) return;  // its close button is still to come
-    if (ShopStep() || VideoStep()) return;
+    if (ShopStep() || VideoStep() || WheelStep()) return;
     for (const Dismisser& d : dismissers)
         if (Shown(d.whenShown)) {
             Tap(d.press.get());
@@ -207,7 +208,9 @@ void AutoPlayer::Update() {
         UseMap();
     } else if (Shown(menuScreen)) {
         ReportTutorial();
-        Tap(playButton.get());
+        // The menu offers the wheel while spins are left: once, on the way to play.
+        bool spin = !wheelVisited_ && menuWheel && Global::spin_remaining() > 0;
+        Tap(spin ? menuWheel.get() : playButton.get());
         settleFrames_ = 2;
     } else if (Shown(levelScreen) && career) {
         PlayLevel();
@@ -355,7 +358,7 @@ std::string AutoPlayer::Summary() const {
                   levelsSolved, startLevel + 1, wordsEntered, hintsUsed, passesUsed, interstitialsClosed, chapterEnds,
                   gameSeconds,
                   failed ? " - stopped at an error" : "");
-    return line + MarketSummary();
+    return line + MarketSummary() + WheelSummary();
 }
 
 // ---- buying in the market ----
@@ -424,11 +427,63 @@ void AutoPlayer::ShopInMarket() {
 }
 
 bool AutoPlayer::DiamondsAddUp() {
-    if (diamondsAtStart < 0 || diamondsAtStart - diamondsSpent == Global::diamond()) return true;
-    Fail("the profile holds " + std::to_string(Global::diamond()) + " diamonds, not the " +
-         std::to_string(diamondsAtStart - diamondsSpent) + " left of " + std::to_string(diamondsAtStart) +
-         " after the market took " + std::to_string(diamondsSpent));
+    int expected = diamondsAtStart - diamondsSpent + wheelWon["diamond"];
+    if (diamondsAtStart < 0 || expected == Global::diamond()) return true;
+    Fail("the profile holds " + std::to_string(Global::diamond()) + " diamonds, not the " + std::to_string(expected) +
+         " left of " + std::to_string(diamondsAtStart) + " after the market took " + std::to_string(diamondsSpent) +
+         " and the wheel gave " + std::to_string(wheelWon["diamond"]));
     return false;
+}
+
+// ---- the reward wheel ----
+
+bool AutoPlayer::WheelStep() {
+    SpinWheel* w = wheel.get();
+    if (!w || !Shown(wheelScreen)) return false;
+    wheelVisited_ = true;
+    if (w->spinning) {  // it turns: a player watches
+        wheelTurning_ = true;
+        wheelPressed_ = false;
+        return true;
+    }
+    if (wheelTurning_) {  // ours has stopped: the gain popup shows what it gave
+        wheelTurning_ = false;
+        ++wheelSpins;
+        wheelWon[w->item.type] += w->item.amount;
+        std::printf("autoplay: the wheel gave %d %s\n", w->item.amount, w->item.type.c_str());
+        std::fflush(stdout);
+        return false;
+    }
+    if (wheelPressed_) {
+        Fail("the wheel did not turn when its spin button was pressed with " + std::to_string(Global::spin_remaining()) +
+             " spins left");
+        return true;
+    }
+    if (Shown(gainPopup) || Shown(noLeftPopup) || Global::spin_remaining() <= 0) return false;  // put away, then left
+    wheelPressed_ = true;
+    Tap(wheelSpin.get());
+    settleFrames_ = 2;
+    return true;
+}
+
+bool AutoPlayer::SpinsAgree() {
+    Text* badge = menuSpinBadge.get();
+    std::string held = UtilScript::FormatNumber(Global::spin_remaining());
+    if (!badge || badge->text() == held) return true;
+    Fail("the menu's wheel badge shows " + badge->text() + " spins, the profile holds " + held);
+    return false;
+}
+
+std::string AutoPlayer::WheelSummary() const {
+    auto won = [this](const char* type) {
+        auto it = wheelWon.find(type);
+        return it == wheelWon.end() ? 0 : it->second;
+    };
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "; %d wheel spins gave %d diamonds, %d hints, %d passes and %d spins; %d spins left", wheelSpins,
+                  won("diamond"), won("hint"), won("pass"), won("spin_remaining"), Global::spin_remaining());
+    return line;
 }
 
 // ---- rewarded videos ----

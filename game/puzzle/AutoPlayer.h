@@ -3,7 +3,10 @@
 // with real pointer events, a drag along each word's tiles frame by frame through
 // the event system; it takes a hint now and then and a pass now and then when the
 // stock allows, and dismisses what the career brings up on the way (the new-section
-// announcement, the rate popup, the wheel). When a help is due and its stock is out, it
+// announcement, the rate popup). The reward wheel, when it is offered (the menu's wheel
+// button on the way to play, or the wheel coming up over the level), it spins through its
+// spin button for as long as spins are left, counting what each spin gives, and leaves
+// by its back button. When a help is due and its stock is out, it
 // buys more in the market through the out-of-stock popup and the market's own buttons,
 // if the diamonds allow. A first run's tutorial it plays through: it taps on at the
 // reading steps, drags along the tiles under the pointing hand, and tries the hint and
@@ -14,12 +17,14 @@
 // the first error: a word it cannot enter, a level that does not finish, or a log
 // line marked as an error (which is also what a throwing frame writes).
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/input/InputEvent.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace hh {
 
@@ -28,6 +33,7 @@ class CareerTutManager;
 class ManagerBase;
 class TutorialManager;
 class CareerPath;
+class SpinWheel;
 
 class AutoPlayer : public Component {
 public:
@@ -59,6 +65,11 @@ public:
     Ref<Button> tutorialStepButton, tutorialHintButton, tutorialPassButton;
     Ref<CareerPath> careerMap;
     Ref<Button> mapPlayButton;  // the current chapter's popup: play
+    // The reward wheel: its screen, the wheel, its spin button, and the menu's wheel button and badge.
+    Ref<GameObject> wheelScreen;
+    Ref<SpinWheel> wheel;
+    Ref<Button> wheelSpin, menuWheel;
+    Ref<Text> menuSpinBadge;
 
     // What happened, for the summary.
     bool finished = false, failed = false;
@@ -66,6 +77,8 @@ public:
     int levelsSolved = 0, wordsEntered = 0, hintsUsed = 0, passesUsed = 0, startLevel = 0, chapterEnds = 0;
     int hintsBought = 0, passesBought = 0, diamondsSpent = 0, diamondsAtStart = -1;
     int tutorialSteps = 0, tutorialWords = 0, tutorialHints = 0, tutorialPasses = 0;
+    int wheelSpins = 0;
+    std::map<std::string, int> wheelWon;  // amounts won, by gain category
     bool tutorialFinished = false;
     double gameSeconds = 0;
 
@@ -88,8 +101,15 @@ private:
     bool ShopStep();
     /// A step inside the market: the tab, the count, then buy.
     void ShopInMarket();
-    /// The diamonds at the end must be the ones at the start less what the market took.
+    /// The diamonds at the end must be the ones at the start less what the market took and
+    /// more what the wheel gave.
     bool DiamondsAddUp();
+    /// The menu's wheel badge must show the spins the profile holds.
+    bool SpinsAgree();
+    /// On the wheel: spins while spins are left, and counts each spin's reward once it stops.
+    bool WheelStep();
+    /// The wheel part of the summary: the spins and what they gave.
+    std::string WheelSummary() const;
 
     void Fail(const std::string& why);
     void Finish();
@@ -140,6 +160,9 @@ private:
     bool tutorialSeen_ = false;
     double tutorialStartedAt_ = 0;
     bool unlockSeen_ = false, finishPending_ = false;
+    bool wheelPressed_ = false;  // its spin button was pressed, the turn is to come
+    bool wheelTurning_ = false;  // a spin of ours is on its way
+    bool wheelVisited_ = false;  // the wheel has been shown: the menu leads to play now
 };
 
 }  // namespace hh
