@@ -110,12 +110,13 @@ void WheelArtwork::Sector(GameObject* holder, int k) {
     slice->degrees = sectorDegrees;
     slice->color = k % 2 == 0 ? faceLight : faceGold;
     const Global::WheelItem& reward = Rewards()[size_t(k)];
-    GameObject* picture = KindPicture(s, "Picture", IconOf(reward.type), ColorOf(reward.type), 84, {0, 194});
+    GameObject* picture = KindPicture(s, "Picture", IconOf(reward.type), ColorOf(reward.type), 80, {0, 200});
     auto* disc = picture->GetComponent<Image>();
     disc->shadow = false;  // a shadow would go round with the wheel
-    disc->sprite = Sprite::Circle().Painted({1, 1, 1, 1}, look::onDark, 4);
+    disc->sprite = Sprite::Circle().Painted(ColorOf(reward.type), look::onDark, 4);  // a white ring on the gold
+    disc->color = {1, 1, 1, 1};
     picture->AddComponent<WheelUpright>();
-    Text* amount = NumberLabel(s, "Amount", reward.amount, 36, look::textDark, {120, 44}, {0, 118});
+    Text* amount = NumberLabel(s, "Amount", reward.amount, 32, look::textDark, {96, 40}, {0, 132});
     amount->raycastTarget = false;
     amount->gameObject()->AddComponent<WheelUpright>();
 }

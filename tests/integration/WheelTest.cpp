@@ -143,6 +143,20 @@ TEST_F(WheelTest, WhileItTurnsBackAndTheMarketAreHeldBackAndASecondPressTakesNoS
     EXPECT_FALSE(game.Shown("Screens/Wheel"));
 }
 
+TEST_F(WheelTest, OutOfHintsThePopupsWheelOptionOpensTheWheel) {
+    game.Tap("Screens/Wheel/HeadingBar/Back");
+    ASSERT_TRUE(game.OpenLevel());
+    Global::setHint(0);
+    Global::setDiamond(0);
+    game.Tap("Screens/Level/Bottom/Hint");
+    ASSERT_TRUE(game.Shown("TopOrder/NoLeftPopup/Card/Options/Center"));
+    game.Tap("TopOrder/NoLeftPopup/Card/Options/Center");
+    EXPECT_TRUE(game.Shown("Screens/Wheel"));
+    EXPECT_FALSE(game.Shown("TopOrder/NoLeftPopup"));
+    EXPECT_FALSE(wheel()->spinning);
+    EXPECT_EQ(wheel()->transform().localRotation(), 0) << "shown at rest";
+}
+
 TEST_F(WheelTest, BroughtUpOverTheLevelItsBackButtonClosesItAndTheLevelGoesOn) {
     game.Tap("Screens/Wheel/HeadingBar/Back");
     ASSERT_TRUE(game.OpenLevel());
