@@ -77,9 +77,13 @@ void Physics2D::Teleported(const GameObject& root) {
 
 bool Physics2D::SweepPair(const SweptPath& a, const SweptPath& b, bool touching, size_t ia, size_t ib,
                           std::vector<Crossing>& out) {
-    float travel = std::max(a.Length(), b.Length());
-    float stride = std::min(a.Thinnest(), b.Thinnest());
-    int steps = std::clamp(int(std::ceil(travel / stride)), 1, maxSweepSteps);
+    // Areas that went together kept their places to each other: only where they are now counts.
+    int steps = 1;
+    if (!a.MovesWith(b)) {
+        float travel = std::max(a.Length(), b.Length());
+        float stride = std::min(a.Thinnest(), b.Thinnest());
+        steps = std::clamp(int(std::ceil(travel / stride)), 1, maxSweepSteps);
+    }
     auto overlapAt = [&](float t) { return Overlap(a.At(t), b.At(t)); };
     bool inside = touching;
     float last = 0;

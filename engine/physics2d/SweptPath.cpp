@@ -20,6 +20,7 @@ SweptPath::SweptPath(const Collider2D& area) : local_(Physics2D::LocalPose(area)
     }
     std::reverse(now_.begin(), now_.end());
     before_ = now_;
+    nowPose_ = Physics2D::Place(local_, area.transform().WorldMatrix());
 }
 
 void SweptPath::StartFrom(const SweptPath& before) {
@@ -27,6 +28,8 @@ void SweptPath::StartFrom(const SweptPath& before) {
                      std::equal(now_.begin(), now_.end(), before.now_.begin(),
                                 [](const Link& a, const Link& b) { return a.object == b.object; });
     before_ = sameChain ? before.now_ : now_;
+    moving_ = MovesFrom(0);
+    length_ = -1;
 }
 
 SweptPath::Link SweptPath::Blend(const Link& a, const Link& b, float t) {
@@ -35,16 +38,19 @@ SweptPath::Link SweptPath::Blend(const Link& a, const Link& b, float t) {
 }
 
 Physics2D::Pose SweptPath::At(float t) const {
+    if (!moving_ || t >= 1) return nowPose_;
     Affine2 world;
     for (size_t i = 0; i < now_.size(); ++i) {
-        Link l = t >= 1 ? now_[i] : Blend(before_[i], now_[i], t);
+        Link l = Blend(before_[i], now_[i], t);
         world = world * Affine2::TRS(l.position, l.rotation, l.scale);
     }
     return Physics2D::Place(local_, world);
 }
 
-bool SweptPath::Moves() const {
-    for (size_t i = 0; i < now_.size(); ++i) {
+bool SweptPath::Moves() const { return moving_; }
+
+bool SweptPath::MovesFrom(size_t first) const {
+    for (size_t i = first; i < now_.size(); ++i) {
         const Link &a = before_[i], &b = now_[i];
         if (a.position != b.position || a.rotation != b.rotation || a.scale != b.scale) return true;
     }
@@ -52,7 +58,9 @@ bool SweptPath::Moves() const {
 }
 
 float SweptPath::Length() const {
-    if (!Moves()) return 0;
+    if (length_ >= 0) return length_;
+    length_ = 0;
+    if (!moving_) return 0;
     float length = 0;
     Vec2 last = At(0).center;
     for (int i = 1; i <= lengthSamples; ++i) {
@@ -60,13 +68,19 @@ float SweptPath::Length() const {
         length += Vec2::Distance(last, next);
         last = next;
     }
-    return length;
+    return length_ = length;
 }
 
 float SweptPath::Thinnest() const {
     Physics2D::Pose p = At(1);
     float thinnest = p.circle ? 2 * p.half.x : 2 * std::min(p.half.x, p.half.y);
     return std::max(thinnestFloor, thinnest);
+}
+
+bool SweptPath::MovesWith(const SweptPath& other) const {
+    size_t shared = 0;
+    while (shared < now_.size() && shared < other.now_.size() && now_[shared].object == other.now_[shared].object) ++shared;
+    return !MovesFrom(shared) && !other.MovesFrom(shared);
 }
 
 bool SweptPath::Under(ObjectId object) const {

@@ -28,6 +28,10 @@ public:
     float Length() const;
     /// The area's smallest width now, in world pixels (a box's thinner side, a circle's diameter).
     float Thinnest() const;
+    /// True when the two areas went together: below the transforms their chains share, none
+    /// of either moved, so they kept their places to each other all the way (two boundaries
+    /// of one wheel) and cannot have met or parted on it.
+    bool MovesWith(const SweptPath& other) const;
     /// True when `object` is the area's own object or one of its parents.
     bool Under(ObjectId object) const;
 
@@ -40,9 +44,14 @@ private:
         Vec2 scale{1, 1};
     };
     static Link Blend(const Link& a, const Link& b, float t);
+    /// Whether a link of the chain, from `first` on, changed since the last step.
+    bool MovesFrom(size_t first) const;
 
     std::vector<Link> now_, before_;  // from the root down to the area's object
     Physics2D::Pose local_;            // the area in its object's own space
+    Physics2D::Pose nowPose_;          // where it is now, the end of its way
+    bool moving_ = false;              // some transform of the chain changed since the last step
+    mutable float length_ = -1;        // Length(), once measured (each pair asks for it)
 };
 
 }  // namespace hh
