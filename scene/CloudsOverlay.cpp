@@ -19,11 +19,12 @@ ClipRef VeilClip(const char* name, float from, float to) {
     auto ease = to > from ? AnimationCurve::EaseIn : AnimationCurve::EaseOut;
     c.Curve(AnimProperty::Alpha, ease(0, from, CloudsOverlay::halfLength, to));
     c.Curve("Logo", AnimProperty::Scale, ease(0, 0.9f + 0.1f * from, CloudsOverlay::halfLength, 0.9f + 0.1f * to));
-    // The logo shows only while the veil is nearly closed, so no screen is seen with two logos.
-    float half = CloudsOverlay::halfLength / 2;
+    // The logo shows only while the veil is nearly closed (its last and first 0.05 s), so no
+    // frame shows the screen's own logo beside it.
+    const float L = CloudsOverlay::halfLength, nearlyClosed = 0.05f;
     c.Curve("Logo", AnimProperty::Alpha,
-            to > from ? AnimationCurve::Points({{0, 0}, {half, 0}, {CloudsOverlay::halfLength, 1}})
-                      : AnimationCurve::Points({{0, 1}, {half, 0}, {CloudsOverlay::halfLength, 0}}));
+            to > from ? AnimationCurve::Points({{0, 0}, {L - nearlyClosed, 0}, {L, 1}})
+                      : AnimationCurve::Points({{0, 1}, {nearlyClosed, 0}, {L, 0}}));
     return std::make_shared<const AnimationClip>(std::move(c));
 }
 }  // namespace

@@ -1,12 +1,24 @@
 #include "game/ui/PageSlider.h"
 
+#include <algorithm>
+
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "game/state/Global.h"
 
 namespace hh {
 
-void PageSlider::Awake() { swipeThreshold = float(Global::screenWidth() / 3); }
+int PageSlider::SwipeWidth() {
+    // A window wider than the game's portrait column (a desktop) counts the column only:
+    // a third of the window could be longer than the pages themselves.
+    float column = Canvas::referenceResolution.x * Canvas::ScaleFor({float(Screen::width()), float(Screen::height())});
+    return std::min(Global::screenWidth(), int(column));
+}
+
+void PageSlider::Awake() { swipeThreshold = float(SwipeWidth() / 3); }
 
 void PageSlider::CalculateX(float dir) {
+    swipeThreshold = float(SwipeWidth() / 3);  // the window may have changed its size
     int pages = int(changers.size());
     auto press = [this](int page) {
         if (Button* b = changers[size_t(page)].get()) b->Press();

@@ -1,6 +1,6 @@
 #pragma once
 // A row of page buttons switched by horizontal swipes: a swipe longer than a third of
-// the screen's width presses the button of the next page (to the left) or the one before
+// the screen's width (of the game's column on a wider window) presses the button of the next page (to the left) or the one before
 // (to the right); past the first or last page nothing is pressed. The buttons switch the
 // pages themselves and tell the slider through ChangePage, so taps keep it in step.
 #include <vector>
@@ -20,6 +20,10 @@ public:
     void CalculateX(float dir);
     /// Bound to the page buttons.
     void ChangePage(int _page) { currentPage = _page; }
+
+private:
+    /// The screen's width in pixels, or the game's column where the window is wider.
+    static int SwipeWidth();
 };
 
 }  // namespace hh

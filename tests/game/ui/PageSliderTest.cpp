@@ -1,4 +1,5 @@
 #include "../../engine/SceneFixture.h"
+#include "engine/core/Screen.h"
 #include "game/state/Global.h"
 #include "game/ui/PageSlider.h"
 #include "game/ui/PageSliderScroll.h"
@@ -77,6 +78,15 @@ TEST_F(PageSliderTest, ASwipePastAThirdOfTheScreenSnapsToTheNextPageAndStopsAtTh
     }
     EXPECT_EQ(pressed[2], 1) << "a swipe beyond the last page presses nothing";
     EXPECT_EQ(pressed[0], 1);
+}
+
+TEST_F(PageSliderTest, OnAWindowWiderThanTheGamesColumnAThirdOfTheColumnCounts) {
+    Global::screenWidth() = 1600;
+    Screen::Set(1600, 900);  // the column is 720 x 900 / 1280 = 506 wide
+    Swipe(100, -100);
+    EXPECT_FLOAT_EQ(slider->swipeThreshold, 168);
+    EXPECT_EQ(slider->currentPage, 1) << "200 is past a third of the column, far from a third of the window";
+    Screen::Set(720, 1280);
 }
 
 TEST_F(PageSliderTest, ShowingAPageOrTappingItsButtonKeepsTheSliderInStep) {
