@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/WindowPlace.h"
+#include "engine/app/AppLauncher.h"
 #include "engine/app/Application.h"
 #include "engine/app/GameServices.h"
 #include "engine/app/HttpClient.h"
@@ -21,6 +22,8 @@
 #include "game/app/Language.h"
 #include "game/app/AdsManager.h"
 #include "game/app/Maintainer.h"
+#include "game/app/ManagerCrossPromote.h"
+#include "game/app/UtilScript.h"
 #include "game/app/PushRegistration.h"
 #include "game/puzzle/AutoPlayer.h"
 #include "game/puzzle/content/CareerLoader.h"
@@ -29,6 +32,7 @@
 #include "game/state/SecuredPrefs.h"
 #include "platform/device/AssetsFolder.h"
 #include "platform/device/DataFolder.h"
+#include "platform/device/DesktopAppLauncher.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/DesktopLinks.h"
 #include "platform/net/HttpFetcher.h"
@@ -49,6 +53,8 @@ Launch::~Launch() {
     Application::SetServices(nullptr);
     GameServices::SetActive(nullptr);
     VideoBackend::SetActive(nullptr);
+    AppLauncher::SetActive(nullptr);
+    appLauncher_.reset();
     video_.reset();
     HttpClient::SetActive(nullptr);
     http_.reset();  // abandons transfers still running
@@ -92,6 +98,7 @@ bool Launch::Start(std::string& error) {
     DesktopDevice::Detect(settings_.systemLanguage, settings_.totalMemoryMB);
     if (!OpenProfile(dataDir, error)) return false;
     ConfigureServices();
+    ConfigureCrossPromotion(dataDir);
     if (!OpenPlatform(error)) return false;
     BuildScene();
     return true;
@@ -135,6 +142,14 @@ void Launch::ConfigureServices() {
     Language::SetResourceRoot(AssetsFolder::Path());
     video_ = std::make_unique<FfmpegVideoBackend>();
     VideoBackend::SetActive(video_.get());
+}
+
+void Launch::ConfigureCrossPromotion(const std::string& dataDir) {
+    UtilScript::SetCacheFolder(dataDir + "/CachedData");
+    ManagerCrossPromote::packagePrefix = settings_.crossPromotion.packagePrefix;
+    ManagerCrossPromote::maxVideoBytes = settings_.crossPromotion.maxVideoBytes;
+    appLauncher_ = std::make_unique<DesktopAppLauncher>(settings_.crossPromotion.installedApps);
+    AppLauncher::SetActive(appLauncher_.get());
 }
 
 bool Launch::OpenPlatform(std::string& error) {

@@ -17,6 +17,7 @@ namespace hh {
 
 class AppServices;
 class AutoPlayer;
+class DesktopAppLauncher;
 class DesktopLinks;
 class FfmpegVideoBackend;
 class HttpFetcher;
@@ -52,6 +53,7 @@ private:
     bool SettingsScreenAllowed(const std::string& settingsFile, std::string& error) const;
     bool OpenProfile(const std::string& dataDir, std::string& error);
     void ConfigureServices();
+    void ConfigureCrossPromotion(const std::string& dataDir);
     bool OpenPlatform(std::string& error);
     void RestoreWindowPlace();
     void KeepWindowPlace();
@@ -69,6 +71,7 @@ private:
     std::unique_ptr<DesktopLinks> links_;
     std::unique_ptr<FfmpegVideoBackend> video_;
     std::unique_ptr<HttpFetcher> http_;
+    std::unique_ptr<DesktopAppLauncher> appLauncher_;
     std::unique_ptr<Scene> scene_;
     AutoPlayer* player_ = nullptr;
 };

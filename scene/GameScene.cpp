@@ -27,6 +27,7 @@
 #include "scene/LeaderboardPanel.h"
 #include "scene/LevelPanel.h"
 #include "scene/MainMenuPanel.h"
+#include "scene/PromoPanel.h"
 #include "scene/MapPanel.h"
 #include "scene/MarketPanel.h"
 #include "scene/NotificationPanel.h"
@@ -64,6 +65,7 @@ void BuildScreens(GameContext& game, DMCareerInfo tutorial) {
     game.screens = game.root->AddChild("Screens");
     game.screens->transform().Stretch();
     MainMenuPanel::Build(game);
+    PromoPanel::Build(game);
     LevelPanel::Build(game);
     MapPanel::Build(game);
     MarketPanel::Build(game);

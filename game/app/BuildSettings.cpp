@@ -146,6 +146,56 @@ bool ReadAds(value v, BuildSettings& s, std::string& error) {
     return true;
 }
 
+/// A command as an argument vector: one to 32 texts, the first naming the program.
+bool ReadCommand(value v, const std::string& key, std::vector<std::string>& out, std::string& error) {
+    error = key + " must be a list of one to 32 texts, the program first";
+    simdjson::ondemand::array list;
+    if (v.get_array().get(list)) return false;
+    for (auto item : list) {
+        std::string_view text;
+        if (item.get_string().get(text) || out.size() == 32) return false;
+        out.emplace_back(text);
+    }
+    if (out.empty() || out[0].empty()) return false;
+    error.clear();
+    return true;
+}
+
+bool ReadInstalledApps(value v, CrossPromotionSettings& c, std::string& error) {
+    object apps;
+    if (!ReadObject(v, "cross_promotion.installed_apps", apps, error)) return false;
+    for (auto field : apps) {
+        std::string package(std::string_view(field.unescaped_key()));
+        std::vector<std::string> command;
+        if (!ReadCommand(field.value(), "cross_promotion.installed_apps." + package, command, error)) return false;
+        c.installedApps.emplace_back(std::move(package), std::move(command));
+    }
+    return true;
+}
+
+bool ReadCrossPromotion(value v, BuildSettings& s, std::string& error) {
+    object promotion;
+    if (!ReadObject(v, "cross_promotion", promotion, error)) return false;
+    CrossPromotionSettings& c = s.crossPromotion;
+    for (auto field : promotion) {
+        std::string key(std::string_view(field.unescaped_key()));
+        bool ok = true;
+        if (key == "package_prefix") ok = ReadText(field.value(), "cross_promotion.package_prefix", c.packagePrefix, error);
+        else if (key == "installed_apps") ok = ReadInstalledApps(field.value(), c, error);
+        else if (key == "max_video_mb") {
+            std::optional<int> mb;
+            ok = ReadOptionalInt(field.value(), "cross_promotion.max_video_mb", mb, error);
+            if (ok && mb && *mb > 1024) {
+                error = "cross_promotion.max_video_mb must be from 1 to 1024";
+                ok = false;
+            }
+            if (ok && mb) c.maxVideoBytes = std::size_t(*mb) * 1024 * 1024;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
 bool ReadTopLevel(object top, BuildSettings& s, std::string& error) {
     const std::pair<const char*, std::string BuildSettings::*> texts[] = {
         {"secured_prefs_pass_phrase", &BuildSettings::passPhrase}, {"secured_prefs_salt", &BuildSettings::salt},
@@ -158,6 +208,7 @@ bool ReadTopLevel(object top, BuildSettings& s, std::string& error) {
         if (key == "game_services") ok = ReadGameServices(field.value(), s, error);
         else if (key == "device") ok = ReadDevice(field.value(), s, error);
         else if (key == "ads") ok = ReadAds(field.value(), s, error);
+        else if (key == "cross_promotion") ok = ReadCrossPromotion(field.value(), s, error);
         for (const auto& [name, member] : texts)
             if (key == name) ok = ReadText(field.value(), key, s.*member, error);
         if (!ok) return false;
@@ -176,6 +227,9 @@ bool Check(const BuildSettings& s, std::string& error) {
     else if (!s.legalPagesBaseUrl.empty() &&
              (s.legalPagesBaseUrl.rfind("https://", 0) != 0 || s.legalPagesBaseUrl.back() != '/'))
         error = "legal_pages_base_url must start with https:// and end with /";
+    // Package names are built by appending an app id to the prefix.
+    else if (s.crossPromotion.packagePrefix.empty() || s.crossPromotion.packagePrefix.back() != '.')
+        error = "cross_promotion.package_prefix must end with .";
     return error.empty();
 }
 

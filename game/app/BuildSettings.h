@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "game/ads/AdsSettings.h"
+#include "game/app/CrossPromotionSettings.h"
 
 namespace hh {
 
@@ -22,6 +23,7 @@ struct BuildSettings {
     std::optional<int> totalMemoryMB;
     std::optional<int> screenWidth, screenHeight;
     AdsSettings ads;  // the "ads" object
+    CrossPromotionSettings crossPromotion;  // the "cross_promotion" object
 
     /// Reads the file; nothing, with a reason, when it is missing or malformed.
     static std::optional<BuildSettings> Load(const std::string& path, std::string& error);

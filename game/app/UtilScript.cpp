@@ -1,6 +1,8 @@
 #include "game/app/UtilScript.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <vector>
 
@@ -60,6 +62,56 @@ void UtilScript::SetQualityLevel(int i) {
     Log("UtilScript", "Current Quality Level: " + std::to_string(Device::qualityLevel()) + ", Setting to: " +
                           std::to_string(i));
     Device::SetQualityLevel(i);
+}
+
+bool UtilScript::IsCacheName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\\') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+std::string UtilScript::CachePath(const std::string& resource_name) {
+    if (!IsCacheName(resource_name)) return {};
+    return (std::filesystem::path(cacheFolder_) / resource_name).string();
+}
+
+bool UtilScript::IsCached(const std::string& resource_name) {
+    std::string path = CachePath(resource_name);
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec) && !ec;
+}
+
+std::string UtilScript::CacheFileToWrite(const std::string& resource_name) {
+    std::string path = CachePath(resource_name);
+    std::error_code ec;
+    std::filesystem::create_directories(cacheFolder_, ec);
+    if (path.empty() || !std::filesystem::is_directory(cacheFolder_, ec)) {
+        Log("UtilScript", "the cache cannot keep " + resource_name);
+        return {};
+    }
+    return path;
+}
+
+bool UtilScript::CacheCreate(const std::string& resource_name, std::string_view data) {
+    std::string path = CacheFileToWrite(resource_name);
+    if (path.empty()) return false;
+    std::string part = path + ".part";
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out.write(data.data(), std::streamsize(data.size()));
+    out.close();
+    std::error_code ec;
+    if (out) std::filesystem::rename(part, path, ec);
+    if (!out || ec) {
+        std::filesystem::remove(part, ec);
+        Log("UtilScript", "the cache cannot keep " + resource_name);
+        return false;
+    }
+    return true;
+}
+
+void UtilScript::CacheDelete(const std::string& resource_name) {
+    std::string path = CachePath(resource_name);
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove(path, ec);
 }
 
 namespace {

@@ -31,6 +31,26 @@ public:
     static bool isOverYPhone();
     static void SetQualityLevel(int i);
 
+    // ---- the file cache: "CachedData" in the player's data folder ----
+    static const std::string& CacheFolder() { return cacheFolder_; }
+    /// Set at start, from the player's data folder.
+    static void SetCacheFolder(std::string folder) { cacheFolder_ = std::move(folder); }
+    /// A plain file name: not empty, no folder separator, not "." or "..". Other names
+    /// are never cached, so no name reaches outside the folder.
+    static bool IsCacheName(std::string_view name);
+    /// The file of that name in the cache (empty for a name that is not plain).
+    static std::string CachePath(const std::string& resource_name);
+    /// The file exists in the cache; false on any file-system error.
+    static bool IsCached(const std::string& resource_name);
+    /// Writes the bytes beside the file and renames them into place when complete, so a
+    /// file of the cache is always whole. Creates the folder; failures are swallowed
+    /// (logged) and false.
+    static bool CacheCreate(const std::string& resource_name, std::string_view data);
+    /// The path a download writes the file of that name to, with the folder made; empty for a
+    /// name that is not plain or a folder that cannot be made.
+    static std::string CacheFileToWrite(const std::string& resource_name);
+    static void CacheDelete(const std::string& resource_name);
+
     // ---- the career ----
     /// The level counter of the language in effect (0 for a language without one).
     static int GetCareerLevelReal();
@@ -44,6 +64,9 @@ public:
     /// The direction code (0 down-left, 1 down, 2 down-right, 3 up-left, 4 up,
     /// 5 up-right) from tile `before` to tile `current`, both named "row_column".
     static int GetDirectionForLetter(const std::string& current, const std::string& before);
+
+private:
+    static inline std::string cacheFolder_ = "CachedData";
 };
 
 }  // namespace hh

@@ -15,6 +15,7 @@ TEST(BuildSettings, TheShippedFileCarriesEverySettingOfTheBuild) {
     EXPECT_FALSE(s->storePackageId.empty());
     EXPECT_EQ(s->legalPagesBaseUrl.rfind("https://", 0), 0u);
     EXPECT_EQ(s->legalPagesBaseUrl.back(), '/');
+    EXPECT_EQ(s->crossPromotion.packagePrefix.back(), '.');
 }
 
 TEST(BuildSettings, AFileThatCannotWorkIsRefusedWithItsReason) {
@@ -35,6 +36,10 @@ TEST(BuildSettings, AFileThatCannotWorkIsRefusedWithItsReason) {
         {"{" + keys + R"(, "device": {"system_language": 1}})", "device.system_language must be a text"},
         {"{" + keys + R"(, "device": {"screen_width": "wide"}})", "device.screen_width must be a positive whole"},
         {"{" + keys + R"(, "device": 3})", "device must be an object"},
+        {"{" + keys + R"(, "cross_promotion": {"package_prefix": "org.maker"}})", "package_prefix must end with ."},
+        {"{" + keys + R"(, "cross_promotion": {"installed_apps": {"org.maker.a": "run a"}}})", "the program first"},
+        {"{" + keys + R"(, "cross_promotion": {"installed_apps": {"org.maker.a": []}}})", "the program first"},
+        {"{" + keys + R"(, "cross_promotion": {"installed_apps": {"org.maker.a": ["app", "--from", "x"]}}})", ""},
     };
     std::string path = ::testing::TempDir() + "settings_case.json";
     for (const Case& c : cases) {
