@@ -21,10 +21,12 @@
 #include "engine/video/VideoDecoder.h"
 #include "game/app/Language.h"
 #include "game/app/AdsManager.h"
+#include "game/app/AnalyticsManager.h"
 #include "game/app/Maintainer.h"
 #include "game/app/ManagerCrossPromote.h"
 #include "game/app/UtilScript.h"
 #include "game/app/PushRegistration.h"
+#include "game/app/RemoteConfig.h"
 #include "game/puzzle/AutoPlayer.h"
 #include "game/puzzle/content/CareerLoader.h"
 #include "game/puzzle/content/ContentGetter.h"
@@ -99,6 +101,7 @@ bool Launch::Start(std::string& error) {
     if (!OpenProfile(dataDir, error)) return false;
     ConfigureServices();
     ConfigureCrossPromotion(dataDir);
+    ConfigureRemoteAndAnalytics(dataDir);
     if (!OpenPlatform(error)) return false;
     BuildScene();
     return true;
@@ -150,6 +153,14 @@ void Launch::ConfigureCrossPromotion(const std::string& dataDir) {
     ManagerCrossPromote::maxVideoBytes = settings_.crossPromotion.maxVideoBytes;
     appLauncher_ = std::make_unique<DesktopAppLauncher>(settings_.crossPromotion.installedApps);
     AppLauncher::SetActive(appLauncher_.get());
+}
+
+void Launch::ConfigureRemoteAndAnalytics(const std::string& dataDir) {
+    RemoteConfig::configuredUrl = settings_.remoteConfigUrl;
+    RemoteConfig::configuredFolder = dataDir;
+    AnalyticsManager::configuredFolder = dataDir;
+    AnalyticsManager::configuredEnabled = settings_.analyticsEnabled;
+    AnalyticsManager::configuredFileLimit = std::uintmax_t(settings_.analyticsFileLimitKB) * 1024;
 }
 
 bool Launch::OpenPlatform(std::string& error) {

@@ -54,6 +54,7 @@ private:
     bool OpenProfile(const std::string& dataDir, std::string& error);
     void ConfigureServices();
     void ConfigureCrossPromotion(const std::string& dataDir);
+    void ConfigureRemoteAndAnalytics(const std::string& dataDir);
     bool OpenPlatform(std::string& error);
     void RestoreWindowPlace();
     void KeepWindowPlace();

@@ -9,6 +9,8 @@
 #include "game/app/Language.h"
 #include "game/app/Maintainer.h"
 #include "game/app/PushRegistration.h"
+#include "game/app/RemoteConfig.h"
+#include "game/app/SceneSender.h"
 #include "game/career/CareerPath.h"
 #include "game/economy/SpinWheel.h"
 #include "game/puzzle/AutoPlayer.h"
@@ -44,6 +46,10 @@ namespace hh {
 
 namespace {
 
+// The built-in cross-promotion list, used when no remote one has come 8 s after the
+// start. The maker has no other app to promote yet, so it lists no videos.
+constexpr const char* crossPromoteHardCode = R"({"vids": {"urls": [], "ids": {"and": []}}})";
+
 void AddServices(GameObject* root, Maintainer* maintainer, DMCareerInfo content) {
     maintainer->languageChanger = root->AddComponent<ChangeLanguage>();
     auto* getter = root->AddComponent<ContentGetter>();
@@ -59,6 +65,15 @@ void AddServices(GameObject* root, Maintainer* maintainer, DMCareerInfo content)
     network->settings = AdsManager::configuredSettings;
     maintainer->tutorialManager = root->AddComponent<TutorialManager>();
     root->AddComponent<PushRegistration>();
+    root->AddComponent<RemoteConfig>()->crossPromoteHardCode = crossPromoteHardCode;
+}
+
+/// Every screen and every shared popup reports itself to analytics when shown, by its
+/// object's name.
+void ReportScreens(GameContext& game) {
+    for (GameObject* parent : {game.screens, game.root->Find("TopOrder")})
+        if (parent)
+            for (const auto& panel : parent->children()) panel->AddComponent<SceneSender>();
 }
 
 void BuildScreens(GameContext& game, DMCareerInfo tutorial) {
@@ -156,6 +171,7 @@ void GameScene::Build(Scene& scene, DMCareerInfo content, DMCareerInfo tutorial)
     game.clouds = CloudsOverlay::Build(root.get(), ads);
     BuildScreens(game, std::move(tutorial));
     SharedPopups::Build(game);
+    ReportScreens(game);
     LeaderboardPanel::Build(root.get());
     PlaceAds(game, *ads);
     game.clouds->gameObject()->SetAsLastSibling();  // the transition covers the popups too

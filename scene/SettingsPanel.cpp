@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/AnalyticsSwitch.h"
 #include "game/app/LanguageSetterText.h"
 #include "game/app/Maintainer.h"
 #include "game/feedback/SoundManager.h"
@@ -73,8 +74,29 @@ void SwitchRow(GameObject* card, const char* name, Icon icon, const char* key, i
     captions.emplace_back(r.caption->gameObject()->GetComponent<LanguageSetterText>());
 }
 
+constexpr int switchRows = 3;
+
+/// The analytics row: the player's switch, shown as the sound switches are.
+void AnalyticsRow(GameObject* card, int index, SoundManager* s) {
+    Row r = MakeRow(card, "Analytics", GameIcons::Chart, look::textDark, "u_analytics_on", index);
+    r.icon->color = r.mark->color = Color{1, 1, 1, 1};
+    auto* view = card->FindBuilt("Analytics")->AddComponent<AnalyticsSwitch>();
+    view->analyticsManager = s->analyticsManager;
+    view->icon = r.icon;
+    view->mark = r.mark;
+    view->caption = r.caption->gameObject()->GetComponent<LanguageSetterText>();
+    view->iconSprites = {Sprite::MakeIcon(GameIcons::Chart).Painted(look::tileWaitingLetter),
+                         Sprite::MakeIcon(GameIcons::Chart).Painted(look::primaryPressed)};
+    view->markSprites = {Sprite::MakeIcon(Icon::Close, 0.14f).Painted(look::tileWaitingLetter),
+                         Sprite::MakeIcon(Icon::Check, 0.14f).Painted(look::success)};
+    Ref<AnalyticsSwitch> ref = view;
+    r.button->onClick.AddListener([ref] {
+        if (ref) ref->Toggle();
+    });
+}
+
 void BuildSwitches(GameObject* screen, SoundManager* s) {
-    GameObject* card = SettingsCard(screen, "Switches", 2, 152);
+    GameObject* card = SettingsCard(screen, "Switches", switchRows, 152);
     SwitchRow(card, "Sound", Icon::Sound, "u_sound_on", 0, s->soundImages, s->soundSprites, s->soundImageWoodens,
               s->soundSpriteWoodens, s->soundTexts);
     SwitchRow(card, "Music", Icon::Music, "u_music_on", 1, s->musicImages, s->musicSprites, s->musicImageWoodens,
@@ -86,10 +108,11 @@ void BuildSwitches(GameObject* screen, SoundManager* s) {
     card->FindBuilt("Music")->GetComponent<Button>()->onClick.AddListener([ref] {
         if (ref) ref->ChangeMusicState();
     });
+    AnalyticsRow(card, 2, s);
 }
 
 void BuildGeneral(GameObject* screen, GameContext& game) {
-    GameObject* card = SettingsCard(screen, "General", 4, 152 + 48 + 2 * rowHeight + look::gapLarge);
+    GameObject* card = SettingsCard(screen, "General", 4, 152 + 48 + switchRows * rowHeight + look::gapLarge);
     Row language = MakeRow(card, "Language", Icon::Globe, look::info, "language", 0);
     GameContext::Bind(language.button, [](Maintainer& m) { m.LanguageSelectPopup(true); });
     // The language in effect, by its own name, beside the chevron.

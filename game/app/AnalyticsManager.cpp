@@ -1,12 +1,112 @@
 #include "game/app/AnalyticsManager.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "game/analytics/EngineAnalytics.h"
+#include "game/analytics/SocialAnalytics.h"
 #include "game/app/UtilScript.h"
+#include "game/state/SecuredPrefs.h"
 
 namespace hh {
 
+namespace {
+constexpr const char* tag = "AnalyticsManager";
+
+AnalyticsLog LogIn(const char* fileName) {
+    std::string folder = AnalyticsManager::configuredFolder;
+    return AnalyticsLog(folder.empty() ? "" : folder + "/" + fileName, AnalyticsManager::configuredFileLimit);
+}
+}  // namespace
+
+AnalyticsManager::AnalyticsManager() { Instance.Register(this); }
+
+AnalyticsManager::~AnalyticsManager() { Instance.Forget(this); }
+
+void AnalyticsManager::Awake() {
+    AnalyticsLog::BeginSession();
+    app_ = std::make_unique<AppAnalytics>(LogIn(AppAnalytics::fileName));
+    social_ = std::make_unique<SocialAnalytics>(LogIn(SocialAnalytics::fileName));
+    engine_ = std::make_unique<EngineAnalytics>(LogIn(EngineAnalytics::fileName));
+    app_->SetAnalyticsCollectionEnabled(sending());
+}
+
+void AnalyticsManager::Start() {
+    StartSocial();
+    StartEngine();
+    StartApp();
+}
+
+void AnalyticsManager::StartSocial() {
+    if (social_->IsInitialized()) {
+        if (sending()) social_->ActivateApp();
+        return;
+    }
+    social_->Init([this] {
+        if (!social_->IsInitialized()) {
+            UtilScript::LogError(tag, "the social-network analytics failed to initialise");
+            return;
+        }
+        if (sending()) social_->ActivateApp();
+    });
+}
+
+void AnalyticsManager::StartEngine() {
+    engine_->SetEnabled(sending());
+    engine_->SetDeviceStatsEnabled(true);
+}
+
+void AnalyticsManager::StartApp() {
+    app_->CheckAndFixDependencies([this](AppAnalytics::DependencyStatus status) {
+        dependencyStatus = status;
+        if (status != AppAnalytics::DependencyStatus::Available) return;
+        appAnalyticsReady = true;
+        app_->SetAnalyticsCollectionEnabled(sending());
+        app_->LogEvent(AppAnalytics::loginEvent);
+    });
+}
+
+bool AnalyticsManager::PlayerAllows() { return SecuredPrefs::GetInt(profileKey, 1) != 0; }
+
+void AnalyticsManager::SetPlayerAllows(bool on) {
+    SecuredPrefs::SetInt(profileKey, on ? 1 : 0);
+    if (!app_) return;
+    app_->SetAnalyticsCollectionEnabled(sending());
+    engine_->SetEnabled(sending());
+    UtilScript::Log(tag, on ? "analytics switched on" : "analytics switched off");
+}
+
+std::string AnalyticsManager::Normalize(std::string name) {
+    std::erase(name, ' ');
+    std::replace(name.begin(), name.end(), ':', '_');
+    std::replace(name.begin(), name.end(), '-', '_');
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return name;
+}
+
 void AnalyticsManager::LogEvent(const std::string& eventName) {
+    if (eventName.empty() || !sending() || !app_) return;
     logged.push_back(eventName);
-    UtilScript::Log("AnalyticsManager", "event " + eventName + " (no analytics back end yet)");
+    app_->LogEvent(eventName);
+    engine_->CustomEvent(eventName);
+    social_->LogAppEvent(eventName);
+}
+
+void AnalyticsManager::LogEvent(const std::string& eventName, const std::string& key, const std::string& value) {
+    if (eventName.empty() || !sending() || !app_) return;
+    std::string name = Normalize(eventName);
+    logged.push_back(name);
+    app_->LogEvent(name, key, value);
+    engine_->CustomEvent(name, {{key, value}}, 1, "");
+    social_->LogAppEvent(name, 0, {{key, value}});
+}
+
+void AnalyticsManager::SceneChanged(const std::string& sceneName) {
+    if (!sending() || !app_) return;
+    std::string name = Normalize(sceneName);
+    logged.push_back("scene_" + name);
+    app_->LogEvent("scene_" + name);
+    app_->SetCurrentScreen(name, name);
 }
 
 }  // namespace hh

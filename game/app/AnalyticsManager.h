@@ -1,20 +1,68 @@
 #pragma once
-// Analytics. Until its back ends exist it logs the events it is given.
+// Analytics: every event goes to three back ends at once (the app analytics SDK, the
+// social-network SDK and the engine's analytics service), each writing its own file in
+// the player's data folder; screen views go to the app analytics SDK alone.
+//
+// Nothing is sent while analytics is off: off in the build settings ("analytics":
+// {"enabled": false}) or switched off by the player on the settings screen (kept in the
+// profile). Events sent before the app analytics SDK reports itself ready are passed
+// to it all the same.
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/InstanceHandle.h"
+#include "game/analytics/AppAnalytics.h"
 
 namespace hh {
+
+class SocialAnalytics;
+class EngineAnalytics;
 
 class AnalyticsManager : public Component {
 public:
     static inline InstanceHandle<AnalyticsManager> Instance;
-    AnalyticsManager() { Instance.Register(this); }
-    ~AnalyticsManager() override { Instance.Forget(this); }
+    AnalyticsManager();
+    ~AnalyticsManager() override;
+
+    // Set by the launch: the player's data folder (empty: nothing is written), the build
+    // setting and the size at which a back end's file is rotated.
+    static inline std::string configuredFolder;
+    static inline bool configuredEnabled = true;
+    static inline std::uintmax_t configuredFileLimit = AnalyticsLog::defaultLimitBytes;
+    static constexpr const char* profileKey = "analytics_enabled";
+
+    AppAnalytics::DependencyStatus dependencyStatus = AppAnalytics::DependencyStatus::UnavailableOther;
+    bool appAnalyticsReady = false;
+    std::vector<std::string> logged;  // the names sent this run, in order
+
     void LogEvent(const std::string& eventName);
-    std::vector<std::string> logged;  // what was logged this run (tests)
+    void LogEvent(const std::string& eventName, const std::string& key, const std::string& value);
+    void SceneChanged(const std::string& sceneName);
+
+    /// Without " ", with "_" for ":" and "-", in lower case: "Main Menu: Top-List" gives "mainmenu_top_list".
+    static std::string Normalize(std::string name);
+
+    /// The player's switch as the profile keeps it (on unless switched off).
+    static bool PlayerAllows();
+    /// Switches analytics on or off for this run and the next ones.
+    void SetPlayerAllows(bool on);
+    /// Sending: allowed by the build settings and by the player.
+    bool sending() const { return configuredEnabled && PlayerAllows(); }
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    void StartSocial();
+    void StartEngine();
+    void StartApp();
+
+    std::unique_ptr<AppAnalytics> app_;
+    std::unique_ptr<SocialAnalytics> social_;
+    std::unique_ptr<EngineAnalytics> engine_;
 };
 
 }  // namespace hh

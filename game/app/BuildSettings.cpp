@@ -196,11 +196,30 @@ bool ReadCrossPromotion(value v, BuildSettings& s, std::string& error) {
     return true;
 }
 
+bool ReadAnalytics(value v, BuildSettings& s, std::string& error) {
+    object analytics;
+    if (!ReadObject(v, "analytics", analytics, error)) return false;
+    for (auto field : analytics) {
+        std::string_view key = field.unescaped_key();
+        if (key == "enabled" && !ReadFlag(field.value(), "analytics.enabled", s.analyticsEnabled, error)) return false;
+        if (key == "file_limit_kb") {
+            int64_t n;
+            if (field.value().get_int64().get(n) || n < 1 || n > 1024 * 1024) {
+                error = "analytics.file_limit_kb must be a whole number from 1 to 1048576";
+                return false;
+            }
+            s.analyticsFileLimitKB = int(n);
+        }
+    }
+    return true;
+}
+
 bool ReadTopLevel(object top, BuildSettings& s, std::string& error) {
     const std::pair<const char*, std::string BuildSettings::*> texts[] = {
         {"secured_prefs_pass_phrase", &BuildSettings::passPhrase}, {"secured_prefs_salt", &BuildSettings::salt},
         {"leaderboard_id", &BuildSettings::leaderboardId},         {"legal_pages_base_url", &BuildSettings::legalPagesBaseUrl},
         {"store_package_id", &BuildSettings::storePackageId},     {"push_app_id", &BuildSettings::pushAppId},
+        {"remote_config_url", &BuildSettings::remoteConfigUrl},
     };
     for (auto field : top) {
         std::string key(std::string_view(field.unescaped_key()));
@@ -209,6 +228,7 @@ bool ReadTopLevel(object top, BuildSettings& s, std::string& error) {
         else if (key == "device") ok = ReadDevice(field.value(), s, error);
         else if (key == "ads") ok = ReadAds(field.value(), s, error);
         else if (key == "cross_promotion") ok = ReadCrossPromotion(field.value(), s, error);
+        else if (key == "analytics") ok = ReadAnalytics(field.value(), s, error);
         for (const auto& [name, member] : texts)
             if (key == name) ok = ReadText(field.value(), key, s.*member, error);
         if (!ok) return false;
@@ -230,10 +250,28 @@ bool Check(const BuildSettings& s, std::string& error) {
     // Package names are built by appending an app id to the prefix.
     else if (s.crossPromotion.packagePrefix.empty() || s.crossPromotion.packagePrefix.back() != '.')
         error = "cross_promotion.package_prefix must end with .";
+    else if (!s.remoteConfigUrl.empty() && !BuildSettings::RemoteUrlAllowed(s.remoteConfigUrl))
+        error = "remote_config_url must start with https:// (or http:// to 127.0.0.1, localhost or [::1])";
     return error.empty();
 }
 
 }  // namespace
+
+bool BuildSettings::RemoteUrlAllowed(std::string_view url) {
+    if (url.starts_with("https://")) return url.size() > 8;
+    for (std::string_view local : {"http://127.0.0.1", "http://localhost", "http://[::1]"})
+        if (url.starts_with(local)) {
+            // Only a port may follow the host: "http://localhost:80@elsewhere/" is elsewhere.
+            std::string_view rest = url.substr(local.size());
+            if (rest.starts_with(':')) {
+                size_t digits = rest.find_first_not_of("0123456789", 1);
+                if (digits == 1) return false;
+                rest.remove_prefix(digits == std::string_view::npos ? rest.size() : digits);
+            }
+            return rest.empty() || rest[0] == '/' || rest[0] == '?' || rest[0] == '#';
+        }
+    return false;
+}
 
 std::optional<BuildSettings> BuildSettings::Load(const std::string& path, std::string& error) {
     simdjson::padded_string text;

@@ -1,8 +1,9 @@
 #pragma once
 // The build settings of the game, read from data/settings.json (or --settings):
 // the secured store's pass phrase and salt, the push service's app id, the
-// leaderboard id, the legal pages' base URL, the store package id, and device facts that override what
-// the machine reports, so a low-memory or tall-screen phone can be tried on a desktop.
+// leaderboard id, the legal pages' base URL, the store package id, the remote settings'
+// URL, analytics, and device facts that override what the machine reports, so a
+// low-memory or tall-screen phone can be tried on a desktop.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,11 +25,20 @@ struct BuildSettings {
     std::optional<int> screenWidth, screenHeight;
     AdsSettings ads;  // the "ads" object
     CrossPromotionSettings crossPromotion;  // the "cross_promotion" object
+    // The remote settings' address: https, or http to this machine only (127.0.0.1,
+    // localhost, [::1]), where nobody between can change the answer. Empty: none.
+    std::string remoteConfigUrl;
+    // The "analytics" object: whether events are written, and the size in KiB at which a
+    // back end's file is rotated.
+    bool analyticsEnabled = true;
+    int analyticsFileLimitKB = 1024;
 
     /// Reads the file; nothing, with a reason, when it is missing or malformed.
     static std::optional<BuildSettings> Load(const std::string& path, std::string& error);
     /// The same from the file's text; `source` names it in the reason.
     static std::optional<BuildSettings> Parse(std::string_view json, const std::string& source, std::string& error);
+    /// An address the remote settings may come from (see remoteConfigUrl).
+    static bool RemoteUrlAllowed(std::string_view url);
 };
 
 }  // namespace hh

@@ -6,10 +6,101 @@
 #include <cmath>
 #include <limits>
 
+#include "game/app/RemoteSettings.h"
 #include "game/app/UtilScript.h"
 #include "game/state/Global.h"
 
 namespace hh {
+
+namespace {
+constexpr const char* tag = "RemoteConfig";
+}
+
+void RemoteConfig::Awake() {
+    RegisterMethod("HardCodeDelayed", [this] { HardCodeDelayed(); });
+}
+
+void RemoteConfig::Start() {
+    ApplyKeptFile();
+    Invoke("HardCodeDelayed", hardCodeDelay);
+    Fetch();
+}
+
+void RemoteConfig::OnDestroy() {
+    if (HttpClient* http = HttpClient::Active(); http && fetching_) http->Cancel(fetching_);
+    fetching_ = 0;
+}
+
+std::string RemoteConfig::KeptFilePath() const { return folder.empty() ? "" : folder + "/" + RemoteSettings::fileName; }
+
+void RemoteConfig::ApplyKeptFile() {
+    std::string path = KeptFilePath(), text, error;
+    if (path.empty()) return;
+    if (!RemoteSettings::ReadFile(path, text, error)) UtilScript::LogError(tag, path + " is ignored: " + error);
+    else if (!text.empty()) ApplyRemote(text, path);
+}
+
+void RemoteConfig::Fetch() {
+    HttpClient* http = HttpClient::Active();
+    if (url.empty() || !http) return;
+    HttpRequest request{.url = url, .totalTimeoutSeconds = fetchTimeoutSeconds, .maxBytes = RemoteSettings::maxBytes};
+    fetching_ = http->Get(std::move(request), [this](const HttpResponse& answer) { Fetched(answer); });
+}
+
+void RemoteConfig::Fetched(const HttpResponse& answer) {
+    fetching_ = 0;
+    if (!answer.ok) {
+        UtilScript::LogError(tag, "the remote settings of " + url + " are ignored: " + answer.error);
+        return;
+    }
+    if (!ApplyRemote(answer.body, url)) return;
+    std::string error;
+    if (std::string path = KeptFilePath(); !path.empty() && !RemoteSettings::KeepFile(path, answer.body, error))
+        UtilScript::LogError(tag, "the remote settings are not kept for the next start: " + error);
+}
+
+bool RemoteConfig::ApplyRemote(std::string_view text, const std::string& source) {
+    RemoteSettings values;
+    std::string error;
+    std::vector<int> levels, perLevels;
+    CrossPromoteList lists;
+    // Every value is checked before any is applied: a malformed answer changes nothing.
+    bool ok = RemoteSettings::Parse(text, values, error);
+    if (ok && values.interstitialSchedule && !values.interstitialSchedule->empty())
+        ok = ParseSchedule(*values.interstitialSchedule, levels, perLevels, error);
+    if (ok && values.crossPromote) ok = CrossPromoteList::Parse(*values.crossPromote, Global::platform(), lists, error);
+    if (!ok) {
+        UtilScript::LogError(tag, "the remote settings of " + source + " are ignored: " + error);
+        return false;
+    }
+    if (values.interstitialSchedule) setRcInterstitialCareerLevelRaw(*values.interstitialSchedule);
+    if (values.crossPromote) {
+        hasSet = true;
+        setRcCrossPromote(*values.crossPromote);
+    }
+    return true;
+}
+
+std::string RemoteConfig::rcCrossPromote() const { return Global::rcCrossPromote; }
+
+void RemoteConfig::setRcCrossPromote(const std::string& value) {
+    UtilScript::Log(tag, "Remote Config Retrieved. Key rcCrossPromote");
+    Global::rcCrossPromote = value;
+    std::string error;
+    bool complete = CrossPromoteList::Parse(value, Global::platform(), crossPromote, error);
+    if (!complete) {
+        // What was read up to the fault stays; the cross-promotion is not set up with it.
+        UtilScript::LogError(tag, "the cross-promotion text is malformed: " + error);
+        return;
+    }
+    crossPromoteChanged.Invoke(crossPromote);
+}
+
+void RemoteConfig::HardCodeDelayed() {
+    if (hasSet) return;
+    UtilScript::Log(tag, "HardCodeDelayed");
+    setRcCrossPromote(crossPromoteHardCode);
+}
 
 std::string RemoteConfig::rcInterstitialCareerLevelRaw() { return Global::rcInterstitialCareerLevelRaw; }
 
@@ -22,10 +113,10 @@ void RemoteConfig::setRcInterstitialCareerLevelRaw(const std::string& value) {
             Global::adCareerLevels = std::move(levels);
             Global::adCareerPerLevels = std::move(perLevels);
         } else {
-            UtilScript::LogError("RemoteConfig", "the interstitial schedule is kept as it was: " + error);
+            UtilScript::LogError(tag, "the interstitial schedule is kept as it was: " + error);
         }
     }
-    UtilScript::Log("RemoteConfig", "Remote Config Retrieved. Key rcInterstitialCareerLevelRaw");
+    UtilScript::Log(tag, "Remote Config Retrieved. Key rcInterstitialCareerLevelRaw");
 }
 
 namespace {

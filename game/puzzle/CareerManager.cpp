@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/app/AdsManager.h"
+#include "game/app/AnalyticsManager.h"
 #include "game/app/Language.h"
 #include "game/app/LanguageSetterText.h"
 #include "game/app/Maintainer.h"
@@ -78,6 +79,7 @@ void CareerManager::OpenLevel() {
             NoPanelClose();
             break;
         }
+    if (AnalyticsManager* a = AnalyticsManager::Instance) a->LogEvent("level_start", "level", std::to_string(live().levelIndex + 1));
     CreateLevel(*career);
 }
 
@@ -173,6 +175,8 @@ void CareerManager::SetCareerLevel(bool isPassUsed) {
     if (live().hivePatterns.size() != 1 && !isPassUsed) return;
     int a = UtilScript::GetCareerLevelReal();
     int next = a + 2;
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance)
+        analytics->LogEvent(isPassUsed ? "level_pass" : "level_complete", "level", std::to_string(a + 1));
     UtilScript::Log(name(), "Setting Career Level. Real: " + std::to_string(next));
     int section = UtilScript::GetSection(next);
     UpdateMapView(section);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "game/app/AnalyticsManager.h"
 #include "game/app/LanguageSetterText.h"
 #include "game/app/UtilScript.h"
 #include "game/state/Global.h"
@@ -54,6 +55,7 @@ void TutorialManager::ShowStepControl(int step) {
 void TutorialManager::GameTutorialStep() {
     int n = ++gameTutStep_;
     UtilScript::Log(name(), "Game tutorial step " + std::to_string(n));
+    if (AnalyticsManager* a = AnalyticsManager::Instance) a->LogEvent("tutorial_step", "step", std::to_string(n));
     switch (n) {
     case 0:
         handSpeed_ = 3;
@@ -90,7 +92,7 @@ void TutorialManager::GameTutorialStep() {
         tempI = 4;
         Invoke("GameTutDelayedActivater", 0.25f);
         break;
-    case 11:
+    case finalStep:
         UtilScript::Log(name(), "Game Tutorial Finished");
         CloseTutorial();
         break;
@@ -112,6 +114,8 @@ void TutorialManager::CloseTutorial() {
     Time::setTimeScale(1);
     Global::setIs_tut_game_finished(1);
     UtilScript::Log(name(), "CloseTutorial()");
+    if (AnalyticsManager* a = AnalyticsManager::Instance)
+        a->LogEvent("tutorial_end", "how", gameTutStep_ >= finalStep ? "finished" : "skipped");
     if (Button* b = careerBackButton.get()) b->Press();
 }
 

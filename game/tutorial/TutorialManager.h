@@ -79,6 +79,7 @@ private:
     bool letterHandReady = false;
     float handSpeed_ = 3;
     float distanceToLetter = 2;
+    static constexpr int finalStep = 11;  // the step that closes the tutorial
     int gameTutStep_ = -1;
 };
 

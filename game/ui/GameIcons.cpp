@@ -38,6 +38,17 @@ float WheelIcon(Vec2 p, float w) {
 float MinusIcon(Vec2 p, float w) { return Line(p, {-0.6f, 0}, {0.6f, 0}, w * 1.4f); }
 
 float PlusIcon(Vec2 p, float w) { return Union(MinusIcon(p, w), Line(p, {0, -0.6f}, {0, 0.6f}, w * 1.4f)); }
+
+/// Three bars rising from a base line: analytics.
+float ChartIcon(Vec2 p, float w) {
+    float d = Line(p, {-0.7f, -0.65f}, {0.7f, -0.65f}, w);
+    const float heights[] = {0.45f, 0.85f, 1.2f};
+    for (int i = 0; i < 3; ++i) {
+        float h = heights[i] / 2;
+        d = Union(d, RoundedBox(p - Vec2{-0.4f + 0.4f * float(i), -0.55f + h}, {0.12f, h}, 0.05f));
+    }
+    return d;
+}
 }  // namespace
 
 const Icon GameIcons::Diamond{"diamond", &DiamondIcon};
@@ -46,5 +57,6 @@ const Icon GameIcons::Pass{"pass", &PassIcon};
 const Icon GameIcons::Wheel{"wheel", &WheelIcon};
 const Icon GameIcons::Plus{"plus", &PlusIcon};
 const Icon GameIcons::Minus{"minus", &MinusIcon};
+const Icon GameIcons::Chart{"chart", &ChartIcon};
 
 }  // namespace hh

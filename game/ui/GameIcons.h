@@ -1,13 +1,13 @@
 #pragma once
 // The game's own icons, drawn as the runtime draws its icons (shapes on the icon
-// square): diamonds, hints, passes and the reward wheel's spins, and the plus and
-// minus of the market's counter.
+// square): diamonds, hints, passes and the reward wheel's spins, the plus and
+// minus of the market's counter, and the chart of the analytics switch.
 #include "engine/render/Sprite.h"
 
 namespace hh {
 
 struct GameIcons {
-    static const Icon Diamond, Hint, Pass, Wheel, Plus, Minus;
+    static const Icon Diamond, Hint, Pass, Wheel, Plus, Minus, Chart;
 };
 
 }  // namespace hh

@@ -40,6 +40,16 @@ TEST(BuildSettings, AFileThatCannotWorkIsRefusedWithItsReason) {
         {"{" + keys + R"(, "cross_promotion": {"installed_apps": {"org.maker.a": "run a"}}})", "the program first"},
         {"{" + keys + R"(, "cross_promotion": {"installed_apps": {"org.maker.a": []}}})", "the program first"},
         {"{" + keys + R"(, "cross_promotion": {"installed_apps": {"org.maker.a": ["app", "--from", "x"]}}})", ""},
+        {"{" + keys + R"(, "remote_config_url": "https://a.test/remote.json"})", ""},
+        {"{" + keys + R"(, "remote_config_url": "http://127.0.0.1:8080/remote.json"})", ""},
+        {"{" + keys + R"(, "remote_config_url": "http://localhost/r"})", ""},
+        {"{" + keys + R"(, "remote_config_url": "http://a.test/remote.json"})", "remote_config_url"},
+        {"{" + keys + R"(, "remote_config_url": "http://localhost:80@a.test/"})", "remote_config_url"},
+        {"{" + keys + R"(, "remote_config_url": "http://127.0.0.1.a.test/"})", "remote_config_url"},
+        {"{" + keys + R"(, "remote_config_url": "file:///etc/passwd"})", "remote_config_url"},
+        {"{" + keys + R"(, "analytics": {"enabled": false, "file_limit_kb": 64}})", ""},
+        {"{" + keys + R"(, "analytics": {"enabled": "no"}})", "analytics.enabled must be true or false"},
+        {"{" + keys + R"(, "analytics": {"file_limit_kb": 0}})", "analytics.file_limit_kb"},
     };
     std::string path = ::testing::TempDir() + "settings_case.json";
     for (const Case& c : cases) {

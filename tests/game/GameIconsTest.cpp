@@ -9,9 +9,9 @@ TEST(GameIcons, EachDrawsSomethingInsideItsBoxAndHasATextureOfItsOwn) {
     TextureStore store;
     SpriteCache cache(store);
     for (Icon icon : {GameIcons::Diamond, GameIcons::Hint, GameIcons::Pass, GameIcons::Wheel, GameIcons::Plus,
-                      GameIcons::Minus})
+                      GameIcons::Minus, GameIcons::Chart})
         ExpectInkedIcon(cache, store, icon);
-    EXPECT_EQ(cache.Count(), 6);
+    EXPECT_EQ(cache.Count(), 7);
 }
 
 }  // namespace hh::test

@@ -84,6 +84,8 @@ public:
         Runner::Run(game->platform(), game->scene(), o);
     }
     Scene& scene() const { return game->scene(); }
+    /// The player's data folder of this launch.
+    const std::filesystem::path& folder() const { return folder_; }
     /// The shipped careers, read once for the tests' own expectations.
     static const DMCareerInfo& Content() {
         static const DMCareerInfo content = [] {

@@ -1,18 +1,14 @@
 #include "platform/net/HttpFetcher.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/TempFolder.h"
 
 namespace hh::test {
 
-namespace fs = std::filesystem;
 using Answer = LocalHttpServer::Answer;
 
 namespace {
@@ -28,30 +24,6 @@ HttpResponse Fetch(HttpFetcher& fetcher, HttpRequest request) {
     }
     return got.value_or(HttpResponse{});
 }
-
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-/// A folder of its own in the temporary folder, removed at the end.
-struct Folder {
-    fs::path path = fs::temp_directory_path() / ("hexhunt_http_" + std::to_string(getpid()) + "_" +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    Folder() {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~Folder() { fs::remove_all(path); }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (auto& e : fs::directory_iterator(path)) names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-};
 
 const std::string good = R"({"vids": {"urls": []}})";
 
@@ -109,20 +81,20 @@ TEST(HttpFetcher, AFileTakesItsNameOnlyWhenComplete) {
     std::string video(300000, 'v');
     server.Route("/video.mp4", Answer::Good(video));
     server.Route("/cut.mp4", Answer::Cut(video, 1000));
-    Folder folder;
-    fs::path target = folder.path / "app.mp4";
+    TempFolder folder("hexhunt_http");
+    std::string target = folder.File("app.mp4");
     HttpFetcher fetcher;
-    HttpResponse r = Fetch(fetcher, {.url = server.Url("/video.mp4"), .maxBytes = 1 << 20, .toFile = target.string()});
+    HttpResponse r = Fetch(fetcher, {.url = server.Url("/video.mp4"), .maxBytes = 1 << 20, .toFile = target});
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_TRUE(r.body.empty());
-    EXPECT_EQ(Read(target), video);
+    EXPECT_EQ(folder.Read("app.mp4"), video);
     // A cut transfer leaves the complete file as it was and no partial file beside it.
-    r = Fetch(fetcher, {.url = server.Url("/cut.mp4"), .maxBytes = 1 << 20, .toFile = target.string()});
+    r = Fetch(fetcher, {.url = server.Url("/cut.mp4"), .maxBytes = 1 << 20, .toFile = target});
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(Read(target), video);
+    EXPECT_EQ(folder.Read("app.mp4"), video);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"app.mp4"});
     // So does one that runs past the size cap.
-    r = Fetch(fetcher, {.url = server.Url("/video.mp4"), .maxBytes = 1000, .toFile = (folder.path / "b.mp4").string()});
+    r = Fetch(fetcher, {.url = server.Url("/video.mp4"), .maxBytes = 1000, .toFile = folder.File("b.mp4")});
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"app.mp4"});
 }

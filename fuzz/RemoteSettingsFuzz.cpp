@@ -1,0 +1,25 @@
+// The remote settings' answer and the cross-promotion list in it: values read or a
+// refusal with a reason, and URLs paired with ids one to one.
+#include <string>
+
+#include "FuzzInput.h"
+#include "game/app/CrossPromoteList.h"
+#include "game/app/RemoteSettings.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    hh::RemoteSettings values;
+    std::string error;
+    std::string_view text = hh::fuzz::Text(data, size);
+    if (!hh::RemoteSettings::Parse(text, values, error)) {
+        if (error.empty()) __builtin_trap();
+        return 0;
+    }
+    // The list of the answer, and the input itself read as a list.
+    for (std::string_view list : {std::string_view(values.crossPromote.value_or("")), text}) {
+        hh::CrossPromoteList lists;
+        error.clear();
+        bool ok = hh::CrossPromoteList::Parse(list, "android", lists, error);
+        if (lists.vidUrls.size() != lists.vidIds.size() || ok == !error.empty()) __builtin_trap();
+    }
+    return 0;
+}

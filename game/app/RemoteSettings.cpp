@@ -1,0 +1,107 @@
+#include "game/app/RemoteSettings.h"
+
+#include <simdjson.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace hh {
+
+namespace {
+
+/// A member's text: a JSON text as it is, an object as its JSON.
+bool ValueText(simdjson::dom::element value, std::string& out) {
+    std::string_view text;
+    if (!value.get_string().get(text)) {
+        out = std::string(text);
+        return true;
+    }
+    if (!value.is_object()) return false;
+    out = simdjson::minify(value);
+    return true;
+}
+
+}  // namespace
+
+bool RemoteSettings::Parse(std::string_view text, RemoteSettings& out, std::string& error) {
+    out = {};
+    if (text.size() > maxBytes) {
+        error = "longer than " + std::to_string(maxBytes) + " bytes";
+        return false;
+    }
+    simdjson::dom::parser parser;
+    simdjson::dom::object object;
+    if (parser.parse(simdjson::padded_string(text)).get_object().get(object)) {
+        error = "not a JSON object";
+        return false;
+    }
+    const std::pair<std::string_view, std::optional<std::string> RemoteSettings::*> members[] = {
+        {"rcInterstitialCareerLevelRaw", &RemoteSettings::interstitialSchedule},
+        {"rcCrossPromote", &RemoteSettings::crossPromote},
+    };
+    for (auto [name, member] : members) {
+        simdjson::dom::element value;
+        if (object.at_key(name).get(value)) continue;
+        if (!ValueText(value, (out.*member).emplace())) {
+            error = std::string(name) + " is neither a text nor an object";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool RemoteSettings::ReadFile(const std::string& path, std::string& text, std::string& error) {
+    text.clear();
+    std::error_code ec;
+    bool present = std::filesystem::exists(path, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    if (!present) return true;
+    auto size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    if (size > maxBytes) {
+        error = "longer than " + std::to_string(maxBytes) + " bytes";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    if (!in) {
+        error = "cannot be read";
+        return false;
+    }
+    text = content.str();
+    return true;
+}
+
+bool RemoteSettings::KeepFile(const std::string& path, std::string_view text, std::string& error) {
+    std::string part = path + ".part";
+    std::error_code ignored;
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), std::streamsize(text.size()));
+        out.flush();
+        if (!out) {
+            error = "cannot write " + part;
+            std::filesystem::remove(part, ignored);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(part, path, ec);
+    if (ec) {
+        error = "cannot name " + path + ": " + ec.message();
+        std::filesystem::remove(part, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace hh

@@ -1,0 +1,129 @@
+#include "../engine/SceneFixture.h"
+#include "FreshProfile.h"
+#include "game/app/RemoteConfig.h"
+#include "game/app/RemoteSettings.h"
+#include "game/state/Global.h"
+#include "tests/support/TempFolder.h"
+
+namespace hh::test {
+
+namespace {
+
+const std::string threeVideos =
+    R"({"vids": {"urls": ["https://v.test/a.mp4", "https://v.test/b.mp4", "https://v.test/c.mp4"],
+                 "ids": {"and": ["alpha", "beta!", "gamma"], "ios": ["x"]}}})";
+const std::string builtIn = R"({"vids": {"urls": ["https://v.test/house.mp4"], "ids": {"and": ["house"]}}})";
+
+/// A scene with the remote configuration on a data folder of its own.
+class RemoteConfigTest : public SceneTest {
+protected:
+    FreshProfile profile;
+    TempFolder folder{"hexhunt_remote"};
+    RemoteConfig* remote = nullptr;
+    std::vector<CrossPromoteList> applied;  // what the cross-promotion was handed, in order
+
+    void Build() {
+        auto root = GameObject::Create("Remote");
+        remote = root->AddComponent<RemoteConfig>();
+        remote->folder = folder.path.string();
+        remote->url.clear();
+        remote->crossPromoteHardCode = builtIn;
+        remote->crossPromoteChanged.AddListener([this](const CrossPromoteList& l) { applied.push_back(l); });
+        scene.Add(std::move(root));
+    }
+    void Seconds(float s) { Step(int(s / dt + 0.5f)); }
+};
+
+}  // namespace
+
+TEST_F(RemoteConfigTest, AGoodAnswerAppliesBothValuesAndThreeUrlsMakeThreePairs) {
+    Build();
+    std::string text = R"({"rcInterstitialCareerLevelRaw": "{\"0\": 3, \"50\": 4}", "rcCrossPromote": )" + threeVideos + "}";
+    ASSERT_TRUE(remote->ApplyRemote(text, "test"));
+    EXPECT_EQ(Global::adCareerLevels, (std::vector<int>{0, 50}));
+    EXPECT_EQ(Global::adCareerPerLevels, (std::vector<int>{3, 4}));
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0].vidUrls.size(), 3u);
+    EXPECT_EQ(applied[0].vidIds, (std::vector<std::string>{"alpha", "beta!", "gamma"}));  // the marks are the cross-promotion's
+    EXPECT_TRUE(remote->hasSet);
+    EXPECT_NE(Global::rcCrossPromote.find("gamma"), std::string::npos);
+}
+
+TEST_F(RemoteConfigTest, AMalformedAnswerChangesNothingAndSaysWhy) {
+    Build();
+    ASSERT_TRUE(remote->ApplyRemote(R"({"rcInterstitialCareerLevelRaw": {"0": 5}, "rcCrossPromote": )" + builtIn + "}",
+                                    "first"));
+    struct Case {
+        std::string text, reason;
+    } cases[] = {
+        {"", "not a JSON object"},
+        {"[1, 2]", "not a JSON object"},
+        {R"({"rcCrossPromote": 7})", "rcCrossPromote is neither a text nor an object"},
+        {R"({"rcInterstitialCareerLevelRaw": {"ten": 2}})", "\"ten\" is not a career level"},
+        {R"({"rcInterstitialCareerLevelRaw": {"0": "x"}, "rcCrossPromote": )" + threeVideos + "}", "spacing of level 0"},
+        {R"({"rcCrossPromote": {"vids": {"ids": {"and": []}}}})", "vids.urls is not a list"},
+        {R"({"rcCrossPromote": {"vids": {"urls": ["u"], "ids": {"ios": ["x"]}}}})", "vids.ids.and is not a list"},
+        {R"({"rcCrossPromote": {"vids": {"urls": ["u", "v"], "ids": {"and": ["x"]}}}})", "vids.ids.and[1] is missing"},
+        {R"({"rcCrossPromote": "{\"vids\": 3"})", "not a JSON object"},
+        {"{\"rcCrossPromote\": \"" + std::string(RemoteSettings::maxBytes, 'x') + "\"}", "longer than 65536 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80));
+        ErrorWatch errors;
+        EXPECT_FALSE(remote->ApplyRemote(c.text, "remote"));
+        ASSERT_EQ(errors.messages.size(), 1u);
+        EXPECT_NE(errors.messages[0].find(c.reason), std::string::npos) << errors.messages[0];
+        EXPECT_EQ(Global::adCareerLevels, std::vector<int>{0});
+        EXPECT_EQ(Global::adCareerPerLevels, std::vector<int>{5});
+        EXPECT_EQ(applied.size(), 1u);
+    }
+}
+
+TEST_F(RemoteConfigTest, TheBuiltInListComesOnceEightSecondsAfterTheStart) {
+    Build();
+    Seconds(7.9f);
+    EXPECT_TRUE(applied.empty());
+    Seconds(0.2f);
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0].vidIds, std::vector<std::string>{"house"});
+    EXPECT_FALSE(remote->hasSet);
+    Seconds(20);
+    EXPECT_EQ(applied.size(), 1u);
+}
+
+TEST_F(RemoteConfigTest, AListKeptFromTheLastStartComesAtOnceAndKeepsTheBuiltInOneAway) {
+    folder.Write(RemoteSettings::fileName, R"({"rcCrossPromote": )" + threeVideos + "}");
+    Build();
+    Step();
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0].vidIds.size(), 3u);
+    Seconds(10);
+    EXPECT_EQ(applied.size(), 1u);
+}
+
+TEST_F(RemoteConfigTest, ABrokenOrOversizedKeptFileIsIgnoredAndTheBuiltInListStillComes) {
+    for (std::string kept : {std::string("{\"rcCrossPromote\": "), std::string(RemoteSettings::maxBytes + 1, ' ')}) {
+        applied.clear();
+        folder.Write(RemoteSettings::fileName, kept);
+        ErrorWatch errors;
+        Build();
+        Step();
+        EXPECT_EQ(errors.messages.size(), 1u);
+        Seconds(8.1f);
+        ASSERT_EQ(applied.size(), 1u);
+        EXPECT_EQ(applied[0].vidIds, std::vector<std::string>{"house"});
+        scene.Destroy(remote->gameObject());
+        Step();
+    }
+}
+
+TEST_F(RemoteConfigTest, AMalformedBuiltInTextKeepsWhatItReadAndSetsNothingUp) {
+    Build();
+    ErrorWatch errors;
+    remote->setRcCrossPromote(R"({"vids": {"urls": ["a", "b"], "ids": {"and": ["x"]}}})");
+    EXPECT_EQ(remote->crossPromote.vidIds, std::vector<std::string>{"x"});
+    EXPECT_TRUE(applied.empty());
+    EXPECT_EQ(errors.messages.size(), 1u);
+}
+
+}  // namespace hh::test
