@@ -8,6 +8,7 @@
 #include "game/app/ChangeLanguage.h"
 #include "game/app/Language.h"
 #include "game/app/Maintainer.h"
+#include "game/app/ManagerCrossPromote.h"
 #include "game/app/PushRegistration.h"
 #include "game/app/RemoteConfig.h"
 #include "game/app/SceneSender.h"
@@ -170,6 +171,7 @@ void GameScene::Build(Scene& scene, DMCareerInfo content, DMCareerInfo tutorial)
     AdsManager* ads = game.maintainer->adsManager.get();
     game.clouds = CloudsOverlay::Build(root.get(), ads);
     BuildScreens(game, std::move(tutorial));
+    root->GetComponent<RemoteConfig>()->crossPromote = root->GetComponent<ManagerCrossPromote>();
     SharedPopups::Build(game);
     ReportScreens(game);
     LeaderboardPanel::Build(root.get());

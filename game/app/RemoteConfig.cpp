@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "game/app/CrossPromoteList.h"
+#include "game/app/ManagerCrossPromote.h"
 #include "game/app/RemoteSettings.h"
 #include "game/app/UtilScript.h"
 #include "game/state/Global.h"
@@ -87,13 +89,19 @@ void RemoteConfig::setRcCrossPromote(const std::string& value) {
     UtilScript::Log(tag, "Remote Config Retrieved. Key rcCrossPromote");
     Global::rcCrossPromote = value;
     std::string error;
-    bool complete = CrossPromoteList::Parse(value, Global::platform(), crossPromote, error);
+    CrossPromoteList lists;
+    bool complete = CrossPromoteList::Parse(value, Global::platform(), lists, error);
+    ManagerCrossPromote* promote = crossPromote.get();
+    if (promote) {
+        promote->vidUrls = std::move(lists.vidUrls);
+        promote->vidIds = std::move(lists.vidIds);
+    }
     if (!complete) {
         // What was read up to the fault stays; the cross-promotion is not set up with it.
         UtilScript::LogError(tag, "the cross-promotion text is malformed: " + error);
         return;
     }
-    crossPromoteChanged.Invoke(crossPromote);
+    if (promote) promote->Setup();
 }
 
 void RemoteConfig::HardCodeDelayed() {

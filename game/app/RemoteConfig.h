@@ -9,18 +9,19 @@
 //
 // The interstitial schedule arrives as a JSON object of career level to spacing
 // ({"0": 3, "50": 4}) and becomes the two schedule lists of Global, in the order of the
-// text. The cross-promotion text becomes the lists of CrossPromoteList, handed to the
-// cross-promotion through `crossPromoteChanged`.
+// text. The cross-promotion text becomes the video URLs and app ids of the
+// cross-promotion, which is then set up.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/app/HttpClient.h"
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
-#include "game/app/CrossPromoteList.h"
+#include "engine/core/Object.h"
 
 namespace hh {
+
+class ManagerCrossPromote;
 
 class RemoteConfig : public Component {
 public:
@@ -36,9 +37,7 @@ public:
     std::string crossPromoteHardCode;  // the built-in cross-promotion text (scene data)
     std::string url = configuredUrl;
     std::string folder = configuredFolder;
-    CrossPromoteList crossPromote;     // the lists of the last cross-promotion text
-    /// Runs after each cross-promotion text with its lists (the cross-promotion's Setup).
-    Event<const CrossPromoteList&> crossPromoteChanged;
+    Ref<ManagerCrossPromote> crossPromote;  // given the lists of each cross-promotion text
 
     static std::string rcInterstitialCareerLevelRaw();
     static void setRcInterstitialCareerLevelRaw(const std::string& value);

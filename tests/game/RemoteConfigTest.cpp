@@ -1,5 +1,6 @@
 #include "../engine/SceneFixture.h"
 #include "FreshProfile.h"
+#include "game/app/ManagerCrossPromote.h"
 #include "game/app/RemoteConfig.h"
 #include "game/app/RemoteSettings.h"
 #include "game/state/Global.h"
@@ -14,24 +15,35 @@ const std::string threeVideos =
                  "ids": {"and": ["alpha", "beta!", "gamma"], "ios": ["x"]}}})";
 const std::string builtIn = R"({"vids": {"urls": ["https://v.test/house.mp4"], "ids": {"and": ["house"]}}})";
 
-/// A scene with the remote configuration on a data folder of its own.
+/// A scene with the remote configuration on a data folder of its own and the
+/// cross-promotion it hands its lists to (which has no way to download here).
 class RemoteConfigTest : public SceneTest {
 protected:
     FreshProfile profile;
     TempFolder folder{"hexhunt_remote"};
     RemoteConfig* remote = nullptr;
-    std::vector<CrossPromoteList> applied;  // what the cross-promotion was handed, in order
+    ManagerCrossPromote* promote = nullptr;
+    int fallbacks = 0;  // "HardCodeDelayed" lines
 
+    RemoteConfigTest() {
+        listener_ = Log::AddListener([this](Log::Level, std::string_view, std::string_view m) {
+            fallbacks += m == "HardCodeDelayed";
+        });
+    }
+    ~RemoteConfigTest() override { Log::RemoveListener(listener_); }
     void Build() {
         auto root = GameObject::Create("Remote");
         remote = root->AddComponent<RemoteConfig>();
         remote->folder = folder.path.string();
         remote->url.clear();
         remote->crossPromoteHardCode = builtIn;
-        remote->crossPromoteChanged.AddListener([this](const CrossPromoteList& l) { applied.push_back(l); });
+        remote->crossPromote = promote = root->AddComponent<ManagerCrossPromote>();
         scene.Add(std::move(root));
     }
     void Seconds(float s) { Step(int(s / dt + 0.5f)); }
+
+private:
+    int listener_ = 0;
 };
 
 }  // namespace
@@ -42,9 +54,9 @@ TEST_F(RemoteConfigTest, AGoodAnswerAppliesBothValuesAndThreeUrlsMakeThreePairs)
     ASSERT_TRUE(remote->ApplyRemote(text, "test"));
     EXPECT_EQ(Global::adCareerLevels, (std::vector<int>{0, 50}));
     EXPECT_EQ(Global::adCareerPerLevels, (std::vector<int>{3, 4}));
-    ASSERT_EQ(applied.size(), 1u);
-    EXPECT_EQ(applied[0].vidUrls.size(), 3u);
-    EXPECT_EQ(applied[0].vidIds, (std::vector<std::string>{"alpha", "beta!", "gamma"}));  // the marks are the cross-promotion's
+    EXPECT_EQ(promote->vidUrls.size(), 3u);
+    EXPECT_EQ(promote->vidIds, (std::vector<std::string>{"alpha", "beta", "gamma"}));  // its Setup took the mark off
+    EXPECT_TRUE(promote->hasSetup);
     EXPECT_TRUE(remote->hasSet);
     EXPECT_NE(Global::rcCrossPromote.find("gamma"), std::string::npos);
 }
@@ -75,43 +87,45 @@ TEST_F(RemoteConfigTest, AMalformedAnswerChangesNothingAndSaysWhy) {
         EXPECT_NE(errors.messages[0].find(c.reason), std::string::npos) << errors.messages[0];
         EXPECT_EQ(Global::adCareerLevels, std::vector<int>{0});
         EXPECT_EQ(Global::adCareerPerLevels, std::vector<int>{5});
-        EXPECT_EQ(applied.size(), 1u);
+        EXPECT_EQ(promote->vidIds, std::vector<std::string>{"house"});
     }
 }
 
 TEST_F(RemoteConfigTest, TheBuiltInListComesOnceEightSecondsAfterTheStart) {
     Build();
     Seconds(7.9f);
-    EXPECT_TRUE(applied.empty());
+    EXPECT_FALSE(promote->hasSetup);
+    EXPECT_EQ(fallbacks, 0);
     Seconds(0.2f);
-    ASSERT_EQ(applied.size(), 1u);
-    EXPECT_EQ(applied[0].vidIds, std::vector<std::string>{"house"});
+    EXPECT_EQ(promote->vidIds, std::vector<std::string>{"house"});
+    EXPECT_TRUE(promote->hasSetup);
     EXPECT_FALSE(remote->hasSet);
     Seconds(20);
-    EXPECT_EQ(applied.size(), 1u);
+    EXPECT_EQ(fallbacks, 1);
 }
 
 TEST_F(RemoteConfigTest, AListKeptFromTheLastStartComesAtOnceAndKeepsTheBuiltInOneAway) {
     folder.Write(RemoteSettings::fileName, R"({"rcCrossPromote": )" + threeVideos + "}");
     Build();
     Step();
-    ASSERT_EQ(applied.size(), 1u);
-    EXPECT_EQ(applied[0].vidIds.size(), 3u);
+    EXPECT_EQ(promote->vidIds.size(), 3u);
+    EXPECT_TRUE(promote->hasSetup);
     Seconds(10);
-    EXPECT_EQ(applied.size(), 1u);
+    EXPECT_EQ(fallbacks, 0);
+    EXPECT_EQ(promote->vidIds.size(), 3u);
 }
 
 TEST_F(RemoteConfigTest, ABrokenOrOversizedKeptFileIsIgnoredAndTheBuiltInListStillComes) {
     for (std::string kept : {std::string("{\"rcCrossPromote\": "), std::string(RemoteSettings::maxBytes + 1, ' ')}) {
-        applied.clear();
+        fallbacks = 0;
         folder.Write(RemoteSettings::fileName, kept);
         ErrorWatch errors;
         Build();
         Step();
         EXPECT_EQ(errors.messages.size(), 1u);
         Seconds(8.1f);
-        ASSERT_EQ(applied.size(), 1u);
-        EXPECT_EQ(applied[0].vidIds, std::vector<std::string>{"house"});
+        EXPECT_EQ(fallbacks, 1);
+        EXPECT_EQ(promote->vidIds, std::vector<std::string>{"house"});
         scene.Destroy(remote->gameObject());
         Step();
     }
@@ -121,8 +135,8 @@ TEST_F(RemoteConfigTest, AMalformedBuiltInTextKeepsWhatItReadAndSetsNothingUp) {
     Build();
     ErrorWatch errors;
     remote->setRcCrossPromote(R"({"vids": {"urls": ["a", "b"], "ids": {"and": ["x"]}}})");
-    EXPECT_EQ(remote->crossPromote.vidIds, std::vector<std::string>{"x"});
-    EXPECT_TRUE(applied.empty());
+    EXPECT_EQ(promote->vidIds, std::vector<std::string>{"x"});
+    EXPECT_FALSE(promote->hasSetup);
     EXPECT_EQ(errors.messages.size(), 1u);
 }
 

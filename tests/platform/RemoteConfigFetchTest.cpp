@@ -55,7 +55,7 @@ TEST_F(RemoteFetchTest, AGoodAnswerIsAppliedAndKeptForTheNextStart) {
     server.Route("/remote.json", Answer::Good(fresh));
     StartOn("/remote.json");
     EXPECT_EQ(Global::adCareerLevels, (std::vector<int>{0, 100}));
-    EXPECT_EQ(remote->crossPromote.vidIds, std::vector<std::string>{"alpha"});
+    EXPECT_EQ(Global::rcCrossPromote, R"({"vids":{"urls":["https://v.test/a.mp4"],"ids":{"and":["alpha"]}}})");
     EXPECT_TRUE(remote->hasSet);
     EXPECT_EQ(folder.Read(RemoteSettings::fileName), fresh);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{RemoteSettings::fileName});
