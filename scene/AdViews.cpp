@@ -7,6 +7,8 @@
 #include "game/app/Language.h"
 #include "game/app/Utf8.h"
 #include "game/app/AdsManager.h"
+#include "game/navigation/BackBlocker.h"
+#include "game/navigation/Backer.h"
 #include "game/ui/GameIcons.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -56,11 +58,12 @@ GameObject* CardOver(GameObject* panel, float height) {
     AdMark(card->gameObject(), {28 + 44, -28 - 16}, {0, 1});
     Button* close = IconButton(card->gameObject(), "Close", Icon::Close, {-28 - 32, -28 - 32}, look::textDark, {1, 1});
     close->gameObject()->transform().setSizeDelta({64, 64});
-    Label(card->gameObject(), "Countdown", "", look::bodySize, look::textSecondary, {64, 64}, {-60, -60},
-          TextAnchor::MiddleCenter, FontWeight::Heavy)
-        ->gameObject()
-        ->transform()
-        .setAnchors({1, 1}, {1, 1});
+    close->gameObject()->AddComponent<Backer>()->backButton = close;  // the back key closes it once it may close
+    GameObject* countdown = Label(card->gameObject(), "Countdown", "", look::bodySize, look::textSecondary, {64, 64},
+                                  {-60, -60}, TextAnchor::MiddleCenter, FontWeight::Heavy)
+                                ->gameObject();
+    countdown->transform().setAnchors({1, 1}, {1, 1});
+    countdown->AddComponent<BackBlocker>();  // and not while the ad still runs
     return card->gameObject();
 }
 

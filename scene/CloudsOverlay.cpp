@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/app/AdsManager.h"
 #include "game/app/Language.h"
+#include "game/navigation/BackBlocker.h"
 #include "game/ui/AnimClouds.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -37,6 +38,7 @@ AnimClouds* CloudsOverlay::Build(GameObject* root, AdsManager* ads) {
     auto* gradient = veil->AddComponent<UIGradient>();
     gradient->top = look::backgroundTop;
     gradient->bottom = look::backgroundBottom;
+    veil->AddComponent<BackBlocker>();  // the back key waits until the screen has changed
     auto* group = veil->AddComponent<CanvasGroup>();
     group->alpha = 0;
     GameObject* logo = widgets::Node(veil, "Logo", {440, 150}, {0, 40});

@@ -57,7 +57,8 @@ ScrollRect* BuildList(GameObject* screen) {
 }  // namespace
 
 void CreditsPanel::Build(GameContext& game) {
-    GameObject* screen = game.AddHeadedScreen("Credits", "credits");
+    GameObject* screen = game.AddHeadedScreen("Credits", "credits", "Settings");  // opened from the settings only
+    SwipeBack(screen, screen->FindBuilt("HeadingBar/Back")->GetComponent<Button>());
     game.maintainer->creditsPanel = screen;
     ScrollRect* scroll = BuildList(screen);
     GameObject* view = scroll->gameObject();

@@ -17,10 +17,17 @@ GameObject* GameContext::AddScreen(const std::string& name) {
     return screen;
 }
 
-GameObject* GameContext::AddHeadedScreen(const std::string& name, const std::string& headingKey) {
+bool GameContext::ReturnsWhereOpened(const std::string& screen) {
+    return screen == "Market" || screen == "Map" || screen == "Wheel";
+}
+
+GameObject* GameContext::AddHeadedScreen(const std::string& name, const std::string& headingKey,
+                                         const std::string& backTo) {
     GameObject* screen = AddScreen(name);
     Text* diamonds = nullptr;
-    ChangeScreen(widgets::HeadingBar(screen, headingKey, &diamonds), "MainMenu");
+    Button* back = widgets::HeadingBar(screen, headingKey, &diamonds);
+    if (ReturnsWhereOpened(name)) BackReturns(back, name);
+    else ChangeScreen(back, backTo);
     if (maintainer && diamonds) maintainer->textDias.emplace_back(diamonds);
     if (diamonds && name != "Market") DiamondChipOpensMarket(diamonds->gameObject()->parent(), name);
     return screen;
@@ -48,7 +55,30 @@ Button* GameContext::Route(const std::string& screen) {
     return route;
 }
 
-void GameContext::ChangeScreen(Button* button, const std::string& screen) {
+namespace {
+
+/// The last shown screen under `all` other than `except` ("" when there is none).
+std::string ShownScreen(GameObject* all, const std::string& except) {
+    std::string shown;
+    for (int i = 0; all && i < all->childCount(); ++i)
+        if (GameObject* s = all->GetChild(i); s->activeSelf() && s->name != except) shown = s->name;
+    return shown;
+}
+
+}  // namespace
+
+void GameContext::ChangeScreen(Button* button, const std::string& screen, const std::string& from) {
+    if (ReturnsWhereOpened(screen)) {
+        if (!from.empty()) Route(from);  // the way back exists before the screen needs it
+        Ref<GameObject> screensRef = screens;
+        std::shared_ptr<std::string>& back = returns[screen];
+        if (!back) back = std::make_shared<std::string>("MainMenu");
+        button->onClick.AddListener([screensRef, back, from, screen] {
+            // Opened again from inside itself (the market's out-of-stock popup), it keeps its way back.
+            std::string shown = from.empty() ? ShownScreen(screensRef.get(), screen) : from;
+            if (!shown.empty()) *back = shown;
+        });
+    }
     Ref<Button> route = Route(screen);
     Ref<AnimClouds> transition = clouds;
     button->onClick.AddListener([route, transition] {
@@ -57,19 +87,21 @@ void GameContext::ChangeScreen(Button* button, const std::string& screen) {
     });
 }
 
-void GameContext::OpenMarket(Button* button, const std::string& from) {
-    if (!from.empty()) Route(from);  // the way back exists before the market needs it
-    Ref<GameObject> screensRef = screens;
-    std::shared_ptr<std::string> back = marketReturn;
-    button->onClick.AddListener([screensRef, back, from] {
-        std::string shown = from;
-        if (GameObject* all = screensRef.get(); all && shown.empty())
-            for (int i = 0; i < all->childCount(); ++i)
-                if (all->GetChild(i)->activeSelf()) shown = all->GetChild(i)->name;
-        // Opened again from inside the market (its out-of-stock popup), it keeps its way back.
-        if (!shown.empty() && shown != "Market") *back = shown;
+void GameContext::BackReturns(Button* back, const std::string& screen) {
+    Route("MainMenu");
+    std::shared_ptr<std::string>& to = returns[screen];
+    if (!to) to = std::make_shared<std::string>("MainMenu");
+    Ref<GameObject> rootRef = root, screensRef = screens;
+    Ref<AnimClouds> transition = clouds;
+    back->onClick.AddListener([rootRef, screensRef, transition, to, screen] {
+        GameObject* r = rootRef.get();
+        std::string under = ShownScreen(screensRef.get(), screen);  // the wheel comes up over a level
+        GameObject* route = r ? r->Find("Routes/To" + (under.empty() ? *to : under)) : nullptr;
+        if (!route && r) route = r->Find("Routes/ToMainMenu");
+        Button* press = route ? route->GetComponent<Button>() : nullptr;
+        if (AnimClouds* c = transition.get()) c->OpenScene(press);
+        else if (press) press->Press();
     });
-    ChangeScreen(button, "Market");
 }
 
 void GameContext::DiamondChipOpensMarket(GameObject* chip, const std::string& from) {
@@ -79,7 +111,7 @@ void GameContext::DiamondChipOpensMarket(GameObject* chip, const std::string& fr
     button->targetGraphic = pill;
     button->pressedColor = look::pressedOnCard;
     widgets::Pop(button);
-    OpenMarket(button, from);
+    ChangeScreen(button, "Market", from);
 }
 
 void GameContext::LegalLinks(GameObject* parent, float y) {

@@ -24,21 +24,26 @@ struct GameContext {
     SoundManager* sound = nullptr;
     AnimClouds* clouds = nullptr;
     std::map<std::string, Ref<Button>> routes;
-    /// The screen the market was opened from: its back button returns there.
-    std::shared_ptr<std::string> marketReturn = std::make_shared<std::string>("MainMenu");
+    /// Where each screen that leads back to where it was opened from returns (the market,
+    /// the map, the wheel): the screen its last opener was pressed on.
+    std::map<std::string, std::shared_ptr<std::string>> returns;
 
+    /// The screens whose back returns to where they were opened from.
+    static bool ReturnsWhereOpened(const std::string& screen);
     /// A screen panel under `screens`, stretched, with its own input layer; hidden.
     GameObject* AddScreen(const std::string& name);
-    /// A screen with a heading bar (back to the main menu, the heading, the diamonds, which
-    /// open the market).
-    GameObject* AddHeadedScreen(const std::string& name, const std::string& headingKey);
+    /// A screen with a heading bar: its back button leads to `backTo` (or, for a screen that
+    /// returns where it was opened from, there), the heading, the diamonds, which open the market.
+    GameObject* AddHeadedScreen(const std::string& name, const std::string& headingKey,
+                                const std::string& backTo = "MainMenu");
     /// The hidden button that shows `screen` and hides the others (made on first use).
     Button* Route(const std::string& screen);
-    /// `button` changes to `screen` behind the transition.
-    void ChangeScreen(Button* button, const std::string& screen);
-    /// `button` opens the market, whose back button then returns to `from` (with "", to the
-    /// screen shown when it was pressed).
-    void OpenMarket(Button* button, const std::string& from = "");
+    /// `button` changes to `screen` behind the transition; a screen that returns where it was
+    /// opened from returns to `from` then (with "", to the screen shown when it was pressed).
+    void ChangeScreen(Button* button, const std::string& screen, const std::string& from = "");
+    /// `back` leads from `screen` to where it was opened from behind the transition: the
+    /// screen it lies over when it was shown over one, else its opener's screen.
+    void BackReturns(Button* back, const std::string& screen);
     /// A diamond chip of a top bar becomes a button that opens the market from `from`.
     void DiamondChipOpensMarket(GameObject* chip, const std::string& from);
     /// The privacy-policy and terms-of-service links side by side, `y` above or below the parent's centre.

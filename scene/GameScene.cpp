@@ -14,6 +14,7 @@
 #include "game/app/SceneSender.h"
 #include "game/career/CareerPath.h"
 #include "game/economy/SpinWheel.h"
+#include "game/feedback/SoundManager.h"
 #include "game/puzzle/AutoPlayer.h"
 #include "game/puzzle/CareerManager.h"
 #include "game/puzzle/content/ContentGetter.h"
@@ -22,6 +23,7 @@
 #include "game/ui/AnimClouds.h"
 #include "game/navigation/BackManager.h"
 #include "game/navigation/MenuTrigger.h"
+#include "game/navigation/NavigationRoute.h"
 #include "game/ui/BannerRoom.h"
 #include "scene/AdViews.h"
 #include "scene/CloudsOverlay.h"
@@ -40,7 +42,6 @@
 #include "scene/SoundRig.h"
 #include "scene/TutorialPanel.h"
 #include "scene/WheelPanel.h"
-#include "scene/Widgets.h"
 #include "scene/Widgets.h"
 
 namespace hh {
@@ -123,7 +124,7 @@ void PlaceAds(GameContext& game, AdsManager& ads) {
     auto* trigger = menu->AddComponent<MenuTrigger>();
     trigger->maintainer = game.maintainer;
     trigger->adsManager = &ads;
-    trigger->backManager = game.root->AddComponent<BackManager>();
+    trigger->backManager = game.root->GetComponent<BackManager>();
     for (const char* path : {"TopOrder", "RateUsPopup", "Leaderboard", "Loading", "Screens/Tutorial", "Screens/Wheel"})
         if (GameObject* g = game.root->Find(path)) ads.interstitialBlockeds.emplace_back(g);
     for (const char* path : {"TopOrder", "RateUsPopup", "Leaderboard", "Loading", "Screens/Settings", "Screens/Credits",
@@ -141,6 +142,17 @@ void PlaceAds(GameContext& game, AdsManager& ads) {
         room->bannerAtTop = screen.get() == menu;
     }
     AdViews::Build(game.root, ads, *game.root->GetComponent<HouseAdNetwork>());
+}
+
+/// The back key's manager knows the menu and its exit; the swipe's route lives with the app controller.
+void PlaceBackNavigation(GameContext& game) {
+    auto* back = game.root->GetComponent<BackManager>();
+    back->soundManager = game.sound;
+    back->maintainer = game.maintainer;
+    GameObject* menu = game.screens->FindBuilt("MainMenu");
+    back->menuObject = menu;
+    back->exitGameButton = menu->FindBuilt("ExitGame")->GetComponent<Button>();
+    game.maintainer->navigator = game.root->AddComponent<NavigationRoute>();
 }
 
 /// What the player needs to play the tutorial of a first run.
@@ -165,6 +177,7 @@ void GameScene::Build(Scene& scene, DMCareerInfo content, DMCareerInfo tutorial)
     game.root = root.get();
     // The app controller first: the first localized text reports to it.
     game.maintainer = root->AddComponent<Maintainer>();
+    root->AddComponent<BackManager>();  // before every panel that goes back through it
     AddServices(root.get(), game.maintainer, std::move(content));
     widgets::Background(root.get());
     game.sound = SoundRig::Build(root.get());
@@ -176,6 +189,7 @@ void GameScene::Build(Scene& scene, DMCareerInfo content, DMCareerInfo tutorial)
     ReportScreens(game);
     LeaderboardPanel::Build(root.get());
     PlaceAds(game, *ads);
+    PlaceBackNavigation(game);
     game.clouds->gameObject()->SetAsLastSibling();  // the transition covers the popups too
     GameObject* menu = game.screens->FindBuilt("MainMenu");
     NotificationPanel::Build(root.get(), game.sound, ads, menu);

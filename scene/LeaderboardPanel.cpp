@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/app/LeaderboardView.h"
+#include "game/navigation/Backer.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
 
@@ -72,9 +73,11 @@ LeaderboardView* LeaderboardPanel::Build(GameObject* root) {
     view->playerTextColor = look::onPrimary;
     for (int i = 0; i < rowCount; ++i) view->rows.push_back(BuildRow(c, i));
     Ref<LeaderboardView> ref = view;
-    IconButton(c, "Close", Icon::Close, {-60, -60}, look::textSecondary, {1, 1})->onClick.AddListener([ref] {
+    Button* close = IconButton(c, "Close", Icon::Close, {-60, -60}, look::textSecondary, {1, 1});
+    close->onClick.AddListener([ref] {
         if (LeaderboardView* v = ref.get()) v->Close();
     });
+    panel->AddComponent<Backer>()->backButton = close;
     panel->SetActive(false);
     return view;
 }

@@ -99,7 +99,7 @@ void BuildRoundButtons(GameObject* menu, GameContext& game) {
             ->raycastTarget = false;
     }
     game.ChangeScreen(buttons[0], "Map");
-    game.OpenMarket(buttons[1], "MainMenu");
+    game.ChangeScreen(buttons[1], "Market", "MainMenu");
     game.ChangeScreen(buttons[2], "Wheel");
     game.maintainer->textSpinRemainings.emplace_back(Badge(buttons[2]->gameObject(), look::spins));
     GameContext::Bind(buttons[3], [](Maintainer& m) { m.OpenLeaderboard(); });
@@ -110,6 +110,13 @@ void BuildRoundButtons(GameObject* menu, GameContext& game) {
 void BuildLegal(GameObject* menu) {
     GameObject* legal = Node(menu, "Legal", {656, 56}, {0, 56}, {0.5f, 0});
     GameContext::LegalLinks(legal, 0);
+}
+
+/// What the back key presses on the menu: the question before the game ends. Never seen.
+void BuildExitGame(GameObject* menu) {
+    GameObject* holder = menu->AddChild("ExitGame");
+    holder->SetActive(false);
+    GameContext::Bind(holder->AddComponent<Button>(), [](Maintainer& m) { m.ExitConfirmPopup(true); });
 }
 
 }  // namespace
@@ -125,6 +132,7 @@ void MainMenuPanel::Build(GameContext& game) {
     BuildPlay(menu, game);
     BuildRoundButtons(menu, game);
     BuildLegal(menu);
+    BuildExitGame(menu);
 }
 
 }  // namespace hh

@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/app/LanguageSetterText.h"
 #include "game/career/CareerPath.h"
+#include "game/navigation/BackBlocker.h"
 #include "game/ui/ScrollParallax.h"
 #include "game/state/Global.h"
 #include "scene/GameContext.h"
@@ -181,6 +182,7 @@ void BuildUnlockButtons(GameContext& game, GameObject* screen, CareerPath* path)
     GameObject* blocker = screen->AddChild("InputBlock");
     blocker->transform().Stretch();
     blocker->AddComponent<Image>()->color = Color{1, 1, 1, 0};
+    blocker->AddComponent<BackBlocker>();  // nor does the back key leave while the unlock plays
     blocker->SetActive(false);
     GameObject* holder = screen->AddChild("UnlockButtons");
     holder->SetActive(false);  // pressed by the map itself, never seen
@@ -202,6 +204,7 @@ void BuildUnlockButtons(GameContext& game, GameObject* screen, CareerPath* path)
 
 void MapPanel::Build(GameContext& game) {
     GameObject* screen = game.AddHeadedScreen("Map", "map_title");
+    SwipeBack(screen, screen->FindBuilt("HeadingBar/Back")->GetComponent<Button>());  // the path's own drags scroll it
     auto* path = screen->AddComponent<CareerPath>();
     path->markMovementSpeed = 3.0f;  // about 1.5 s from one milestone to the next
     GameObject* content = BuildScroll(screen, path);

@@ -9,7 +9,6 @@
 #include "game/app/Maintainer.h"
 #include "game/economy/Market.h"
 #include "game/puzzle/content/ContentGetter.h"
-#include "game/ui/AnimClouds.h"
 #include "game/ui/GameIcons.h"
 #include "game/ui/PageSlider.h"
 #include "game/ui/PageSliderScroll.h"
@@ -177,28 +176,14 @@ void BuildTotalAndBuy(GameObject* screen, Market* market) {
     });
 }
 
-/// The way back: to the screen the market was opened from, behind the transition.
-void BindBack(Button* back, GameContext& game) {
-    Ref<GameObject> root = game.root;
-    Ref<AnimClouds> transition = game.clouds;
-    std::shared_ptr<std::string> to = game.marketReturn;
-    back->onClick.AddListener([root, transition, to] {
-        GameObject* r = root.get();
-        GameObject* route = r ? r->Find("Routes/To" + *to) : nullptr;
-        if (!route && r) route = r->Find("Routes/ToMainMenu");
-        Button* press = route ? route->GetComponent<Button>() : nullptr;
-        if (AnimClouds* c = transition.get()) c->OpenScene(press);
-        else if (press) press->Press();
-    });
-}
-
 }  // namespace
 
 void MarketPanel::Build(GameContext& game) {
     GameObject* screen = game.AddScreen("Market");
-    game.Route("MainMenu");
     Text* diamonds = nullptr;
-    BindBack(HeadingBar(screen, "market_title", &diamonds), game);
+    Button* back = HeadingBar(screen, "market_title", &diamonds);
+    game.BackReturns(back, "Market");
+    SwipeBack(screen, back);
     if (diamonds) game.maintainer->textDias.emplace_back(diamonds);
     auto* market = screen->AddComponent<Market>();
     auto* getter = game.root->GetComponent<ContentGetter>();

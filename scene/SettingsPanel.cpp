@@ -141,6 +141,7 @@ void BuildFooter(GameObject* screen, Maintainer& m) {
 
 void SettingsPanel::Build(GameContext& game) {
     GameObject* screen = game.AddHeadedScreen("Settings", "settings");
+    SwipeBack(screen, screen->FindBuilt("HeadingBar/Back")->GetComponent<Button>());
     BuildSwitches(screen, game.sound);
     BuildGeneral(screen, game);
     BuildFooter(screen, *game.maintainer);

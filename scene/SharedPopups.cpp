@@ -11,6 +11,7 @@
 #include "game/app/LanguageSetterText.h"
 #include "game/app/Maintainer.h"
 #include "game/economy/ItemGain.h"
+#include "game/navigation/BackBlocker.h"
 #include "game/ui/GameIcons.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
@@ -64,7 +65,7 @@ void BuildNoLeft(GameObject* top, GameContext& game) {
     m.noLeftPopupRight = right;
     for (GameObject* area : {left, center})
         GameContext::Bind(area->GetComponent<Button>(), [](Maintainer& mm) { mm.NoLeftPopupClose(); });
-    game.OpenMarket(left->GetComponent<Button>());  // back to the screen that ran short
+    game.ChangeScreen(left->GetComponent<Button>(), "Market");  // back to the screen that ran short
     game.ChangeScreen(center->GetComponent<Button>(), "Wheel");
     Ref<AdsManager> ads = m.adsManager;
     right->GetComponent<Button>()->onClick.AddListener([ads] {
@@ -267,6 +268,7 @@ void BuildLoading(GameObject* parent, Maintainer& m) {
     spin->playAutomatically = true;
     spin->unscaledTime = true;
     KeyLabel(loading, "Text", "loading", look::bodySize, look::onDark, {400, 48}, {0, -70});
+    loading->AddComponent<BackBlocker>();  // what it waits for has no way back
     loading->SetActive(false);
     m.loadingPanel = loading;
 }

@@ -9,6 +9,7 @@
 #include "game/app/AdsManager.h"
 #include "game/app/Maintainer.h"
 #include "game/feedback/SoundManager.h"
+#include "game/navigation/Backer.h"
 #include "game/tutorial/CareerTutManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialSkipper.h"
@@ -150,10 +151,12 @@ void BuildHeading(GameObject* screen, CareerTutManager* board, TutorialManager* 
     level->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
     board->levelText = level;
     Ref<TutorialManager> ref = tutorial;
-    SecondaryButton(screen, "Skip", "tutorial_skip", {-look::margin - 84, -64}, 168, {1, 1})->onClick.AddListener([ref] {
+    Button* skip = SecondaryButton(screen, "Skip", "tutorial_skip", {-look::margin - 84, -64}, 168, {1, 1});
+    skip->onClick.AddListener([ref] {
         if (TutorialManager* t = ref.get())
             if (TutorialSkipper* s = t->skipper.get()) s->SkipEntireTutorial();
     });
+    screen->AddComponent<Backer>()->backButton = skip;  // the back key leaves it as the skip does
 }
 
 /// The screen is ready for input once the transition has opened over it and the hive is in.

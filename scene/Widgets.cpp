@@ -6,6 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "game/app/LanguageSetterText.h"
 #include "game/app/OverYPhoneRect.h"
+#include "game/navigation/BackNavigator.h"
+#include "game/navigation/Backer.h"
 #include "game/ui/ButtonPopAnim.h"
 #include "game/ui/GameIcons.h"
 #include "scene/Look.h"
@@ -219,7 +221,10 @@ Popup MakePopup(GameObject* parent, std::string name, const std::string& titleKe
                            TextAnchor::MiddleCenter, FontWeight::Heavy);
     title->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
     p.title = title->gameObject()->GetComponent<LanguageSetterText>();
-    if (closable) p.close = IconButton(p.card, "Close", Icon::Close, {-52, -52}, look::textSecondary, {1, 1});
+    if (closable) {
+        p.close = IconButton(p.card, "Close", Icon::Close, {-52, -52}, look::textSecondary, {1, 1});
+        p.root->AddComponent<Backer>()->backButton = p.close;
+    }
     p.root->SetActive(false);
     return p;
 }
@@ -252,12 +257,21 @@ Button* HeadingBar(GameObject* screen, const std::string& headingKey, Text** dia
     GameObject* bar = Node(screen, "HeadingBar", {720, 128}, {0, 0}, {0.5f, 1});
     bar->transform().setPivot({0.5f, 1});
     Button* back = IconButton(bar, "Back", Icon::Back, {look::margin + 44, -64}, look::textDark, {0, 1});
+    screen->AddComponent<Backer>()->backButton = back;
     Text* heading = KeyLabel(bar, "Heading", headingKey, look::headingSize, look::textDark, {380, 64}, {0, -64},
                              TextAnchor::MiddleCenter, FontWeight::Heavy);
     heading->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
     Text* dia = CounterChip(bar, "Diamonds", GameIcons::Diamond, look::diamonds, {-look::margin, -32}, 150, {1, 1});
     if (diamondText) *diamondText = dia;
     return back;
+}
+
+void SwipeBack(GameObject* panel, Button* back) {
+    if (!panel->GetComponent<Graphic>()) {
+        auto* area = panel->AddComponent<Image>();  // takes the drags that begin between its controls
+        area->color = Color{1, 1, 1, 0};
+    }
+    panel->AddComponent<BackNavigator>()->shortcutButton = back;
 }
 
 Button* LinkButton(GameObject* parent, std::string name, const std::string& key, Vec2 position, float width) {

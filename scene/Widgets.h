@@ -58,7 +58,8 @@ GameObject* Tile(GameObject* parent, std::string name, std::string letter, float
 ClipRef PopupClip(bool opening);
 /// A modal popup: a backdrop that keeps touches off the screen below, a centred card of
 /// 600 x `height` named "Card" with its title at the top and a close button ("Close") at the
-/// top right. It plays its opening each time it is shown and starts hidden.
+/// top right, which the back key presses while the popup is shown. It plays its opening
+/// each time it is shown and starts hidden.
 struct Popup {
     GameObject* root = nullptr;
     GameObject* card = nullptr;
@@ -69,9 +70,12 @@ Popup MakePopup(GameObject* parent, std::string name, const std::string& titleKe
 /// A counter chip: a pill with an icon at the left and the number; returns the number's text.
 Text* CounterChip(GameObject* parent, std::string name, Icon icon, Color iconColor, Vec2 position, float width = 150,
                   Vec2 anchor = {0, 1});
-/// A screen's heading bar: a back button ("Back"), the localized heading and, on the right,
-/// the diamond chip; returns the back button.
+/// A screen's heading bar: a back button ("Back"), which the back key presses while the
+/// screen is shown, the localized heading and, on the right, the diamond chip; returns the
+/// back button.
 Button* HeadingBar(GameObject* screen, const std::string& headingKey, Text** diamondText);
+/// A rightward swipe anywhere over `panel` (between its controls too) presses `back`.
+void SwipeBack(GameObject* panel, Button* back);
 /// A small underlined-looking text button (legal links).
 Button* LinkButton(GameObject* parent, std::string name, const std::string& key, Vec2 position, float width);
 /// The picture of a kind of stock: a disc in its colour with its white icon.

@@ -9,8 +9,11 @@ namespace hh {
 
 class Input {
 public:
-    /// The key went down during this frame (Key::Back is Escape / the back button).
+    /// The key went down during this frame (Key::Back is Escape, the system's back key or the mouse's back button).
     static bool GetKeyDown(Key key);
+    /// Takes this frame's press of the key for the caller: GetKeyDown no longer reports
+    /// it this frame (the keyboard play's Escape clears a selection and goes no further).
+    static void UseKeyDown(Key key);
     /// The key is held.
     static bool GetKey(Key key);
     /// Number of fingers on the screen.

@@ -44,8 +44,10 @@ void HouseInterstitial::Tick(int secondsLeft) {
     GameObject* v = view_.get();
     HouseAdNetwork* network = network_.get();
     if (!v || !network) return;
-    if (auto* t = HouseAdNetwork::FindNamed(v, "Countdown") ? HouseAdNetwork::FindNamed(v, "Countdown")->GetComponent<Text>() : nullptr)
-        t->setText(secondsLeft > 0 ? std::to_string(secondsLeft) : "");
+    if (GameObject* c = HouseAdNetwork::FindNamed(v, "Countdown")) {
+        if (auto* t = c->GetComponent<Text>()) t->setText(secondsLeft > 0 ? std::to_string(secondsLeft) : "");
+        c->SetActive(secondsLeft > 0);  // gone with the wait it counts
+    }
     if (secondsLeft <= 0) {
         if (GameObject* close = HouseAdNetwork::FindNamed(v, "Close")) close->SetActive(true);
         return;

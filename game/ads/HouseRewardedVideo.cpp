@@ -45,8 +45,10 @@ void HouseRewardedVideo::Show() {
 void HouseRewardedVideo::Tick(int secondsLeft) {
     if (!playing_) return;
     if (GameObject* v = view_.get())
-        if (GameObject* c = HouseAdNetwork::FindNamed(v, "Countdown"))
+        if (GameObject* c = HouseAdNetwork::FindNamed(v, "Countdown")) {
             if (auto* t = c->GetComponent<Text>()) t->setText(secondsLeft > 0 ? std::to_string(secondsLeft) : "");
+            c->SetActive(secondsLeft > 0);  // gone with the wait it counts
+        }
     if (secondsLeft <= 0) {
         if (GameObject* v = view_.get()) {  // the end: the caption gives way to the earned mark
             if (GameObject* caption = HouseAdNetwork::FindNamed(v, "RewardIn")) caption->SetActive(false);

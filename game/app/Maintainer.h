@@ -26,6 +26,7 @@
 namespace hh {
 
 class AdsManager;
+class NavigationRoute;
 
 class Maintainer : public Component, public IProfileListener {
 public:
@@ -41,6 +42,8 @@ public:
     std::vector<Ref<CanvasGroup>> canvasGroups;
     Ref<CanvasGroup> menuCanvasGroup;
     Ref<AdsManager> adsManager;
+    /// The swipe-back route of pages that push their close buttons.
+    Ref<NavigationRoute> navigator;
     // The out-of-stock popup: its three option areas, the three pictures and the title.
     Ref<GameObject> noLeftPopupLeft, noLeftPopupCenter, noLeftPopupRight;
     Ref<GameObject> noLeftPopupObjectDiamond, noLeftPopupObjectHint, noLeftPopupObjectPass, noLeftPopupObjectSpin;

@@ -28,7 +28,7 @@ void KeyboardPlay::Update() {
     if (!Input::inputString().empty()) Type(Input::inputString());
     if (Input::GetKeyDown(Key::Backspace)) Backspace();
     if (Input::GetKeyDown(Key::Enter) || Input::GetKeyDown(Key::Space)) Check();
-    if (Input::GetKeyDown(Key::Back)) Clear();
+    if (Input::GetKeyDown(Key::Back) && Clear()) Input::UseKeyDown(Key::Back);  // the back key waits for the next press
 }
 
 void KeyboardPlay::Type(const std::string& text) {

@@ -47,6 +47,15 @@ struct SdlPlatform::Impl {
 
 SdlPlatform::SdlPlatform() : impl_(std::make_unique<Impl>()) {}
 
+namespace {
+InputEvent KeyEvent(InputEvent::Type type, Key key) {
+    InputEvent ev;
+    ev.type = type;
+    ev.key = key;
+    return ev;
+}
+}  // namespace
+
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlConfig& config, std::string& error) {
     if (config.headless) {
         // Offscreen, with the plain software framebuffer: without the second hint SDL
@@ -151,6 +160,8 @@ bool SdlPlatform::PumpEvents(Scene& scene) {
             case SDL_QUIT: keepRunning = false; break;
             case SDL_APP_LOWMEMORY: Application::RequestLowMemoryWarning(); break;
             case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_X1)  // the mouse's back button is the back key
+                    scene.PushInput(KeyEvent(InputEvent::Type::KeyDown, Key::Back));
                 if (e.button.button != SDL_BUTTON_LEFT) break;
                 impl_->mouseDown = true;
                 scene.PushInput({InputEvent::Type::PointerDown, 0, impl_->ToWorld(float(e.button.x), float(e.button.y))});
@@ -161,6 +172,7 @@ bool SdlPlatform::PumpEvents(Scene& scene) {
                     scene.PushInput({InputEvent::Type::PointerMove, 0, impl_->ToWorld(float(e.motion.x), float(e.motion.y))});
                 break;
             case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_X1) scene.PushInput(KeyEvent(InputEvent::Type::KeyUp, Key::Back));
                 if (e.button.button != SDL_BUTTON_LEFT || !impl_->mouseDown) break;
                 impl_->mouseDown = false;
                 scene.PushInput({InputEvent::Type::PointerUp, 0, impl_->ToWorld(float(e.button.x), float(e.button.y))});
@@ -211,10 +223,7 @@ bool SdlPlatform::PumpEvents(Scene& scene) {
                         : e.key.keysym.sym == SDLK_BACKSPACE                              ? Key::Backspace
                                                                                           : Key::None;
                 if (k == Key::None) break;
-                InputEvent ev;
-                ev.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
-                ev.key = k;
-                scene.PushInput(ev);
+                scene.PushInput(KeyEvent(e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp, k));
                 break;
             }
             case SDL_TEXTINPUT: {  // letters as the keyboard's layout types them (ı, İ, ş on a Turkish one)

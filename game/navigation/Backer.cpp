@@ -1,0 +1,36 @@
+#include "game/navigation/Backer.h"
+
+#include "game/navigation/BackManager.h"
+
+namespace hh {
+
+void Backer::Awake() {
+    backManager = BackManager::Instance.get();
+    HookButton();
+}
+
+void Backer::OnEnable() {
+    HookButton();  // a button named after the component was added to a shown panel
+    if (BackManager* m = backManager.get(); m && backButton) m->AddToRoute(backButton.get());
+}
+
+void Backer::HookButton() {
+    if (Button* b = backButton.get(); b && !listener_) listener_ = b->onClick.AddListener([this] { Clicked(); });
+}
+
+void Backer::OnDisable() {
+    if (BackManager* m = backManager.get()) m->RemoveFromRoute(backButton.get());
+}
+
+void Backer::Clicked() {
+    if (BackManager* m = backManager.get()) m->RemoveFromRoute(backButton.get());
+}
+
+void Backer::OnDestroy() {
+    backManager = nullptr;
+    // The button may outlive the panel's component: it must not call into a Backer that is gone.
+    if (Button* b = backButton.get(); b && listener_) b->onClick.RemoveListener(listener_);
+    listener_ = 0;
+}
+
+}  // namespace hh

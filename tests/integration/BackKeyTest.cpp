@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GameLaunch.h"
+#include "engine/core/Log.h"
+#include "game/navigation/BackManager.h"
+#include "game/puzzle/HivePattern.h"
+
+namespace hh::test {
+
+namespace {
+
+/// The whole game past the tutorial in one language, the back key pressed as a keyboard
+/// does, and every button the back key pressed as the manager logs it.
+class BackKeyTest : public ::testing::TestWithParam<const char*> {
+public:
+    BackKeyTest() : game(GetParam()) {
+        listener_ = Log::AddListener([this](Log::Level, std::string_view, std::string_view m) {
+            if (m.rfind("Back: Game/", 0) == 0) pressed.emplace_back(m.substr(11));  // below the game's root
+        });
+    }
+    ~BackKeyTest() override { Log::RemoveListener(listener_); }
+    void Key(int settle = 40) {
+        game.scene().PushInput({InputEvent::Type::KeyDown, 0, {}, hh::Key::Back});
+        game.Frames(1);
+        game.scene().PushInput({InputEvent::Type::KeyUp, 0, {}, hh::Key::Back});
+        game.Frames(settle);
+    }
+    /// Only `screen` of the screens is shown, and no transition covers it.
+    bool OnlyScreen(const std::string& screen) const {
+        for (const auto& s : game.Find("Screens")->children())
+            if (s->activeSelf() != (s->name == screen)) return false;
+        return !game.Shown("Clouds");
+    }
+    GameLaunch game;
+    std::vector<std::string> pressed;
+
+private:
+    int listener_ = 0;
+};
+
+using Act = std::function<void(BackKeyTest&)>;
+Act Tap(std::string path) {
+    return [path](BackKeyTest& t) { t.game.Tap(path, 40); };
+}
+Act OpenLevel() {
+    return [](BackKeyTest& t) { ASSERT_TRUE(t.game.OpenLevel()); };
+}
+Act Call(void (*call)(Maintainer&)) {
+    return [call](BackKeyTest& t) {
+        call(*Maintainer::Instance);
+        t.game.Frames(30);
+    };
+}
+
+/// A way into a panel, and what one press of the back key must do there.
+struct Case {
+    const char* what;
+    std::vector<Act> open;  // from the main menu
+    const char* shown;      // the panel the last step opened
+    const char* presses;    // the close or back button the back key presses
+    const char* returnsTo;  // the screen that is alone on screen afterwards
+};
+
+}  // namespace
+
+TEST_P(BackKeyTest, EveryPanelAndPopupClosesWithTheBackKeyAsItsOwnButtonWould) {
+    game.Tap("Screens/Tutorial/Skip");
+    ASSERT_TRUE(OnlyScreen("MainMenu"));
+    Global::setHint(0);
+    const Case cases[] = {
+        {"settings", {Tap("Screens/MainMenu/Settings")}, "Screens/Settings", "Screens/Settings/HeadingBar/Back",
+         "MainMenu"},
+        {"credits", {Tap("Screens/MainMenu/Settings"), Tap("Screens/Settings/General/Credits")}, "Screens/Credits",
+         "Screens/Credits/HeadingBar/Back", "Settings"},
+        {"how to play", {Tap("Screens/MainMenu/Settings"), Tap("Screens/Settings/General/HowToPlay")},
+         "Screens/Settings/HowToPlay", "Screens/Settings/HowToPlay/Card/Close", "Settings"},
+        {"leaving, asked in the settings", {Tap("Screens/MainMenu/Settings"), Tap("Screens/Settings/Footer/Quit")},
+         "TopOrder/ExitConfirmPopup", "TopOrder/ExitConfirmPopup/Card/Close", "Settings"},
+        {"language from the settings", {Tap("Screens/MainMenu/Settings"), Tap("Screens/Settings/General/Language")},
+         "TopOrder/LanguagePopup", "TopOrder/LanguagePopup/Card/Close", "Settings"},
+        {"map", {Tap("Screens/MainMenu/Buttons/Map")}, "Screens/Map", "Screens/Map/HeadingBar/Back", "MainMenu"},
+        {"a chapter of the map", {Tap("Screens/MainMenu/Buttons/Map"), Tap("Screens/Map/Path/Content/Milestone1")},
+         "Screens/Map/Popup", "Screens/Map/Popup/Card/Close", "Map"},
+        {"market", {Tap("Screens/MainMenu/Buttons/Market")}, "Screens/Market", "Screens/Market/HeadingBar/Back",
+         "MainMenu"},
+        {"wheel", {Tap("Screens/MainMenu/Buttons/Wheel")}, "Screens/Wheel", "Screens/Wheel/HeadingBar/Back",
+         "MainMenu"},
+        {"leaderboard", {Tap("Screens/MainMenu/Buttons/Leaderboard")}, "Leaderboard", "Leaderboard/Card/Close",
+         "MainMenu"},
+        {"language", {Tap("Screens/MainMenu/Buttons/Language")}, "TopOrder/LanguagePopup",
+         "TopOrder/LanguagePopup/Card/Close", "MainMenu"},
+        {"rate us", {Call([](Maintainer& m) { m.RateUsPopup(); })}, "RateUsPopup", "RateUsPopup/Card/Close",
+         "MainMenu"},
+        {"gains", {Call([](Maintainer& m) { m.GainedAnItem("diamond", 5); })}, "TopOrder/GainPopup",
+         "TopOrder/GainPopup/Card/Close", "MainMenu"},
+        {"a new section", {Call([](Maintainer& m) { m.NewMapPopup(true, 1); })}, "TopOrder/NewMapPopup",
+         "TopOrder/NewMapPopup/Card/Close", "MainMenu"},
+        {"level", {OpenLevel()}, "Screens/Level", "Screens/Level/HeadingBar/Back", "MainMenu"},
+        {"map from a level", {OpenLevel(), Tap("Screens/Level/Bottom/MapButton")}, "Screens/Map",
+         "Screens/Map/HeadingBar/Back", "Level"},
+        {"market from a level", {OpenLevel(), Tap("Screens/Level/HeadingBar/Diamonds")},
+         "Screens/Market", "Screens/Market/HeadingBar/Back", "Level"},
+        {"out of hints in a level", {OpenLevel(), Tap("Screens/Level/Bottom/Hint")},
+         "TopOrder/NoLeftPopup", "TopOrder/NoLeftPopup/Card/Close", "Level"},
+        {"wheel from a level",
+         {OpenLevel(), Tap("Screens/Level/Bottom/Hint"), Tap("TopOrder/NoLeftPopup/Card/Center")},
+         "Screens/Wheel", "Screens/Wheel/HeadingBar/Back", "Level"},
+        {"market from the wheel's shortage",
+         {Tap("Screens/MainMenu/Buttons/Wheel"), Call([](Maintainer& m) { m.NoLeftPopup(true, "dia", "diamond"); }),
+          Tap("TopOrder/NoLeftPopup/Card/Left")},
+         "Screens/Market", "Screens/Market/HeadingBar/Back", "Wheel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const Act& step : c.open) step(*this);
+        ASSERT_TRUE(game.Shown(c.shown));
+        pressed.clear();
+        Key();
+        EXPECT_EQ(pressed, std::vector<std::string>{c.presses});
+        EXPECT_FALSE(game.Shown(c.shown)) << "closed";
+        EXPECT_TRUE(OnlyScreen(c.returnsTo)) << "back where it was opened";
+        EXPECT_FALSE(game.Shown("TopOrder")) << "no popup left open";
+        for (int i = 0; i < 3 && !OnlyScreen("MainMenu"); ++i) Key();
+        ASSERT_TRUE(OnlyScreen("MainMenu")) << "the back key leads on to the menu";
+    }
+}
+
+TEST_P(BackKeyTest, TheMenuAsksBeforeLeavingAndLeavesWhenTheAnswerIsYes) {
+    game.Tap("Screens/Tutorial/Skip");
+    Key();
+    EXPECT_EQ(pressed, std::vector<std::string>{"Screens/MainMenu/ExitGame"});
+    EXPECT_TRUE(game.Shown("TopOrder/ExitConfirmPopup"));
+    EXPECT_EQ(game.TextOf("TopOrder/ExitConfirmPopup/Card/Title"), Language::Get("exit_confirm"));
+    Key();
+    EXPECT_FALSE(game.Shown("TopOrder/ExitConfirmPopup")) << "the back key says no";
+    EXPECT_FALSE(Application::quitRequested());
+    Key();
+    ASSERT_TRUE(game.Shown("TopOrder/ExitConfirmPopup"));
+    game.Tap("TopOrder/ExitConfirmPopup/Card/Yes", 1);
+    EXPECT_TRUE(Application::quitRequested());
+}
+
+TEST_P(BackKeyTest, TheTutorialIsLeftAsItsSkipLeavesIt) {
+    ASSERT_TRUE(game.Shown("Screens/Tutorial"));
+    Key();
+    EXPECT_EQ(pressed, std::vector<std::string>{"Screens/Tutorial/Skip"});
+    EXPECT_TRUE(OnlyScreen("MainMenu"));
+    EXPECT_EQ(Global::is_tut_game_finished(), 1);
+}
+
+TEST_P(BackKeyTest, BackFromTheMapOfALevelGivesTheLevelBackWithItsFoundWords) {
+    game.Tap("Screens/Tutorial/Skip");
+    Global::setCareer_level_real_en(40);
+    Global::setCareer_level_real_tr(40);
+    ASSERT_TRUE(game.OpenLevel());
+    ASSERT_TRUE(game.Shown("RateUsPopup")) << "asked for past level 25";
+    Key();
+    EXPECT_EQ(pressed, std::vector<std::string>{"RateUsPopup/Card/Close"}) << "the popup first";
+    ASSERT_TRUE(OnlyScreen("Level"));
+    ASSERT_GE(game.Career()->words.size(), 2u) << "a word stays to be found";
+    DMWord first = game.Career()->words.front();
+    game.Enter(first);
+    ASSERT_TRUE(game.WaitUntil([this] { return !game.Career()->isWaitingActive; }));
+    size_t left = game.Career()->words.size();
+    game.Tap("Screens/Level/Bottom/MapButton", 40);
+    ASSERT_TRUE(OnlyScreen("Map"));
+    Key();
+    ASSERT_TRUE(game.WaitUntil([this] { return OnlyScreen("Level") && !game.Career()->isWaitingActive; }));
+    EXPECT_EQ(game.Career()->words.size(), left) << "the found word stays found";
+    for (const DMWord& w : game.Career()->words) EXPECT_NE(w.id, first.id);
+}
+
+TEST_P(BackKeyTest, TheWheelBroughtUpOverALevelGoesBackToThatLevelWithoutRebuildingIt) {
+    game.Tap("Screens/Tutorial/Skip");
+    ASSERT_TRUE(game.OpenLevel());
+    ASSERT_FALSE(game.Career()->hivePatterns.empty());
+    HivePattern* hive = game.Career()->hivePatterns.front().get();
+    game.Find("Screens/Wheel")->SetActive(true);  // as every tenth pass brings it up
+    game.Frames(5);
+    Key();
+    EXPECT_TRUE(OnlyScreen("Level"));
+    ASSERT_FALSE(game.Career()->hivePatterns.empty());
+    EXPECT_EQ(game.Career()->hivePatterns.front().get(), hive) << "the same hive, not a new level";
+}
+
+TEST_P(BackKeyTest, EscapeClearsAKeyboardSelectionFirstAndGoesBackOnlyAtTheNextPress) {
+    game.Tap("Screens/Tutorial/Skip");
+    ASSERT_TRUE(game.OpenLevel());
+    std::vector<std::string> tiles = SplitNames(game.Career()->words.front().answer);
+    ASSERT_GE(tiles.size(), 3u);
+    game.Drag({tiles[0], tiles[1]}, false);  // the finger stays down on the second letter
+    ASSERT_FALSE(game.Career()->openedLetters.empty()) << "a selection is held";
+    Key();
+    EXPECT_TRUE(game.Career()->openedLetters.empty()) << "cleared";
+    EXPECT_TRUE(pressed.empty());
+    EXPECT_TRUE(OnlyScreen("Level"));
+    game.scene().PushInput({InputEvent::Type::PointerUp, 0, {}});
+    game.Frames(5);
+    Key();
+    EXPECT_EQ(pressed, std::vector<std::string>{"Screens/Level/HeadingBar/Back"});
+    EXPECT_TRUE(OnlyScreen("MainMenu"));
+}
+
+TEST_P(BackKeyTest, TheBackKeyWaitsWhileTheScreenChangesAndWhileAnAdStillRuns) {
+    game.Tap("Screens/Tutorial/Skip");
+    game.Tap("Screens/MainMenu/Settings", 3);
+    ASSERT_TRUE(game.Shown("Clouds"));
+    Key(0);
+    EXPECT_TRUE(pressed.empty()) << "ignored behind the veil";
+    game.Frames(40);
+    EXPECT_TRUE(OnlyScreen("Settings")) << "the change went on to its end";
+    Key();
+    ASSERT_TRUE(OnlyScreen("MainMenu"));
+
+    // Out of hints in a level, the player watches a video for one.
+    Global::setHint(0);
+    ASSERT_TRUE(game.OpenLevel());
+    game.Tap("Screens/Level/Bottom/Hint");
+    game.Tap("TopOrder/NoLeftPopup/Card/Right", 0);
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Find("Ads/RewardedVideo") != nullptr; }, 300));
+    pressed.clear();
+    Key(5);
+    EXPECT_TRUE(pressed.empty()) << "a running video ignores the back key";
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Ads/RewardedVideo/Card/Earned"); }, 600));
+    Key();
+    EXPECT_EQ(pressed, std::vector<std::string>{"Ads/RewardedVideo/Card/Close"}) << "at its end it closes";
+    EXPECT_EQ(game.Find("Ads/RewardedVideo"), nullptr);
+    EXPECT_TRUE(game.WaitUntil([] { return Global::hint() == 1; })) << "the hint it was watched for";
+    EXPECT_TRUE(OnlyScreen("Level"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, BackKeyTest, ::testing::Values("en", "tr"));
+
+}  // namespace hh::test
