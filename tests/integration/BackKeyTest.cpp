@@ -107,11 +107,11 @@ TEST_P(BackKeyTest, EveryPanelAndPopupClosesWithTheBackKeyAsItsOwnButtonWould) {
         {"out of hints in a level", {OpenLevel(), Tap("Screens/Level/Bottom/Hint")},
          "TopOrder/NoLeftPopup", "TopOrder/NoLeftPopup/Card/Close", "Level"},
         {"wheel from a level",
-         {OpenLevel(), Tap("Screens/Level/Bottom/Hint"), Tap("TopOrder/NoLeftPopup/Card/Center")},
+         {OpenLevel(), Tap("Screens/Level/Bottom/Hint"), Tap("TopOrder/NoLeftPopup/Card/Options/Center")},
          "Screens/Wheel", "Screens/Wheel/HeadingBar/Back", "Level"},
         {"market from the wheel's shortage",
          {Tap("Screens/MainMenu/Buttons/Wheel"), Call([](Maintainer& m) { m.NoLeftPopup(true, "dia", "diamond"); }),
-          Tap("TopOrder/NoLeftPopup/Card/Left")},
+          Tap("TopOrder/NoLeftPopup/Card/Options/Left")},
          "Screens/Market", "Screens/Market/HeadingBar/Back", "Wheel"},
     };
     for (const Case& c : cases) {
@@ -161,41 +161,41 @@ TEST_P(BackKeyTest, BackFromTheMapOfALevelGivesTheLevelBackWithItsFoundWords) {
     Key();
     EXPECT_EQ(pressed, std::vector<std::string>{"RateUsPopup/Card/Close"}) << "the popup first";
     ASSERT_TRUE(OnlyScreen("Level"));
-    ASSERT_GE(game.Career()->words.size(), 2u) << "a word stays to be found";
-    DMWord first = game.Career()->words.front();
+    ASSERT_GE(game.Career()->live().words.size(), 2u) << "a word stays to be found";
+    DMWord first = game.Career()->live().words.front();
     game.Enter(first);
-    ASSERT_TRUE(game.WaitUntil([this] { return !game.Career()->isWaitingActive; }));
-    size_t left = game.Career()->words.size();
+    ASSERT_TRUE(game.WaitUntil([this] { return !game.Career()->live().isWaitingActive; }));
+    size_t left = game.Career()->live().words.size();
     game.Tap("Screens/Level/Bottom/MapButton", 40);
     ASSERT_TRUE(OnlyScreen("Map"));
     Key();
-    ASSERT_TRUE(game.WaitUntil([this] { return OnlyScreen("Level") && !game.Career()->isWaitingActive; }));
-    EXPECT_EQ(game.Career()->words.size(), left) << "the found word stays found";
-    for (const DMWord& w : game.Career()->words) EXPECT_NE(w.id, first.id);
+    ASSERT_TRUE(game.WaitUntil([this] { return OnlyScreen("Level") && !game.Career()->live().isWaitingActive; }));
+    EXPECT_EQ(game.Career()->live().words.size(), left) << "the found word stays found";
+    for (const DMWord& w : game.Career()->live().words) EXPECT_NE(w.id, first.id);
 }
 
 TEST_P(BackKeyTest, TheWheelBroughtUpOverALevelGoesBackToThatLevelWithoutRebuildingIt) {
     game.Tap("Screens/Tutorial/Skip");
     ASSERT_TRUE(game.OpenLevel());
-    ASSERT_FALSE(game.Career()->hivePatterns.empty());
-    HivePattern* hive = game.Career()->hivePatterns.front().get();
+    ASSERT_FALSE(game.Career()->live().hivePatterns.empty());
+    HivePattern* hive = game.Career()->live().hivePatterns.front().get();
     game.Find("Screens/Wheel")->SetActive(true);  // as every tenth pass brings it up
     game.Frames(5);
     Key();
     EXPECT_TRUE(OnlyScreen("Level"));
-    ASSERT_FALSE(game.Career()->hivePatterns.empty());
-    EXPECT_EQ(game.Career()->hivePatterns.front().get(), hive) << "the same hive, not a new level";
+    ASSERT_FALSE(game.Career()->live().hivePatterns.empty());
+    EXPECT_EQ(game.Career()->live().hivePatterns.front().get(), hive) << "the same hive, not a new level";
 }
 
 TEST_P(BackKeyTest, EscapeClearsAKeyboardSelectionFirstAndGoesBackOnlyAtTheNextPress) {
     game.Tap("Screens/Tutorial/Skip");
     ASSERT_TRUE(game.OpenLevel());
-    std::vector<std::string> tiles = SplitNames(game.Career()->words.front().answer);
+    std::vector<std::string> tiles = SplitNames(game.Career()->live().words.front().answer);
     ASSERT_GE(tiles.size(), 3u);
     game.Drag({tiles[0], tiles[1]}, false);  // the finger stays down on the second letter
-    ASSERT_FALSE(game.Career()->openedLetters.empty()) << "a selection is held";
+    ASSERT_FALSE(game.Career()->live().openedLetters.empty()) << "a selection is held";
     Key();
-    EXPECT_TRUE(game.Career()->openedLetters.empty()) << "cleared";
+    EXPECT_TRUE(game.Career()->live().openedLetters.empty()) << "cleared";
     EXPECT_TRUE(pressed.empty());
     EXPECT_TRUE(OnlyScreen("Level"));
     game.scene().PushInput({InputEvent::Type::PointerUp, 0, {}});
@@ -220,7 +220,7 @@ TEST_P(BackKeyTest, TheBackKeyWaitsWhileTheScreenChangesAndWhileAnAdStillRuns) {
     Global::setHint(0);
     ASSERT_TRUE(game.OpenLevel());
     game.Tap("Screens/Level/Bottom/Hint");
-    game.Tap("TopOrder/NoLeftPopup/Card/Right", 0);
+    game.Tap("TopOrder/NoLeftPopup/Card/Options/Right", 0);
     ASSERT_TRUE(game.WaitUntil([this] { return game.Find("Ads/RewardedVideo") != nullptr; }, 300));
     pressed.clear();
     Key(5);

@@ -97,9 +97,8 @@ TEST_F(UiMotion, TheCreditsFocusTheirMiddleScrollAndOpenAtTheTopAgain) {
     game.Frames(60);
     EXPECT_GT(content->transform().anchoredPosition().y, 50) << "the list scrolled up";
     game.Tap("Screens/Credits/HeadingBar/Back");
-    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/MainMenu") && !game.Shown("Clouds"); }, 60));
-    game.Tap("Screens/MainMenu/Settings");
-    game.WaitUntil([this] { return !game.Shown("Clouds"); }, 60);
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Settings") && !game.Shown("Clouds"); }, 60))
+        << "the credits lead back to the settings they were opened from";
     game.Tap("Screens/Settings/General/Credits", 0);
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Credits"); }, 30));
     EXPECT_EQ(content->transform().anchoredPosition().y, 0) << "shown again, it opens at the top";
