@@ -95,8 +95,13 @@ void GameContext::BackReturns(Button* back, const std::string& screen) {
     Ref<AnimClouds> transition = clouds;
     back->onClick.AddListener([rootRef, screensRef, transition, to, screen] {
         GameObject* r = rootRef.get();
-        std::string under = ShownScreen(screensRef.get(), screen);  // the wheel comes up over a level
-        GameObject* route = r ? r->Find("Routes/To" + (under.empty() ? *to : under)) : nullptr;
+        GameObject* all = screensRef.get();
+        // Brought up over another screen (the wheel over a level), it only closes: no screen changes.
+        if (GameObject* self = all ? all->Find(screen) : nullptr; self && !ShownScreen(all, screen).empty()) {
+            self->SetActive(false);
+            return;
+        }
+        GameObject* route = r ? r->Find("Routes/To" + *to) : nullptr;
         if (!route && r) route = r->Find("Routes/ToMainMenu");
         Button* press = route ? route->GetComponent<Button>() : nullptr;
         if (AnimClouds* c = transition.get()) c->OpenScene(press);

@@ -41,8 +41,8 @@ struct GameContext {
     /// `button` changes to `screen` behind the transition; a screen that returns where it was
     /// opened from returns to `from` then (with "", to the screen shown when it was pressed).
     void ChangeScreen(Button* button, const std::string& screen, const std::string& from = "");
-    /// `back` leads from `screen` to where it was opened from behind the transition: the
-    /// screen it lies over when it was shown over one, else its opener's screen.
+    /// `back` leads from `screen` to where it was opened from behind the transition; shown
+    /// over another screen (the wheel over a level), it only closes.
     void BackReturns(Button* back, const std::string& screen);
     /// A diamond chip of a top bar becomes a button that opens the market from `from`.
     void DiamondChipOpensMarket(GameObject* chip, const std::string& from);

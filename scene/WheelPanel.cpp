@@ -5,7 +5,8 @@
 #include "game/app/Maintainer.h"
 #include "game/feedback/SoundManager.h"
 #include "game/economy/SpinWheel.h"
-#include "game/ui/AnimClouds.h"
+#include "game/navigation/BackBlocker.h"
+#include "game/navigation/Backer.h"
 #include "game/ui/GameIcons.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
@@ -20,27 +21,6 @@ namespace {
 
 // Centres below the screen's top, as the market places its counter, total and buy button.
 constexpr float kWheelCentreY = 520, kSpinsY = 920, kSpinY = 1040;
-
-/// Is another screen shown beside this one (the level the wheel came up over)?
-bool OverAnotherScreen(GameObject* screen) {
-    GameObject* all = screen->parent();
-    for (int i = 0; all && i < all->childCount(); ++i)
-        if (GameObject* s = all->GetChild(i); s != screen && s->activeSelf()) return true;
-    return false;
-}
-
-/// Back closes the wheel over the level; on its own it leads to the main menu behind the transition.
-void BindBack(GameContext& game, GameObject* screen, Button* back) {
-    Ref<GameObject> self = screen;
-    Ref<Button> toMenu = game.Route("MainMenu");
-    Ref<AnimClouds> transition = game.clouds;
-    back->onClick.AddListener([self, toMenu, transition] {
-        GameObject* wheel = self.get();
-        if (wheel && OverAnotherScreen(wheel)) wheel->SetActive(false);
-        else if (AnimClouds* c = transition.get()) c->OpenScene(toMenu.get());
-        else if (Button* r = toMenu.get()) r->Press();
-    });
-}
 
 /// "Spins left", the spin picture and the number, as the market shows its total.
 void SpinsLeft(GameObject* screen, Maintainer& maintainer) {
@@ -62,7 +42,7 @@ void WheelPanel::Build(GameContext& game) {
     Background(screen)->GetComponent<Image>()->raycastTarget = true;
     Text* diamonds = nullptr;
     Button* back = HeadingBar(screen, "wheel_title", &diamonds);
-    BindBack(game, screen, back);
+    game.BackReturns(back, "Wheel");
     game.maintainer->textDias.emplace_back(diamonds);
     GameObject* chip = diamonds->gameObject()->parent();
     game.DiamondChipOpensMarket(chip, "Wheel");
@@ -85,6 +65,9 @@ void WheelPanel::Build(GameContext& game) {
     wheel->animationCurve = AnimationCurve({{0, 0, 3, 3}, {1, 1, 0, 0}});
     wheel->spinButton = spin;
     wheel->closeButton = back;
+    wheel->backer = screen->GetComponent<Backer>();
+    wheel->backBlocker = screen->AddComponent<BackBlocker>();
+    wheel->backBlocker->setEnabled(false);  // only while it turns
     wheel->otherExits.emplace_back(chip->GetComponent<Button>());
     wheel->soundManager = game.sound;
     wheel->maintainer = game.maintainer;

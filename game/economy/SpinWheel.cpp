@@ -10,6 +10,8 @@
 #include "game/app/Maintainer.h"
 #include "game/app/UtilScript.h"
 #include "game/feedback/SoundManager.h"
+#include "game/navigation/BackBlocker.h"
+#include "game/navigation/Backer.h"
 
 namespace hh {
 
@@ -29,6 +31,8 @@ void SpinWheel::FreeControls(bool free) {
     if (Button* b = closeButton.get()) b->interactable = free;
     for (const Ref<Button>& exit : otherExits)
         if (Button* b = exit.get()) b->interactable = free;
+    if (Backer* b = backer.get()) b->setEnabled(free);
+    if (BackBlocker* b = backBlocker.get()) b->setEnabled(!free);
 }
 
 void SpinWheel::Spin() {

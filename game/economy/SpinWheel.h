@@ -15,6 +15,8 @@
 
 namespace hh {
 
+class BackBlocker;
+class Backer;
 class Maintainer;
 class SoundManager;
 
@@ -32,6 +34,8 @@ public:
     std::vector<Ref<Button>> otherExits;  // other controls that leave the screen (the diamond chip)
     Ref<SoundManager> soundManager;
     Ref<Maintainer> maintainer;
+    Ref<Backer> backer;             // the back key closes the wheel at rest
+    Ref<BackBlocker> backBlocker;   // and does nothing while it turns
 
     void OnEnable() override;
     /// Bound to the spin control.
@@ -48,7 +52,7 @@ public:
 private:
     /// The spin's frames: the eased rotation, then the wheel stands still and pays.
     Routine Turn();
-    /// The close control and the other exits usable (true) or held back while turning.
+    /// The close control, the other exits and the back key usable (true) or held back while turning.
     void FreeControls(bool free);
     void SetRotation(float degrees);
     void Grant() const;

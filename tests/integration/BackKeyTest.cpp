@@ -6,7 +6,7 @@
 
 #include "GameLaunch.h"
 #include "engine/core/Log.h"
-#include "game/navigation/BackManager.h"
+#include "game/economy/SpinWheel.h"
 #include "game/puzzle/HivePattern.h"
 
 namespace hh::test {
@@ -185,6 +185,22 @@ TEST_P(BackKeyTest, TheWheelBroughtUpOverALevelGoesBackToThatLevelWithoutRebuild
     EXPECT_TRUE(OnlyScreen("Level"));
     ASSERT_FALSE(game.Career()->live().hivePatterns.empty());
     EXPECT_EQ(game.Career()->live().hivePatterns.front().get(), hive) << "the same hive, not a new level";
+}
+
+TEST_P(BackKeyTest, TheWheelIgnoresTheBackKeyWhileItTurnsAndClosesItsGainFirstAtRest) {
+    game.Tap("Screens/Tutorial/Skip");
+    Global::setSpin_remaining(1);
+    game.Tap("Screens/MainMenu/Buttons/Wheel", 40);
+    game.Tap("Screens/Wheel/Spin", 10);
+    ASSERT_TRUE(game.Find("Screens/Wheel/Wheel")->GetComponent<SpinWheel>()->isSpinning());
+    Key(5);
+    EXPECT_TRUE(pressed.empty()) << "ignored while it turns";
+    EXPECT_TRUE(OnlyScreen("Wheel"));
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("TopOrder/GainPopup"); }, 600));
+    Key();
+    Key();
+    EXPECT_EQ(pressed, (std::vector<std::string>{"TopOrder/GainPopup/Card/Close", "Screens/Wheel/HeadingBar/Back"}));
+    EXPECT_TRUE(OnlyScreen("MainMenu"));
 }
 
 TEST_P(BackKeyTest, EscapeClearsAKeyboardSelectionFirstAndGoesBackOnlyAtTheNextPress) {
