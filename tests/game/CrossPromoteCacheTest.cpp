@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "game/app/ManagerCrossPromote.h"
 #include "game/app/UtilScript.h"
@@ -13,7 +15,8 @@ namespace {
 class CacheFolder {
 public:
     CacheFolder() : saved_(UtilScript::CacheFolder()) {
-        root_ = std::filesystem::path(::testing::TempDir()) / "hexhunt_cache_test";
+        // Of this process alone: the tests run side by side, each in a process of its own.
+        root_ = std::filesystem::path(::testing::TempDir()) / ("hexhunt_cache_test_" + std::to_string(getpid()));
         std::filesystem::remove_all(root_);
         UtilScript::SetCacheFolder((root_ / "CachedData").string());
     }
