@@ -102,16 +102,27 @@ TEST_F(WheelTest, EveryDrawNextToABoundaryGivesTheSectorItEndsIn) {
     EXPECT_EQ(Global::spin_remaining(), 1) << "the last draw won a spin back";
 }
 
-TEST_F(WheelTest, AtHalfASecondAFrameEveryBoundaryStillTicksAndTheRewardIsTheSame) {
-    for (int r : {22, 23, 200, 338}) {
-        SCOPED_TRACE(r);
-        CloseGain();
-        wheel()->SetAngle(r);
-        ASSERT_TRUE(TurnToTheEnd(0.5f));  // each frame still advances a third of a second at most
-        EXPECT_EQ(Ticks(), BoundariesPassed(r));
-        EXPECT_EQ(wheel()->item.type, SectorAt(r).type);
-        EXPECT_EQ(wheel()->item.amount, SectorAt(r).amount);
-    }
+TEST_F(WheelTest, FramesOfHalfASecondStillTickEveryBoundaryAndGiveTheSameReward) {
+    // Every frame of half a second, or one such stall while the wheel turns fastest; a frame
+    // still advances the game a third of a second at most: 150 to 225 degrees of the turn here.
+    for (bool everyFrame : {true, false})
+        for (int r : {22, 23, 200, 338}) {
+            SCOPED_TRACE(std::to_string(r) + (everyFrame ? " every frame" : " one stall"));
+            CloseGain();
+            wheel()->SetAngle(r);
+            if (!everyFrame) {
+                game.Frames(5);
+                RunOptions stall;
+                stall.fixedDelta = 0.5f;
+                stall.frames = 1;
+                stall.present = stall.presentFirstFrame = false;
+                Runner::Run(game.game->platform(), game.scene(), stall);
+            }
+            ASSERT_TRUE(TurnToTheEnd(everyFrame ? 0.5f : 1.0f / 60));
+            EXPECT_EQ(Ticks(), BoundariesPassed(r));
+            EXPECT_EQ(wheel()->item.type, SectorAt(r).type);
+            EXPECT_EQ(wheel()->item.amount, SectorAt(r).amount);
+        }
 }
 
 TEST_F(WheelTest, WithNoSpinsLeftTheOutOfStockPopupOffersOneAndTheWheelStaysStill) {
