@@ -11,6 +11,7 @@
 #include "game/app/UtilScript.h"
 #include "game/feedback/SoundManager.h"
 #include "game/navigation/BackBlocker.h"
+#include "game/navigation/BackManager.h"
 #include "game/navigation/Backer.h"
 
 namespace hh {
@@ -21,6 +22,7 @@ void SpinWheel::OnEnable() {
     // Hidden in the middle of a spin (its routine ends with the object), it comes back free.
     if (Button* b = spinButton.get()) b->interactable = true;
     FreeControls(true);
+    if (BackManager* m = BackManager::Instance) m->isBackBlocked = false;
 }
 
 void SpinWheel::SetRotation(float degrees) {

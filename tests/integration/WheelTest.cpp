@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "game/economy/SpinWheel.h"
 #include "game/feedback/SoundManager.h"
+#include "game/navigation/BackManager.h"
 #include "scene/WheelArtwork.h"
 
 namespace hh::test {
@@ -171,7 +172,9 @@ TEST_F(WheelTest, OutOfHintsThePopupsWheelOptionOpensTheWheel) {
 TEST_F(WheelTest, BroughtUpOverTheLevelItsBackButtonClosesItAndTheLevelGoesOn) {
     game.Tap("Screens/Wheel/HeadingBar/Back");
     ASSERT_TRUE(game.OpenLevel());
+    BackManager::Instance->isBackBlocked = true;  // left so by whatever came before
     game.Find("Screens/Wheel")->SetActive(true);  // as the tenth pass brings it up
+    EXPECT_FALSE(BackManager::Instance->isBackBlocked) << "shown, the wheel frees the back key";
     game.Frames(2);
     int hints = Global::hint();
     game.Tap("Screens/Level/Bottom/Hint", 2);
