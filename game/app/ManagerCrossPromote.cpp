@@ -17,6 +17,16 @@ bool ManagerCrossPromote::IsPlainAppId(std::string_view id) {
     });
 }
 
+namespace {
+/// An id as the log may show it: what is not printable ASCII (a line break that would
+/// forge a log line) becomes "?".
+std::string Printable(std::string text) {
+    for (char& c : text)
+        if (c < 0x20 || c > 0x7E) c = '?';
+    return text;
+}
+}  // namespace
+
 void ManagerCrossPromote::Setup() {
     if (hasSetup) return;
     hasSetup = true;
@@ -26,7 +36,7 @@ void ManagerCrossPromote::Setup() {
         bool stale = id.find('!') != std::string::npos;
         std::erase(id, '!');
         if (!IsPlainAppId(id)) {
-            UtilScript::LogError(logTag, "refused the app id \"" + id + "\": not a plain package name");
+            UtilScript::LogError(logTag, "refused the app id \"" + Printable(id) + "\": not a plain package name");
             continue;
         }
         if (stale) UtilScript::CacheDelete(VideoFile(id));

@@ -243,16 +243,17 @@ TEST(CrossPromotion, AnIdThatIsNotAPlainPackageNameIsRefusedAndNeverFetched) {
     ErrorWatch errors;
     DownloadGame d({{"../../escape", DownloadGame::Answer::Good(clip)},
                     {"sub/dir", DownloadGame::Answer::Good(clip)},
-                    {"x;touch pwned", DownloadGame::Answer::Good(clip)}});
+                    {"x;touch pwned\nerror #Game: forged", DownloadGame::Answer::Good(clip)}});
     d.promote->Setup();
     d.game.Frames(30);
     EXPECT_EQ(d.promote->checkCount, 0);
     EXPECT_FALSE(d.game.Shown("Screens/MainMenu/Promotion"));
-    for (const char* path : {"/../../escape.mp4", "/sub/dir.mp4", "/x;touch pwned.mp4"}) EXPECT_EQ(d.server.Hits(path), 0);
+    for (const char* path : {"/../../escape.mp4", "/sub/dir.mp4"}) EXPECT_EQ(d.server.Hits(path), 0);
     EXPECT_TRUE(DownloadGame::Cached().empty());
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(UtilScript::CacheFolder()) / "../../escape.mp4"));
     ASSERT_EQ(errors.messages.size(), 3u);
     EXPECT_NE(errors.messages[0].find("refused the app id \"../../escape\""), std::string::npos) << errors.messages[0];
+    EXPECT_NE(errors.messages[2].find("\"x;touch pwned?error #Game: forged\""), std::string::npos) << errors.messages[2];
 }
 
 TEST(CrossPromotion, AnIdMarkedStaleDownloadsItsVideoAgainUnderItsCleanName) {
