@@ -20,13 +20,10 @@ void AdsBlocker::OnDisable() {
     if (!ads) return;
     CancelInvoke("CheckAgain");
     Invoke("CheckAgain", 1);
-    GameObject* menu = menuObject.get();
-    if (menu && menu->activeInHierarchy()) {
-        ads->BannerVisibility(false);
-    } else {
-        ads->isCapableToShow = true;
-        ads->BannerVisibility(true);
-    }
+    // Over the main menu too: the menu brings the banner back only when it is shown
+    // again, so a popup closed over it would otherwise leave no banner for the session.
+    ads->isCapableToShow = true;
+    ads->BannerVisibility(true);
 }
 
 void AdsBlocker::CheckAgain() {

@@ -174,6 +174,14 @@ TEST_F(AdsTest, TheBannerStaysAwayFromBlockingPanelsAndFollowsTheMenu) {
     menu->SetActive(true);
     ads->CheckBannerPosition();
     EXPECT_EQ(ads->bannerPosition(), AdPosition::Top) << "over the main menu the banner sits at the top";
+    // A popup over the menu takes the banner away only while it is up.
+    blocker->menuObject = menu;
+    settingsPanel->SetActive(true);
+    EXPECT_FALSE(ads->isBannerShowing);
+    settingsPanel->SetActive(false);
+    EXPECT_TRUE(ads->isBannerShowing) << "back over the menu";
+    ads->CheckBannerPosition();
+    EXPECT_EQ(ads->bannerPosition(), AdPosition::Top);
 }
 
 TEST_F(AdsTest, AtTheTopOfATallPhoneTheBannerHangsBelowTheStatusBar) {
