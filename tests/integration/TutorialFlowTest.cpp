@@ -254,6 +254,20 @@ TEST_P(TutorialFlow, HowToPlayFromTheSettingsFitsItsTextsAndPlaysTheTutorialAgai
     EXPECT_FLOAT_EQ(guide()->handReach(), 2);
 }
 
+TEST(TutorialScreen, OnATallPhoneTheLevelNumberStaysClearOfTheQuestion) {
+    GameLaunch game("en", {1080, 2340});
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Shown("Screens/Tutorial/Describer"); }));
+    auto corners = [&](const char* path, Vec2 out[4]) {
+        GameObject* g = game.Find(path);
+        ASSERT_TRUE(g) << path;
+        g->transform().GetWorldCorners(out);
+    };
+    Vec2 level[4], question[4];
+    corners("Screens/Tutorial/Level", level);
+    corners("Screens/Tutorial/Game/Question", question);
+    EXPECT_GE(level[0].y, question[2].y) << "the number's bottom is above the question's top (y up)";
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TutorialFlow, ::testing::Values("en", "tr"));
 
 }  // namespace hh::test
