@@ -67,6 +67,9 @@ SdlAudio::SdlAudio() : impl_(std::make_unique<Impl>()) {
     }
     Mix_QuerySpec(&impl_->frequency, &impl_->format, &impl_->channels);
     Mix_AllocateChannels(kChannels);
+    // The music, a found word, its praise and a letter often sound together: each at
+    // this share of full scale, their peaks add up without clipping.
+    Mix_MasterVolume(int(headroom * MIX_MAX_VOLUME));
     impl_->open = true;
 }
 

@@ -9,6 +9,9 @@ namespace hh {
 
 class SdlAudio : public AudioDevice {
 public:
+    /// The share of full scale every voice plays at, so that several loud ones mix unclipped.
+    static constexpr float headroom = 0.55f;
+
     /// Opens the audio device; use ok() to learn whether it worked.
     SdlAudio();
     ~SdlAudio() override;
