@@ -213,7 +213,7 @@ void BuildLanguage(GameObject* top, Maintainer& m) {
 }
 
 void BuildRateUs(GameObject* parent, Maintainer& m) {
-    Popup p = MakePopup(parent, "RateUsPopup", "rate_us_title", 560);
+    Popup p = MakePopup(parent, "RateUsPopup", "rate_us_title", 600);
     m.rateUsPopup = p.root;
     Ref<GameObject> popup = p.root;
     auto close = [popup] {
@@ -223,12 +223,12 @@ void BuildRateUs(GameObject* parent, Maintainer& m) {
     };
     p.close->onClick.AddListener(close);
     for (int i = 0; i < 5; ++i) {
-        auto* star = Node(p.card, "Star" + std::to_string(i + 1), {72, 72}, {float(i - 2) * 84, 90})->AddComponent<Image>();
+        auto* star = Node(p.card, "Star" + std::to_string(i + 1), {72, 72}, {float(i - 2) * 84, 110})->AddComponent<Image>();
         star->sprite = Sprite::MakeIcon(Icon::Star, 0.12f);
         star->color = look::warning;
         star->raycastTarget = false;
     }
-    KeyLabel(p.card, "Text", "rate_us_text", look::bodySize, look::textSecondary, {520, 90}, {0, -10});
+    KeyLabel(p.card, "Text", "rate_us_text", look::bodySize, look::textSecondary, {520, 90}, {0, 10});
     Button* rate = PrimaryButton(p.card, "RateNow", "rate_now", {0, 180}, 440, {0.5f, 0});
     GameContext::Bind(rate, [](Maintainer& mm) { mm.RateUs(); });
     rate->onClick.AddListener(close);
