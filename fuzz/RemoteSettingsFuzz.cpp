@@ -15,11 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     // The list of the answer, and the input itself read as a list.
-    for (std::string_view list : {std::string_view(values.crossPromote.value_or("")), text}) {
+    std::string answered = values.crossPromote.value_or("");
+    for (std::string_view list : {std::string_view(answered), text}) {
         hh::CrossPromoteList lists;
         error.clear();
         bool ok = hh::CrossPromoteList::Parse(list, "android", lists, error);
-        if (lists.vidUrls.size() != lists.vidIds.size() || ok == !error.empty()) __builtin_trap();
+        if (lists.vidUrls.size() != lists.vidIds.size() || ok != error.empty()) __builtin_trap();
     }
     return 0;
 }

@@ -79,7 +79,8 @@ void CareerManager::OpenLevel() {
             NoPanelClose();
             break;
         }
-    if (AnalyticsManager* a = AnalyticsManager::Instance) a->LogEvent("level_start", "level", std::to_string(live().levelIndex + 1));
+    if (AnalyticsManager* a = AnalyticsManager::Instance)
+        a->LogEvent("level_open", "level", std::to_string(live().levelIndex + 1));
     CreateLevel(*career);
 }
 

@@ -130,10 +130,10 @@ void AnalyticsReport::WriteFunnel(std::ostream& out) const {
     for (const Line& l : lines) {
         if (l.name == "tutorial_step") reach("tutorial step " + Param(l, "step"), l);
         else if (l.name == "tutorial_end") reach("tutorial " + Param(l, "how"), l);
-        else if (l.name == "level_start" || l.name == "level_complete" || l.name == "level_pass") {
+        else if (l.name == "level_open" || l.name == "level_complete" || l.name == "level_pass") {
             std::string level = Param(l, "level");
             if (std::atoi(level.c_str()) > firstLevels) continue;
-            const char* what = l.name == "level_start" ? "started" : l.name == "level_complete" ? "solved" : "passed";
+            const char* what = l.name == "level_open" ? "opened" : l.name == "level_complete" ? "solved" : "passed";
             reach("level " + level + " " + what, l);
         }
     }
