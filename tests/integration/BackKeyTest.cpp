@@ -6,6 +6,7 @@
 
 #include "GameLaunch.h"
 #include "engine/core/Log.h"
+#include "game/app/AdsManager.h"
 #include "game/economy/SpinWheel.h"
 #include "game/puzzle/HivePattern.h"
 
@@ -246,6 +247,22 @@ TEST_P(BackKeyTest, TheBackKeyWaitsWhileTheScreenChangesAndWhileAnAdStillRuns) {
     EXPECT_EQ(pressed, std::vector<std::string>{"Ads/RewardedVideo/Card/Close"}) << "at its end it closes";
     EXPECT_EQ(game.Find("Ads/RewardedVideo"), nullptr);
     EXPECT_TRUE(game.WaitUntil([] { return Global::hint() == 1; })) << "the hint it was watched for";
+    EXPECT_TRUE(OnlyScreen("Level"));
+
+    ASSERT_TRUE(game.Shown("TopOrder/GainPopup")) << "the hint is shown as a gain";
+    Key();
+    EXPECT_FALSE(game.Shown("TopOrder"));
+
+    // An interstitial over the level: held until its close button shows, then closed by it.
+    Maintainer::Instance->adsManager->RequestInterstitialVideo(true);
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Ads/Interstitial"); }, 300));
+    pressed.clear();
+    Key(5);
+    EXPECT_TRUE(pressed.empty()) << "its countdown runs";
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Ads/Interstitial/Card/Close"); }, 600));
+    Key();
+    EXPECT_EQ(pressed, std::vector<std::string>{"Ads/Interstitial/Card/Close"});
+    EXPECT_EQ(game.Find("Ads/Interstitial"), nullptr);
     EXPECT_TRUE(OnlyScreen("Level"));
 }
 
