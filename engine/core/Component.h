@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ComponentKind.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -42,6 +43,8 @@ public:
     void setEnabled(bool value);
     /// Enabled and on an object that is active in the scene.
     bool isActiveAndEnabled() const { return enabledAndActive_; }
+    /// Of the kind (or derived from its class).
+    bool IsKind(ComponentKind kind) const { return (kinds_ & std::uint16_t(kind)) != 0; }
 
     // ---- delayed calls by name (scaled time) ----
     void Invoke(std::string_view method, float delaySeconds);
@@ -76,6 +79,10 @@ public:
     /// The object's rectangle changed size (layout, anchors).
     virtual void OnRectTransformDimensionsChange() {}
 
+protected:
+    /// Called by the constructor of a kind's class.
+    void MarkKind(ComponentKind kind) { kinds_ |= std::uint16_t(kind); }
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -88,6 +95,7 @@ private:
     bool started_ = false;
     bool enabledAndActive_ = false;
     bool destroying_ = false;
+    std::uint16_t kinds_ = 0;
     std::vector<std::pair<std::string, std::function<void()>>> methods_;
 };
 

@@ -127,8 +127,15 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
 void GameObject::AddComponentOwned(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    kinds_ |= raw->kinds_;
     components_.push_back(std::move(component));
     raw->RefreshActivity();
+}
+
+void GameObject::RemoveComponent(const Component* component) {
+    std::erase_if(components_, [component](auto& c) { return c.get() == component; });
+    kinds_ = 0;
+    for (auto& c : components_) kinds_ |= c->kinds_;
 }
 
 void GameObject::SendMessage(std::string_view method) {

@@ -70,10 +70,18 @@ public:
         AddComponentOwned(std::move(owned));
         return raw;
     }
+    /// Some component of the object is of the kind.
+    bool HasKind(ComponentKind kind) const { return (kinds_ & std::uint16_t(kind)) != 0; }
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if constexpr (kindOf<T> != ComponentKind::none) {
+            if (!HasKind(kindOf<T>)) return nullptr;
+            for (auto& c : components_)
+                if (c->IsKind(kindOf<T>)) return static_cast<T*>(c.get());
+        } else {
+            for (auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
         return nullptr;
     }
     template <class T>
@@ -88,8 +96,14 @@ public:
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeSelf_) return;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if constexpr (kindOf<T> != ComponentKind::none) {
+            if (HasKind(kindOf<T>))
+                for (auto& c : components_)
+                    if (c->IsKind(kindOf<T>)) out.push_back(static_cast<T*>(c.get()));
+        } else {
+            for (auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
         for (auto& ch : children_) ch->GetComponentsInChildren(out, includeInactive);
     }
     template <class T>
@@ -108,6 +122,7 @@ private:
     friend class Scene;
     friend class Component;
     void AddComponentOwned(std::unique_ptr<Component> component);
+    void RemoveComponent(const Component* component);
     std::unique_ptr<GameObject> DetachFromParent();
     void SetScene(Scene* scene);
     /// Recomputes effective activity below this object and runs the lifecycle calls.
@@ -122,6 +137,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool isSceneRoot_ = false;
+    std::uint16_t kinds_ = 0;  // the kinds of all its components
 };
 
 }  // namespace hh

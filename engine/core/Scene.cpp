@@ -185,8 +185,7 @@ void Scene::DestroyNow(GameObject* object) {
 
 void Scene::DestroyNow(Component* component) {
     TearDown(component);
-    auto& list = component->gameObject()->components_;
-    std::erase_if(list, [component](auto& c) { return c.get() == component; });
+    component->gameObject()->RemoveComponent(component);
 }
 
 void Scene::FlushDestroys() {

@@ -30,11 +30,15 @@ public:
 
 class Collider2D : public Component {
 public:
+    Collider2D() { MarkKind(ComponentKind::collider2D); }
     bool isTrigger = true;
     Vec2 offset{};
     /// The body this area belongs to (on its object or a parent), or null.
     Rigidbody2D* attachedRigidbody() const { return gameObject()->GetComponentInParent<Rigidbody2D>(); }
 };
+
+template <>
+inline constexpr ComponentKind kindOf<Collider2D> = ComponentKind::collider2D;
 
 class BoxCollider2D : public Collider2D {
 public:

@@ -14,6 +14,7 @@ namespace hh {
 class Canvas : public Component {
 public:
     static constexpr Vec2 referenceResolution{720, 1280};
+    Canvas() { MarkKind(ComponentKind::canvas); }
 
     int sortingOrder = 0;
     bool overrideSorting = false;
@@ -36,6 +37,7 @@ private:
 /// Alpha, interactivity and raycast blocking for a subtree, combined down the tree.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() { MarkKind(ComponentKind::canvasGroup); }
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -46,7 +48,17 @@ public:
 };
 
 /// Clips the drawing and the pointer hits of its subtree to its rectangle.
-class RectMask2D : public Component {};
+class RectMask2D : public Component {
+public:
+    RectMask2D() { MarkKind(ComponentKind::rectMask); }
+};
+
+template <>
+inline constexpr ComponentKind kindOf<Canvas> = ComponentKind::canvas;
+template <>
+inline constexpr ComponentKind kindOf<CanvasGroup> = ComponentKind::canvasGroup;
+template <>
+inline constexpr ComponentKind kindOf<RectMask2D> = ComponentKind::rectMask;
 
 /// True when every canvas group from the object up the tree allows interaction.
 bool GroupsAllowInteraction(const class GameObject* go);

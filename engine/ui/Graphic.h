@@ -24,6 +24,7 @@ struct UiDrawContext {
 
 class Graphic : public Component {
 public:
+    Graphic() { MarkKind(ComponentKind::graphic); }
     Color color{1, 1, 1, 1};
     /// Multiplies the colour when drawn, leaving it as set (a button's pressed look).
     Color tint{1, 1, 1, 1};
@@ -46,5 +47,8 @@ protected:
     /// Adds one quad covering a local rectangle with uvs and per-corner colours.
     static void AddRectQuad(UiDrawContext& ctx, TextureId tex, Rect local, Rect uv, const Color colors[4]);
 };
+
+template <>
+inline constexpr ComponentKind kindOf<Graphic> = ComponentKind::graphic;
 
 }  // namespace hh

@@ -29,8 +29,12 @@ private:
 /// Two-colour vertical gradient for the Image on the same object.
 class UIGradient : public Component {
 public:
+    UIGradient() { MarkKind(ComponentKind::gradient); }
     Color top = Color::Hex(0xFFF6E0);
     Color bottom = Color::Hex(0xF6D58E);
 };
+
+template <>
+inline constexpr ComponentKind kindOf<UIGradient> = ComponentKind::gradient;
 
 }  // namespace hh

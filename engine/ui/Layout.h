@@ -16,6 +16,7 @@ struct Padding {
 /// Overrides the sizes a layout group sees for this object (negative: not set).
 class LayoutElement : public Component {
 public:
+    LayoutElement() { MarkKind(ComponentKind::layoutElement); }
     bool ignoreLayout = false;
     float minWidth = -1, minHeight = -1;
     float preferredWidth = -1, preferredHeight = -1;
@@ -38,7 +39,7 @@ public:
     void OnDisable() override;
 
 protected:
-    explicit LayoutGroup(bool vertical) : vertical_(vertical) {}
+    explicit LayoutGroup(bool vertical) : vertical_(vertical) { MarkKind(ComponentKind::layoutGroup); }
 
 private:
     bool vertical_;
@@ -57,6 +58,7 @@ public:
 
 class ContentSizeFitter : public Component {
 public:
+    ContentSizeFitter() { MarkKind(ComponentKind::contentSizeFitter); }
     enum class Fit { Unconstrained, PreferredSize };
     Fit horizontalFit = Fit::Unconstrained;
     Fit verticalFit = Fit::Unconstrained;
@@ -68,5 +70,12 @@ public:
 Vec2 PreferredSizeOf(GameObject* go);
 /// Flexible weights of an object (from its layout element; 0 when unset).
 Vec2 FlexibleSizeOf(GameObject* go);
+
+template <>
+inline constexpr ComponentKind kindOf<LayoutElement> = ComponentKind::layoutElement;
+template <>
+inline constexpr ComponentKind kindOf<LayoutGroup> = ComponentKind::layoutGroup;
+template <>
+inline constexpr ComponentKind kindOf<ContentSizeFitter> = ComponentKind::contentSizeFitter;
 
 }  // namespace hh

@@ -17,7 +17,10 @@ enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCe
 
 class Text : public Graphic {
 public:
-    Text() { raycastTarget = false; }
+    Text() {
+        MarkKind(ComponentKind::text);
+        raycastTarget = false;
+    }
 
     const std::string& text() const { return text_; }
     void setText(std::string value);
@@ -57,5 +60,8 @@ private:
     Layout layout_;
     int drawnPixelSize_ = 0;  // the pixel size of the last draw
 };
+
+template <>
+inline constexpr ComponentKind kindOf<Text> = ComponentKind::text;
 
 }  // namespace hh

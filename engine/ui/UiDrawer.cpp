@@ -45,10 +45,16 @@ struct Walker {
             clip = hasClip ? Intersect(clip, mask) : mask;
             hasClip = true;
         }
+        if (go->HasKind(ComponentKind::graphic)) DrawGraphics(go, world, alpha, blocks, hasClip, clip);
+        for (size_t i = 0; i < go->children().size(); ++i)
+            Walk(go->children()[i].get(), world, alpha, blocks, hasClip, clip);
+    }
+
+    void DrawGraphics(GameObject* go, const Affine2& world, float alpha, bool blocks, bool hasClip, const Rect& clip) {
         float pixelScale = std::sqrt(std::fabs(world.a * world.d - world.b * world.c));
         for (auto& c : go->components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
-            if (!g || !g->isActiveAndEnabled()) continue;
+            if (!c->IsKind(ComponentKind::graphic) || !c->isActiveAndEnabled()) continue;
+            auto* g = static_cast<Graphic*>(c.get());
             if (alpha > 0.001f && pixelScale > 0.0001f) {
                 UiDrawContext ctx{list, scene.sprites(), scene.texts(), scene.fonts(), world, alpha,
                                   hasClip ? &clip : nullptr, pixelScale};
@@ -58,8 +64,6 @@ struct Walker {
                 list.raycastTargets.push_back(
                     {go->Id(), g->Id(), world.Inverse(), go->transform().rect(), hasClip, clip});
         }
-        for (size_t i = 0; i < go->children().size(); ++i)
-            Walk(go->children()[i].get(), world, alpha, blocks, hasClip, clip);
     }
 };
 

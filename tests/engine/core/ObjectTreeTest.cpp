@@ -167,6 +167,26 @@ TEST_F(ObjectTree, FindsComponentsOfATypeIncludingHiddenOnes) {
     EXPECT_EQ(all.size(), 2u);
 }
 
+TEST_F(ObjectTree, ALookupByAKindsClassFindsDerivedComponentsAndForgetsDestroyedOnes) {
+    GameObject* a = scene.Add(GameObject::Create("a"));
+    a->AddComponent<Probe>(&j);
+    auto* first = a->AddComponent<Image>();
+    auto* second = a->AddComponent<Image>();
+    a->AddComponent<CanvasGroup>();
+    EXPECT_EQ(a->GetComponent<Graphic>(), first) << "the graphic kind's class finds an image";
+    EXPECT_EQ(a->GetComponent<Image>(), first) << "a class without a kind of its own";
+    EXPECT_EQ(a->GetComponent<Canvas>(), nullptr);
+    EXPECT_NE(a->GetComponent<CanvasGroup>(), nullptr);
+    scene.Destroy(first);
+    Step();
+    EXPECT_EQ(a->GetComponent<Graphic>(), second);
+    scene.Destroy(second);
+    Step();
+    EXPECT_EQ(a->GetComponent<Graphic>(), nullptr);
+    EXPECT_FALSE(a->HasKind(ComponentKind::graphic));
+    EXPECT_TRUE(a->HasKind(ComponentKind::canvasGroup));
+}
+
 TEST_F(ObjectTree, AStretchedRectangleFollowsEveryChangeAboveIt) {
     GameObject* wide = MakeRect(&scene.root(), "wide", {200, 100});
     GameObject* small = MakeRect(&scene.root(), "small", {50, 40});
