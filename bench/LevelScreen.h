@@ -1,10 +1,14 @@
 #pragma once
 // The level screen as a player sees it: the whole game launched on the shipped
 // career at a three-hive level (604, "Weather") with a returning player's profile
-// in memory, and the built-in player entering its words. Frame 300 is the moment
-// `hexhunt --headless --size 1080x1920 --start-level 604 --autoplay 1 --frames 300`
+// in memory, and the built-in player spinning the reward wheel it is offered, then
+// entering its words. Frame 600 is about the moment
+// `hexhunt --headless --size 1080x1920 --start-level 604 --autoplay 1 --frames 620`
 // shows: the first word's letters in flight to their cells, the next word being
 // dragged, the two waiting hives beside the one in play.
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "game/app/AnalyticsManager.h"
 #include "game/app/Language.h"
 #include "game/puzzle/AutoPlayer.h"
 #include "game/puzzle/CareerManager.h"
@@ -30,7 +35,7 @@ namespace hh::bench {
 class LevelScreen {
 public:
     static constexpr int threeHiveLevel = 604;
-    static constexpr long lettersInFlightFrame = 300;
+    static constexpr long lettersInFlightFrame = 600;
 
     /// The shipped careers, read once for every launch.
     static const DMCareerInfo& Content() {
@@ -43,6 +48,9 @@ public:
     }
 
     explicit LevelScreen(SdlPlatform& platform) {
+        // The player's data folder, where the game writes its analytics as a launch has it.
+        std::filesystem::create_directories(dataDir_);
+        AnalyticsManager::configuredFolder = dataDir_.string();
         Time::Reset();
         Input::Reset();
         Application::Reset();
@@ -65,6 +73,9 @@ public:
         scene_.reset();
         SecuredPrefs::Configure(nullptr, {}, {});
         Application::Reset();
+        AnalyticsManager::configuredFolder.clear();
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir_, ignored);
     }
     LevelScreen(const LevelScreen&) = delete;
     LevelScreen& operator=(const LevelScreen&) = delete;
@@ -89,6 +100,8 @@ public:
     }
 
 private:
+    std::filesystem::path dataDir_ =
+        std::filesystem::temp_directory_path() / ("hexhunt-level-bench-" + std::to_string(::getpid()));
     MemoryPreferenceStorage profile_;
     std::unique_ptr<Scene> scene_;
     AutoPlayer* player_ = nullptr;
