@@ -1,6 +1,7 @@
 #include "scene/HowToPlayPanel.h"
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@ namespace {
 
 using namespace widgets;
 
-constexpr int kPages = 3;
+constexpr int kSteps = 3, kPages = kSteps + 1;  // the steps, then the keys
 constexpr float kInner = 536;                      // the card's width inside its margins
 constexpr float kPageWidth = 456, kPageHeight = 340, kPageGap = 24;
 constexpr float kDot = 44, kDotGap = 16;           // a page dot's touch area and the gap between two
@@ -80,6 +81,56 @@ GameObject* Page(GameObject* row, int index) {
     return page;
 }
 
+/// One shortcut of the keys page: the key's cap (a localization key, or the key's own name
+/// when it reads the same in every language) and what it does.
+struct Shortcut {
+    const char* capKey;
+    const char* cap;
+    const char* doesKey;
+};
+
+constexpr float kKeyRow = 34, kCapWidth = 150;
+
+/// The last page: every key the game answers, a cap beside what it does.
+GameObject* KeysPage(GameObject* row) {
+    const Shortcut shortcuts[] = {
+        {"key_letters", "", "key_letters_do"}, {"key_backspace", "", "key_backspace_do"},
+        {"key_check", "", "key_check_do"},     {"", "Esc", "key_escape_do"},
+        {"", "Ctrl+H", "key_hint_do"},         {"", "Ctrl+P", "key_pass_do"},
+        {"", "Ctrl+M", "key_map_do"},          {"", "F11", "key_fullscreen_do"},
+    };
+    GameObject* page = Node(row, "Keys", {kPageWidth, kPageHeight});
+    auto* face = page->AddComponent<Image>();
+    face->sprite = Sprite::RoundedRect(look::buttonRadius);
+    face->color = Color::Hex(0xFFF3D6);
+    face->raycastTarget = false;
+    Text* title = KeyLabel(page, "Title", "keys_title", look::bodySize, look::textDark, {kPageWidth - 48, 40}, {0, -32},
+                           TextAnchor::MiddleCenter, FontWeight::Heavy);
+    title->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
+    title->raycastTarget = false;
+    float width = kPageWidth - 40;
+    for (int i = 0; i < int(std::size(shortcuts)); ++i) {
+        const Shortcut& k = shortcuts[i];
+        GameObject* line = Node(page, "Key" + std::to_string(i + 1), {width, kKeyRow - 4},
+                                {0, -58 - kKeyRow * (float(i) + 0.5f)}, {0.5f, 1});
+        GameObject* capBox = Node(line, "Cap", {kCapWidth, kKeyRow - 4}, {0, 0}, {0, 0.5f});
+        capBox->transform().setPivot({0, 0.5f});
+        auto* capFace = capBox->AddComponent<Image>();
+        capFace->sprite = Sprite::RoundedRect(8).Painted(look::card, look::tileIdleEdge, 2);
+        capFace->raycastTarget = false;
+        Text* cap = *k.capKey ? KeyLabel(capBox, "Name", k.capKey, look::smallSize - 2, look::textDark, {kCapWidth - 12, 26})
+                              : Label(capBox, "Name", k.cap, look::smallSize - 2, look::textDark, {kCapWidth - 12, 26});
+        cap->weight = FontWeight::Heavy;
+        cap->raycastTarget = false;
+        Text* does = KeyLabel(line, "Does", k.doesKey, look::smallSize, look::textDark, {width - kCapWidth - 12, kKeyRow - 4},
+                              {0, 0}, TextAnchor::MiddleLeft);
+        does->gameObject()->transform().setAnchors({1, 0.5f}, {1, 0.5f});
+        does->gameObject()->transform().setPivot({1, 0.5f});
+        does->raycastTarget = false;
+    }
+    return page;
+}
+
 /// The pages side by side in a view as wide as the card's inside, one page in front.
 ScrollRect* BuildPages(GameObject* card) {
     GameObject* view = Node(card, "Pages", {kInner, kPageHeight});
@@ -90,7 +141,8 @@ ScrollRect* BuildPages(GameObject* card) {
     line->spacing = kPageGap;
     line->childAlignment = TextAnchor::MiddleLeft;
     row->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::Fit::PreferredSize;
-    for (int i = 0; i < kPages; ++i) Page(row, i);
+    for (int i = 0; i < kSteps; ++i) Page(row, i);
+    KeysPage(row);
     // The first and last pages can sit in the middle of the view.
     row->AddComponent<LayoutPaddingSetter>()->canvas = view;
     auto* scroll = view->AddComponent<ScrollRect>();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/PointerTrigger.h"
 #include "game/app/LanguageSetterText.h"
 #include "game/app/Maintainer.h"
@@ -23,6 +24,13 @@ namespace hh {
 namespace {
 
 using namespace widgets;
+
+/// A key with Ctrl that presses the button (plain letters are for typing words).
+void Shortcut(Button* button, Key key) {
+    auto* shortcut = button->gameObject()->AddComponent<KeyShortcut>();
+    shortcut->key = key;
+    shortcut->button = button;
+}
 
 /// A round corner button with its count in a badge.
 Button* CountedButton(GameObject* parent, const char* name, Icon icon, Color color, Vec2 position, Vec2 anchor,
@@ -46,6 +54,7 @@ void BuildMapButton(GameObject* bottom, GameContext& game, CareerManager* career
     for (Color c : look::sections) career->mapSprites.push_back(Sprite::Hexagon(0.16f).Painted(c));
     career->mapButton = map;
     game.ChangeScreen(map, "Map");
+    Shortcut(map, Key::CtrlM);
 }
 
 void BuildBottom(GameObject* screen, GameContext& game, CareerManager* career) {
@@ -54,14 +63,16 @@ void BuildBottom(GameObject* screen, GameContext& game, CareerManager* career) {
     career->bottomCanvasGroup = bottom->AddComponent<CanvasGroup>();
     Maintainer& m = *game.maintainer;
     Ref<CareerManager> ref = career;
-    CountedButton(bottom, "Hint", GameIcons::Hint, look::hints, {look::margin + 56, 96}, {0, 0}, m.textHints)
-        ->onClick.AddListener([ref] {
-            if (ref) ref->UseHint();
-        });
-    CountedButton(bottom, "Pass", GameIcons::Pass, look::passes, {-look::margin - 56, 96}, {1, 0}, m.textPasses)
-        ->onClick.AddListener([ref] {
-            if (ref) ref->UsePass();
-        });
+    Button* hint = CountedButton(bottom, "Hint", GameIcons::Hint, look::hints, {look::margin + 56, 96}, {0, 0}, m.textHints);
+    hint->onClick.AddListener([ref] {
+        if (ref) ref->UseHint();
+    });
+    Shortcut(hint, Key::CtrlH);
+    Button* pass = CountedButton(bottom, "Pass", GameIcons::Pass, look::passes, {-look::margin - 56, 96}, {1, 0}, m.textPasses);
+    pass->onClick.AddListener([ref] {
+        if (ref) ref->UsePass();
+    });
+    Shortcut(pass, Key::CtrlP);
     BuildMapButton(bottom, game, career);
     career->refs.particleHintSpawnPos = Node(screen, "HintSpawn", {0, 0}, {look::margin + 56, 96}, {0, 0});
     career->gamePanels.emplace_back(bottom);

@@ -9,7 +9,9 @@
 
 namespace hh {
 
-enum class Key { None, Back, Enter, Space, Left, Right, Up, Down, F12, Backspace };
+// CtrlH, CtrlP and CtrlM are those letters with Ctrl held: plain letters arrive as typed
+// text, so shortcuts take a modifier and never steal a letter from a typed word.
+enum class Key { None, Back, Enter, Space, Left, Right, Up, Down, F12, Backspace, CtrlH, CtrlP, CtrlM };
 
 struct InputEvent {
     enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Scroll, Text } type = Type::PointerMove;

@@ -88,8 +88,12 @@ std::optional<ReplayScript> ReplayScript::Parse(const std::string& text, std::st
                     : name == "enter"     ? Key::Enter
                     : name == "space"     ? Key::Space
                     : name == "backspace" ? Key::Backspace
+                    : name == "ctrl+h"    ? Key::CtrlH
+                    : name == "ctrl+p"    ? Key::CtrlP
+                    : name == "ctrl+m"    ? Key::CtrlM
                                           : Key::None;
-            if (k == Key::None) return fail("unknown key \"" + name + "\" (back, enter, space, backspace)");
+            if (k == Key::None)
+                return fail("unknown key \"" + name + "\" (back, enter, space, backspace, ctrl+h, ctrl+p, ctrl+m)");
             for (auto type : {InputEvent::Type::KeyDown, InputEvent::Type::KeyUp}) {
                 ReplayCommand c;
                 c.kind = ReplayCommand::Kind::Key;

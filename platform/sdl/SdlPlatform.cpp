@@ -216,12 +216,17 @@ bool SdlPlatform::PumpEvents(Scene& scene) {
                     if (e.type == SDL_KEYDOWN && !impl_->headless) ToggleFullscreen();
                     break;
                 }
-                Key k = e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK ? Key::Back
-                        : e.key.keysym.sym == SDLK_RETURN                                 ? Key::Enter
-                        : e.key.keysym.sym == SDLK_SPACE                                  ? Key::Space
-                        : e.key.keysym.sym == SDLK_F12                                    ? Key::F12
-                        : e.key.keysym.sym == SDLK_BACKSPACE                              ? Key::Backspace
-                                                                                          : Key::None;
+                SDL_Keycode sym = e.key.keysym.sym;
+                bool ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;  // the letter as the layout places it
+                Key k = sym == SDLK_ESCAPE || sym == SDLK_AC_BACK ? Key::Back
+                        : sym == SDLK_RETURN                      ? Key::Enter
+                        : sym == SDLK_SPACE                       ? Key::Space
+                        : sym == SDLK_F12                         ? Key::F12
+                        : sym == SDLK_BACKSPACE                   ? Key::Backspace
+                        : ctrl && sym == SDLK_h                   ? Key::CtrlH
+                        : ctrl && sym == SDLK_p                   ? Key::CtrlP
+                        : ctrl && sym == SDLK_m                   ? Key::CtrlM
+                                                                  : Key::None;
                 if (k == Key::None) break;
                 scene.PushInput(KeyEvent(e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp, k));
                 break;

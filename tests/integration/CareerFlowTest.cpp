@@ -267,6 +267,44 @@ TEST_F(CareerFlow, APassSkipsTheLevelAndTenOfThemBringUpTheWheel) {
     EXPECT_EQ(UtilScript::GetCareerLevelReal(), 11);
 }
 
+TEST_F(CareerFlow, CtrlHCtrlPAndCtrlMPressTheHintPassAndMapButtonsOnlyWhereATapWouldReachThem) {
+    Global::setHint(3);
+    Global::setPass(3);
+    StartAt(0);
+    auto press = [this](Key key) {
+        for (auto type : {InputEvent::Type::KeyDown, InputEvent::Type::KeyUp}) {
+            InputEvent e;
+            e.type = type;
+            e.key = key;
+            game.scene().PushInput(e);
+            game.Frames(1);
+        }
+        game.Frames(2);
+    };
+    InputEvent typed;
+    typed.type = InputEvent::Type::Text;
+    typed.SetText("h");
+    game.scene().PushInput(typed);
+    game.Frames(3);
+    EXPECT_EQ(Global::hint(), 3) << "a plain letter is typing, not a shortcut";
+    press(Key::CtrlH);
+    EXPECT_EQ(Global::hint(), 2);
+    ASSERT_TRUE(game.WaitUntil([this] { return career()->live().isHintUsable; }, 240));
+    Maintainer::Instance->NoLeftPopup(true, "hint", "");
+    game.Frames(20);
+    press(Key::CtrlP);
+    press(Key::CtrlH);
+    EXPECT_EQ(Global::pass(), 3) << "the popup lies over the pass button";
+    EXPECT_EQ(Global::hint(), 2);
+    game.Tap("TopOrder/NoLeftPopup/Card/Close");
+    press(Key::CtrlP);
+    EXPECT_EQ(Global::pass(), 2);
+    EXPECT_EQ(UtilScript::GetCareerLevelReal(), 1);
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
+    press(Key::CtrlM);
+    EXPECT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 120));
+}
+
 TEST_F(CareerFlow, ARestartInTheMiddleOfALevelKeepsItsFoundWordsAndThePaidHint) {
     StartAt(0);
     SolveLevel();

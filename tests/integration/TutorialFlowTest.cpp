@@ -245,6 +245,16 @@ TEST_P(TutorialFlow, HowToPlayFromTheSettingsFitsItsTextsAndPlaysTheTutorialAgai
     GameObject* card = game.Find("Screens/Settings/HowToPlay/Card");
     float column = 340 + 44 + 96 + 2 * 16;  // the pages, their dots and the button
     EXPECT_FLOAT_EQ(card->transform().size().y, 120 + column + 40) << "fitted to its pages and button";
+    // The last page lists every key the game answers, with what it does in the language in effect.
+    std::vector<std::string> caps;
+    for (int i = 1; i <= 8; ++i) {
+        std::string row = "Screens/Settings/HowToPlay/Card/Pages/Row/Keys/Key" + std::to_string(i);
+        caps.push_back(game.TextOf(row + "/Cap/Name"));
+        EXPECT_FALSE(game.TextOf(row + "/Does").empty()) << row;
+        EXPECT_EQ(game.TextOf(row + "/Does").find("!!!"), std::string::npos) << row;
+    }
+    EXPECT_EQ(caps, (std::vector<std::string>{Language::Get("key_letters"), Language::Get("key_backspace"),
+                                              Language::Get("key_check"), "Esc", "Ctrl+H", "Ctrl+P", "Ctrl+M", "F11"}));
     game.Tap("Screens/Settings/HowToPlay/Card/Replay", 5);
     EXPECT_FALSE(game.Shown("Screens/Settings/HowToPlay"));
     EXPECT_TRUE(game.Shown("Screens/Tutorial"));

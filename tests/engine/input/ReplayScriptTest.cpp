@@ -6,11 +6,11 @@ namespace hh::test {
 TEST(ReplayScriptParse, ReadsEveryCommand) {
     std::string error;
     auto s = ReplayScript::Parse("# a replay\n\nwait 3\ntap 360 640  # centre\ndrag 0 0 100 0 4\nkey back\n"
-                                 "screenshot a.png\nquit\n",
+                                 "screenshot a.png\nquit\nkey ctrl+h\nkey ctrl+p\nkey ctrl+m\n",
                                  error);
     ASSERT_TRUE(s) << error;
     const auto& c = s->commands();
-    ASSERT_EQ(c.size(), 1u + 2 + 6 + 2 + 1 + 1);
+    ASSERT_EQ(c.size(), 1u + 2 + 6 + 2 + 1 + 1 + 6);
     EXPECT_EQ(c[0].frames, 3);
     EXPECT_EQ(c[1].event.type, InputEvent::Type::PointerDown);
     EXPECT_EQ(c[2].event.type, InputEvent::Type::PointerUp);
@@ -18,6 +18,9 @@ TEST(ReplayScriptParse, ReadsEveryCommand) {
     EXPECT_EQ(c[9].event.key, Key::Back);
     EXPECT_EQ(c[11].path, "a.png");
     EXPECT_EQ(c[12].kind, ReplayCommand::Kind::Quit);
+    EXPECT_EQ(c[13].event.key, Key::CtrlH);
+    EXPECT_EQ(c[15].event.key, Key::CtrlP);
+    EXPECT_EQ(c[17].event.key, Key::CtrlM);
 }
 
 TEST(ReplayScriptParse, MalformedLinesNameTheirLine) {
