@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "app/WindowPlace.h"
+#include "engine/anim/ReducedMotion.h"
 #include "engine/app/AppLauncher.h"
 #include "engine/app/Application.h"
+#include "engine/app/Eyesight.h"
 #include "engine/app/GameServices.h"
 #include "engine/app/HttpClient.h"
 #include "engine/core/Log.h"
@@ -81,6 +83,8 @@ void Launch::ResetSharedState() {
     Language::Reset();
     Input::Reset();
     Time::Reset();
+    Eyesight::Reset();
+    ReducedMotion::Set(false);
 }
 
 bool Launch::Start(std::string& error) {

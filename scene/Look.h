@@ -56,6 +56,25 @@ inline constexpr Color sections[8] = {Color::Hex(0xF7C75B), Color::Hex(0xF2A516)
                                       Color::Hex(0xD9762F), Color::Hex(0xC95F3A), Color::Hex(0xB04F6B),
                                       Color::Hex(0x8E6BD8), Color::Hex(0x5E5AC8)};
 
+// The high-contrast look (scene/HighContrastTheme): ink on white, every text at 7:1 or more.
+namespace contrast {
+inline constexpr Color ink = Color::Hex(0x000000);
+inline constexpr Color paper = Color::Hex(0xFFFFFF);
+inline constexpr Color backgroundBottom = Color::Hex(0xFFF1CC);
+inline constexpr Color accentText = Color::Hex(0x6B3F00);   // 9.8:1 on white
+inline constexpr Color successText = Color::Hex(0x145218);  // 9.3:1 on white
+inline constexpr Color errorText = Color::Hex(0x8E1B14);    // 9.2:1 on white
+inline constexpr Color infoText = Color::Hex(0x0B4A8F);     // 8.6:1 on white
+inline constexpr Color tileWaiting = Color::Hex(0xD6D6D6);
+inline constexpr Color passes = Color::Hex(0xB9A4F0);       // light enough for ink (9.6:1)
+inline constexpr Color spins = Color::Hex(0xF29BB8);
+// The sections from the fourth on, lifted so ink reads on them (the map's numbers turn ink).
+inline constexpr Color sections[8] = {look::sections[0], look::sections[1], look::sections[2], Color::Hex(0xEE9A5A),
+                                      Color::Hex(0xF0A486), Color::Hex(0xEC9FBB), Color::Hex(0xB9A4F0), Color::Hex(0xABA8F2)};
+inline constexpr Color backdrop{0, 0, 0, 0.7f};
+inline constexpr float stateEdge = 10;  // the outline of a selected tile, a filled cell, a chosen tab
+}  // namespace contrast
+
 // Type sizes (reference pixels)
 inline constexpr int titleSize = 64, headingSize = 44, questionSize = 40, buttonSize = 34, bodySize = 30,
                      counterSize = 28, smallSize = 24, tileLetterSize = 56, cellLetterSize = 40;

@@ -246,8 +246,10 @@ void MapArtwork::Banners(GameObject* content) {
         auto* hex = emblem->AddComponent<Image>();
         hex->sprite = Sprite::Hexagon(0.14f).Painted(look::sections[s]);
         hex->raycastTarget = false;
-        Label(emblem, "Number", std::to_string(s + 1), look::bodySize, dark ? look::onDark : look::onPrimary, {60, 50}, {},
-              TextAnchor::MiddleCenter, FontWeight::Heavy)->raycastTarget = false;
+        Text* number = Label(emblem, "Number", std::to_string(s + 1), look::bodySize, dark ? look::onDark : look::onPrimary,
+                             {60, 50}, {}, TextAnchor::MiddleCenter, FontWeight::Heavy);
+        number->raycastTarget = false;
+        number->themeColor = look::contrast::ink;  // high contrast lifts every section colour for ink
         Text* name = KeyLabel(c, "Name", "career_level_" + std::to_string(s), look::bodySize + 4, look::textDark,
                               {380, 60}, {40, 0}, TextAnchor::MiddleCenter, FontWeight::Heavy);
         name->raycastTarget = false;

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "game/app/AnalyticsSwitch.h"
+#include "game/app/EyesightSettings.h"
 #include "game/app/LanguageSetterText.h"
 #include "game/app/Maintainer.h"
 #include "game/feedback/SoundManager.h"
 #include "game/ui/GameIcons.h"
 #include "scene/GameContext.h"
+#include "scene/HighContrastTheme.h"
 #include "scene/HowToPlayPanel.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -20,7 +22,8 @@ namespace {
 
 using namespace widgets;
 
-constexpr float rowHeight = 92, cardWidth = 656;
+constexpr float rowHeight = 72, cardWidth = 656;
+constexpr int switchRows = 6;  // sound, music, analytics and the three for the eyes
 
 /// A row of a settings card: an icon, a caption and a chevron or a state mark; the whole row is the button.
 struct Row {
@@ -74,8 +77,6 @@ void SwitchRow(GameObject* card, const char* name, Icon icon, const char* key, i
     captions.emplace_back(r.caption->gameObject()->GetComponent<LanguageSetterText>());
 }
 
-constexpr int switchRows = 3;
-
 /// The analytics row: the player's switch, shown as the sound switches are.
 void AnalyticsRow(GameObject* card, int index, SoundManager* s) {
     Row r = MakeRow(card, "Analytics", GameIcons::Chart, look::textDark, "u_analytics_on", index);
@@ -111,6 +112,35 @@ void BuildSwitches(GameObject* screen, SoundManager* s) {
     AnalyticsRow(card, 2, s);
 }
 
+/// The settings for the eyes under the sound switches: each row says its state, the two switches with a mark too.
+void BuildEyes(GameObject* card, GameObject* root) {
+    auto* eyes = root->AddComponent<EyesightSettings>();
+    static const HighContrastTheme highContrast;
+    eyes->highContrastTheme = &highContrast;
+    Row size = MakeRow(card, "TextSize", GameIcons::TextSize, look::textDark, "eyes_text_100", 3);
+    size.mark->gameObject()->SetActive(false);  // its caption says the size; the row steps on
+    Row contrast = MakeRow(card, "Contrast", GameIcons::Contrast, look::textDark, "eyes_contrast_off", 4);
+    Row motion = MakeRow(card, "Motion", GameIcons::Motion, look::textDark, "eyes_motion_off", 5);
+    eyes->textSizeCaption = size.caption->gameObject()->GetComponent<LanguageSetterText>();
+    eyes->contrastCaption = contrast.caption->gameObject()->GetComponent<LanguageSetterText>();
+    eyes->motionCaption = motion.caption->gameObject()->GetComponent<LanguageSetterText>();
+    eyes->contrastMark = contrast.mark;
+    eyes->motionMark = motion.mark;
+    contrast.mark->color = motion.mark->color = Color{1, 1, 1, 1};
+    eyes->markSprites = {Sprite::MakeIcon(Icon::Close, 0.14f).Painted(look::tileWaitingLetter),
+                         Sprite::MakeIcon(Icon::Check, 0.14f).Painted(look::success)};
+    Ref<EyesightSettings> ref = eyes;
+    size.button->onClick.AddListener([ref] {
+        if (ref) ref->NextTextSize();
+    });
+    contrast.button->onClick.AddListener([ref] {
+        if (ref) ref->SwitchHighContrast();
+    });
+    motion.button->onClick.AddListener([ref] {
+        if (ref) ref->SwitchReducedMotion();
+    });
+}
+
 void BuildGeneral(GameObject* screen, GameContext& game) {
     GameObject* card = SettingsCard(screen, "General", 4, 152 + 48 + switchRows * rowHeight + look::gapLarge);
     Row language = MakeRow(card, "Language", Icon::Globe, look::info, "language", 0);
@@ -143,6 +173,7 @@ void SettingsPanel::Build(GameContext& game) {
     GameObject* screen = game.AddHeadedScreen("Settings", "settings");
     SwipeBack(screen, screen->FindBuilt("HeadingBar/Back")->GetComponent<Button>());
     BuildSwitches(screen, game.sound);
+    BuildEyes(screen->FindBuilt("Switches"), game.root);
     BuildGeneral(screen, game);
     BuildFooter(screen, *game.maintainer);
     // How to play lies over everything of the screen.

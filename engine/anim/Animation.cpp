@@ -1,5 +1,6 @@
 #include "engine/anim/Animation.h"
 
+#include "engine/anim/ReducedMotion.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -85,7 +86,18 @@ void Animation::Tick() {
     if (!playing_) return;
     ClipRef c = playing_;  // an event may stop or replace the clip
     float from = time_;
-    float to = from + (unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    float step = unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+    if (ReducedMotion::On()) {
+        // A loop that calls nothing only adorns: it holds still at its first frame. Any other
+        // clip is a transition and takes a fraction of its time.
+        if (c->loop && c->events.empty()) {
+            Sample(*c, 0);
+            time_ = 0;
+            return;
+        }
+        if (!c->loop) step /= ReducedMotion::shortened;
+    }
+    float to = from + step;
     if (to == from && from > 0) return;
     bool includeFrom = from == 0;
     if (c->loop && c->length > 0) {

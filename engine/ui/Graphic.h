@@ -1,6 +1,9 @@
 #pragma once
 // Base of everything a canvas draws (images, texts). A graphic with raycastTarget
 // takes pointer hits over its rectangle.
+#include <optional>
+
+#include "engine/app/Eyesight.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vec.h"
 #include "engine/render/DrawList.h"
@@ -29,6 +32,10 @@ public:
     /// Multiplies the colour when drawn, leaving it as set (a button's pressed look).
     Color tint{1, 1, 1, 1};
     bool raycastTarget = true;
+    /// Under a colour theme (Eyesight), the colour this graphic takes instead of the one the
+    /// theme gives its built colour (a text whose ground the theme turns the other way); an
+    /// image's sprite then keeps its own colours as built.
+    std::optional<Color> themeColor;
 
     void setColor(Color c) { color = c; }
     /// Adds the graphic's quads to the draw list.
@@ -39,9 +46,18 @@ public:
     /// Shapes answer by their outline, so neighbouring hexagons never steal a touch.
     virtual bool IsRaycastLocationValid(Vec2 /*local*/) const { return true; }
 
+    /// The colour as shown: the built one, or the theme's for it.
+    Color ShownColor() const {
+        const ColorTheme* theme = Eyesight::theme();
+        if (!theme) return color;
+        return themeColor ? themeColor->WithAlpha(color.a) : Themed(*theme, color);
+    }
+
 protected:
+    /// What a theme makes of a built colour of this graphic: a fill, unless the graphic is a text.
+    virtual Color Themed(const ColorTheme& theme, Color built) const { return theme.Fill(built); }
     Color DrawColor(float alpha) const {
-        Color c = color * tint;
+        Color c = ShownColor() * tint;
         return c.WithAlpha(c.a * alpha);
     }
     /// Adds one quad covering a local rectangle with uvs and per-corner colours.

@@ -22,6 +22,16 @@ void Image::Populate(UiDrawContext& ctx) {
         }
     }
     bool gradient = GetGradient() != nullptr;
+    // A colour theme paints the sprite's own colours too (unless the image has a colour of its
+    // own for themes); the sprite as built is put back after.
+    Sprite built;
+    const ColorTheme* theme = sprite.shape != Sprite::Shape::File && !themeColor ? Eyesight::theme() : nullptr;
+    if (theme) {
+        built = sprite;
+        sprite.fill = theme->Fill(built.fill);
+        sprite.outline = theme->Edge(built.outline);
+        sprite.outlineWidth = theme->EdgeWidth(built.outline, built.outlineWidth);
+    }
     if (shadow && sprite.shape != Sprite::Shape::None && Device::qualityLevel() > 0) {
         Rect sr{r.x + shadowOffset.x, r.y + shadowOffset.y, r.width, r.height};
         Sprite painted = sprite;
@@ -30,6 +40,7 @@ void Image::Populate(UiDrawContext& ctx) {
         sprite = std::move(painted);
     }
     DrawShape(ctx, r, DrawColor(ctx.alpha), 0, gradient);
+    if (theme) sprite = std::move(built);
 }
 
 bool Image::IsRaycastLocationValid(Vec2 local) const {
@@ -53,7 +64,9 @@ void Image::CornerColors(Rect full, Rect part, Color shade, bool useGradient, Co
         return;
     }
     const UIGradient* g = GetGradient();
-    auto at = [&](float y) { return Mathf::Lerp(g->bottom, g->top, (y - full.y) / full.height) * shade; };
+    Color top = g->top, bottom = g->bottom;
+    if (const ColorTheme* theme = Eyesight::theme()) top = theme->Fill(top), bottom = theme->Fill(bottom);
+    auto at = [&](float y) { return Mathf::Lerp(bottom, top, (y - full.y) / full.height) * shade; };
     out[0] = out[3] = at(part.y);
     out[1] = out[2] = at(part.y + part.height);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/Eyesight.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/TextCache.h"
@@ -72,38 +73,44 @@ bool Text::LayoutHolds(int px, Vec2 box) {
     return moving && px <= 2 * layout_.pixelSize && layout_.pixelSize <= 2 * px;
 }
 
+int Text::scaledFontSize() const {
+    float scale = followsTextSize ? Eyesight::textScale() : 1.0f;
+    return std::max(1, int(std::lround(float(fontSize_) * scale)));
+}
+
+bool Text::TryLayout(FontRasterizer& fonts, float pixelScale, Vec2 boxPx, int size, bool last) {
+    int spx = std::max(1, int(std::lround(float(size) * pixelScale)));
+    auto lines = Wrap(fonts, spx, boxPx.x);
+    if (!last && !Fits(fonts, spx, lines, boxPx)) return false;
+    layout_.size = size;
+    layout_.lines = std::move(lines);
+    return true;
+}
+
 void Text::DoLayout(FontRasterizer& fonts, float pixelScale, Vec2 box) {
-    int px = std::max(1, int(std::lround(fontSize_ * pixelScale)));
+    int scaled = scaledFontSize();
+    int px = std::max(1, int(std::lround(float(scaled) * pixelScale)));
     if (LayoutHolds(px, box)) return;
-    layout_ = {true, px, box, fontSize_, {}};
+    layout_ = {true, px, box, scaled, {}};
     Vec2 boxPx = box * pixelScale;
     if (!bestFit) {
-        layout_.lines = Wrap(fonts, px, boxPx.x);
+        // A larger text scale grows the text as far as its box has room, never below its own size.
+        for (int size = scaled; size > fontSize_; --size)
+            if (TryLayout(fonts, pixelScale, boxPx, size, false)) return;
+        TryLayout(fonts, pixelScale, boxPx, fontSize_, true);
         return;
     }
     // First shrink on one line (down to 80 %), then wrap and shrink down to minSize.
     bool savedWrap = wrap;
     wrap = false;
-    for (int size = fontSize_; size >= std::max(minSize, int(fontSize_ * 0.8f)); --size) {
-        int spx = std::max(1, int(std::lround(size * pixelScale)));
-        auto lines = Wrap(fonts, spx, boxPx.x);
-        if (Fits(fonts, spx, lines, boxPx)) {
+    for (int size = scaled; size >= std::max(minSize, int(float(scaled) * 0.8f)); --size)
+        if (TryLayout(fonts, pixelScale, boxPx, size, false)) {
             wrap = savedWrap;
-            layout_.size = size;
-            layout_.lines = std::move(lines);
             return;
         }
-    }
     wrap = savedWrap;
-    for (int size = fontSize_; size >= minSize; --size) {
-        int spx = std::max(1, int(std::lround(size * pixelScale)));
-        auto lines = Wrap(fonts, spx, boxPx.x);
-        if (Fits(fonts, spx, lines, boxPx) || size == minSize) {
-            layout_.size = size;
-            layout_.lines = std::move(lines);
-            return;
-        }
-    }
+    for (int size = scaled; size >= minSize; --size)
+        if (TryLayout(fonts, pixelScale, boxPx, size, size == minSize)) return;
 }
 
 void Text::Populate(UiDrawContext& ctx) {
@@ -140,17 +147,18 @@ Vec2 Text::PreferredSize() {
     Scene* s = scene();
     FontRasterizer* fonts = s ? s->fonts() : nullptr;
     if (!fonts) return {-1, -1};
+    int size = scaledFontSize();  // boxes that follow their text make room for the player's text size
     float width = 0;
     bool savedWrap = wrap;
     wrap = false;
-    auto lines = Wrap(*fonts, fontSize_, 1e9f);
+    auto lines = Wrap(*fonts, size, 1e9f);
     wrap = savedWrap;
-    for (auto& l : lines) width = std::max(width, fonts->Measure(weight, fontSize_, l));
+    for (auto& l : lines) width = std::max(width, fonts->Measure(weight, size, l));
     if (wrap) {
         float boxW = transform().rect().width;
-        if (boxW > 0 && width > boxW) lines = Wrap(*fonts, fontSize_, boxW);
+        if (boxW > 0 && width > boxW) lines = Wrap(*fonts, size, boxW);
     }
-    return {std::ceil(width), std::ceil(fonts->LineHeight(weight, fontSize_) * lineSpacing * float(lines.size()))};
+    return {std::ceil(width), std::ceil(fonts->LineHeight(weight, size) * lineSpacing * float(lines.size()))};
 }
 
 }  // namespace hh

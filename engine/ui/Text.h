@@ -1,7 +1,9 @@
 #pragma once
 // A UI text: UTF-8, aligned in its rectangle, wrapped at spaces, and optionally
 // shrunk to fit its box (it shrinks a little before it wraps, then shrinks the
-// wrapped lines; nothing is cut off while the minimum size fits).
+// wrapped lines; nothing is cut off while the minimum size fits). The player's text
+// scale (Eyesight) grows every text; one that is not shrink-to-fit grows only as far as
+// its box has room and never below its own size.
 // A text drawn at a new pixel size every frame (a letter growing on its way to a
 // cell) keeps its layout while it moves, as long as the layout was made within a
 // factor of two of the size drawn; it is fitted again once its size holds still.
@@ -32,14 +34,21 @@ public:
     bool bestFit = false;
     int minSize = 10;
     float lineSpacing = 1.0f;
+    /// Grows with the player's text scale; off for a text whose size its shape sets (a tile's letter).
+    bool followsTextSize = true;
 
     void Populate(UiDrawContext& ctx) override;
     Vec2 PreferredSize() override;
+    /// The font size the text asks for at the player's text scale, before any fitting.
+    int scaledFontSize() const;
     /// The font size chosen by the last layout (after best fit).
     int shownFontSize() const { return layout_.size; }
     /// The lines of the last layout.
     const std::vector<std::string>& shownLines() const { return layout_.lines; }
     void OnRectTransformDimensionsChange() override { layout_.valid = false; }
+
+protected:
+    Color Themed(const ColorTheme& theme, Color built) const override { return theme.Text(built); }
 
 private:
     struct Layout {
@@ -52,6 +61,8 @@ private:
     void DoLayout(FontRasterizer& fonts, float pixelScale, Vec2 box);
     /// True when the layout may stand for a draw at pixel size `px` of this box.
     bool LayoutHolds(int px, Vec2 box);
+    /// Lays the text out at one size; false (and nothing kept) when it does not fit and is not the last try.
+    bool TryLayout(FontRasterizer& fonts, float pixelScale, Vec2 boxPx, int size, bool last);
     std::vector<std::string> Wrap(FontRasterizer& fonts, int px, float maxWidthPx) const;
     bool Fits(FontRasterizer& fonts, int px, const std::vector<std::string>& lines, Vec2 boxPx) const;
 

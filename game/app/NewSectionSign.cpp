@@ -11,13 +11,13 @@ namespace hh {
 
 namespace {
 
-/// Whether a name fits on the one line of the single sign at the size the sign shows it.
+/// Whether a name fits on the one line of the single sign at the size the sign shows it (at the player's text scale).
 bool FitsOneLine(const Template& single, const std::string& name, FontRasterizer* fonts) {
     if (!single || !fonts) return true;
     std::unique_ptr<GameObject> probe = single();  // never attached: it only tells its line's box and size
     Text* line = probe->childCount() > 0 ? probe->GetChild(0)->GetComponent<Text>() : nullptr;
     if (!line) return true;
-    return fonts->Measure(line->weight, line->fontSize(), name) <= line->gameObject()->transform().sizeDelta().x;
+    return fonts->Measure(line->weight, line->scaledFontSize(), name) <= line->gameObject()->transform().sizeDelta().x;
 }
 
 bool HasText(const std::string& key) { return Language::Get(key).rfind("!!!", 0) != 0; }

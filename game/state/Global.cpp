@@ -49,6 +49,9 @@ constexpr NumberProperty careerEN{"careerRealEN", 0, 0, kLevels};
 constexpr NumberProperty careerTR{"careerRealTR", 0, 0, kLevels};
 constexpr NumberProperty sound{"sound", 1, 0, 1};
 constexpr NumberProperty music{"music", 1, 0, 1};
+constexpr NumberProperty textSize{"textSize", 100, 100, 150};  // per cent
+constexpr NumberProperty highContrast{"highContrast", 0, 0, 1};
+constexpr NumberProperty reducedMotion{"reducedMotion", 0, 0, 1};
 constexpr NumberProperty spin{"spin", 1, 0, kStockMax, [](IProfileListener& l) { l.UpdateSpinTexts(); }};
 constexpr NumberProperty tutGame{"tutGame", 0, 0, 1};
 constexpr NumberProperty rateUsClick{"rateUsClick", 0, 0, 1};
@@ -100,6 +103,12 @@ int Global::sound_enabled() { return ReadInt(property::sound); }
 void Global::setSound_enabled(int v) { Write(property::sound, v, listener_); }
 int Global::music_enabled() { return ReadInt(property::music); }
 void Global::setMusic_enabled(int v) { Write(property::music, v, listener_); }
+int Global::text_size() { return ReadInt(property::textSize); }
+void Global::setText_size(int v) { Write(property::textSize, v, listener_); }
+int Global::high_contrast() { return ReadInt(property::highContrast); }
+void Global::setHigh_contrast(int v) { Write(property::highContrast, v, listener_); }
+int Global::reduced_motion() { return ReadInt(property::reducedMotion); }
+void Global::setReduced_motion(int v) { Write(property::reducedMotion, v, listener_); }
 int Global::spin_remaining() { return ReadInt(property::spin); }
 void Global::setSpin_remaining(int v) { Write(property::spin, v, listener_); }
 int Global::is_tut_game_finished() { return ReadInt(property::tutGame); }

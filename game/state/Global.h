@@ -41,6 +41,13 @@ public:
     static void setSound_enabled(int v);
     static int music_enabled();
     static void setMusic_enabled(int v);
+    // The settings for the eyes: text size in per cent (100 to 150), high contrast, reduced motion.
+    static int text_size();
+    static void setText_size(int v);
+    static int high_contrast();
+    static void setHigh_contrast(int v);
+    static int reduced_motion();
+    static void setReduced_motion(int v);
     static int spin_remaining();
     static void setSpin_remaining(int v);
     static int is_tut_game_finished();

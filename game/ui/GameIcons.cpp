@@ -1,5 +1,7 @@
 #include "game/ui/GameIcons.h"
 
+#include <algorithm>
+
 #include "engine/render/Shapes.h"
 
 namespace hh {
@@ -49,10 +51,34 @@ float ChartIcon(Vec2 p, float w) {
     }
     return d;
 }
+
+// The settings for the eyes: a large and a small A, a half-filled disc, a ball with speed lines.
+float TextSizeIcon(Vec2 p, float w) {
+    Vec2 big[] = {{-0.9f, -0.7f}, {-0.4f, 0.7f}, {0.1f, -0.7f}};
+    Vec2 small[] = {{0.25f, -0.7f}, {0.55f, 0.1f}, {0.85f, -0.7f}};
+    float d = Union(Polyline(p, big, 3, w), Line(p, {-0.68f, -0.2f}, {-0.12f, -0.2f}, w));
+    return Union(d, Union(Polyline(p, small, 3, w * 0.8f), Line(p, {0.37f, -0.38f}, {0.73f, -0.38f}, w * 0.8f)));
+}
+
+float ContrastIcon(Vec2 p, float w) {
+    float half = std::max(Circle(p, 0.7f), p.x);  // the disc's left half
+    return Union(Ring(p, 0.7f, w), half);
+}
+
+float MotionIcon(Vec2 p, float w) {
+    float d = Circle(p - Vec2{0.4f, 0}, 0.42f);
+    d = Union(d, Line(p, {-0.8f, 0.35f}, {-0.25f, 0.35f}, w));
+    d = Union(d, Line(p, {-0.95f, 0}, {-0.2f, 0}, w));
+    return Union(d, Line(p, {-0.8f, -0.35f}, {-0.25f, -0.35f}, w));
+}
+
 }  // namespace
 
 const Icon GameIcons::Diamond{"diamond", &DiamondIcon};
 const Icon GameIcons::Hint{"hint", &HintIcon};
+const Icon GameIcons::TextSize{"text_size", &TextSizeIcon};
+const Icon GameIcons::Contrast{"contrast", &ContrastIcon};
+const Icon GameIcons::Motion{"motion", &MotionIcon};
 const Icon GameIcons::Pass{"pass", &PassIcon};
 const Icon GameIcons::Wheel{"wheel", &WheelIcon};
 const Icon GameIcons::Plus{"plus", &PlusIcon};

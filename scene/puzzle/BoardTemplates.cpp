@@ -132,11 +132,13 @@ std::unique_ptr<GameObject> MakeTile() {
     Text* text = widgets::Label(tile.get(), "Letter", "", look::tileLetterSize, look::textDark, {100, 90}, {0, 2},
                                 TextAnchor::MiddleCenter, FontWeight::Heavy);
     text->raycastTarget = false;
+    text->followsTextSize = false;  // already large; a larger text size would reach past the hexagon
     AddArrowAnchors(tile.get());
     GameObject* arrow = Node(tile.get(), "Arrow", {26, 26});
     auto* arrowImage = arrow->AddComponent<Image>();
     arrowImage->sprite = Sprite::MakeIcon(Icon::Play);
     arrowImage->color = Color::Hex(0xFFFFFF, 0.95f);
+    arrowImage->themeColor = look::contrast::ink;  // the mark of a selected tile, on amber
     arrowImage->raycastTarget = false;
     arrow->SetActive(false);
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/ReducedMotion.h"
+#include "engine/app/Eyesight.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -79,6 +81,8 @@ protected:
     SceneTest() {
         Time::Reset();
         Input::Reset();
+        Eyesight::Reset();
+        ReducedMotion::Set(false);
         Random::InitState(1);
         scene.SetFonts(&fonts);
         scene.SetScreenSize({720, 1280});

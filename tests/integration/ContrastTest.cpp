@@ -5,12 +5,14 @@
 #include <functional>
 #include <iomanip>
 #include <sstream>
+#include <tuple>
 
 #include <unistd.h>
 
 #include "GameLaunch.h"
 #include "PngPixels.h"
 #include "engine/ui/Text.h"
+#include "game/app/EyesightSettings.h"
 #include "game/feedback/Nohut.h"
 
 namespace hh::test {
@@ -51,9 +53,10 @@ Pixels Shoot(GameLaunch& game) {
 }
 
 /// Every shown text under `root` against what is drawn behind it: the picture is taken with
-/// the texts hidden, and each text's colour is compared with the middle colour of its box.
-/// Bold text of 24 and larger needs 3:1, smaller text 4.5:1. Returns one line a text that fails.
-std::vector<std::string> LowContrastTexts(GameLaunch& game, GameObject* root, const std::string& where) {
+/// the texts hidden, and each text's colour as shown is compared with the middle colour of its
+/// box. Bold text of 24 and larger needs 3:1, smaller text 4.5:1, and every text `floor` at
+/// least (7:1 in high contrast). Returns one line a text that fails.
+std::vector<std::string> LowContrastTexts(GameLaunch& game, GameObject* root, const std::string& where, double floor) {
     std::vector<Text*> texts;
     game.scene().FindObjectsOfType(texts, false);
     std::vector<std::pair<Text*, Color>> shown;
@@ -65,7 +68,10 @@ std::vector<std::string> LowContrastTexts(GameLaunch& game, GameObject* root, co
     }
     for (auto& [t, color] : shown) t->color.a = 0;
     Pixels picture = Shoot(game);
-    for (auto& [t, color] : shown) t->color = color;
+    for (auto& [t, color] : shown) {
+        t->color = color;
+        color = t->ShownColor();
+    }
     std::vector<std::string> failures;
     if (picture.w == 0) return {where + ": no picture"};
     for (auto& [t, color] : shown) {
@@ -78,7 +84,7 @@ std::vector<std::string> LowContrastTexts(GameLaunch& game, GameObject* root, co
         double a = color.a;  // a see-through text shows part of what is behind it
         double ratio = Ratio(Luminance(color.r * a + bg[0] * (1 - a), color.g * a + bg[1] * (1 - a), color.b * a + bg[2] * (1 - a)),
                              Luminance(bg[0], bg[1], bg[2]));
-        double needed = t->shownFontSize() >= 24 ? 3.0 : 4.5;  // every text of the game is bold
+        double needed = std::max(floor, t->shownFontSize() >= 24 ? 3.0 : 4.5);  // every text of the game is bold
         if (ratio + 0.005 < needed) {
             std::ostringstream line;
             line << where << ": \"" << t->text() << "\" (" << t->name() << ", size " << t->shownFontSize() << ") "
@@ -89,13 +95,21 @@ std::vector<std::string> LowContrastTexts(GameLaunch& game, GameObject* root, co
     return failures;
 }
 
-class Contrast : public ::testing::TestWithParam<const char*> {
+/// A language, and the look as built or in high contrast.
+class Contrast : public ::testing::TestWithParam<std::tuple<std::string, bool>> {
 protected:
-    Contrast() : game(GetParam()) {}
+    Contrast() : game(std::get<0>(GetParam())) {
+        if (highContrast()) {
+            EyesightSettings::Instance->SwitchHighContrast();
+            game.Frames(2);
+        }
+    }
+    bool highContrast() const { return std::get<1>(GetParam()); }
     void Check(const std::string& path, const std::string& where) {
         GameObject* root = game.Find(path);
         ASSERT_TRUE(root) << path;
-        for (const std::string& f : LowContrastTexts(game, root, std::string(GetParam()) + " " + where)) ADD_FAILURE() << f;
+        std::string look = std::get<0>(GetParam()) + (highContrast() ? " high contrast " : " ");
+        for (const std::string& f : LowContrastTexts(game, root, look + where, highContrast() ? 7.0 : 1.0)) ADD_FAILURE() << f;
     }
     /// Shows one screen alone, as a screen change leaves it, and lets it settle.
     void ShowScreen(GameObject* screen) {
@@ -156,6 +170,12 @@ TEST_P(Contrast, EveryTextOfEveryPopupAndNotificationStandsOutFromWhatIsBehindIt
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, Contrast, ::testing::Values("en", "tr"));
+/// "en_as_built", "tr_high_contrast", ...
+static std::string LookName(const ::testing::TestParamInfo<Contrast::ParamType>& look) {
+    return std::get<0>(look.param) + (std::get<1>(look.param) ? "_high_contrast" : "_as_built");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguagesBothLooks, Contrast, ::testing::Combine(::testing::Values(std::string("en"), std::string("tr")), ::testing::Bool()),
+                         LookName);
 
 }  // namespace hh::test

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "GameLaunch.h"
+#include "engine/anim/ReducedMotion.h"
+#include "engine/app/Eyesight.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Canvas.h"
 #include "game/app/LeaderboardView.h"
 #include "game/feedback/Nohut.h"
 #include "game/tutorial/TutorialManager.h"
+#include "scene/Look.h"
 
 namespace hh::test {
 
@@ -119,6 +122,41 @@ TEST_F(MainMenuTest, TheSettingsSwitchTheSoundAndTheMusicAndShowIt) {
     game.Tap("Screens/Settings/Switches/Sound");
     EXPECT_EQ(Global::sound_enabled(), 1);
     EXPECT_EQ(game.TextOf("Screens/Settings/Footer/Version"), "Version 1.0");
+}
+
+TEST_F(MainMenuTest, TheSettingsForTheEyesApplyToScreensAlreadyBuiltAndComeBackAtTheNextStart) {
+    Text* play = game.Find("Screens/MainMenu/Play/Label")->GetComponent<Text>();
+    int playSize = play->shownFontSize();
+    game.Tap("Screens/MainMenu/Settings");
+    Text* caption = game.Find("Screens/Settings/Switches/Sound/Caption")->GetComponent<Text>();
+    EXPECT_EQ(caption->shownFontSize(), 30);
+    game.Tap("Screens/Settings/Switches/TextSize");
+    game.Tap("Screens/Settings/Switches/TextSize");
+    game.Tap("Screens/Settings/Switches/Contrast");
+    game.Tap("Screens/Settings/Switches/Motion");
+    EXPECT_EQ(caption->shownFontSize(), 45) << "a text already shown grows at once";
+    EXPECT_EQ(caption->ShownColor(), look::contrast::ink) << "and turns to the high-contrast look";
+    EXPECT_TRUE(ReducedMotion::On());
+    game.Tap("Screens/Settings/HeadingBar/Back");
+    game.Frames(10);
+    EXPECT_GT(play->shownFontSize(), playSize) << "a screen built before grows too";
+
+    game.Launch();  // the next start of the game
+    auto shows = [this](const char* path, const char* key) { EXPECT_EQ(game.TextOf(path), Language::Get(key)) << path; };
+    EXPECT_EQ(Global::text_size(), 150);
+    EXPECT_FLOAT_EQ(Eyesight::textScale(), 1.5f);
+    EXPECT_NE(Eyesight::theme(), nullptr);
+    EXPECT_TRUE(ReducedMotion::On());
+    shows("Screens/Settings/Switches/TextSize/Caption", "eyes_text_150");
+    shows("Screens/Settings/Switches/Contrast/Caption", "eyes_contrast_on");
+    shows("Screens/Settings/Switches/Motion/Caption", "eyes_motion_on");
+    game.Tap("Screens/MainMenu/Settings");
+    for (const char* row : {"TextSize", "Contrast", "Motion"}) game.Tap(std::string("Screens/Settings/Switches/") + row);
+    EXPECT_EQ(Global::text_size(), 100) << "after the largest size, the first";
+    EXPECT_FLOAT_EQ(Eyesight::textScale(), 1);
+    EXPECT_EQ(Eyesight::theme(), nullptr);
+    EXPECT_FALSE(ReducedMotion::On());
+    shows("Screens/Settings/Switches/Contrast/Caption", "eyes_contrast_off");
 }
 
 TEST_F(MainMenuTest, ANotificationRaisedOverAPopupIsDrawnAboveItAndTakesTheFinger) {
