@@ -39,7 +39,8 @@ void ClipPainter::Paint(const Look& look, int frame, int frames, int width, int 
     const float beat = 0.5f + 0.5f * std::sin(t * 6.2831853f * 2);
     const float angle = t * 3.14159265f, cs = std::cos(angle), sn = std::sin(angle);
     const float cell = float(height) * 0.16f, drift = t * cell * 2.4f;
-    const float cx = float(width) / 2, cy = float(height) * 0.45f, big = float(height) * (0.2f + 0.05f * beat);
+    // The hexagon stays above the title's band (around 0.74 of the height).
+    const float cx = float(width) / 2, cy = float(height) * 0.4f, big = float(height) * (0.17f + 0.04f * beat);
     const float barTop = float(height) * 0.9f, barRight = float(width) * (0.08f + 0.84f * t);
     for (int y = 0; y < height; ++y) {
         Rgb row = Mix(top, bottom, float(y) / float(height - 1));

@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
         hh::ClipPainter::Paint(look, i, frames, format.width, format.height, pixels);
         if (text.width > 0)
             hh::ClipPainter::Overlay(text.pixels, text.width, text.height, (format.width - text.width) / 2,
-                                     format.height * 71 / 100 - text.height / 2, format.width, format.height, pixels);
+                                     format.height * 74 / 100 - text.height / 2, format.width, format.height, pixels);
     }, error);
     if (!ok) {
         std::fprintf(stderr, "cliptool: %s: %s\n", out.c_str(), error.c_str());
