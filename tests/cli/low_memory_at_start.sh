@@ -8,7 +8,10 @@ game="$1"; data="$2"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkfifo "$work/start.replay"
-"$game" --headless --data-dir "$data" --script "$work/start.replay" 2>"$work/log" &
+# Held open from before the game starts (for reading and writing, so it never blocks), so the
+# game's open finds a writer whenever it comes; the game itself does not inherit it.
+exec 3<>"$work/start.replay"
+"$game" --headless --data-dir "$data" --script "$work/start.replay" 2>"$work/log" 3>&- &
 pid=$!
 caught() {  # the game (not the shell before it) catches SIGUSR1 (10): bit 9 of the mask
     local mask
@@ -18,8 +21,10 @@ caught() {  # the game (not the shell before it) catches SIGUSR1 (10): bit 9 of 
 }
 for _ in $(seq 200); do caught && break; sleep 0.01; done
 kill -USR1 "$pid"
-# Opened for reading and writing, the pipe never blocks, even when the game is gone.
-exec 3<>"$work/start.replay"
+# The replay is written once the game has the pipe open: written and closed before that, the
+# line would go with the pipe and the game would wait for a writer for ever.
+holds_pipe() { find "/proc/$pid/fd" -lname "$work/start.replay" 2>/dev/null | grep -q .; }
+for _ in $(seq 500); do holds_pipe && break; sleep 0.01; done
 echo 'wait 3' >&3
 exec 3>&-
 wait "$pid"; rc=$?
