@@ -5,4 +5,5 @@ cd "$(dirname "$0")"
 source tools/deps.sh
 hexhunt_install_missing
 hexhunt_build "${HEXHUNT_BUILD_DIR:-build/release}" "$@"
-ctest --test-dir "${HEXHUNT_BUILD_DIR:-build/release}" --output-on-failure -j "${HEXHUNT_JOBS:-$(nproc)}"
+# A test that hangs fails after ten minutes instead of holding the run.
+ctest --test-dir "${HEXHUNT_BUILD_DIR:-build/release}" --output-on-failure --timeout 600 -j "${HEXHUNT_JOBS:-$(nproc)}"
