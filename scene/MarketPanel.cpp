@@ -99,7 +99,7 @@ GameObject* BuildGoods(GameObject* card, const Goods& g, Ref<Text>& unitPrice) {
     KindPicture(goods, "Picture", g.icon, g.color, 176, {0, 100});
     KeyLabel(goods, "Text", g.textKey, look::bodySize, look::textDark, {560, 96}, {0, -52})->raycastTarget = false;
     GameObject* row = Node(goods, "UnitPrice", {560, 48}, {0, -150});
-    KeyLabel(row, "Label", "market_unit_price", look::bodySize, look::textSecondary, {300, 48}, {-110, 0},
+    KeyLabel(row, "Label", "market_unit_price", look::bodySize, look::textSecondary, {300, 48}, {-124, 0},
              TextAnchor::MiddleRight)->raycastTarget = false;
     KindPicture(row, "Diamond", GameIcons::Diamond, look::diamonds, 40, {64, 0});
     Text* price = Label(row, "Price", "", look::bodySize, look::textDark, {160, 48}, {170, 0}, TextAnchor::MiddleLeft,

@@ -132,7 +132,11 @@ void Market::Buy() {
     if (!kind) return;
     int64_t total = int64_t(UnitPrice()) * quantity;
     if (Global::diamond() < total) {
-        if (Maintainer* m = Maintainer::Instance) m->NoLeftPopup(true, "dia", "diamond");
+        if (Maintainer* m = Maintainer::Instance) {
+            m->NoLeftPopup(true, "dia", "diamond");
+            // The player is in the market already: its option would only open it again.
+            if (GameObject* toMarket = m->noLeftPopupLeft.get()) toMarket->SetActive(false);
+        }
         return;
     }
     if (!Global::Buy(kind, quantity, total)) return;

@@ -94,6 +94,8 @@ TEST_F(MarketScreenTest, AFingerHeldOnPlusCountsOnAndABuyPaysAndShowsTheGain) {
     game.Tap("Screens/Market/BuyGroup/Buy");
     EXPECT_TRUE(game.Shown("TopOrder/NoLeftPopup")) << "one diamond short";
     EXPECT_EQ(game.TextOf("TopOrder/NoLeftPopup/Card/Title"), Language::Get("no_left_dia"));
+    EXPECT_FALSE(game.Shown("TopOrder/NoLeftPopup/Card/Options/Left")) << "no way into the market it is in";
+    EXPECT_TRUE(game.Shown("TopOrder/NoLeftPopup/Card/Options/Center"));
     EXPECT_EQ(Global::diamond(), 149);
 }
 
