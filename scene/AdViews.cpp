@@ -42,7 +42,7 @@ std::unique_ptr<GameObject> BannerView() {
     i->sprite = Sprite::MakeIcon(GameIcons::Wheel);
     i->color = look::spins;
     i->raycastTarget = false;
-    KeyLabel(banner.get(), "Text", "ad_banner_wheel", look::bodySize, look::textDark, {500, 64}, {20, 0},
+    KeyLabel(banner.get(), "Text", "ad_banner_wheel", look::bodySize, look::textDark, {480, 64}, {10, 0},  // clear of the mark
              TextAnchor::MiddleLeft, FontWeight::Bold)
         ->raycastTarget = false;
     AdMark(banner.get(), {-56, 0}, {1, 0.5f});

@@ -51,6 +51,8 @@ void BuildMapButton(GameObject* bottom, GameContext& game, CareerManager* career
     auto* image = picture->AddComponent<Image>();
     image->raycastTarget = false;
     career->mapImage = image;
+    // High contrast lifts the section colours: the mark on them turns ink.
+    map->gameObject()->FindBuilt("Icon")->GetComponent<Image>()->themeColor = look::contrast::ink;
     for (Color c : look::sections) career->mapSprites.push_back(Sprite::Hexagon(0.16f).Painted(c));
     career->mapButton = map;
     game.ChangeScreen(map, "Map");

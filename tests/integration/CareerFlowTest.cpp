@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
 #include "GameLaunch.h"
 #include "engine/core/Log.h"
+#include "engine/input/ReplayScript.h"
 #include "game/puzzle/AutoPlayer.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/LetterHolder.h"
@@ -54,12 +56,51 @@ protected:
     GameLaunch game;
 };
 
+/// A word as a player types it: lower case, a Turkish keyboard's dotted and dotless i kept apart.
+std::string Typed(const std::string& word, const std::string& language) {
+    const std::pair<const char*, const char*> turkish[] = {{"İ", "i"}, {"I", "ı"}, {"Ş", "ş"}, {"Ğ", "ğ"},
+                                                           {"Ü", "ü"}, {"Ö", "ö"}, {"Ç", "ç"}};
+    std::string typed;
+    for (const std::string& letter : Utf8::Letters(word)) {
+        std::string lower = letter.size() == 1 ? std::string(1, char(std::tolower(static_cast<unsigned char>(letter[0])))) : letter;
+        if (language == "tr")
+            for (auto [upper, small] : turkish)
+                if (letter == upper) lower = small;
+        typed += lower;
+    }
+    return typed;
+}
+
 int FilledByHint(CareerManager* c) {
     return int(std::count_if(c->live().wordHolderLetterHolders.begin(), c->live().wordHolderLetterHolders.end(),
                              [](const Ref<LetterHolder>& h) { return h->isFounded && !h->isFoundedWithoutHint; }));
 }
 
 }  // namespace
+
+TEST(CareerPlay, AReplayThatTypesTheWordsSolvesALevelWithTheKeyboardAloneInBothLanguages) {
+    for (const std::string language : {"en", "tr"}) {
+        GameLaunch game(language);
+        game.Tap("Screens/Tutorial/Skip");
+        ASSERT_TRUE(game.OpenLevel()) << language;
+        const DMCareer& career = language == "en" ? GameLaunch::Content().careerEN : GameLaunch::Content().careerTR;
+        std::string replay;
+        for (const DMHive& hive : career.levels[0].hives)
+            for (const DMWord& word : hive.words) replay += "type " + Typed(word.answerDecoded, language) + "\nkey enter\nwait 90\n";
+        std::string error;
+        auto script = ReplayScript::Parse(replay + "wait 120\n", error);
+        ASSERT_TRUE(script) << error;
+        RunOptions o;
+        o.frames = 1200;  // the replay and time to spare
+        o.fixedDelta = 1.0f / 60.0f;
+        o.present = false;
+        o.presentFirstFrame = false;
+        o.script = &*script;
+        Runner::Run(game.game->platform(), game.scene(), o);
+        EXPECT_EQ(UtilScript::GetCareerLevelReal(), 1) << language << ": " << replay;
+        EXPECT_EQ(Global::score(), 1) << language;
+    }
+}
 
 TEST(CareerPlay, TheBuiltInPlayerPlaysTheFirstLevelsOfBothLanguagesThroughTheScene) {
     for (const char* language : {"en", "tr"}) {
