@@ -101,7 +101,9 @@ void BuildRoundButtons(GameObject* menu, GameContext& game) {
     game.ChangeScreen(buttons[0], "Map");
     game.ChangeScreen(buttons[1], "Market", "MainMenu");
     game.ChangeScreen(buttons[2], "Wheel");
-    game.maintainer->textSpinRemainings.emplace_back(Badge(buttons[2]->gameObject(), look::spins));
+    Text* spins = Badge(buttons[2]->gameObject(), look::spins);
+    game.maintainer->textSpinRemainings.emplace_back(spins);
+    game.maintainer->spinBadges.emplace_back(spins->gameObject()->parent());
     GameContext::Bind(buttons[3], [](Maintainer& m) { m.OpenLeaderboard(); });
     GameContext::Bind(buttons[4], [](Maintainer& m) { m.LanguageSelectPopup(true); });
     GameContext::Bind(buttons[5], [](Maintainer& m) { m.ShareApp(); });

@@ -114,7 +114,12 @@ void SetAll(const std::vector<Ref<Text>>& texts, const std::string& value) {
 void Maintainer::UpdateDiaTexts() { SetAll(textDias, UtilScript::FormatNumber(Global::diamond())); }
 void Maintainer::UpdateHintTexts() { SetAll(textHints, UtilScript::FormatNumber(Global::hint())); }
 void Maintainer::UpdatePassTexts() { SetAll(textPasses, UtilScript::FormatNumber(Global::pass())); }
-void Maintainer::UpdateSpinTexts() { SetAll(textSpinRemainings, UtilScript::FormatNumber(Global::spin_remaining())); }
+void Maintainer::UpdateSpinTexts() {
+    SetAll(textSpinRemainings, UtilScript::FormatNumber(Global::spin_remaining()));
+    // A badge with no spin to tell of is not shown.
+    for (auto& badge : spinBadges)
+        if (GameObject* b = badge.get()) b->SetActive(Global::spin_remaining() > 0);
+}
 
 void Maintainer::UpdateTextUsername() {
     if (Text* t = usernameText.get()) t->setText(PlayerAccount::ShownName());

@@ -35,6 +35,7 @@ public:
     Ref<LanguageSetterText> appVersionText;
     std::string appVersion = "1.0";
     std::vector<Ref<Text>> textDias, textHints, textPasses, textSpinRemainings;
+    std::vector<Ref<GameObject>> spinBadges;  // shown only while spins are left
     Ref<Text> usernameText, scoreText;
     Ref<TutorialManager> tutorialManager;
     // Popups and the layers below them.

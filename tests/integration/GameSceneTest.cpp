@@ -41,6 +41,12 @@ TEST(GameScene, AFirstLaunchSignsInShowsEveryCounterAndOpensTheTutorialOnce) {
     EXPECT_EQ(game.TextOf("Screens/Level/Bottom/Hint/Badge/Number"), std::to_string(Global::hint()));
     EXPECT_EQ(game.TextOf("Screens/MainMenu/Passes/Number"), std::to_string(Global::pass()));
     EXPECT_EQ(game.TextOf("Screens/MainMenu/Buttons/Wheel/Badge/Number"), std::to_string(Global::spin_remaining()));
+    // The wheel's badge tells of spins only while there are some.
+    Global::setSpin_remaining(0);
+    EXPECT_FALSE(game.Find("Screens/MainMenu/Buttons/Wheel/Badge")->activeSelf());
+    Global::setSpin_remaining(2);
+    EXPECT_TRUE(game.Find("Screens/MainMenu/Buttons/Wheel/Badge")->activeSelf());
+    EXPECT_EQ(game.TextOf("Screens/MainMenu/Buttons/Wheel/Badge/Number"), "2");
     EXPECT_EQ(game.TextOf("Screens/MainMenu/Player/Username"), "PLAYER");
     EXPECT_EQ(game.TextOf("Screens/MainMenu/Player/Score"), "0");
     EXPECT_EQ(game.TextOf("Screens/MainMenu/Play/Level"), "Level 1");
