@@ -26,13 +26,6 @@ kill -USR1 "$pid"
 holds_pipe() { find "/proc/$pid/fd" -lname "$work/start.replay" 2>/dev/null | grep -q .; }
 for _ in $(seq 500); do holds_pipe && break; sleep 0.01; done
 echo 'wait 3' >&3
-# Closed only once the game holds the pipe too: a game that opened it later would wait
-# for a writer for ever.
-for _ in $(seq 1000); do
-    ls -l "/proc/$pid/fd" 2>/dev/null | grep -q start.replay && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.01
-done
 exec 3>&-
 # A game that still hangs is ended: a failure, not a run that never finishes.
 ( sleep 120 && kill -9 "$pid" ) >/dev/null 2>&1 &
