@@ -4,6 +4,7 @@
 
 #include "engine/ui/FillScreen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Underline.h"
 #include "game/app/LanguageSetterText.h"
 #include "game/app/OverYPhoneRect.h"
 #include "game/navigation/BackNavigator.h"
@@ -284,6 +285,7 @@ Button* LinkButton(GameObject* parent, std::string name, const std::string& key,
     auto* u = line->AddComponent<Image>();
     u->color = Color{look::accentText.r, look::accentText.g, look::accentText.b, 0.45f};
     u->raycastTarget = false;
+    line->AddComponent<Underline>()->label = t;
     auto* b = g->AddComponent<Button>();
     b->targetGraphic = hit;
     Pop(b);

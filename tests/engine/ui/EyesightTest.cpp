@@ -4,6 +4,7 @@
 #include "engine/app/Eyesight.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Underline.h"
 
 #include <cstring>
 
@@ -73,6 +74,28 @@ TEST_F(EyesightTest, TextsGrowByTheTextScaleAndShrinkBackWhereTheirBoxHasNoRoom)
         EXPECT_FLOAT_EQ(text->PreferredSize().x, c.preferredWidth) << c.what;
         text->gameObject()->SetActive(false);
     }
+}
+
+TEST_F(EyesightTest, AnUnderlineFollowsItsTextThroughNewWordsAndTextSizes) {
+    GameObject* canvas = MakeCanvas();
+    auto* text = MakeRect(canvas, "link", {100, 40})->AddComponent<Text>();
+    text->wrap = false;
+    text->bestFit = true;
+    text->minSize = 10;
+    text->setFontSize(20);
+    text->setText("abcd");
+    GameObject* line = MakeRect(canvas, "line", {60, 2});
+    line->AddComponent<Underline>()->label = text;
+    Step();
+    EXPECT_FLOAT_EQ(line->transform().sizeDelta().x, 40);  // four letters of half the size
+    Eyesight::SetTextScale(1.5f);
+    Step();
+    EXPECT_FLOAT_EQ(line->transform().sizeDelta().x, 60);
+    text->setText("abcdefghij");
+    Step();
+    EXPECT_FLOAT_EQ(line->transform().sizeDelta().x, 100) << "no wider than the text's box";
+    EXPECT_FLOAT_EQ(line->transform().sizeDelta().y, 2);
+    Eyesight::SetTextScale(1);
 }
 
 TEST_F(EyesightTest, ATextAlreadyLaidOutTakesANewScaleOnceItHoldsStill) {
