@@ -105,17 +105,23 @@ std::vector<std::string> KeyboardPlay::PathFor(const std::vector<std::string>& l
 void KeyboardPlay::Select(const std::vector<std::string>& tiles) {
     ManagerBase* b = board.get();
     if (!b) return;
-    // Already the selection up to here: only the new tile joins, as a finger reaching it would.
-    bool continues = b->live().openedLetters.size() + 1 == tiles.size();
-    for (size_t i = 0; continues && i < b->live().openedLetters.size(); ++i) {
-        Letter* l = b->live().openedLetters[i].get();
-        continues = l && l->GetUniqueName() == tiles[i];
+    // The part of the selection that is already on the path stays, as under a finger that
+    // slides back or on: the tiles past it are let go from the last, the missing ones join.
+    // The entered word is never emptied on the way, so it does not fade out and in again.
+    const auto& opened = b->live().openedLetters;
+    size_t keep = 0;
+    while (keep < opened.size() && keep < tiles.size() && opened[keep] && opened[keep]->GetUniqueName() == tiles[keep])
+        ++keep;
+    while (opened.size() > keep) {
+        Letter* last = opened.back().get();
+        if (!last) {
+            b->WordCheckWrong();
+            keep = 0;
+            break;
+        }
+        b->LetterDeSelect(last->GetUniqueName());
     }
-    if (!continues) {
-        b->WordCheckWrong();
-        for (size_t i = 0; i + 1 < tiles.size(); ++i) b->LetterInput(tiles[i]);
-    }
-    if (!tiles.empty()) b->LetterInput(tiles.back());
+    for (size_t i = keep; i < tiles.size(); ++i) b->LetterInput(tiles[i]);
 }
 
 }  // namespace hh
