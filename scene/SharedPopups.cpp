@@ -257,7 +257,9 @@ void BuildLoading(GameObject* parent, Maintainer& m) {
     loading->transform().Stretch();
     loading->AddComponent<FillScreen>();
     loading->AddComponent<Image>()->color = look::backdrop;
-    GameObject* spinner = Node(loading, "Spinner", {120, 120}, {0, 40});
+    // On a card of its own, clear of whatever the screen behind shows in its middle.
+    GameObject* card = Card(loading, "Card", {320, 280}, {0, -10})->gameObject();
+    GameObject* spinner = Node(card, "Spinner", {120, 120}, {0, 40});
     Tile(spinner, "Hex", "", 120, {}, 1);
     auto* spin = spinner->AddComponent<Animation>();
     AnimationClip clip;
@@ -267,7 +269,7 @@ void BuildLoading(GameObject* parent, Maintainer& m) {
     spin->setClip(std::make_shared<const AnimationClip>(std::move(clip)));
     spin->playAutomatically = true;
     spin->unscaledTime = true;
-    KeyLabel(loading, "Text", "loading", look::bodySize, look::onDark, {400, 48}, {0, -70});
+    KeyLabel(card, "Text", "loading", look::bodySize, look::textDark, {280, 48}, {0, -70});
     loading->AddComponent<BackBlocker>();  // what it waits for has no way back
     loading->SetActive(false);
     m.loadingPanel = loading;
