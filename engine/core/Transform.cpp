@@ -65,8 +65,11 @@ void Transform::setLocalRotation(float degrees) {
 }
 
 Affine2 Transform::LocalMatrix() const {
+    if (keptLocalGeneration_ == generation_) return keptLocal_;
     Vec3 p = localPosition();
-    return Affine2::TRS({p.x, p.y}, localRotation_, {localScale_.x, localScale_.y});
+    keptLocal_ = Affine2::TRS({p.x, p.y}, localRotation_, {localScale_.x, localScale_.y});
+    keptLocalGeneration_ = generation_;
+    return keptLocal_;
 }
 
 Affine2 Transform::WorldMatrix() const {
@@ -134,6 +137,7 @@ void Transform::GetWorldCorners(Vec2 out[4]) const {
 }
 
 void Transform::Changed(bool sizeChanged) {
+    keptLocalGeneration_ = 0;
     if (!sizeChanged) return;
     ++generation_;
     if (Scene* s = owner_->scene()) s->MarkLayoutDirty();

@@ -78,6 +78,10 @@ private:
     // tree; it is kept until a size, anchor, pivot, rect flag or parent anywhere changes.
     mutable Rect keptRect_{};
     mutable uint64_t keptGeneration_ = 0;
+    // The local matrix (placed by the anchors in the parent's rectangle) is kept the
+    // same way, and also until its own position, rotation or scale changes.
+    mutable Affine2 keptLocal_{};
+    mutable uint64_t keptLocalGeneration_ = 0;
     static inline uint64_t generation_ = 1;
 };
 

@@ -10,13 +10,16 @@ TextCache::~TextCache() {
 }
 
 TextLineTexture TextCache::Get(FontRasterizer& fonts, FontWeight weight, int pixelSize, const std::string& line) {
-    std::string family = std::to_string(int(weight)) + ":" + line;
-    std::string key = std::to_string(pixelSize) + ":" + family;
-    auto it = entries_.find(key);
+    // "size:weight:line"; the family is the same line at any size ("weight:line").
+    key_.assign(std::to_string(pixelSize)).append(1, ':');
+    size_t familyStart = key_.size();
+    key_.append(std::to_string(int(weight))).append(1, ':').append(line);
+    auto it = entries_.find(key_);
     if (it != entries_.end()) {
         it->second.lastUsed = frame_;
         return it->second.tex;
     }
+    std::string key = key_, family = key_.substr(familyStart);
     if (motion_.Borrow(family, key, frame_))
         if (TextLineTexture near = Nearest(family, pixelSize); near.texture) return near;
     Entry e;

@@ -43,6 +43,7 @@ private:
     std::unordered_map<std::string, std::vector<std::string>> sizes_;  // keys by family
     SizesInMotion<std::string> motion_;
     long frame_ = 0;
+    std::string key_;  // the key of the line asked for, built in place: a hit allocates nothing
 };
 
 }  // namespace hh

@@ -64,10 +64,10 @@ bool Text::Fits(FontRasterizer& fonts, int px, const std::vector<std::string>& l
     return true;
 }
 
-bool Text::LayoutHolds(int px, Vec2 box) {
+bool Text::LayoutHolds(int asked, int px, Vec2 box) {
     bool moving = px != drawnPixelSize_;
     drawnPixelSize_ = px;
-    if (!layout_.valid || layout_.box != box) return false;
+    if (!layout_.valid || layout_.box != box || layout_.asked != asked) return false;
     if (layout_.pixelSize == px) return true;
     // Fitting measures every candidate size; a size in motion borrows the layout.
     return moving && px <= 2 * layout_.pixelSize && layout_.pixelSize <= 2 * px;
@@ -90,8 +90,8 @@ bool Text::TryLayout(FontRasterizer& fonts, float pixelScale, Vec2 boxPx, int si
 void Text::DoLayout(FontRasterizer& fonts, float pixelScale, Vec2 box) {
     int scaled = scaledFontSize();
     int px = std::max(1, int(std::lround(float(scaled) * pixelScale)));
-    if (LayoutHolds(px, box)) return;
-    layout_ = {true, px, box, scaled, {}};
+    if (LayoutHolds(scaled, px, box)) return;
+    layout_ = {true, px, box, scaled, {}, scaled};
     Vec2 boxPx = box * pixelScale;
     if (!bestFit) {
         // A larger text scale grows the text as far as its box has room, never below its own size.
@@ -113,12 +113,18 @@ void Text::DoLayout(FontRasterizer& fonts, float pixelScale, Vec2 box) {
         if (TryLayout(fonts, pixelScale, boxPx, size, size == minSize)) return;
 }
 
+float Text::LineHeightPixels(FontRasterizer& fonts, int px) {
+    if (lineHeight_.fonts != &fonts || lineHeight_.weight != weight || lineHeight_.px != px)
+        lineHeight_ = {&fonts, weight, px, fonts.LineHeight(weight, px)};
+    return lineHeight_.pixels;
+}
+
 void Text::Populate(UiDrawContext& ctx) {
     if (!ctx.fonts || text_.empty()) return;
     Rect r = transform().rect();
     DoLayout(*ctx.fonts, ctx.pixelScale, {r.width, r.height});
     int px = std::max(1, int(std::lround(layout_.size * ctx.pixelScale)));
-    float lineH = ctx.fonts->LineHeight(weight, px) * lineSpacing / ctx.pixelScale;
+    float lineH = LineHeightPixels(*ctx.fonts, px) * lineSpacing / ctx.pixelScale;
     float total = lineH * float(layout_.lines.size());
     int col = int(alignment) % 3, row = int(alignment) / 3;
     float top = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + total) / 2 : r.y + total;

@@ -57,12 +57,15 @@ private:
         Vec2 box{};
         int size = 0;           // chosen font size (local units)
         std::vector<std::string> lines;
+        int asked = 0;          // font size asked for (at the text scale)
     };
     void DoLayout(FontRasterizer& fonts, float pixelScale, Vec2 box);
-    /// True when the layout may stand for a draw at pixel size `px` of this box.
-    bool LayoutHolds(int px, Vec2 box);
+    /// True when the layout may stand for a draw of font size `asked` at pixel size `px` in this box.
+    bool LayoutHolds(int asked, int px, Vec2 box);
     /// Lays the text out at one size; false (and nothing kept) when it does not fit and is not the last try.
     bool TryLayout(FontRasterizer& fonts, float pixelScale, Vec2 boxPx, int size, bool last);
+    /// The font's line height at a pixel size, asked of the fonts only when it changes.
+    float LineHeightPixels(FontRasterizer& fonts, int px);
     std::vector<std::string> Wrap(FontRasterizer& fonts, int px, float maxWidthPx) const;
     bool Fits(FontRasterizer& fonts, int px, const std::vector<std::string>& lines, Vec2 boxPx) const;
 
@@ -70,6 +73,12 @@ private:
     int fontSize_ = 30;
     Layout layout_;
     int drawnPixelSize_ = 0;  // the pixel size of the last draw
+    struct LineHeight {
+        const FontRasterizer* fonts = nullptr;
+        FontWeight weight = FontWeight::Bold;
+        int px = 0;
+        float pixels = 0;
+    } lineHeight_;
 };
 
 template <>

@@ -167,6 +167,25 @@ TEST_F(ObjectTree, FindsComponentsOfATypeIncludingHiddenOnes) {
     EXPECT_EQ(all.size(), 2u);
 }
 
+TEST_F(ObjectTree, AnAnchoredObjectsPlaceFollowsEveryChangeOfItsOwnAndOfItsParents) {
+    GameObject* wide = MakeRect(&scene.root(), "wide", {200, 100});
+    GameObject* square = MakeRect(&scene.root(), "square", {100, 100});
+    GameObject* corner = MakeRect(wide, "corner", {10, 10});
+    corner->transform().setAnchors({1, 1}, {1, 1});  // the parent's top right corner
+    auto at = [&](Vec2 local) { return corner->transform().TransformPoint(local); };
+    EXPECT_EQ(at({0, 0}), (Vec2{100, 50}));
+    corner->transform().setAnchoredPosition({10, 0});
+    EXPECT_EQ(at({0, 0}), (Vec2{110, 50})) << "its own offset";
+    wide->transform().setSizeDelta({300, 100});
+    EXPECT_EQ(at({0, 0}), (Vec2{160, 50})) << "the parent's size";
+    corner->transform().setLocalRotation(90);
+    EXPECT_NEAR(at({1, 0}).y, 51, 1e-4) << "its own turn";
+    corner->transform().setLocalScale({2, 2, 1});
+    EXPECT_NEAR(at({1, 0}).y, 52, 1e-4) << "its own scale";
+    corner->SetParent(square);
+    EXPECT_EQ(at({0, 0}), (Vec2{60, 50})) << "another parent";
+}
+
 TEST_F(ObjectTree, ALookupByAKindsClassFindsDerivedComponentsAndForgetsDestroyedOnes) {
     GameObject* a = scene.Add(GameObject::Create("a"));
     a->AddComponent<Probe>(&j);
