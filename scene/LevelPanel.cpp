@@ -131,8 +131,7 @@ void LevelPanel::Build(GameContext& game) {
     GameObject* board = screen->AddChild("Game");
     board->transform().Stretch();
     board->SetSiblingIndex(0);  // behind the heading bar and the buttons
-    // The question and the word rows hang below the heading, which a tall screen lowers.
-    GameObject* touch = BoardLayout::Build(board, career, 180 + (Global::isOverYPhone() ? look::notchInset : 0));
+    GameObject* touch = BoardLayout::Build(board, career, 180);
     auto* trigger = touch->AddComponent<PointerTrigger>();
     Ref<CareerManager> ref = career;
     trigger->onPointerDown.AddListener([ref] {

@@ -184,7 +184,7 @@ void TutorialPanel::Build(GameContext& game, TutorialManager* tutorial, DMCareer
     tutorial->careerTutManager = board;
     GameObject* area = screen->AddChild("Game");
     area->transform().Stretch();
-    GameObject* touch = BoardLayout::Build(area, board, 180 + (Global::isOverYPhone() ? look::notchInset : 0));
+    GameObject* touch = BoardLayout::Build(area, board, 180);
     auto* trigger = touch->AddComponent<PointerTrigger>();
     Ref<CareerTutManager> ref = board;
     trigger->onPointerDown.AddListener([ref] {

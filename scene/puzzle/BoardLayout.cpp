@@ -8,6 +8,7 @@
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/HiveShelf.h"
 #include "game/puzzle/ManagerBase.h"
+#include "game/state/Global.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
 #include "scene/puzzle/BoardTemplates.h"
@@ -73,7 +74,9 @@ GameObject* HiveArea(GameObject* parent, float questionTop) {
 
 }  // namespace
 
-GameObject* BoardLayout::Build(GameObject* parent, ManagerBase* board, float questionTop) {
+GameObject* BoardLayout::Build(GameObject* parent, ManagerBase* board, float questionTopOnAPlainScreen) {
+    // The question and the rows hang below the heading, which a tall screen lowers past its notch.
+    const float questionTop = questionTopOnAPlainScreen + (Global::isOverYPhone() ? look::notchInset : 0);
     board->refs.letterHolder = board::MakeCell;
     board->refs.letterHolderSpace = board::MakeGap;
     board->refs.particleScript = board::MakePraise;

@@ -13,9 +13,10 @@ class ManagerBase;
 
 class BoardLayout {
 public:
-    /// Builds the board under `parent` with the question's centre `questionTop` below the
-    /// top; returns the transparent background object that takes touches missing the tiles.
-    static GameObject* Build(GameObject* parent, ManagerBase* board, float questionTop);
+    /// Builds the board under `parent` with the question's centre `questionTopOnAPlainScreen`
+    /// below the top (a tall screen's notch inset more); returns the transparent background
+    /// object that takes touches missing the tiles.
+    static GameObject* Build(GameObject* parent, ManagerBase* board, float questionTopOnAPlainScreen);
 };
 
 }  // namespace hh
