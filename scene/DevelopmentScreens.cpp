@@ -16,10 +16,10 @@ void DevelopmentScreens::Notification(const std::string& kind) {
                             N::NotificationImageType::Error);
     else if (kind == "warning")
         nohut->Notification(N::NotificationType::Warning, Language::Get("warning"),
-                            Language::Get("low_memory_device"), N::NotificationImageType::User);
+                            Language::Get("low_memory_device"), N::NotificationImageType::Warning);
     else
         nohut->Notification(N::NotificationType::Info, Language::Get("info"), Language::Get("info_progress_safe"),
-                            N::NotificationImageType::User);
+                            N::NotificationImageType::Info);
 }
 
 void DevelopmentScreens::Popup(const std::string& name) {

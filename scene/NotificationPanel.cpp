@@ -8,6 +8,8 @@
 #include "game/feedback/Nohut.h"
 #include "game/feedback/SaveFailureNotice.h"
 #include "game/feedback/SoundManager.h"
+#include "game/ui/GameIcons.h"
+#include "scene/AdViews.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
 
@@ -18,9 +20,9 @@ namespace {
 using namespace widgets;
 
 constexpr float panelHeight = 150;
-constexpr float hiddenY = panelHeight + 40;  // above the top edge, shadow included
+constexpr float laneHeight = panelHeight + 120;  // the card at rest, its shadow and the drag's room
+constexpr float hiddenY = panelHeight + 40;      // above the lane's top edge, shadow included
 constexpr float shownY = -28;
-constexpr float shownYTall = -96;             // below a tall phone's notch
 constexpr float slideIn = 0.3f, hold = 2.7f, slideOut = 0.22f;
 
 ClipRef Down(const char* name, float shown) {
@@ -50,7 +52,9 @@ void BuildPicture(GameObject* panel, Nohut* nohut) {
     image->raycastTarget = false;
     nohut->notifyImage = image;
     nohut->notifyImages = {Sprite::MakeIcon(Icon::Alert).Painted(look::onDark),
-                           Sprite::MakeIcon(Icon::User).Painted(look::onDark)};
+                           Sprite::MakeIcon(Icon::User).Painted(look::onDark),
+                           Sprite::MakeIcon(GameIcons::Warning).Painted(look::onDark),
+                           Sprite::MakeIcon(GameIcons::Info).Painted(look::onDark)};
     image->sprite = nohut->notifyImages[0];
 }
 
@@ -79,13 +83,16 @@ void SetColors(Nohut* n) {
 }  // namespace
 
 Nohut* NotificationPanel::Build(GameObject* root, SoundManager* sound, AdsManager* ads, GameObject* menu) {
-    // A zero-size holder at the top centre: the panel's position is then its own offset from there.
-    GameObject* holder = Node(root, "Notifications", {0, 0}, {0, 0}, {0.5f, 1});
+    // The lane hangs from the top centre; the card slides out of its clipped top edge, which
+    // the notifications lower under a notch or the main menu's banner.
+    GameObject* holder = Node(root, "Notifications", {720, laneHeight}, {0, 0}, {0.5f, 1});
+    holder->transform().setPivot({0.5f, 1});
+    holder->AddComponent<RectMask2D>();
     // Its own canvas sorts the card over every popup and the veil, where it can be read and pushed away.
     auto* canvas = holder->AddComponent<Canvas>();
     canvas->overrideSorting = true;
     canvas->sortingOrder = notificationSortingOrder;
-    GameObject* panel = Node(holder, "Panel", {656, panelHeight}, {0, hiddenY});
+    GameObject* panel = Node(holder, "Panel", {656, panelHeight}, {0, hiddenY}, {0.5f, 1});
     panel->transform().setPivot({0.5f, 1});
     auto* background = panel->AddComponent<Image>();
     background->sprite = Sprite::RoundedRect(look::cardRadius);
@@ -97,8 +104,7 @@ Nohut* NotificationPanel::Build(GameObject* root, SoundManager* sound, AdsManage
     nohut->notifAnim = panel->AddComponent<Animation>();
     nohut->animDown = Down("notifDown", shownY);
     nohut->animUp = Up("notifUp", shownY);
-    nohut->animDownOverY = Down("notifDownOverY", shownYTall);
-    nohut->animUpOverY = Up("notifUpOverY", shownYTall);
+    nohut->bannerHeight = AdViews::bannerHeight;
     SetColors(nohut);
     BuildPicture(panel, nohut);
     BuildTexts(panel, nohut);

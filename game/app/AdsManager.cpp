@@ -30,9 +30,7 @@ int StockOf(const std::string& source) {
 
 void Notify(Nohut::NotificationType type, const char* titleKey, const char* messageKey) {
     if (Nohut* n = Nohut::Instance)
-        n->Notification(type, Language::Get(titleKey), Language::Get(messageKey),
-                        type == Nohut::NotificationType::Error ? Nohut::NotificationImageType::Error
-                                                               : Nohut::NotificationImageType::User);
+        n->Notification(type, Language::Get(titleKey), Language::Get(messageKey), Nohut::PictureOf(type));
 }
 
 }  // namespace
@@ -97,12 +95,21 @@ AdPosition AdsManager::PositionNow() const {
 }
 
 void AdsManager::BannerVisibility(bool visible) {
+    bannerWaits_ = visible && bannerHeld_;
+    if (bannerWaits_) return;
     if (!network()) {  // no network in this build: only what would show is kept
         isBannerShowing = visible && isCapableToShow;
         return;
     }
     if (bannerView_) visible ? BannerShow() : BannerHide();
     else if (visible) RequestBanner(true);
+}
+
+void AdsManager::HoldBanner(bool held) {
+    bannerHeld_ = held;
+    if (held || !bannerWaits_) return;
+    bannerWaits_ = false;
+    BannerVisibility(true);
 }
 
 void AdsManager::BannerShow() {

@@ -43,7 +43,7 @@ public:
     bool autoOpenbannerWhenLoaded = false;
     std::string rewardVideoSource;  // "hint", "diamond" or "spin_remaining"
     bool isVideoWatched = false;
-    bool isBannerShowing = false;  // read by the notifications
+    bool isBannerShowing = false;
     bool isCapableToShow = true;
     int interstitialsRequested = 0;
     Event<> onBannerChanged;  // shown, hidden or moved
@@ -52,6 +52,9 @@ public:
     void OnDestroy() override;
 
     void BannerVisibility(bool visible);
+    /// While held (a screen change's veil is up) a banner asked for waits, and shows when
+    /// the hold ends if nothing hid it meanwhile, so it never stands over the fading veil.
+    void HoldBanner(bool held);
     void BannerShow();
     void BannerHide();
     void RequestBanner(bool _autoOpenbannerWhenLoaded);
@@ -93,6 +96,7 @@ private:
     AdRewardedVideo* rewardBasedVideo_ = nullptr;
     std::vector<int> videoHandlers_;
     AdPosition bannerPosition_ = AdPosition::Bottom;
+    bool bannerHeld_ = false, bannerWaits_ = false;
 };
 
 }  // namespace hh

@@ -37,9 +37,7 @@ void AppActions::Quit() { Application::Quit(); }
 
 void AppActions::Tell(Nohut::NotificationType type, const std::string& titleKey, const std::string& message) {
     if (Nohut* n = Nohut::Instance)
-        n->Notification(type, Language::Get(titleKey), message,
-                        type == Nohut::NotificationType::Error ? Nohut::NotificationImageType::Error
-                                                               : Nohut::NotificationImageType::User);
+        n->Notification(type, Language::Get(titleKey), message, Nohut::PictureOf(type));
 }
 
 }  // namespace hh

@@ -10,21 +10,13 @@ namespace hh {
 Nohut::Nohut() {
     Instance.Register(this);
     RegisterMethod("NotificationAnimUp", [this] { NotificationAnimUp(); });
-    RegisterMethod("NotificiationFinished", [this] { NotificiationFinished(); });
 }
 
 Nohut::~Nohut() {
     Instance.Forget(this);
 }
 
-void Nohut::Awake() {
-    Instance.Register(this);
-    // A tall screen keeps its own clips for the rest of the run.
-    if (Global::isOverYPhone()) {
-        animDown = animDownOverY;
-        animUp = animUpOverY;
-    }
-}
+void Nohut::Awake() { Instance.Register(this); }
 
 void Nohut::Notification(NotificationType type, std::string title, std::string message,
                          NotificationImageType imageType) {
@@ -34,6 +26,8 @@ void Nohut::Notification(NotificationType type, std::string title, std::string m
 void Nohut::Notification(const NotifObject& n) {
     CancelInvoke();
     notifIsGoingUp = false;
+    // Placed once for each card: a screen change while it shows does not move it under the finger.
+    transform().setAnchoredPosition({transform().anchoredPosition().x, -LaneTop()});
     Invoke("NotificationAnimUp", animDown ? animDown->length : 0.0f);
     SoundManager* sound = soundManager.get();
     switch (n.type) {
@@ -51,30 +45,39 @@ void Nohut::Notification(const NotifObject& n) {
             break;
     }
     if (Image* image = notifyImage.get())
-        image->sprite = notifyImages[n.imageType == NotificationImageType::User ? 1 : 0];
+        image->sprite = notifyImages[size_t(n.imageType)];
     if (Text* t = notifTitle.get()) t->setText(n.title);
     if (Text* t = notifMessage.get()) t->setText(n.message);
     if (Animation* anim = notifAnim.get()) anim->Play(animDown);
-    AdsManager* ads = adsManager.get();
-    if (MenuActive() && ads && ads->isBannerShowing) ads->BannerVisibility(false);
+}
+
+float Nohut::LaneTop() const {
+    float top = Global::isOverYPhone() ? Global::notchInset : 0;
+    // The menu keeps the band whenever the game shows ads, also while its banner is hidden or loading.
+    const AdsManager* ads = adsManager.get();
+    if (MenuActive() && ads && ads->adsEnabled()) top += bannerHeight;
+    return top;
+}
+
+Nohut::NotificationImageType Nohut::PictureOf(NotificationType type) {
+    switch (type) {
+        case NotificationType::Error: return NotificationImageType::Error;
+        case NotificationType::Warning: return NotificationImageType::Warning;
+        case NotificationType::Info: break;
+    }
+    return NotificationImageType::Info;
 }
 
 void Nohut::NotificationAnimUp() {
     if (notifIsGoingUp) return;
     notifIsGoingUp = true;
     if (Animation* anim = notifAnim.get()) anim->Play(animUp);
-    Invoke("NotificiationFinished", animUp ? animUp->length : 0.0f);
 }
 
 void Nohut::NotificationDragged() {
     if (notifIsGoingUp) return;
     CancelInvoke("NotificationAnimUp");
     NotificationAnimUp();
-}
-
-void Nohut::NotificiationFinished() {
-    AdsManager* ads = adsManager.get();
-    if (MenuActive() && ads && !ads->isBannerShowing) ads->BannerVisibility(true);
 }
 
 bool Nohut::MenuActive() const {

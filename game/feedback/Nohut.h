@@ -3,7 +3,9 @@
 // background in a panel that slides down over the current screen and back up.
 // The slide-down clip's length (its hold included) is the display time; a new
 // request replaces the one showing and restarts the timing; nothing is queued.
-// While a notification covers the main menu the banner advert is hidden.
+// The panel slides within a lane (this object, which clips it) whose top lies under
+// what the top of the screen holds: a tall phone's notch, and over the main menu the
+// banner's band, so the card comes out from under the banner and never covers it.
 #include <array>
 #include <string>
 
@@ -23,7 +25,7 @@ class SoundManager;
 class Nohut : public Component {
 public:
     enum class NotificationType { Error = 0, Info = 1, Warning = 2 };
-    enum class NotificationImageType { Error = 0, User = 1 };
+    enum class NotificationImageType { Error = 0, User = 1, Warning = 2, Info = 3 };
     struct NotifObject {
         NotificationType type;
         std::string title, message;
@@ -32,11 +34,12 @@ public:
 
     static inline InstanceHandle<Nohut> Instance;
     Ref<Animation> notifAnim;
-    ClipRef animDown, animUp, animDownOverY, animUpOverY;
+    ClipRef animDown, animUp;
+    float bannerHeight = 100;  // the band the main menu keeps for its banner at the top
     Color errorColor1, errorColor2, infoColor1, infoColor2, warningColor1, warningColor2;
     Ref<UIGradient> gradient;
     Ref<Image> notifyImage;
-    std::array<Sprite, 2> notifyImages;  // [0] the error picture, [1] the user picture
+    std::array<Sprite, 4> notifyImages;  // indexed by NotificationImageType: error, user, warning, info
     Ref<Text> notifTitle, notifMessage;
     bool notifIsGoingUp = false;
     Ref<GameObject> menuObject;
@@ -49,9 +52,12 @@ public:
 
     void Notification(NotificationType type, std::string title, std::string message, NotificationImageType imageType);
     void Notification(const NotifObject& notifObject);
+    /// The picture of a kind (the user picture is for the player's own account only).
+    static NotificationImageType PictureOf(NotificationType type);
     void NotificationAnimUp();
     void NotificationDragged();
-    void NotificiationFinished();
+    /// How far below the top of the screen the lane starts now.
+    float LaneTop() const;
 
 private:
     bool MenuActive() const;

@@ -14,7 +14,10 @@ AnimClouds::AnimClouds() {
 
 void AnimClouds::OpenScene(Button* _continueButton) {
     CancelInvoke();
-    if (AdsManager* ads = adsManager.get()) ads->BannerVisibility(false);
+    if (AdsManager* ads = adsManager.get()) {
+        ads->BannerVisibility(false);
+        ads->HoldBanner(true);  // the screen behind brings it back once the veil has gone
+    }
     if (Image* logo = logoImage.get()) {
         if (Global::tempClientLanguage == Global::languages[0]) logo->sprite = logoSpriteEN;
         else if (Global::tempClientLanguage == Global::languages[1]) logo->sprite = logoSpriteTR;
@@ -36,6 +39,9 @@ void AnimClouds::Continue() {
     if (Animation* a = animObject.get(); a && openClip && Length() > 0) a->Play(openClip);
 }
 
-void AnimClouds::CloseAnim() { gameObject()->SetActive(false); }
+void AnimClouds::CloseAnim() {
+    gameObject()->SetActive(false);
+    if (AdsManager* ads = adsManager.get()) ads->HoldBanner(false);
+}
 
 }  // namespace hh

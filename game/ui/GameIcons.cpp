@@ -72,6 +72,21 @@ float MotionIcon(Vec2 p, float w) {
     return Union(d, Line(p, {-0.8f, -0.35f}, {-0.25f, -0.35f}, w));
 }
 
+// The notifications' marks: a triangle around an exclamation mark, and a lower-case i.
+float WarningIcon(Vec2 p, float w) {
+    Vec2 corners[] = {{0, 0.78f}, {0.86f, -0.68f}, {-0.86f, -0.68f}, {0, 0.78f}};
+    float d = Polyline(p, corners, 4, w);
+    d = Union(d, Line(p, {0, 0.3f}, {0, -0.18f}, w * 1.1f));
+    return Union(d, Circle(p - Vec2{0, -0.42f}, w * 0.75f));
+}
+
+float InfoIcon(Vec2 p, float w) {
+    float d = Circle(p - Vec2{0, 0.56f}, w * 1.05f);
+    d = Union(d, Line(p, {0, 0.2f}, {0, -0.62f}, w * 1.5f));
+    d = Union(d, Line(p, {-0.18f, 0.2f}, {0, 0.2f}, w * 1.2f));
+    return Union(d, Line(p, {-0.26f, -0.62f}, {0.26f, -0.62f}, w * 1.2f));
+}
+
 }  // namespace
 
 const Icon GameIcons::Diamond{"diamond", &DiamondIcon};
@@ -84,5 +99,7 @@ const Icon GameIcons::Wheel{"wheel", &WheelIcon};
 const Icon GameIcons::Plus{"plus", &PlusIcon};
 const Icon GameIcons::Minus{"minus", &MinusIcon};
 const Icon GameIcons::Chart{"chart", &ChartIcon};
+const Icon GameIcons::Warning{"warning", &WarningIcon};
+const Icon GameIcons::Info{"info", &InfoIcon};
 
 }  // namespace hh

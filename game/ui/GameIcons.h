@@ -8,7 +8,7 @@
 namespace hh {
 
 struct GameIcons {
-    static const Icon Diamond, Hint, Pass, Wheel, Plus, Minus, Chart, TextSize, Contrast, Motion;
+    static const Icon Diamond, Hint, Pass, Wheel, Plus, Minus, Chart, TextSize, Contrast, Motion, Warning, Info;
 };
 
 }  // namespace hh

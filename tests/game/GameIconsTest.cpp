@@ -9,9 +9,9 @@ TEST(GameIcons, EachDrawsSomethingInsideItsBoxAndHasATextureOfItsOwn) {
     TextureStore store;
     SpriteCache cache(store);
     for (Icon icon : {GameIcons::Diamond, GameIcons::Hint, GameIcons::Pass, GameIcons::Wheel, GameIcons::Plus,
-                      GameIcons::Minus, GameIcons::Chart})
+                      GameIcons::Minus, GameIcons::Chart, GameIcons::Warning, GameIcons::Info})
         ExpectInkedIcon(cache, store, icon);
-    EXPECT_EQ(cache.Count(), 7);
+    EXPECT_EQ(cache.Count(), 9);
 }
 
 }  // namespace hh::test

@@ -1,5 +1,6 @@
 #include "../engine/SceneFixture.h"
 #include "FreshProfile.h"
+#include "game/ads/HouseAdNetwork.h"
 #include "game/app/AdsManager.h"
 #include "game/app/BuildSettings.h"
 #include "game/app/PushRegistration.h"
@@ -47,7 +48,7 @@ protected:
         nohut->Notification(N::NotificationType::Error, title, "message", N::NotificationImageType::Error);
     }
     void Info(const std::string& title) {
-        nohut->Notification(N::NotificationType::Info, title, "message", N::NotificationImageType::User);
+        nohut->Notification(N::NotificationType::Info, title, "message", N::PictureOf(N::NotificationType::Info));
     }
     void DragPanelUp() {
         scene.PushInput({InputEvent::Type::PointerDown, 0, {0, 540}});
@@ -75,7 +76,7 @@ TEST_F(NohutTest, ANewRequestReplacesTheShownOneAndRestartsItsTime) {
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"notif_error", "notif"}));
     EXPECT_EQ(nohut->gradient->top, nohut->infoColor1);
     EXPECT_EQ(nohut->gradient->bottom, nohut->infoColor2);
-    EXPECT_EQ(nohut->notifyImage->sprite.icon, nohut->notifyImages[1].icon);
+    EXPECT_EQ(nohut->notifyImage->sprite.icon, nohut->notifyImages[size_t(N::NotificationImageType::Info)].icon);
     // The first request would have gone up by now; the second stays its full period.
     float period = nohut->animDown->length;
     Wait(period - 0.1f);
@@ -89,9 +90,7 @@ TEST_F(NohutTest, ANewRequestReplacesTheShownOneAndRestartsItsTime) {
 
 TEST_F(NohutTest, DraggingTheCardStartsTheSlideOutOnce) {
     Build();
-    ads->isBannerShowing = true;
     Error("oops");
-    EXPECT_FALSE(ads->isBannerShowing) << "the banner makes way over the main menu";
     Wait(0.5f);
     DragPanelUp();
     EXPECT_TRUE(nohut->notifIsGoingUp);
@@ -100,37 +99,31 @@ TEST_F(NohutTest, DraggingTheCardStartsTheSlideOutOnce) {
     nohut->NotificationDragged();  // a second drag neither restarts nor repeats the slide-out
     Step();
     EXPECT_GT(PanelY(), halfway);
-    Wait(nohut->animUp->length);
-    EXPECT_TRUE(ads->isBannerShowing) << "the banner is back once the card has gone";
-    ads->isBannerShowing = false;
-    Wait(nohut->animDown->length);
-    EXPECT_FALSE(ads->isBannerShowing) << "no late slide-out or finish from a cancelled timer";
 }
 
-TEST_F(NohutTest, TheBannerComesBackOnlyWhileTheMainMenuIsActive) {
+TEST_F(NohutTest, TheCardComesOutBelowTheNotchAndTheMainMenusBannerWhichStays) {
     struct Case {
-        bool menuActive, bannerBefore, bannerWhileShown, bannerAfter;
+        bool tall, menuActive, adsOn;
+        float restingTop;  // the card's top edge below the top of the screen
     };
-    for (Case c : {Case{true, true, false, true}, Case{false, true, true, true}, Case{false, false, false, false}}) {
-        SCOPED_TRACE(c.menuActive ? "menu active" : "menu inactive");
-        if (!nohut) Build();
-        menu->SetActive(c.menuActive);
-        ads->isBannerShowing = c.bannerBefore;
-        Info("hello");
-        EXPECT_EQ(ads->isBannerShowing, c.bannerWhileShown);
-        Wait(nohut->animDown->length + nohut->animUp->length + 0.1f);
-        EXPECT_EQ(ads->isBannerShowing, c.bannerAfter);
-    }
-}
-
-TEST_F(NohutTest, ATallScreenUsesItsOwnClipsBothWays) {
-    Global::isOverYPhone() = true;
+    const Case cases[] = {{false, false, true, -28}, {false, true, false, -28}, {false, true, true, -128},
+                          {true, false, true, -92}, {true, true, true, -192}};
     Build();
-    EXPECT_EQ(nohut->animDown, nohut->animDownOverY);
-    EXPECT_EQ(nohut->animUp, nohut->animUpOverY);
-    Info("tall");
-    Wait(0.5f);
-    EXPECT_LT(PanelY(), -60.0f) << "the card rests below the notch";
+    auto* network = menu->parent()->AddComponent<HouseAdNetwork>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tall " << c.tall << ", menu " << c.menuActive << ", ads " << c.adsOn);
+        Global::isOverYPhone() = c.tall;
+        menu->SetActive(c.menuActive);
+        ads->networkComponent = c.adsOn ? network : nullptr;
+        ads->isBannerShowing = true;
+        Info("hello");
+        Wait(0.5f);
+        Transform& lane = nohut->transform();
+        EXPECT_FLOAT_EQ(lane.anchoredPosition().y + PanelY(), c.restingTop);
+        EXPECT_TRUE(ads->isBannerShowing) << "the banner stays above the card";
+        Wait(nohut->animDown->length + nohut->animUp->length);
+        EXPECT_GT(PanelY(), 0.0f) << "gone above the lane's clipped top, out from under the banner";
+    }
 }
 
 /// A profile on a disk that refuses writes while `refusing` holds, as a full one does.

@@ -55,6 +55,26 @@ TEST_F(AnimCloudsTest, TheScreenChangesBehindTheClosedVeilWithTheBannerGone) {
     EXPECT_FALSE(Veiled()) << "gone after twice the clip's length";
 }
 
+TEST_F(AnimCloudsTest, ABannerTheNewScreenAsksForShowsOnlyOnceTheVeilHasGone) {
+    const float L = CloudsOverlay::halfLength;
+    buttons[0]->onClick.AddListener([this] { ads->BannerVisibility(true); });  // as the menu does when shown
+    clouds->OpenScene(buttons[0]);
+    Seconds(L + 0.05f);
+    ASSERT_EQ(pressed, std::vector<std::string>{"ToA"});
+    EXPECT_FALSE(ads->isBannerShowing) << "not over the opening veil";
+    Seconds(L);
+    ASSERT_FALSE(Veiled());
+    EXPECT_TRUE(ads->isBannerShowing);
+    buttons[1]->onClick.AddListener([this] {
+        ads->BannerVisibility(true);
+        ads->BannerVisibility(false);  // a popup of the new screen keeps it away
+    });
+    clouds->OpenScene(buttons[1]);
+    Seconds(2 * L + 0.05f);
+    ASSERT_FALSE(Veiled());
+    EXPECT_FALSE(ads->isBannerShowing) << "what hid it meanwhile holds";
+}
+
 TEST_F(AnimCloudsTest, ASecondRequestWithinOneTransitionReplacesTheFirst) {
     const float L = CloudsOverlay::halfLength;
     clouds->OpenScene(buttons[0]);
