@@ -7,6 +7,7 @@
 # Inputs found along the way go to build/fuzz/corpus/<target>, so the seeds in
 # fuzz/corpus stay as committed; a crash is written to build/fuzz/crash-* and the
 # run exits non-zero. Extra libFuzzer options: FUZZ_OPTIONS="-jobs=4 -workers=4".
+# HEXHUNT_JOBS caps the parallel compiles, as for the other builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-10}"
@@ -19,7 +20,7 @@ if [ ! -f "$dir/build.ninja" ]; then
     CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEXHUNT_FUZZ=ON \
         -DHEXHUNT_TESTS=OFF -DHEXHUNT_BENCH=OFF >/dev/null
 fi
-ninja -C "$dir" --quiet fuzzers
+ninja -C "$dir" --quiet -j "${HEXHUNT_JOBS:-$(nproc)}" fuzzers
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 for target in "${targets[@]}"; do

@@ -84,9 +84,14 @@ std::string AnalyticsManager::Normalize(std::string name) {
     return name;
 }
 
+void AnalyticsManager::Remember(std::string name) {
+    if (logged.size() >= keptNames) logged.erase(logged.begin(), logged.begin() + long(keptNames / 2));
+    logged.push_back(std::move(name));
+}
+
 void AnalyticsManager::LogEvent(const std::string& eventName) {
     if (eventName.empty() || !sending() || !app_) return;
-    logged.push_back(eventName);
+    Remember(eventName);
     app_->LogEvent(eventName);
     engine_->CustomEvent(eventName);
     social_->LogAppEvent(eventName);
@@ -95,7 +100,7 @@ void AnalyticsManager::LogEvent(const std::string& eventName) {
 void AnalyticsManager::LogEvent(const std::string& eventName, const std::string& key, const std::string& value) {
     if (eventName.empty() || !sending() || !app_) return;
     std::string name = Normalize(eventName);
-    logged.push_back(name);
+    Remember(name);
     app_->LogEvent(name, key, value);
     engine_->CustomEvent(name, {{key, value}}, 1, "");
     social_->LogAppEvent(name, 0, {{key, value}});
@@ -104,7 +109,7 @@ void AnalyticsManager::LogEvent(const std::string& eventName, const std::string&
 void AnalyticsManager::SceneChanged(const std::string& sceneName) {
     if (!sending() || !app_) return;
     std::string name = Normalize(sceneName);
-    logged.push_back("scene_" + name);
+    Remember("scene_" + name);
     app_->LogEvent("scene_" + name);
     app_->SetCurrentScreen(name, name);
 }

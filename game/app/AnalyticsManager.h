@@ -36,7 +36,10 @@ public:
 
     AppAnalytics::DependencyStatus dependencyStatus = AppAnalytics::DependencyStatus::UnavailableOther;
     bool appAnalyticsReady = false;
-    std::vector<std::string> logged;  // the names sent this run, in order
+    /// The names sent lately, oldest first: at most `keptNames`, so a long run does not grow
+    /// it (the oldest half goes when it is full).
+    static constexpr size_t keptNames = 256;
+    std::vector<std::string> logged;
 
     void LogEvent(const std::string& eventName);
     void LogEvent(const std::string& eventName, const std::string& key, const std::string& value);
@@ -56,6 +59,7 @@ public:
     void Start() override;
 
 private:
+    void Remember(std::string name);
     void StartSocial();
     void StartEngine();
     void StartApp();

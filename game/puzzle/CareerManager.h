@@ -81,7 +81,6 @@ protected:
     void WordRowsBuilt() override;
 
 private:
-    bool isRequestingNewWords = false;  // reserved
     LevelProgress progress_;
     bool restoring_ = false;  // the word rows about to be built get the kept progress
     void SaveProgress();

@@ -95,6 +95,18 @@ TEST_F(AnalyticsTest, NamesAreNormalisedAndAScreenWithoutANameReportsItsObjects)
     EXPECT_EQ(analytics->logged, (std::vector<std::string>{"scene_marketpage", "scene_marketpage"}));
 }
 
+TEST_F(AnalyticsTest, ALongRunKeepsOnlyTheLatestNames) {
+    Build();
+    const size_t sent = 3 * AnalyticsManager::keptNames + 7;
+    for (size_t i = 0; i < sent; ++i) analytics->LogEvent("event_" + std::to_string(i));
+    ASSERT_LE(analytics->logged.size(), AnalyticsManager::keptNames);
+    ASSERT_GE(analytics->logged.size(), AnalyticsManager::keptNames / 2);
+    // Oldest first, ending with the last one sent, nothing skipped in between.
+    size_t first = sent - analytics->logged.size();
+    for (size_t i = 0; i < analytics->logged.size(); ++i)
+        EXPECT_EQ(analytics->logged[i], "event_" + std::to_string(first + i));
+}
+
 TEST_F(AnalyticsTest, OffInTheBuildNothingIsWritten) {
     AnalyticsManager::configuredEnabled = false;
     Build();
