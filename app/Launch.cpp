@@ -283,7 +283,7 @@ int Launch::Run() {
     int exitCode = options_.autoplay >= 0 && options_.board == 0 && !player_ ? 1 : 0;
     auto started = std::chrono::steady_clock::now();
     RunResult result = Runner::Run(*platform_, *scene_, LoopOptions());
-    if (!result.screenshotsOk) exitCode = 1;
+    if (!result.screenshotsOk || !result.replayError.empty()) exitCode = 1;
     if (player_) {
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         std::printf("autoplay: %s; %ld frames in %.1f s (%.0f frames a second)\n", player_->Summary().c_str(),

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/input/ReplayScript.h"
 
@@ -26,11 +27,16 @@ struct RunOptions {
 struct RunResult {
     long frames = 0;
     bool screenshotsOk = true;
+    std::string replayError;  // why the replay stopped the run, when it did
 };
 
 class Runner {
 public:
     static RunResult Run(Platform& platform, Scene& scene, const RunOptions& options);
+
+private:
+    static void SaveScreenshots(Platform& platform, Scene& scene, const std::vector<std::string>& paths,
+                                RunResult& result);
 };
 
 }  // namespace hh

@@ -1,9 +1,11 @@
 #include "engine/input/ReplayScript.h"
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <string_view>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 
@@ -72,6 +74,15 @@ std::optional<ReplayScript> ReplayScript::Parse(const std::string& text, std::st
             if (cmd == "down" || cmd == "tap") out.push_back(PointerCommand(InputEvent::Type::PointerDown, p, lineNo));
             if (cmd == "move") out.push_back(PointerCommand(InputEvent::Type::PointerMove, p, lineNo));
             if (cmd == "up" || cmd == "tap") out.push_back(PointerCommand(InputEvent::Type::PointerUp, p, lineNo));
+        } else if (cmd == "tap-on") {
+            std::string path;
+            std::getline(in >> std::ws, path);
+            while (!path.empty() && std::isspace(static_cast<unsigned char>(path.back()))) path.pop_back();
+            if (path.empty()) return fail("tap-on needs the scene path of what to tap");
+            for (auto type : {InputEvent::Type::PointerDown, InputEvent::Type::PointerUp}) {
+                out.push_back(PointerCommand(type, {}, lineNo));
+                out.back().target = path;
+            }
         } else if (cmd == "drag") {
             Vec2 a, b;
             int n;
@@ -153,6 +164,23 @@ Vec2 ReplayScript::ToWorld(Vec2 ref, Vec2 screen) {
     return {(ref.x - Canvas::referenceResolution.x / 2) * s, screen.y / 2 - ref.y * s};
 }
 
+bool ReplayScript::Aim(const ReplayCommand& c, const Scene& scene, Vec2& world) {
+    if (c.target.empty()) {
+        world = ToWorld(c.event.position, scene.screenSize());
+        return true;
+    }
+    if (c.event.type != InputEvent::Type::PointerDown) {
+        world = lastAim_;
+        return true;
+    }
+    GameObject* g = scene.Find(c.target);
+    if (!g || !g->activeInHierarchy()) return false;
+    Vec2 corners[4];
+    g->transform().GetWorldCorners(corners);
+    world = lastAim_ = (corners[0] + corners[2]) * 0.5f;
+    return true;
+}
+
 ReplayScript::FrameActions ReplayScript::Advance(Scene& scene) {
     FrameActions actions;
     if (waitLeft_ > 0) {
@@ -174,7 +202,11 @@ ReplayScript::FrameActions ReplayScript::Advance(Scene& scene) {
             case ReplayCommand::Kind::Key: scene.PushInput(c.event); return actions;
             case ReplayCommand::Kind::Pointer: {
                 InputEvent e = c.event;
-                e.position = ToWorld(c.event.position, scene.screenSize());
+                if (!Aim(c, scene, e.position)) {
+                    actions.error = "line " + std::to_string(c.line) + ": nothing is shown at " + c.target;
+                    next_ = commands_.size();
+                    return actions;
+                }
                 scene.PushInput(e);
                 return actions;
             }

@@ -7,9 +7,15 @@
 //   move 380 900             720-wide portrait canvas, from its top left corner
 //   up 380 900               finger up
 //   tap 360 900              down, then up on the next frame
+//   tap-on Game/Screens/MainMenu/Play
+//                            a tap on the centre of the object at that scene path
+//                            (names joined by "/", from the scene's root), as it
+//                            lies when the finger comes down; the run stops with
+//                            an error when nothing is shown there
 //   drag 100 900 600 900 20  down, 20 moves one a frame, up
 //   key back                 a key press: back (Escape), enter, space
-//   screenshot shot.png      write a PNG of the current frame
+//   screenshot shot.png      write a PNG of the frame the lines before it left,
+//                            before any input of the lines after it
 //   quit                     end the run
 //
 // Every command but wait takes one frame per event it sends. A UTF-8 byte-order mark
@@ -29,6 +35,7 @@ struct ReplayCommand {
     enum class Kind { Wait, Pointer, Key, Screenshot, Quit } kind = Kind::Wait;
     int frames = 0;                    // Wait
     InputEvent event;                  // Pointer (position in reference pixels, top-left origin), Key
+    std::string target;                // Pointer aimed at an object: its scene path (the position is unused)
     std::string path;                  // Screenshot
     int line = 0;
 };
@@ -48,17 +55,23 @@ public:
     static Vec2 ToWorld(Vec2 reference, Vec2 screen);
 
     /// What to do this frame: pushes the frame's input into the scene, and says
-    /// whether to take a screenshot (path) or quit. Call once per frame.
+    /// whether to take a screenshot (path; of the frame drawn last, before this frame's
+    /// input is handled) or quit. Call once per frame.
     struct FrameActions {
         std::vector<std::string> screenshots;
         bool quit = false;
+        std::string error;  // "line N: ..." when the replay cannot go on (the run stops)
     };
     FrameActions Advance(Scene& scene);
     bool finished() const { return next_ >= commands_.size() && waitLeft_ == 0; }
     const std::vector<ReplayCommand>& commands() const { return commands_; }
 
 private:
+    /// Where a pointer event lands: its target's centre, or its point; false when its target is not shown.
+    bool Aim(const ReplayCommand& c, const Scene& scene, Vec2& world);
+
     std::vector<ReplayCommand> commands_;
+    Vec2 lastAim_;  // where the last aimed finger came down: its up lands there too
     size_t next_ = 0;
     int waitLeft_ = 0;
 };

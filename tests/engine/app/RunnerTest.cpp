@@ -2,6 +2,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Platform.h"
 #include "engine/app/Runner.h"
+#include "engine/input/Input.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextureStore.h"
 
@@ -33,9 +34,35 @@ public:
 private:
     FontRasterizer* fonts_;
 };
+/// A backend that notes, for each screenshot, how many fingers the scene had seen down.
+class ScreenshotPlatform : public CheckingPlatform {
+public:
+    using CheckingPlatform::CheckingPlatform;
+    std::vector<std::pair<std::string, int>> shots;
+    bool SaveScreenshot(Scene&, const std::string& path) override {
+        shots.emplace_back(path, Input::touchCount());
+        return true;
+    }
+};
 }  // namespace
 
 using RunnerTest = SceneTest;
+
+TEST_F(RunnerTest, AReplaysScreenshotShowsTheFrameBeforeTheNextLinesInput) {
+    std::string error;
+    auto script = ReplayScript::Parse("screenshot first.png\nwait 2\nscreenshot up.png\ndown 360 640\nwait 2\n"
+                                      "screenshot down.png\nup 360 640\nwait 2\n",
+                                      error);
+    ASSERT_TRUE(script) << error;
+    ScreenshotPlatform platform(&fonts);
+    RunOptions options;
+    options.frames = 12;
+    options.fixedDelta = dt;
+    options.present = false;
+    options.script = &*script;
+    Runner::Run(platform, scene, options);
+    EXPECT_EQ(platform.shots, (std::vector<std::pair<std::string, int>>{{"first.png", 0}, {"up.png", 0}, {"down.png", 1}}));
+}
 
 TEST_F(RunnerTest, ALowMemoryWarningFreesTexturesOnlyAfterTheFrameThatDrawsThemIsShown) {
     MakeRect(MakeCanvas(), "tile", {100, 87})->AddComponent<Image>()->sprite = Sprite::Hexagon();

@@ -32,6 +32,7 @@ TEST(ReplayScriptParse, MalformedLinesNameTheirLine) {
         {"key home\n", "line 1: unknown key \"home\""},
         {"move 1 2 3\n", "line 1: move needs x and y"},
         {"screenshot\n", "line 1: screenshot needs one file name"},
+        {"wait 1\ntap-on   \n", "line 2: tap-on needs the scene path"},
         {"drag 0 0 100 100 2000000000\n", "line 1: drag needs x1 y1 x2 y2 and a step count of 1 to 3600"},
         {"wait 216001\n", "line 1: wait needs one frame count, 0 to 216000"},
         {"wait 99999999999\n", "line 1: wait needs one frame count"},
@@ -75,6 +76,28 @@ TEST_F(SceneTest, ReplayFeedsOneEventAFrameInWorldPixels) {
     EXPECT_EQ(actions.screenshots, (std::vector<std::string>{"x.png"}));
     Step();
     EXPECT_EQ(Input::pointerPosition(), (Vec2{-540, 960}));
+    EXPECT_TRUE(s->finished());
+}
+
+TEST_F(SceneTest, TapOnAimsAtTheCentreOfAShownObjectAndStopsAtOneNotShown) {
+    GameObject* panel = MakeRect(MakeCanvas(), "Panel", {600, 900});
+    GameObject* play = MakeRect(panel, "Play Button", {80, 40}, {100, -200});
+    MakeRect(panel, "Hidden", {80, 40})->SetActive(false);
+    std::string error;
+    auto s = ReplayScript::Parse("tap-on Canvas/Panel/Play Button  \ntap-on Canvas/Panel/Hidden\n", error);
+    ASSERT_TRUE(s) << error;
+    scene.SetScreenSize({1080, 1920});
+    Step();  // laid out
+    Vec2 corners[4];
+    play->transform().GetWorldCorners(corners);
+    Vec2 centre = (corners[0] + corners[2]) * 0.5f;
+    for (bool down : {true, false}) {
+        EXPECT_TRUE(s->Advance(scene).error.empty());
+        Step();
+        EXPECT_EQ(Input::touchCount(), down ? 1 : 0);
+        EXPECT_EQ(Input::pointerPosition(), centre);
+    }
+    EXPECT_EQ(s->Advance(scene).error, "line 2: nothing is shown at Canvas/Panel/Hidden");
     EXPECT_TRUE(s->finished());
 }
 
