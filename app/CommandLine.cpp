@@ -65,7 +65,8 @@ void AddRunOptions(CLI::App& app, LaunchOptions& o, std::string& size, std::stri
     app.add_option("--lang", o.lang, "Language at start")->check(CLI::IsMember({"en", "tr"}));
     app.add_option("--script", script, "Replay pointer, key and wait events from a file")->check(CLI::ExistingFile);
     app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame")->check(NotEmpty);
-    app.add_option("--autoplay", o.autoplay, "Let the built-in player solve N career levels (all that remain at most)")
+    app.add_option("--autoplay", o.autoplay, "Let the built-in player play a first run's tutorial through, then solve N career levels (all that "
+                   "remain at most; 0: only the tutorial, when it is due, and stop)")
         ->check(CLI::Range(0, levels));
 }
 

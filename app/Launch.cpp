@@ -203,10 +203,7 @@ void Launch::BuildScene() {
     // --lang switches as the language popup would; otherwise the stored (or device) language.
     if (!options_.lang.empty()) Language::SwitchLanguage(options_.lang);
     else Language::EnsureInitialized();
-    if (options_.startLevel > 0) {
-        if (Global::tempClientLanguage == "tr") Global::setCareer_level_real_tr(options_.startLevel - 1);
-        else Global::setCareer_level_real_en(options_.startLevel - 1);
-    }
+    if (options_.startLevel > 0) PutCareerAt(options_.startLevel);
     if (options_.board > 0) BuildBoard();
     else BuildGame();
     if (!options_.notify.empty()) DevelopmentScreens::Notification(options_.notify);
@@ -215,6 +212,15 @@ void Launch::BuildScene() {
         // The player reports progress; errors still stop it. HEXHUNT_VERBOSE=1 keeps the log.
         if (!std::getenv("HEXHUNT_VERBOSE")) Log::SetQuiet(true);
     }
+}
+
+void Launch::PutCareerAt(int level) {
+    if (Global::tempClientLanguage == "tr") Global::setCareer_level_real_tr(level - 1);
+    else Global::setCareer_level_real_en(level - 1);
+    // Every solved level (or passed one) adds one to the score: the careers put ahead
+    // come with at least the score their levels would have given.
+    int64_t solved = int64_t(Global::career_level_real_en()) + Global::career_level_real_tr();
+    if (Global::score() < solved) Global::setScore(solved);
 }
 
 void Launch::BuildBoard() {

@@ -59,6 +59,8 @@ private:
     void RestoreWindowPlace();
     void KeepWindowPlace();
     void BuildScene();
+    /// --start-level: the career of the language in effect at `level`, the score to match.
+    void PutCareerAt(int level);
     void BuildBoard();
     void BuildGame();
     /// Resets what a previous start in this process left behind.

@@ -58,6 +58,7 @@ void AutoPlayer::Fail(const std::string& why) {
 
 void AutoPlayer::Finish() {
     if (!DiamondsAddUp() || !SpinsAgree()) return;
+    ReportTutorial();
     finished = true;
     Application::Quit();
 }
@@ -185,7 +186,7 @@ void AutoPlayer::Update() {
     CareerPath* map = careerMap.get();
     bool onMap = map && map->gameObject()->activeInHierarchy();
     if (unlockSeen_ && !onMap) CheckUnlock();
-    if (finishPending_ && !onMap && Global::careerMilestoneReached == 0) Finish();
+    if (finishPending_ && !onMap && Global::careerMilestoneReached == 0 && !TutorialAhead()) Finish();
     if (finished) return;
     if (diamondsAtStart < 0) diamondsAtStart = Global::diamond();
     if (Button* close = InterstitialClose()) {
@@ -308,6 +309,13 @@ std::vector<std::string> AutoPlayer::TilesUnderTheHand(int& wordId) const {
     if (spelled != word->answerDecoded) return {};
     wordId = word->id;
     return tiles;
+}
+
+bool AutoPlayer::TutorialAhead() const {
+    if (!tutorialScreen) return false;  // a game without the tutorial
+    if (Shown(tutorialScreen)) return true;
+    return Global::is_tut_game_finished() == 0 && Global::career_level_real_en() == 0 &&
+           Global::career_level_real_tr() == 0;
 }
 
 void AutoPlayer::ReportTutorial() {

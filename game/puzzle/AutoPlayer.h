@@ -135,6 +135,9 @@ private:
     /// The tiles under the hand's path that spell the first word still to be found (its id in
     /// `wordId`); empty while the hand does not point at that word yet.
     std::vector<std::string> TilesUnderTheHand(int& wordId) const;
+    /// A first run's tutorial is on screen or still to open: the run goes on until it is played
+    /// (so even 0 levels to play play it).
+    bool TutorialAhead() const;
     /// Once the tutorial has closed: one line of what was played.
     void ReportTutorial();
     /// One pointer event to send; a drag step names two tiles and a fraction of the way

@@ -102,6 +102,21 @@ TEST(CareerPlay, AReplayThatTypesTheWordsSolvesALevelWithTheKeyboardAloneInBothL
     }
 }
 
+TEST(CareerPlay, ACareerPutAheadAtStartHasTheScoreOfTheLevelsSolvedInBothLanguages) {
+    GameLaunch g("en");
+    Global::setCareer_level_real_tr(20);
+    g.startLevel = 1501;
+    g.Launch();
+    EXPECT_EQ(Global::career_level_real_en(), 1500);
+    EXPECT_EQ(Global::score(), 1520);
+    EXPECT_EQ(Maintainer::Instance->scoreText->text(), UtilScript::FormatNumber(1520));
+    Global::setScore(5000);  // a score above the levels (kept from before) stays
+    g.startLevel = 3;
+    g.Launch();
+    EXPECT_EQ(Global::career_level_real_en(), 2);
+    EXPECT_EQ(Global::score(), 5000);
+}
+
 TEST(CareerPlay, TheBuiltInPlayerPlaysTheFirstLevelsOfBothLanguagesThroughTheScene) {
     for (const char* language : {"en", "tr"}) {
         GameLaunch game(language);

@@ -69,12 +69,14 @@ public:
         options.width = int(window_.x);
         options.height = int(window_.y);
         options.appServices = &app;
+        options.startLevel = startLevel;
         game = std::make_unique<hh::Launch>(std::move(options));
         std::string error;
         ASSERT_TRUE(game->Start(error)) << error;
         Frames(3);
     }
     void Close() { game.reset(); }
+    int startLevel = 0;  // the next Launch() puts the career there first (--start-level)
     void Frames(int n) {
         RunOptions o;
         o.frames = n;
