@@ -39,6 +39,7 @@
 #include "platform/device/DesktopAppLauncher.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/DesktopLinks.h"
+#include "platform/device/ProcessSpawner.h"
 #include "platform/net/HttpFetcher.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/services/LocalGameServices.h"
@@ -50,7 +51,7 @@
 
 namespace hh {
 
-Launch::Launch(LaunchOptions options) : options_(std::move(options)) {}
+Launch::Launch(LaunchOptions options) : options_(std::move(options)), spawner_(std::make_unique<ProcessSpawner>()) {}
 
 Launch::~Launch() {
     scene_.reset();
@@ -155,7 +156,7 @@ void Launch::ConfigureCrossPromotion(const std::string& dataDir) {
     UtilScript::SetCacheFolder(dataDir + "/CachedData");
     ManagerCrossPromote::packagePrefix = settings_.crossPromotion.packagePrefix;
     ManagerCrossPromote::maxVideoBytes = settings_.crossPromotion.maxVideoBytes;
-    appLauncher_ = std::make_unique<DesktopAppLauncher>(settings_.crossPromotion.installedApps);
+    appLauncher_ = std::make_unique<DesktopAppLauncher>(settings_.crossPromotion.installedApps, *spawner_);
     AppLauncher::SetActive(appLauncher_.get());
 }
 
@@ -185,10 +186,12 @@ bool Launch::OpenPlatform(std::string& error) {
         Application::SetServices(options_.appServices);
         return true;
     }
-    // Only the legal pages and the store are ever opened; a headless run opens no browser.
-    std::vector<std::string> linkBases = {"market://"};
-    if (!settings_.legalPagesBaseUrl.empty()) linkBases.push_back(settings_.legalPagesBaseUrl);
-    links_ = std::make_unique<DesktopLinks>(platform_.get(), linkBases, options_.headless ? "" : "xdg-open");
+    // Only the legal pages and the store's pages are ever opened; a headless run opens no browser.
+    DesktopLinks::Pages pages;
+    for (const std::string& base : {settings_.legalPagesBaseUrl, settings_.storePageBaseUrl})
+        if (!base.empty()) pages.allowedBases.push_back(base);
+    pages.storeBase = settings_.storePageBaseUrl;
+    links_ = std::make_unique<DesktopLinks>(platform_.get(), std::move(pages), options_.headless ? nullptr : spawner_.get());
     Application::SetServices(links_.get());
     return true;
 }

@@ -19,6 +19,7 @@ class AppServices;
 class AutoPlayer;
 class DesktopAppLauncher;
 class DesktopLinks;
+class ProcessSpawner;
 class FfmpegVideoBackend;
 class HttpFetcher;
 class LocalGameServices;
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<SqlitePreferences> profile_;
     std::unique_ptr<LocalGameServices> gameServices_;
     std::unique_ptr<SdlPlatform> platform_;
+    std::unique_ptr<ProcessSpawner> spawner_;  // for the links and other apps, which go before it
     std::unique_ptr<DesktopLinks> links_;
     std::unique_ptr<FfmpegVideoBackend> video_;
     std::unique_ptr<HttpFetcher> http_;

@@ -219,7 +219,7 @@ bool ReadTopLevel(object top, BuildSettings& s, std::string& error) {
         {"secured_prefs_pass_phrase", &BuildSettings::passPhrase}, {"secured_prefs_salt", &BuildSettings::salt},
         {"leaderboard_id", &BuildSettings::leaderboardId},         {"legal_pages_base_url", &BuildSettings::legalPagesBaseUrl},
         {"store_package_id", &BuildSettings::storePackageId},     {"push_app_id", &BuildSettings::pushAppId},
-        {"remote_config_url", &BuildSettings::remoteConfigUrl},
+        {"remote_config_url", &BuildSettings::remoteConfigUrl},   {"store_page_base_url", &BuildSettings::storePageBaseUrl},
     };
     for (auto field : top) {
         std::string key(std::string_view(field.unescaped_key()));
@@ -247,6 +247,11 @@ bool Check(const BuildSettings& s, std::string& error) {
     else if (!s.legalPagesBaseUrl.empty() &&
              (s.legalPagesBaseUrl.rfind("https://", 0) != 0 || s.legalPagesBaseUrl.back() != '/'))
         error = "legal_pages_base_url must start with https:// and end with /";
+    // A package's page is the base with its id appended: a path or a query ending in "=".
+    else if (!s.storePageBaseUrl.empty() &&
+             (s.storePageBaseUrl.rfind("https://", 0) != 0 || s.storePageBaseUrl.size() <= 8 ||
+              (s.storePageBaseUrl.back() != '/' && s.storePageBaseUrl.back() != '=')))
+        error = "store_page_base_url must start with https:// and end with / or =";
     // Package names are built by appending an app id to the prefix.
     else if (s.crossPromotion.packagePrefix.empty() || s.crossPromotion.packagePrefix.back() != '.')
         error = "cross_promotion.package_prefix must end with .";

@@ -18,6 +18,8 @@ struct BuildSettings {
     std::string salt;        // never logged
     std::string pushAppId;   // the push service's id of this app (public, not a secret)
     std::string leaderboardId, legalPagesBaseUrl, storePackageId;
+    // Where a desktop opens a store page: this + the package id (https; empty: no store page).
+    std::string storePageBaseUrl;
     // The local game-services account: how a sign-in ends (succeed, fail, cancel) and its name.
     std::string signIn = "succeed", playerName = "Player";
     std::optional<std::string> systemLanguage;

@@ -1,11 +1,9 @@
 #pragma once
 // The app launcher of a desktop, standing in for a phone's: the installed apps are the
-// ones the settings name, each with the command that starts it. A command is an
-// argument vector run directly (posix_spawnp), never through a shell, so nothing in a
-// name or an argument is interpreted. Started programs run on their own; the ones that
-// have ended are reaped at the next launch and when the launcher goes.
+// ones the settings name, each with the command that starts it, an argument vector the
+// spawner runs directly, never through a shell, so nothing in a name or an argument is
+// interpreted. Started programs run on their own; the spawner reaps the ones that end.
 #include <string>
-#include <sys/types.h>
 #include <utility>
 #include <vector>
 
@@ -13,21 +11,22 @@
 
 namespace hh {
 
+class ProcessSpawner;
+
 class DesktopAppLauncher : public AppLauncher {
 public:
     using Apps = std::vector<std::pair<std::string, std::vector<std::string>>>;
-    explicit DesktopAppLauncher(Apps installed) : installed_(std::move(installed)) {}
-    ~DesktopAppLauncher() override;
+    /// `spawner` outlives the launcher.
+    DesktopAppLauncher(Apps installed, ProcessSpawner& spawner) : installed_(std::move(installed)), spawner_(spawner) {}
 
     bool IsInstalled(const std::string& packageName) const override;
     bool Launch(const std::string& packageName, bool closeThis) override;
 
 private:
     const std::vector<std::string>* CommandOf(const std::string& packageName) const;
-    void ReapEnded();
 
     Apps installed_;
-    std::vector<pid_t> started_;
+    ProcessSpawner& spawner_;
 };
 
 }  // namespace hh

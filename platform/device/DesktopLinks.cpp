@@ -1,70 +1,70 @@
 #include "platform/device/DesktopLinks.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstring>
+#include <cctype>
+#include <string_view>
 
 #include "engine/app/Platform.h"
 #include "engine/core/Log.h"
-
-extern char** environ;
+#include "platform/device/ProcessSpawner.h"
 
 namespace hh {
 
-DesktopLinks::DesktopLinks(Platform* platform, std::vector<std::string> allowedBases, std::string opener)
-    : platform_(platform), bases_(std::move(allowedBases)), opener_(std::move(opener)) {}
+namespace {
+constexpr std::string_view storeLink = "market://details?id=";
 
-DesktopLinks::~DesktopLinks() {
-    // Handlers still running are left to the desktop; only their zombies are ours.
-    for (Pending& p : pending_) waitpid(p.pid, nullptr, WNOHANG);
+/// A package name: letters, digits, dots and underscores, as the stores allow.
+bool IsPackageName(std::string_view id) {
+    return !id.empty() && std::all_of(id.begin(), id.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '.' || c == '_';
+    });
 }
+}  // namespace
+
+DesktopLinks::DesktopLinks(Platform* platform, Pages pages, ProcessSpawner* spawner, std::string opener)
+    : platform_(platform), pages_(std::move(pages)), spawner_(spawner), opener_(std::move(opener)) {}
 
 bool DesktopLinks::Allowed(const std::string& url) const {
     bool printable = std::all_of(url.begin(), url.end(), [](unsigned char c) { return c > 0x20 && c != 0x7F; });
-    if (!printable) return false;
-    return std::any_of(bases_.begin(), bases_.end(), [&](const std::string& base) {
-        return !base.empty() && url.size() > base.size() && url.compare(0, base.size(), base) == 0;
+    bool web = url.starts_with("https://") || url.starts_with("http://");
+    if (!printable || !web) return false;
+    return std::any_of(pages_.allowedBases.begin(), pages_.allowedBases.end(), [&](const std::string& base) {
+        return !base.empty() && url.size() > base.size() && url.starts_with(base);
     });
 }
 
+std::string DesktopLinks::PageOf(const std::string& url) const {
+    std::string page = url;
+    if (url.starts_with(storeLink)) {
+        std::string_view id = std::string_view(url).substr(storeLink.size());
+        if (pages_.storeBase.empty() || !IsPackageName(id)) return "";
+        page = pages_.storeBase + std::string(id);
+    }
+    return Allowed(page) ? page : "";
+}
+
 bool DesktopLinks::OpenURL(const std::string& url, std::function<void()> failed) {
-    if (!Allowed(url)) {
-        Log::Error("DesktopLinks", "refused a link outside the allowed bases: " + url);
+    std::string page = PageOf(url);
+    if (page.empty()) {
+        Log::Error("DesktopLinks", "refused a link outside the allowed pages: " + url);
         return false;
     }
-    if (opener_.empty()) {
-        Log::Info("DesktopLinks", "no browser in this run: " + url);
+    if (!spawner_ || opener_.empty()) {
+        Log::Info("DesktopLinks", "no browser in this run: " + page);
         return false;
     }
-    std::vector<char*> argv = {opener_.data(), const_cast<char*>(url.c_str()), nullptr};
-    pid_t pid = 0;
-    if (int err = posix_spawnp(&pid, opener_.c_str(), nullptr, nullptr, argv.data(), environ)) {
-        Log::Error("DesktopLinks", opener_ + " cannot be started: " + std::strerror(err));
-        return false;
-    }
-    Log::Info("DesktopLinks", "opening " + url);
-    pending_.push_back({pid, std::move(failed)});
+    auto ended = [failed = std::move(failed)](bool succeeded) {
+        if (succeeded) return;
+        Log::Info("DesktopLinks", "the desktop could not open the link");
+        if (failed) failed();
+    };
+    if (!spawner_->Spawn({opener_, page}, std::move(ended))) return false;
+    Log::Info("DesktopLinks", "opening " + page);
     return true;
 }
 
 void DesktopLinks::Poll() {
-    for (size_t i = 0; i < pending_.size();) {
-        int status = 0;
-        pid_t done = waitpid(pending_[i].pid, &status, WNOHANG);
-        if (done == 0) {
-            ++i;
-            continue;
-        }
-        std::function<void()> failed = std::move(pending_[i].failed);
-        pending_.erase(pending_.begin() + long(i));
-        bool ok = done > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (!ok) {
-            Log::Info("DesktopLinks", "the desktop could not open the link");
-            if (failed) failed();
-        }
-    }
+    if (spawner_) spawner_->Poll();
 }
 
 bool DesktopLinks::SetClipboard(const std::string& text) { return platform_ && platform_->SetClipboard(text); }

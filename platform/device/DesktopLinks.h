@@ -1,11 +1,13 @@
 #pragma once
-// Links and the clipboard on a desktop. A link opens through the desktop's URL
-// handler (xdg-open), started with an argument vector, never through a shell, and
-// only when it starts with one of the allowed bases; the handler's exit status is
-// collected without blocking, and a handler that fails calls the link's failure.
+// Links and the clipboard on a desktop. A page opens in the player's browser through the
+// desktop's URL handler (xdg-open, found on PATH), started by the spawner with an argument
+// vector, never through a shell, and only when it is an http or https page under one of
+// the allowed bases of the game's settings. A desktop has no store app: a store link
+// ("market://details?id=PACKAGE") opens the package's page under the store's web base.
+// The handler's exit status is collected without blocking, and a handler that fails calls
+// the link's failure.
 #include <functional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -13,28 +15,29 @@
 namespace hh {
 
 class Platform;
+class ProcessSpawner;
 
 class DesktopLinks : public AppServices {
 public:
-    /// `opener` empty: links are refused (a headless run opens no browser).
-    DesktopLinks(Platform* platform, std::vector<std::string> allowedBases, std::string opener = "xdg-open");
-    ~DesktopLinks() override;
+    struct Pages {
+        std::vector<std::string> allowedBases;  // the pages that may be opened start with one
+        std::string storeBase;                  // a package's page is this + its id; empty: none
+    };
+    /// `spawner` null: links are refused (a headless run opens no browser); else it outlives this.
+    DesktopLinks(Platform* platform, Pages pages, ProcessSpawner* spawner, std::string opener = "xdg-open");
     bool OpenURL(const std::string& url, std::function<void()> failed) override;
     bool SetClipboard(const std::string& text) override;
     void Poll() override;
-    bool Allowed(const std::string& url) const;
-    /// Handlers started and not yet finished.
-    bool busy() const { return !pending_.empty(); }
+    /// The page a link opens: the link itself, or a store link's web page; empty when refused.
+    std::string PageOf(const std::string& url) const;
 
 private:
-    struct Pending {
-        pid_t pid;
-        std::function<void()> failed;
-    };
+    bool Allowed(const std::string& url) const;
+
     Platform* platform_;
-    std::vector<std::string> bases_;
+    Pages pages_;
+    ProcessSpawner* spawner_;
     std::string opener_;
-    std::vector<Pending> pending_;
 };
 
 }  // namespace hh

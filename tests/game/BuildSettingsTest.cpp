@@ -15,6 +15,7 @@ TEST(BuildSettings, TheShippedFileCarriesEverySettingOfTheBuild) {
     EXPECT_FALSE(s->storePackageId.empty());
     EXPECT_EQ(s->legalPagesBaseUrl.rfind("https://", 0), 0u);
     EXPECT_EQ(s->legalPagesBaseUrl.back(), '/');
+    EXPECT_EQ(s->storePageBaseUrl.rfind("https://", 0), 0u);
     EXPECT_EQ(s->crossPromotion.packagePrefix.back(), '.');
 }
 
@@ -26,6 +27,9 @@ TEST(BuildSettings, AFileThatCannotWorkIsRefusedWithItsReason) {
         {"{" + keys + R"(, "legal_pages_base_url": "https://a.test/legal/"})", ""},
         {"{" + keys + R"(, "legal_pages_base_url": "https://a.test/legal"})", "legal_pages_base_url"},
         {"{" + keys + R"(, "legal_pages_base_url": "http://a.test/legal/"})", "legal_pages_base_url"},
+        {"{" + keys + R"(, "store_page_base_url": "https://a.test/details?id="})", ""},
+        {"{" + keys + R"(, "store_page_base_url": "http://a.test/apps/"})", "store_page_base_url"},
+        {"{" + keys + R"(, "store_page_base_url": "https://a.test/apps"})", "store_page_base_url"},
         {R"({"secured_prefs_pass_phrase": "p", "secured_prefs_salt": "short"})", "salt"},
         {"{" + keys + R"(, "device": {"total_memory_mb": -5}})", "total_memory_mb"},
         {"{" + keys + R"(, "game_services": {"sign_in": "maybe"}})", "sign_in"},

@@ -12,6 +12,7 @@
 #include "game/app/ManagerCrossPromote.h"
 #include "game/app/UtilScript.h"
 #include "platform/device/DesktopAppLauncher.h"
+#include "platform/device/ProcessSpawner.h"
 #include "platform/net/HttpFetcher.h"
 #include "tests/support/LocalHttpServer.h"
 
@@ -173,7 +174,8 @@ TEST(CrossPromotion, ATapOpensTheInstalledAppWithoutAShellOrElseItsStorePage) {
     TempFolder dir("promo_launch");
     // An argument a shell would split and run; as one argument it is only a file name.
     std::string marker = dir.File("started; touch pwned");
-    DesktopAppLauncher launcher({{"org.hexhunt.hexsudoku", {"touch", marker}}});
+    ProcessSpawner spawner;
+    DesktopAppLauncher launcher({{"org.hexhunt.hexsudoku", {"touch", marker}}}, spawner);
     PromoGame p({"hexsudoku", "wordfall"}, 300);
     AppLauncher::SetActive(&launcher);
     p.promote->Setup();
