@@ -130,9 +130,11 @@ Button* CounterControl(GameObject* parent, const char* name, Icon icon, float x,
     Ref<Button> self = button;
     hold->onPointerDown.AddListener([ref, self, step] {
         Market* m = ref.get();
-        if (!m || !self || !self->IsInteractable()) return;
+        if (!m || !self || !GroupsAllowInteraction(self->gameObject())) return;
+        // A dimmed plus still answers the finger: the step it refuses shakes it.
+        bool repeats = self->interactable;
         m->IncreaseOrDecrease(step);
-        m->AmountDown(step);
+        if (repeats) m->AmountDown(step);
     });
     hold->onPointerUp.AddListener([ref] {
         if (Market* m = ref.get()) m->AmountUp();
@@ -140,10 +142,23 @@ Button* CounterControl(GameObject* parent, const char* name, Icon icon, float x,
     return button;
 }
 
+/// A step the diamonds cannot pay: the control wobbles side to side and settles, as a wrong word's tiles do.
+ClipRef ShakeClip() {
+    AnimationClip c;
+    c.name = "plusShake";
+    c.Offset(AnimProperty::PositionX, AnimationCurve::Points({{0, 0}, {0.05f, 10}, {0.1f, -10}, {0.15f, 7},
+                                                              {0.2f, -4}, {0.25f, 2}, {0.3f, 0}}));
+    return std::make_shared<const AnimationClip>(std::move(c));
+}
+
 void BuildCounter(GameObject* screen, Market* market) {
     GameObject* row = Node(screen, "Counter", {560, 120}, {0, kCounterY}, {0.5f, 1});
     CounterControl(row, "Minus", GameIcons::Minus, -200, market, -1);
-    market->increaseButton = CounterControl(row, "Plus", GameIcons::Plus, 200, market, 1);
+    Button* plus = CounterControl(row, "Plus", GameIcons::Plus, 200, market, 1);
+    market->increaseButton = plus;
+    market->plusAnim = plus->gameObject()->AddComponent<Animation>();
+    market->plusAnim->unscaledTime = true;
+    market->plusShake = ShakeClip();
     GameObject* badge = Node(row, "Count", {220, 112});
     auto* image = badge->AddComponent<Image>();
     image->raycastTarget = false;

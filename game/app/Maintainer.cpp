@@ -111,7 +111,10 @@ void SetAll(const std::vector<Ref<Text>>& texts, const std::string& value) {
 }
 }  // namespace
 
-void Maintainer::UpdateDiaTexts() { SetAll(textDias, UtilScript::FormatNumber(Global::diamond())); }
+void Maintainer::UpdateDiaTexts() {
+    SetAll(textDias, UtilScript::FormatNumber(Global::diamond()));
+    onDiamondsChanged.Invoke();
+}
 void Maintainer::UpdateHintTexts() { SetAll(textHints, UtilScript::FormatNumber(Global::hint())); }
 void Maintainer::UpdatePassTexts() { SetAll(textPasses, UtilScript::FormatNumber(Global::pass())); }
 void Maintainer::UpdateSpinTexts() {

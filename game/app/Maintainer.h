@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/InstanceHandle.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Canvas.h"
@@ -58,6 +59,8 @@ public:
     Template newMapSignSingle, newMapSignDouble;  // texts at child 0 (and 1)
     bool isLoadingShowing = false;
     bool isNoLeftPopupShowing = false;
+    /// The diamonds in the profile changed (after their texts are written).
+    Event<> onDiamondsChanged;
     // Settings of the build.
     static inline std::string leaderboardId, legalPagesBaseUrl, storePackageId;
 

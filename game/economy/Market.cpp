@@ -26,6 +26,20 @@ void Market::Awake() {
     RegisterMethod("OpenRaycast", [this] { OpenRaycast(); });
 }
 
+void Market::Start() {
+    Maintainer* m = Maintainer::Instance;
+    if (!m) return;
+    diamondsTeller_ = m;
+    Ref<Market> self = this;
+    diamondsListener_ = m->onDiamondsChanged.AddListener([self] {
+        if (Market* market = self.get()) market->RefreshPlus();
+    });
+}
+
+void Market::OnDestroy() {
+    if (Maintainer* m = diamondsTeller_.get()) m->onDiamondsChanged.RemoveListener(diamondsListener_);
+}
+
 int Market::PassPrice() const {
     const ContentGetter* c = contentGetter.get();
     return c ? c->passPrice : 0;
@@ -43,9 +57,25 @@ int Market::MaxCount() const {
     return unit > 0 ? std::max(1, int(kTotalLimit / unit) - 1) : 1;  // one is always there to buy
 }
 
+int Market::PayableCount() const {
+    int unit = UnitPrice();
+    if (unit <= 0) return 1;
+    return int(std::clamp<int64_t>(Global::diamond() / unit, 1, MaxCount()));
+}
+
+void Market::RefreshPlus() {
+    if (Button* plus = increaseButton.get()) plus->interactable = quantity < PayableCount();
+}
+
+void Market::RefusePlus() {
+    AmountUp();
+    Animation* a = plusAnim.get();
+    // Restarted mid-way, the shake would start from where it had moved the control to.
+    if (a && plusShake && !a->IsPlaying(plusShake->name)) a->Play(plusShake);
+}
+
 void Market::Default() {
     animationOverride = false;
-    if (Button* plus = increaseButton.get()) plus->interactable = true;
     section = 0;
     ChangeCountText(1);
     if (Button* tab = buttonPas.get()) tab->Press();
@@ -60,7 +90,6 @@ void Market::PlayClip(Animation* anim, const ClipRef& clip) {
 
 void Market::Animate(int index) {
     section = index;
-    if (Button* plus = increaseButton.get()) plus->interactable = true;
     ChangeCountText(1);
     if (index == 1) SetContentHint();
     else if (index == 0) SetContentPass();
@@ -96,26 +125,20 @@ void Market::ChangeCountText(int mCount) {
     quantity = mCount;
     if ((section == 0 || section == 1) && price)
         price->setText(UtilScript::FormatNumber(int64_t(mCount) * UnitPrice()));
+    RefreshPlus();
 }
 
 void Market::IncreaseOrDecrease(int mCount) {
-    Button* plus = increaseButton.get();
     if (mCount == 1) {
-        int largest = MaxCount(), c = std::abs(quantity);
-        if (c < largest) {
-            if (plus) plus->interactable = true;
-            ChangeCountText(c + 1);
-            if (c + 1 == largest && plus) plus->interactable = false;
-        } else if (plus) {
-            plus->interactable = false;
-        }
+        int c = std::abs(quantity);
+        if (c < PayableCount()) ChangeCountText(c + 1);
+        else RefusePlus();
         return;
     }
     if (mCount == -1 && quantity == 1) {
         ChangeCountText(1);
         return;
     }
-    if (plus) plus->interactable = true;
     ChangeCountText(std::abs(quantity + mCount));
 }
 
@@ -145,8 +168,7 @@ void Market::Buy() {
         m->RemoveGainedItems();
         m->GainedAnItem(kind, quantity);
     }
-    // Back at 1 the count can grow again, also after the largest count was bought.
-    if (Button* plus = increaseButton.get()) plus->interactable = true;
+    // Back at 1 the count can grow again as far as the diamonds left pay.
     ChangeCountText(1);
 }
 

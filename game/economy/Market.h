@@ -1,7 +1,9 @@
 #pragma once
 // The market: hints and passes for diamonds. Two tabs (0 passes, 1 hints), a count
 // whose plus and minus repeat while held (first after 0.5 s, then every 0.075 s), the
-// total price and the buy control. A purchase takes the price and gives the goods in
+// total price and the buy control. Plus goes no further than the diamonds can pay (nor
+// past a total of a million): there it shows disabled, and a step it refuses shakes it
+// and ends the repetition; more diamonds (a watched video) let it go on. A purchase takes the price and gives the goods in
 // one write of the profile, then plays the buy sound and shows the gain popup; with
 // fewer diamonds than the total the out-of-stock popup offers diamonds instead.
 // The unit prices are the content's (ContentGetter), the same ones every screen shows.
@@ -18,6 +20,7 @@
 namespace hh {
 
 class ContentGetter;
+class Maintainer;
 
 class Market : public Component {
 public:
@@ -35,9 +38,13 @@ public:
     ClipRef animIncrease, animDecrease;         // a tab grows (selected) or shrinks
     Ref<ContentGetter> contentGetter;
     Ref<CanvasGroup> canvasRaycast;  // the market's own input layer
+    Ref<Animation> plusAnim;         // plays `plusShake` on the plus control
+    ClipRef plusShake;               // a refused step: a short shake from side to side
 
     Market();
     void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
     void OnEnable() override { Default(); }
     /// A hidden market gets no release of a held control, so its repetition ends here.
     void OnDisable() override { AmountUp(); }
@@ -69,8 +76,16 @@ public:
     int UnitPrice() const;
     /// The largest count of the tab: its total stays below 1,000,000 diamonds.
     int MaxCount() const;
+    /// The largest count the diamonds pay for, within MaxCount (one at least, so that a
+    /// Buy beyond the diamonds still tells what is missing).
+    int PayableCount() const;
+    /// Plus can be pressed while the count is below PayableCount.
+    void RefreshPlus();
 
 private:
+    void RefusePlus();
+    Ref<Maintainer> diamondsTeller_;  // tells of every change of the diamonds
+    int diamondsListener_ = 0;
     int PassPrice() const;
     int HintPrice() const;
     void SetContent(int unitPrice);

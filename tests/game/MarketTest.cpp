@@ -39,6 +39,8 @@ protected:
         market->countDouble = Sprite::RoundedRect(56);
         market->price = screen->AddChild("Price")->AddComponent<Text>();
         market->increaseButton = plus = screen->AddChild("Plus")->AddComponent<Button>();
+        market->plusAnim = plus->gameObject()->AddComponent<Animation>();
+        market->plusShake = Clip("shake");
         market->animIncrease = Clip("increase");
         market->animDecrease = Clip("decrease");
         for (int i = 0; i < 2; ++i) {
@@ -79,9 +81,9 @@ protected:
         c.Curve(AnimProperty::Scale, AnimationCurve::Linear(0, 1, 0.2f, 1));
         return std::make_shared<const AnimationClip>(std::move(c));
     }
-    /// Steps the count to `n` one plus at a time.
+    /// Steps the count towards `n` one plus at a time (as far as plus goes).
     void CountTo(int n) {
-        while (market->quantity < n) market->IncreaseOrDecrease(1);
+        for (int presses = n; market->quantity < n && presses > 0; --presses) market->IncreaseOrDecrease(1);
     }
     std::string Count() const { return market->textCount->text(); }
     std::string Total() const { return market->price->text(); }
@@ -126,6 +128,7 @@ TEST_F(MarketTest, TheCountStaysFromOneToTheLargestWhoseTotalIsBelowAMillion) {
         EXPECT_EQ(market->MaxCount(), count) << "unit price " << unit;
     }
     market->contentGetter->passPrice = 250;
+    Global::setDiamond(1'000'000);  // enough for every count
     market->IncreaseOrDecrease(-1);
     EXPECT_EQ(Count(), "1") << "minus at one keeps one";
     CountTo(3998);
@@ -139,6 +142,33 @@ TEST_F(MarketTest, TheCountStaysFromOneToTheLargestWhoseTotalIsBelowAMillion) {
     market->IncreaseOrDecrease(-1);
     EXPECT_EQ(Count(), "3998");
     EXPECT_TRUE(plus->interactable) << "minus lets plus go on again";
+}
+
+TEST_F(MarketTest, PlusStopsAtWhatTheDiamondsPayShakesThereAndGoesOnWhenMoreComeIn) {
+    Global::setDiamond(1000);  // four passes at 250
+    CountTo(4);
+    EXPECT_EQ(Count(), "4");
+    EXPECT_EQ(Total(), "1,000");
+    EXPECT_FALSE(plus->interactable) << "plus shows that it can go no further";
+    EXPECT_FALSE(market->plusAnim->isPlaying());
+    market->AmountDown(1);
+    market->IncreaseOrDecrease(1);
+    EXPECT_EQ(Count(), "4");
+    EXPECT_TRUE(market->plusAnim->IsPlaying("shake")) << "a refused step shakes plus";
+    Step(60);
+    EXPECT_EQ(Count(), "4");
+    EXPECT_FALSE(market->plusAnim->isPlaying()) << "and ends the repetition: no shake after shake";
+    Global::setDiamond(1250);  // a watched video's diamonds
+    EXPECT_TRUE(plus->interactable);
+    CountTo(10);
+    EXPECT_EQ(Count(), "5");
+    tabs[1]->Press();
+    Global::setDiamond(99);
+    EXPECT_EQ(Count(), "1");
+    EXPECT_FALSE(plus->interactable) << "not even one hint at 100 is paid for";
+    market->Buy();
+    EXPECT_TRUE(m->noLeftPopup->activeSelf()) << "a Buy beyond the diamonds still tells what is missing";
+    EXPECT_EQ(Global::diamond(), 99);
 }
 
 TEST_F(MarketTest, OneToNineShowTheNarrowBadgeAndTenOnTheWideOne) {
@@ -193,8 +223,10 @@ TEST_F(MarketTest, APurchaseWithExactlyEnoughSucceedsAndOneDiamondShortChangesNo
         m->GainPopup(false);
         m->RemoveGainedItems();
         Step();
+        Global::setDiamond(c.diamonds + 1000);  // the count is set while the diamonds pay for it
         tabs[c.tab]->Press();
         CountTo(c.count);
+        Global::setDiamond(c.diamonds);
         market->Buy();
         EXPECT_EQ(Global::diamond(), c.bought ? 0 : c.diamonds);
         EXPECT_EQ(Global::hint(), 5 + (c.bought && c.tab == 1 ? c.count : 0));
@@ -222,7 +254,7 @@ TEST_F(MarketTest, APurchaseShowsOneGainTileOfItsKindAndAmount) {
 }
 
 TEST_F(MarketTest, BuyingTheLargestCountLetsPlusGrowTheCountAgain) {
-    Global::setDiamond(1'000'000);
+    Global::setDiamond(1'000'000 + 500);  // three passes left over
     CountTo(3999);
     ASSERT_FALSE(plus->interactable);
     market->Buy();
