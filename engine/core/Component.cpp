@@ -31,6 +31,7 @@ void Component::RefreshActivity() {
     bool should = objectActive && enabled_ && !destroying_;
     if (should == enabledAndActive_) return;
     enabledAndActive_ = should;
+    if (Scene* s = scene()) s->NoteStructureChange();
     if (should) {
         GuardedCall(name(), "OnEnable", [this] { OnEnable(); });
         if (!started_ && !startQueued_ && scene()) {

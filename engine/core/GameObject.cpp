@@ -35,7 +35,7 @@ GameObject* GameObject::Attach(std::unique_ptr<GameObject> child, int index) {
     if (index < 0 || index > int(children_.size())) children_.push_back(std::move(child));
     else children_.insert(children_.begin() + index, std::move(child));
     raw->SetScene(scene_);
-    if (scene_) scene_->MarkLayoutDirty();
+    if (scene_) scene_->MarkLayoutDirty(), scene_->NoteStructureChange();
     raw->RefreshActivity();
     return raw;
 }
@@ -46,7 +46,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
-    if (scene_) scene_->MarkLayoutDirty();
+    if (scene_) scene_->MarkLayoutDirty(), scene_->NoteStructureChange();
     parent_ = nullptr;
     Transform::ParentChanged();
     return self;
@@ -92,7 +92,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto self = std::move(s[size_t(from)]);
     s.erase(s.begin() + from);
     s.insert(s.begin() + index, std::move(self));
-    if (scene_) scene_->MarkLayoutDirty();
+    if (scene_) scene_->MarkLayoutDirty(), scene_->NoteStructureChange();
 }
 
 GameObject* GameObject::Find(std::string_view path) const {
@@ -129,11 +129,13 @@ void GameObject::AddComponentOwned(std::unique_ptr<Component> component) {
     raw->gameObject_ = this;
     kinds_ |= raw->kinds_;
     components_.push_back(std::move(component));
+    if (scene_) scene_->NoteStructureChange();
     raw->RefreshActivity();
 }
 
 void GameObject::RemoveComponent(const Component* component) {
     std::erase_if(components_, [component](auto& c) { return c.get() == component; });
+    if (scene_) scene_->NoteStructureChange();
     kinds_ = 0;
     for (auto& c : components_) kinds_ |= c->kinds_;
 }

@@ -75,11 +75,14 @@ void Scene::RunStarts() {
             continue;
         }
         c->started_ = true;
+        NoteStructureChange();
         GuardedCall(c->name(), "Start", [c] { c->Start(); });
     }
 }
 
 void Scene::GatherBehaviours() {
+    if (behavioursVersion_ == structureVersion_) return;
+    behavioursVersion_ = structureVersion_;
     behaviours_.clear();
     std::vector<Component*> all;
     root_->GetComponentsInChildren(all, false);

@@ -17,6 +17,7 @@
 //  11. deletions             (Destroy is deferred to here; dead ids are skipped)
 //  12. draw list             (what the backend renders, and what raycasts hit next frame)
 // Nothing changes the scene after the draw list is built.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +86,11 @@ public:
     void ReleaseUnusedAssets() { releaseAssets_ = true; }
 
     void MarkLayoutDirty() { layoutDirty_ = true; }
+    /// Counts changes of what the frame's passes gather from the tree: the order of
+    /// objects and components, and which components are enabled, active and started.
+    /// A pass keeps what it gathered while the count stands.
+    void NoteStructureChange() { ++structureVersion_; }
+    std::uint64_t structureVersion() const { return structureVersion_; }
     /// Runs the layout pass now (a forced rebuild).
     void RebuildLayout();
 
@@ -129,7 +135,8 @@ private:
     bool releaseAssets_ = false;
 
     std::vector<Ref<Component>> pendingStarts_;
-    std::vector<Ref<Component>> behaviours_;  // this frame's enabled, started components
+    std::vector<Ref<Component>> behaviours_;  // the enabled, started components in tree order
+    std::uint64_t structureVersion_ = 1, behavioursVersion_ = 0;
     std::vector<Ref<Animation>> animations_;
     std::vector<Ref<Canvas>> canvases_;
     struct PendingDestroy {

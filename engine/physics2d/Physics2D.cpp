@@ -104,10 +104,22 @@ bool Physics2D::SweepPair(const SweptPath& a, const SweptPath& b, bool touching,
     return inside;
 }
 
-void Physics2D::Step(Scene& scene) {
+std::vector<Collider2D*> Physics2D::Areas(Scene& scene) {
     std::vector<Collider2D*> all;
-    scene.FindObjectsOfType(all);
-    std::erase_if(all, [](Collider2D* c) { return !c->isActiveAndEnabled(); });
+    if (areasVersion_ != scene.structureVersion()) {
+        areasVersion_ = scene.structureVersion();
+        scene.FindObjectsOfType(all);
+        std::erase_if(all, [](Collider2D* c) { return !c->isActiveAndEnabled(); });
+        areas_.assign(all.begin(), all.end());
+        return all;
+    }
+    for (auto& ref : areas_)  // a handler may have destroyed an area since
+        if (Collider2D* c = ref.get(); c && c->isActiveAndEnabled()) all.push_back(c);
+    return all;
+}
+
+void Physics2D::Step(Scene& scene) {
+    std::vector<Collider2D*> all = Areas(scene);
     if (all.empty() && touching_.empty() && previous_.empty()) return;
 
     std::vector<std::unique_ptr<SweptPath>> paths;

@@ -88,6 +88,12 @@ private:
     static bool SweepPair(const SweptPath& a, const SweptPath& b, bool touching, size_t ia, size_t ib,
                           std::vector<Crossing>& out);
 
+    /// The enabled areas on active objects in tree order, gathered again when the
+    /// scene's structure changes.
+    std::vector<Collider2D*> Areas(Scene& scene);
+
+    std::vector<Ref<Collider2D>> areas_;
+    std::uint64_t areasVersion_ = 0;
     std::set<std::pair<uint64_t, uint64_t>> touching_;
     std::unordered_map<uint64_t, std::unique_ptr<SweptPath>> previous_;  // where each area was at the last step
 };

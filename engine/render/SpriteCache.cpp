@@ -97,12 +97,20 @@ const SpriteCache::Entry* SpriteCache::Nearest(const SpriteKey& family, int w, i
     return &entry;
 }
 
+void SpriteCache::Preload(const Sprite& file) {
+    if (file.shape != Sprite::Shape::File) return;
+    SpriteKey key = KeyOf(file, 0, 0, 0, 0, 0);
+    auto it = entries_.find(key);
+    if (it == entries_.end()) it = entries_.emplace(key, Entry{Render(file, 0, 0, 0, 0, 0), frame_, false}).first;
+    it->second.kept = true;
+}
+
 void SpriteCache::Trim(long frame, long maxAgeFrames) {
     frame_ = frame;
     if (frame % 60 != 0) return;
     motion_.Forget(frame);
     std::erase_if(entries_, [&](const auto& entry) {
-        bool unused = frame - entry.second.lastUsed > maxAgeFrames;
+        bool unused = !entry.second.kept && frame - entry.second.lastUsed > maxAgeFrames;
         if (unused) Forget(entry.first, entry.second);
         return unused;
     });

@@ -37,6 +37,9 @@ public:
     /// is outlinePixels wide.
     SpriteTexture Get(const Sprite& sprite, float pixelWidth, float pixelHeight, float radiusPixels, float blurPixels,
                       float outlinePixels = 0);
+    /// Loads a picture file now, so that its first showing does not wait for the disk,
+    /// and keeps it for the cache's life (such pictures are few; Trim leaves them).
+    void Preload(const Sprite& file);
     /// Releases sprites unused for `maxAgeFrames` (called once per frame).
     void Trim(long frame, long maxAgeFrames = 300);
     int Count() const { return int(entries_.size()); }
@@ -46,6 +49,7 @@ private:
         SpriteTexture tex;
         long lastUsed = 0;
         bool sized = false;  // rendered for its size (not a nine-slice or an image file)
+        bool kept = false;   // preloaded: never trimmed
     };
     /// The key of the sprite as asked for.
     static SpriteKey KeyOf(const Sprite& sprite, int w, int h, int radius, int blur, int outline);

@@ -2,6 +2,8 @@
 // What a scene builder wires into a puzzle board: the canvas it lives on, the question and
 // the entered word, the templates of hives, cells and effects, the spawn points of hives,
 // word rows and effects, the fading clips of the question, and the board's settings.
+#include <vector>
+
 #include "engine/anim/Animation.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Canvas.h"
@@ -30,6 +32,9 @@ struct BoardSceneRefs {
     Ref<GameObject> backgroundObject;
     Ref<Animation> writedAnimSource, questionAnimSource;
     ClipRef alphaCloseClip, alphaOpenClip;
+    /// The pictures the praise template shows, in English and Turkish, loaded before a
+    /// level's first word so that its praise never waits for the disk.
+    std::vector<Sprite> praisePicturesEN, praisePicturesTR;
 
     // ---- settings ----
     /// Checks the selection after every tile, not only once it covers every open cell.

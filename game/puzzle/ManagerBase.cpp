@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/render/SpriteCache.h"
 #include "game/app/Utf8.h"
 #include "game/app/UtilScript.h"
 #include "engine/ui/Canvas.h"
@@ -98,10 +99,18 @@ void ManagerBase::NotifyHiveReadyTime(float readyTime, bool isPrimary, bool isPr
 }
 
 void ManagerBase::BuildLevelHives(const std::vector<DMHive>& hives) {
+    PreloadPraise();
     live_.hiveSpawnQueue = hives;
     if (HiveShelf* shelf = refs.hiveShelf.get()) shelf->Plan(hives);
     if (live_.hiveSpawnQueue.size() > 1) CreateHive(live_.hiveSpawnQueue.back(), false, false);
     else if (live_.hiveSpawnQueue.size() == 1) CreateHive(live_.hiveSpawnQueue[0], true, true);
+}
+
+void ManagerBase::PreloadPraise() {
+    Scene* s = scene();
+    if (!s) return;
+    bool turkish = Global::tempClientLanguage == Global::languages[1];
+    for (const Sprite& picture : turkish ? refs.praisePicturesTR : refs.praisePicturesEN) s->sprites().Preload(picture);
 }
 
 void ManagerBase::BuildNextQueuedHive() {

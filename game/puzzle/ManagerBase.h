@@ -116,6 +116,8 @@ protected:
     LetterHolder* HintRandomCell();
 
 private:
+    /// Loads the praise pictures of the language in effect (kept once loaded).
+    void PreloadPraise();
     void RemoveLastSelected();
     void StartFlight(const DMWord& word, int index);
     BoardLiveState live_;

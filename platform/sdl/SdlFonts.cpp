@@ -15,6 +15,11 @@ struct SdlFonts::Impl {
     std::string paths[2];
     std::vector<char> files[2];  // the font files' bytes, read on first use
     std::map<std::pair<int, int>, TTF_Font*> fonts;
+    // A text that grows or shrinks asks for the line height at every size it passes:
+    // one font per weight is set to each such size (no font file is parsed again), and
+    // the heights are kept.
+    TTF_Font* metrics[2] = {nullptr, nullptr};
+    std::map<std::pair<int, int>, float> lineHeights;
     bool reported = false;
 
     /// A memory stream over the weight's font file, or null when it cannot be read.
@@ -45,6 +50,21 @@ struct SdlFonts::Impl {
         fonts[key] = f;
         return f;
     }
+
+    float LineHeight(FontWeight w, int px) {
+        px = std::clamp(px, 1, 512);
+        auto key = std::make_pair(int(w), px);
+        if (auto it = lineHeights.find(key); it != lineHeights.end()) return it->second;
+        TTF_Font*& f = metrics[int(w)];
+        if (!f) {
+            if (!Get(w, px)) return float(px);  // reports a font that cannot be opened
+            SDL_RWops* file = Open(w);
+            f = file ? TTF_OpenFontRW(file, 1, px) : nullptr;
+            if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+        }
+        if (!f || TTF_SetFontSize(f, px) != 0) return float(px);
+        return lineHeights[key] = float(TTF_FontHeight(f));
+    }
 };
 
 SdlFonts::SdlFonts(std::string boldPath, std::string heavyPath) : impl_(std::make_unique<Impl>()) {
@@ -55,6 +75,8 @@ SdlFonts::SdlFonts(std::string boldPath, std::string heavyPath) : impl_(std::mak
 
 SdlFonts::~SdlFonts() {
     for (auto& [k, f] : impl_->fonts)
+        if (f) TTF_CloseFont(f);
+    for (TTF_Font* f : impl_->metrics)
         if (f) TTF_CloseFont(f);
 }
 
@@ -69,10 +91,7 @@ float SdlFonts::Measure(FontWeight weight, int px, std::string_view utf8) {
     return float(w);
 }
 
-float SdlFonts::LineHeight(FontWeight weight, int px) {
-    TTF_Font* f = impl_->Get(weight, px);
-    return f ? float(TTF_FontHeight(f)) : float(px);
-}
+float SdlFonts::LineHeight(FontWeight weight, int px) { return impl_->LineHeight(weight, px); }
 
 bool SdlFonts::Rasterize(FontWeight weight, int px, std::string_view utf8, int& width, int& height,
                          std::vector<uint32_t>& rgba) {

@@ -80,6 +80,8 @@ GameObject* BoardLayout::Build(GameObject* parent, ManagerBase* board, float que
     board->refs.letterHolder = board::MakeCell;
     board->refs.letterHolderSpace = board::MakeGap;
     board->refs.particleScript = board::MakePraise;
+    board->refs.praisePicturesEN = board::PraisePictures("en");
+    board->refs.praisePicturesTR = board::PraisePictures("tr");
     board->refs.particlePass = board::MakeFireworks;
     board->refs.particleHint = board::MakeHintEffect;
     board->refs.alphaCloseClip = Fade("alphaClose", 1, 0);

@@ -221,6 +221,14 @@ std::unique_ptr<GameObject> MakeGap() {
     return gap;
 }
 
+std::vector<Sprite> PraisePictures(const std::string& language) {
+    std::vector<Sprite> pictures;
+    for (int n = 0; n < 4; ++n)
+        pictures.push_back(Sprite::File(
+            Language::ResourcePath("Localization/Assets/" + language + "/praise_" + std::to_string(n) + ".png")));
+    return pictures;
+}
+
 std::unique_ptr<GameObject> MakePraise() {
     // The praise is lettering in the logo's style, drawn per language by logotool.
     auto praise = GameObject::Create("Praise");
@@ -232,11 +240,8 @@ std::unique_ptr<GameObject> MakePraise() {
     image->raycastTarget = false;
     auto* script = praise->AddComponent<AnimScript>();
     script->scriptImage = image;
-    for (int n = 0; n < 4; ++n) {
-        std::string file = "/praise_" + std::to_string(n) + ".png";
-        script->scriptsEN.push_back(Sprite::File(Language::ResourcePath("Localization/Assets/en" + file)));
-        script->scriptsTR.push_back(Sprite::File(Language::ResourcePath("Localization/Assets/tr" + file)));
-    }
+    script->scriptsEN = PraisePictures("en");
+    script->scriptsTR = PraisePictures("tr");
     // It pops in, rises and fades, then takes itself away. The pop scales the picture, so
     // that a low-memory device's smaller praise stays smaller.
     auto* anim = praise->AddComponent<Animation>();

@@ -3,8 +3,11 @@
 // letter cell and the gap of the word rows, and the three effects (praise,
 // fireworks, flying hint). Each builds a fresh detached subtree.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
 
 namespace hh::board {
 
@@ -22,6 +25,8 @@ std::unique_ptr<GameObject> MakeTile();
 std::unique_ptr<GameObject> MakeCell();
 std::unique_ptr<GameObject> MakeGap();
 std::unique_ptr<GameObject> MakePraise();
+/// The praise's pictures in one language ("en" or "tr"), one per variant.
+std::vector<Sprite> PraisePictures(const std::string& language);
 std::unique_ptr<GameObject> MakeFireworks();
 std::unique_ptr<GameObject> MakeHintEffect();
 

@@ -100,6 +100,41 @@ TEST_F(Lifecycle, DisabledComponentsAndInactiveObjectsGetNoUpdates) {
     EXPECT_EQ(j, (Journal{"a.OnEnable", "a.OnDisable"}));
 }
 
+// The updated components are gathered again only when the tree changes: every kind of
+// change between two frames shows in the next frame's order.
+TEST_F(Lifecycle, UpdatesFollowEveryChangeOfTheTreeInTreeOrder) {
+    GameObject* a = scene.Add(GameObject::Create("a"));
+    GameObject* b = scene.Add(GameObject::Create("b"));
+    GameObject* c = scene.Add(GameObject::Create("c"));
+    for (GameObject* g : {a, b, c}) g->AddComponent<Probe>(&j);
+    Step();
+    auto updates = [this] {
+        j.clear();
+        Step();
+        Journal order;
+        for (auto& line : j)
+            if (line.ends_with(".Update")) order.push_back(line.substr(0, line.find('.')));
+        return order;
+    };
+    EXPECT_EQ(updates(), (Journal{"a", "b", "c"}));  // nothing changed: the same list
+    c->SetSiblingIndex(0);
+    EXPECT_EQ(updates(), (Journal{"c", "a", "b"}));
+    a->SetParent(b);
+    EXPECT_EQ(updates(), (Journal{"c", "b", "a"}));
+    b->GetComponent<Probe>()->setEnabled(false);
+    EXPECT_EQ(updates(), (Journal{"c", "a"}));
+    b->SetActive(false);
+    b->GetComponent<Probe>()->setEnabled(true);
+    EXPECT_EQ(updates(), (Journal{"c"}));
+    b->SetActive(true);
+    c->AddChild("d")->AddComponent<Probe>(&j);
+    updates();  // d starts
+    EXPECT_EQ(updates(), (Journal{"c", "d", "b", "a"}));
+    Destroy(c);
+    updates();
+    EXPECT_EQ(updates(), (Journal{"b", "a"}));
+}
+
 TEST_F(Lifecycle, StartWaitsUntilTheComponentIsEnabled) {
     auto go = GameObject::Create("a");
     go->AddComponent<Probe>(&j)->setEnabled(false);
