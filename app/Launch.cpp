@@ -24,6 +24,7 @@
 #include "game/app/Language.h"
 #include "game/app/AdsManager.h"
 #include "game/app/AnalyticsManager.h"
+#include "game/app/LocalRivals.h"
 #include "game/app/Maintainer.h"
 #include "game/app/ManagerCrossPromote.h"
 #include "game/app/UtilScript.h"
@@ -50,6 +51,22 @@
 #include "scene/puzzle/BoardScreen.h"
 
 namespace hh {
+
+namespace {
+
+/// The leaderboards' rivals from the content: their names for the screen, their ids and
+/// scores for the services.
+std::vector<LocalGameServices::Rival> LoadRivals() {
+    std::string error;
+    auto rivals = LocalRivals::Load(AssetsFolder::File("content/rivals.json"), error);
+    if (!rivals) Log::Error("Launch", error + "; the leaderboards start without rivals");
+    LocalRivals::configured = rivals ? std::move(*rivals) : std::vector<LocalRival>{};
+    std::vector<LocalGameServices::Rival> seeded;
+    for (const LocalRival& r : LocalRivals::configured) seeded.push_back({r.id, r.score});
+    return seeded;
+}
+
+}  // namespace
 
 Launch::Launch(LaunchOptions options) : options_(std::move(options)), spawner_(std::make_unique<ProcessSpawner>()) {}
 
@@ -142,7 +159,7 @@ void Launch::ConfigureServices() {
     AdsManager::configuredSettings = settings_.ads;
     LocalGameServices::SignIn signIn = LocalGameServices::SignIn::Succeed;
     LocalGameServices::ParseSignIn(settings_.signIn, signIn);
-    gameServices_ = std::make_unique<LocalGameServices>(profile_->handle(), signIn, settings_.playerName);
+    gameServices_ = std::make_unique<LocalGameServices>(profile_->handle(), signIn, settings_.playerName, LoadRivals());
     GameServices::SetActive(gameServices_.get());
     http_ = std::make_unique<HttpFetcher>();
     HttpClient::SetActive(http_.get());

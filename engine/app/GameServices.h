@@ -17,7 +17,7 @@ struct LeaderboardEntry {
     std::string name;
     int64_t score = 0;
     bool isLocalPlayer = false;
-    bool isLocalRival = false;  // a seeded name of the local stand-in, not a real player
+    bool isLocalRival = false;  // a seeded rival of the local stand-in, not a real player; `name` is its id
 };
 
 class GameServices {

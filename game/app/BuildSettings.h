@@ -20,8 +20,9 @@ struct BuildSettings {
     std::string leaderboardId, legalPagesBaseUrl, storePackageId;
     // Where a desktop opens a store page: this + the package id (https; empty: no store page).
     std::string storePageBaseUrl;
-    // The local game-services account: how a sign-in ends (succeed, fail, cancel) and its name.
-    std::string signIn = "succeed", playerName = "Player";
+    // The local game-services account: how a sign-in ends (succeed, fail, cancel) and the
+    // name it is made with (empty: the word for a player in the language in effect).
+    std::string signIn = "succeed", playerName;
     std::optional<std::string> systemLanguage;
     std::optional<int> totalMemoryMB;
     std::optional<int> screenWidth, screenHeight;

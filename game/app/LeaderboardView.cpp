@@ -4,8 +4,11 @@
 
 #include "engine/app/GameServices.h"
 #include "engine/core/GameObject.h"
+#include "game/app/LocalRivals.h"
+#include "game/app/PlayerAccount.h"
 #include "game/app/Utf8.h"
 #include "game/app/UtilScript.h"
+#include "game/state/Global.h"
 
 namespace hh {
 
@@ -49,6 +52,15 @@ void LeaderboardView::HidePanel() {
     if (GameObject* p = panel.get()) p->SetActive(false);
 }
 
+std::string LeaderboardView::NameOf(const LeaderboardEntry& e) {
+    if (e.isLocalRival) {
+        std::string name = LocalRivals::NameOf(e.name, Global::tempClientLanguage);
+        if (!name.empty()) return name;
+    }
+    if (e.isLocalPlayer && e.name.empty()) return PlayerAccount::ShownName();
+    return e.name;
+}
+
 void LeaderboardView::Fill(const std::vector<LeaderboardEntry>& entries) {
     std::vector<const LeaderboardEntry*> shown;
     for (size_t i = 0; i < entries.size() && i < rows.size(); ++i) shown.push_back(&entries[i]);
@@ -66,7 +78,7 @@ void LeaderboardView::Fill(const std::vector<LeaderboardEntry>& entries) {
         Color text = e->isLocalPlayer ? playerTextColor : textColor;
         if (Image* bg = row.background.get()) bg->color = e->isLocalPlayer ? playerRowColor : rowColor;
         for (auto [t, value] : {std::pair{row.rank.get(), UtilScript::FormatNumber(e->rank)},
-                                std::pair{row.name.get(), Utf8::ToUpperInvariant(e->name)},
+                                std::pair{row.name.get(), Utf8::ToUpperInvariant(NameOf(*e))},
                                 std::pair{row.score.get(), UtilScript::FormatNumber(e->score)}}) {
             if (!t) continue;
             t->setText(value);

@@ -2,7 +2,9 @@
 // The leaderboard screen of the local game services: when the services ask for
 // their screen, the rows show the board in rank order, the player's row stands
 // out, and a player below the shown rows takes the last row so they always see
-// where they stand. Names are shown in upper case, as the menu shows the player's.
+// where they stand. Names are shown in upper case, as the menu shows the player's: a
+// local rival by its name in the language in effect, a player whose account has no name
+// by the name the menu shows.
 #include <string>
 #include <vector>
 
@@ -38,6 +40,9 @@ public:
     void Close();
     bool isClosing() const { return closing_; }
     void Fill(const std::vector<LeaderboardEntry>& entries);
+
+    /// The name a row shows (before upper case).
+    static std::string NameOf(const LeaderboardEntry& entry);
 
 private:
     void HidePanel();

@@ -44,12 +44,8 @@ private:
     sqlite3_stmt* s_ = nullptr;
 };
 
-struct Rival {
-    const char* name;
-    int64_t score;
-};
-constexpr Rival rivals[] = {{"QUEEN BEE", 9800}, {"HONEYCOMB", 6400}, {"WAXWORKER", 4100},
-                            {"POLLEN", 2500},    {"DRONE", 1200},     {"LARVA", 300}};
+/// The board's player id of a rival.
+std::string RivalPlayer(const std::string& id) { return "rival-" + id; }
 
 std::string NewPlayerId() {
     std::random_device rd;
@@ -61,13 +57,12 @@ std::string NewPlayerId() {
 
 }  // namespace
 
-LocalGameServices::LocalGameServices(sqlite3* db, SignIn outcome, std::string playerName)
-    : db_(db), outcome_(outcome), name_(std::move(playerName)) {
+LocalGameServices::LocalGameServices(sqlite3* db, SignIn outcome, std::string playerName, std::vector<Rival> rivals)
+    : db_(db), outcome_(outcome), rivals_(std::move(rivals)), name_(std::move(playerName)) {
     ready_ = db_ && Exec(
         "CREATE TABLE IF NOT EXISTS gs_account(id TEXT PRIMARY KEY, name TEXT NOT NULL);"
         "CREATE TABLE IF NOT EXISTS gs_scores(board TEXT NOT NULL, player TEXT NOT NULL, name TEXT NOT NULL,"
-        " score INTEGER NOT NULL, rival INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(board, player));"
-        "CREATE TABLE IF NOT EXISTS gs_seeded(board TEXT PRIMARY KEY);");
+        " score INTEGER NOT NULL, rival INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(board, player));");
     if (!ready_) Log::Error("LocalGameServices", "no database: nobody can sign in");
 }
 
@@ -95,7 +90,6 @@ bool LocalGameServices::LoadOrMakeAccount() {
         return true;
     }
     id_ = NewPlayerId();
-    if (name_.empty()) name_ = "Player";
     return Statement(db_, "INSERT INTO gs_account(id, name) VALUES(?1, ?2)").Bind(1, id_).Bind(2, name_).Run();
 }
 
@@ -122,14 +116,25 @@ void LocalGameServices::ReportScore(int64_t score, const std::string& board, std
 }
 
 void LocalGameServices::SeedRivals(const std::string& board) {
-    if (!Statement(db_, "INSERT OR IGNORE INTO gs_seeded(board) VALUES(?1)").Bind(1, board).Run() ||
-        sqlite3_changes(db_) == 0)
-        return;  // seeded before (the player may have passed them since)
-    for (const Rival& r : rivals)
-        Statement(db_, "INSERT OR IGNORE INTO gs_scores(board, player, name, score, rival) VALUES(?1, ?2, ?3, ?4, 1)")
+    std::vector<std::string> gone;
+    {
+        Statement listed(db_, "SELECT player FROM gs_scores WHERE board = ?1 AND rival = 1");
+        listed.Bind(1, board);
+        while (listed.Row()) {
+            std::string player = listed.Text(0);
+            auto given = [&](const Rival& r) { return RivalPlayer(r.id) == player; };
+            if (std::none_of(rivals_.begin(), rivals_.end(), given)) gone.push_back(player);
+        }
+    }
+    for (const std::string& player : gone)
+        Statement(db_, "DELETE FROM gs_scores WHERE board = ?1 AND player = ?2 AND rival = 1").Bind(1, board).Bind(2, player).Run();
+    for (const Rival& r : rivals_)
+        Statement(db_,
+                  "INSERT INTO gs_scores(board, player, name, score, rival) VALUES(?1, ?2, ?3, ?4, 1)"
+                  " ON CONFLICT(board, player) DO UPDATE SET name = ?3, score = ?4 WHERE rival = 1")
             .Bind(1, board)
-            .Bind(2, std::string("rival-") + r.name)
-            .Bind(3, r.name)
+            .Bind(2, RivalPlayer(r.id))
+            .Bind(3, r.id)
             .Bind(4, r.score)
             .Run();
 }

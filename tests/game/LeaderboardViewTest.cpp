@@ -1,7 +1,9 @@
 #include "../engine/SceneFixture.h"
 #include "FreshProfile.h"
 #include "engine/app/GameServices.h"
+#include "game/app/Language.h"
 #include "game/app/LeaderboardView.h"
+#include "game/app/LocalRivals.h"
 #include "game/state/Global.h"
 #include "scene/LeaderboardPanel.h"
 
@@ -53,6 +55,18 @@ TEST_F(LeaderboardViewTest, NamesAreShownInUpperCaseLikeTheMenusName) {
     std::vector<LeaderboardEntry> board = {{1, "QUEEN BEE", 900, false, true}, {2, "Ayşe ığdır", 800, true, false}};
     view->Fill(board);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"QUEEN BEE", "AYŞE IĞDIR*"}));
+}
+
+TEST_F(LeaderboardViewTest, LocalRivalsAndAPlayerWithoutANameSpeakTheLanguageInEffect) {
+    LocalRivals::configured = {{"queen_bee", 9800, {{"en", "Queen Bee"}, {"tr", "Ana Arı"}}}};
+    std::vector<LeaderboardEntry> board = {
+        {1, "queen_bee", 9800, false, true}, {2, "", 10, true, false}, {3, "ayşe", 5, false, false}};
+    for (auto [code, rival, player] : {std::tuple{"en", "QUEEN BEE", "PLAYER*"}, std::tuple{"tr", "ANA ARI", "OYUNCU*"}}) {
+        Language::SwitchLanguage(code);
+        view->Fill(board);
+        EXPECT_EQ(Shown(), (std::vector<std::string>{rival, player, "AYŞE"})) << code;
+    }
+    LocalRivals::configured.clear();
 }
 
 TEST_F(LeaderboardViewTest, ScoresAndRanksGroupThousandsAsTheLanguageInEffect) {

@@ -31,7 +31,8 @@ protected:
 
 TEST(GameScene, AFirstLaunchSignsInShowsEveryCounterAndOpensTheTutorialOnce) {
     GameLaunch game;
-    EXPECT_EQ(Global::username(), "PLAYER") << "signed in to the local account";
+    EXPECT_FALSE(Global::socialUserID().empty()) << "signed in to the local account";
+    EXPECT_EQ(Global::username(), "") << "made without a name: the menu shows the word of the language";
     EXPECT_TRUE(game.Shown("Screens/Tutorial"));
     EXPECT_FALSE(game.Shown("Screens/MainMenu"));
     // Every counter shows its default, on every screen that shows it.
@@ -88,6 +89,20 @@ TEST_F(MainMenuTest, EveryScreenButtonChangesScreenBehindTheTransitionAndBackRet
     game.Tap("Screens/MainMenu/Settings");
     game.Tap("Screens/Settings/General/Credits");
     EXPECT_TRUE(game.Shown("Screens/Credits"));
+}
+
+TEST(GameScene, InTurkishThePlayerAndTheLeaderboardsRivalsHaveTurkishNames) {
+    GameLaunch game("tr");
+    game.Tap("Screens/Tutorial/Skip");
+    EXPECT_EQ(game.TextOf("Screens/MainMenu/Player/Username"), "OYUNCU");
+    game.Tap("Screens/MainMenu/Buttons/Leaderboard");
+    std::vector<std::string> names;
+    LeaderboardView* view = game.Find("Leaderboard")->parent()->GetComponent<LeaderboardView>();
+    ASSERT_TRUE(view);
+    for (const LeaderboardView::Row& row : view->rows)
+        if (row.object->activeSelf()) names.push_back(row.name->text());
+    EXPECT_EQ(names, (std::vector<std::string>{"ANA ARI", "PETEK", "ARICI DEDE", "POLEN TOZU", "BAL DAMLASI", "VIZVIZ",
+                                               "OYUNCU"}));
 }
 
 TEST_F(MainMenuTest, TheOtherMenuButtonsRunTheirActions) {

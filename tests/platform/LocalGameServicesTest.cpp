@@ -11,6 +11,8 @@ namespace hh::test {
 namespace {
 namespace fs = std::filesystem;
 using SignIn = LocalGameServices::SignIn;
+const std::vector<LocalGameServices::Rival> rivals = {{"queen_bee", 9800}, {"honeycomb", 6400}, {"beekeeper", 4100},
+                                                      {"pollen", 2500},    {"nectar", 1200},    {"buzz", 300}};
 
 /// A profile database in a fresh folder, opened and reopened as the game would.
 class LocalGameServicesTest : public ::testing::Test {
@@ -54,7 +56,7 @@ TEST_F(LocalGameServicesTest, TheSignInEndsAsTheSettingSays) {
         bool signedIn;
     } cases[] = {{SignIn::Succeed, true}, {SignIn::Fail, false}, {SignIn::Cancel, false}};
     for (const Case& c : cases) {
-        LocalGameServices gs(profile->handle(), c.outcome, "Ayşe");
+        LocalGameServices gs(profile->handle(), c.outcome, "Ayşe", rivals);
         EXPECT_EQ(SignInAnswer(gs), c.signedIn ? 1 : 0);
         EXPECT_EQ(gs.isAuthenticated(), c.signedIn);
         EXPECT_EQ(gs.userName(), c.signedIn ? "Ayşe" : "");
@@ -65,7 +67,7 @@ TEST_F(LocalGameServicesTest, TheSignInEndsAsTheSettingSays) {
 TEST_F(LocalGameServicesTest, TheAccountAndItsBestScoreOutliveARestartAndRankAmongTheRivals) {
     std::string id;
     {
-        LocalGameServices gs(profile->handle(), SignIn::Succeed, "O'Brien; DROP TABLE gs_scores");
+        LocalGameServices gs(profile->handle(), SignIn::Succeed, "O'Brien; DROP TABLE gs_scores", rivals);
         ASSERT_EQ(SignInAnswer(gs), 1);
         id = gs.userId();
         EXPECT_EQ(id.rfind("local-", 0), 0u);
@@ -73,7 +75,7 @@ TEST_F(LocalGameServicesTest, TheAccountAndItsBestScoreOutliveARestartAndRankAmo
         EXPECT_EQ(Report(gs, 3000), 1) << "a lower score is taken but the best is kept";
     }
     Reopen();
-    LocalGameServices gs(profile->handle(), SignIn::Succeed, "someone else");
+    LocalGameServices gs(profile->handle(), SignIn::Succeed, "someone else", rivals);
     ASSERT_EQ(SignInAnswer(gs), 1);
     EXPECT_EQ(gs.userId(), id);
     EXPECT_EQ(gs.userName(), "O'Brien; DROP TABLE gs_scores") << "the first account's name stays";
@@ -98,6 +100,22 @@ TEST_F(LocalGameServicesTest, TheAccountAndItsBestScoreOutliveARestartAndRankAmo
     auto other = gs.LoadScores("other");
     ASSERT_EQ(other.size(), 7u) << "each board has its own rivals";
     EXPECT_TRUE(other.back().isLocalPlayer && other.back().score == 0) << "a player without a score starts last";
+}
+
+TEST_F(LocalGameServicesTest, TheBoardHoldsTheRivalsGivenByTheirIdsAndAnAccountWithoutANameKeepsNone) {
+    {
+        LocalGameServices gs(profile->handle(), SignIn::Succeed, "", {{"queen_bee", 9800}, {"drone", 1200}});
+        ASSERT_EQ(SignInAnswer(gs), 1);
+        EXPECT_EQ(gs.userName(), "") << "the game names it in the player's language";
+        ASSERT_EQ(gs.LoadScores("career").size(), 3u);
+    }
+    Reopen();
+    // The next list drops one rival, moves one and brings one.
+    LocalGameServices gs(profile->handle(), SignIn::Succeed, "", {{"queen_bee", 9000}, {"nectar", 500}});
+    ASSERT_EQ(SignInAnswer(gs), 1);
+    std::vector<std::pair<std::string, int64_t>> listed;
+    for (const LeaderboardEntry& e : gs.LoadScores("career")) listed.emplace_back(e.name, e.score);
+    EXPECT_EQ(listed, (std::vector<std::pair<std::string, int64_t>>{{"queen_bee", 9000}, {"nectar", 500}, {"", 0}}));
 }
 
 }  // namespace hh::test
