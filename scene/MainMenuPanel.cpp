@@ -9,6 +9,7 @@
 #include "game/puzzle/content/ContentGetter.h"
 #include "game/ui/GameIcons.h"
 #include "game/ui/NameHoneycomb.h"
+#include "game/ui/SharedFontSize.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -18,6 +19,8 @@ namespace hh {
 namespace {
 
 using namespace widgets;
+
+constexpr int captionSize = 20;  // the captions under the round buttons
 
 void BuildTopBar(GameObject* menu, GameContext& game) {
     Maintainer& m = *game.maintainer;
@@ -91,12 +94,17 @@ void BuildRoundButtons(GameObject* menu, GameContext& game) {
                             {"Language", "language", Icon::Globe, look::info},
                             {"Share", "share_button", Icon::Share, look::success}};
     GameObject* row = Node(menu, "Buttons", {656, 150}, {0, 190}, {0.5f, 0});
+    // The captions share one size, the one at which the longest fits ("Leaderboard").
+    auto* captions = row->AddComponent<SharedFontSize>();
+    captions->fontSize = captionSize;
     Button* buttons[6];
     for (int i = 0; i < 6; ++i) {
         float x = (float(i) - 2.5f) * 108;
         buttons[i] = IconButton(row, rounds[i].name, rounds[i].icon, {x, 20}, rounds[i].color);
-        KeyLabel(buttons[i]->gameObject(), "Caption", rounds[i].key, 20, look::textDark, {104, 28}, {0, -64})
-            ->raycastTarget = false;
+        Text* caption = KeyLabel(buttons[i]->gameObject(), "Caption", rounds[i].key, captionSize, look::textDark,
+                                 {106, 28}, {0, -64});
+        caption->raycastTarget = false;
+        captions->texts.emplace_back(caption);
     }
     game.ChangeScreen(buttons[0], "Map");
     game.ChangeScreen(buttons[1], "Market", "MainMenu");

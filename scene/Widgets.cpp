@@ -218,8 +218,9 @@ Popup MakePopup(GameObject* parent, std::string name, const std::string& titleKe
     motion->playAutomatically = true;
     motion->setClip(PopupClip(true));
     p.card = Card(p.root, "Card", {600, height}, {0, 0})->gameObject();
-    Text* title = KeyLabel(p.card, "Title", titleKey, look::headingSize, look::textDark, {376, 64}, {0, -64},
-                           TextAnchor::MiddleCenter, FontWeight::Heavy);
+    // Centred on the card, the title keeps a gap of 24 from the close button on its right.
+    Text* title = KeyLabel(p.card, "Title", titleKey, look::headingSize, look::textDark, {popupTitleWidth, 64},
+                           {0, -64}, TextAnchor::MiddleCenter, FontWeight::Heavy);
     title->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
     p.title = title->gameObject()->GetComponent<LanguageSetterText>();
     if (closable) {

@@ -54,6 +54,8 @@ Text* NumberLabel(GameObject* parent, std::string name, int64_t value, int size,
 GameObject* Tile(GameObject* parent, std::string name, std::string letter, float size, Vec2 position,
                  int state = 0);
 
+/// The width of a popup's title box: 600 less the close buttons' room (52 + 44 from each side) and a gap of 24.
+inline constexpr float popupTitleWidth = 600 - 2 * (52 + 44 + 24);
 /// A popup's motion: grows from 0.85 and fades in (0.2 s), or shrinks and fades out (0.15 s).
 ClipRef PopupClip(bool opening);
 /// A modal popup: a backdrop that keeps touches off the screen below, a centred card of

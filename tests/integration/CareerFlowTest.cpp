@@ -13,6 +13,7 @@
 #include "game/puzzle/LetterHolder.h"
 #include "game/puzzle/LevelProgress.h"
 #include "game/app/AdsManager.h"
+#include "game/career/CareerArithmetic.h"
 #include "game/puzzle/content/ContentGetter.h"
 #include "game/app/Utf8.h"
 #include "game/app/UtilScript.h"
@@ -160,6 +161,21 @@ TEST_F(CareerFlow, TheBannerUnderALevelCoversNoneOfItsButtonsNorTheHive) {
     for (const char* button : {"Screens/Level/Bottom/Hint", "Screens/Level/Bottom/Pass", "Screens/Level/Bottom/MapButton"})
         EXPECT_FALSE(overlaps(box(game.Find(button)))) << button;
     for (auto& [name, tile] : career()->live().letters) EXPECT_FALSE(overlaps(box(tile->gameObject()))) << name;
+}
+
+TEST(CareerPlay, AHiddenLevelAsksItsMysteryQuestionOnOneLineInBothLanguages) {
+    ASSERT_TRUE(CareerArithmetic::IsHiddenLevel(25));
+    for (const char* language : {"en", "tr"}) {
+        SCOPED_TRACE(language);
+        GameLaunch game(language);
+        game.Tap("Screens/Tutorial/Skip");
+        if (std::string(language) == "tr") Global::setCareer_level_real_tr(24);
+        else Global::setCareer_level_real_en(24);
+        ASSERT_TRUE(game.OpenLevel());
+        auto* question = game.Find("Screens/Level/Game/Question/Text")->GetComponent<Text>();
+        EXPECT_EQ(question->text(), Language::Get("level_hidden"));
+        EXPECT_EQ(question->shownLines().size(), 1u);
+    }
 }
 
 TEST(CareerPlay, OutOfHintsAndDiamondsTheBuiltInPlayerWatchesAVideoForItsHint) {

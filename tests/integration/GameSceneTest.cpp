@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,41 @@ TEST_F(MainMenuTest, TheSettingsForTheEyesApplyToScreensAlreadyBuiltAndComeBackA
     EXPECT_EQ(Eyesight::theme(), nullptr);
     EXPECT_FALSE(ReducedMotion::On());
     shows("Screens/Settings/Switches/Contrast/Caption", "eyes_contrast_off");
+}
+
+TEST(MainMenuCaptions, TheRoundButtonsCaptionsShareOneSizeAtWhichEachFitsItsBoxInBothLanguagesAndTextSizes) {
+    for (const char* language : {"en", "tr"}) {
+        GameLaunch game(language);
+        game.Tap("Screens/Tutorial/Skip");
+        for (float scale : {1.0f, 1.25f, 1.5f}) {
+            SCOPED_TRACE(testing::Message() << language << " at " << scale);
+            Eyesight::SetTextScale(scale);
+            game.Frames(2);
+            std::vector<int> sizes;
+            for (const char* button : {"Map", "Market", "Wheel", "Leaderboard", "Language", "Share"}) {
+                auto* caption = game.Find(std::string("Screens/MainMenu/Buttons/") + button + "/Caption")->GetComponent<Text>();
+                sizes.push_back(caption->shownFontSize());
+                EXPECT_LE(caption->PreferredSize().x, caption->transform().rect().width) << button << " fits its box";
+            }
+            EXPECT_EQ(std::count(sizes.begin(), sizes.end(), sizes.front()), 6) << "one size for all six";
+        }
+        Eyesight::Reset();
+    }
+}
+
+TEST_F(MainMenuTest, EveryPopupsTitleKeepsAGapFromItsCloseButton) {
+    for (const char* popup : {"TopOrder/NoLeftPopup", "TopOrder/GainPopup", "TopOrder/LanguagePopup",
+                              "TopOrder/NewMapPopup", "RateUsPopup"}) {
+        SCOPED_TRACE(popup);
+        GameObject* card = game.Find(std::string(popup) + "/Card");
+        ASSERT_NE(card, nullptr);
+        Vec2 box[4], title[4], close[4];
+        card->transform().GetWorldCorners(box);
+        card->FindBuilt("Title")->transform().GetWorldCorners(title);
+        card->FindBuilt("Close")->transform().GetWorldCorners(close);
+        float unit = (box[2].x - box[0].x) / 600;  // world units per reference pixel of the card
+        EXPECT_GE((close[0].x - title[2].x) / unit, 24 - 0.01f);
+    }
 }
 
 TEST_F(MainMenuTest, ANotificationRaisedOverAPopupIsDrawnAboveItAndTakesTheFinger) {
