@@ -69,20 +69,31 @@ Image* HandPart(GameObject* parent, const char* name, Vec2 size, Vec2 position, 
     return img;
 }
 
-/// The pointing hand: its fingertip is the object's position, a ring marks the touch.
-GameObject* BuildHand(GameObject* screen) {
+/// The hand's shape around its fingertip (the origin): hanging below it (`side` 1) or, mirrored,
+/// standing over it (`side` -1). Upright shapes keep their edges smooth.
+GameObject* HandShape(GameObject* hand, const char* name, float side) {
+    GameObject* shape = Node(hand, name, {0, 0});
+    auto at = [side](float x, float y) { return Vec2{x, y * side}; };
+    HandPart(shape, "Thumb", {24, 50}, at(-22, -100), 12);
+    HandPart(shape, "Palm", {78, 82}, at(20, -112), 28)->shadow = true;
+    HandPart(shape, "Finger", {30, 88}, at(0, -44), 15);
+    for (int i = 0; i < 3; ++i) HandPart(shape, "Knuckle", {24, 34}, at(float(i) * 20 + 16, -78), 12);
+    auto* cuff = HandPart(shape, "Cuff", {70, 24}, at(20, -160), 8);
+    cuff->sprite = Sprite::RoundedRect(8).Painted(look::primary, look::textDark, 4);
+    return shape;
+}
+
+/// The pointing hand: its fingertip is the object's position, a ring marks the touch. It
+/// points up at the tiles from below and down at the bottom buttons from above.
+GameObject* BuildHand(GameObject* screen, TutorialManager* tutorial) {
     GameObject* hand = Node(screen, "Hand", {0, 0});
     auto* ring = Node(hand, "Ring", {64, 64})->AddComponent<Image>();
     ring->sprite = Sprite::Circle().Painted(Color{1, 1, 1, 0.35f}, look::primary, 5);
     ring->raycastTarget = false;
-    // Upright shapes keep their edges smooth.
-    GameObject* shape = Node(hand, "Shape", {0, 0});
-    HandPart(shape, "Thumb", {24, 50}, {-22, -100}, 12);
-    HandPart(shape, "Palm", {78, 82}, {20, -112}, 28)->shadow = true;
-    HandPart(shape, "Finger", {30, 88}, {0, -44}, 15);
-    for (int i = 0; i < 3; ++i) HandPart(shape, "Knuckle", {24, 34}, {float(i) * 20 + 16, -78}, 12);
-    auto* cuff = HandPart(shape, "Cuff", {70, 24}, {20, -160}, 8);
-    cuff->sprite = Sprite::RoundedRect(8).Painted(look::primary, look::textDark, 4);
+    tutorial->handFromBelow = HandShape(hand, "Shape", 1);
+    GameObject* above = HandShape(hand, "ShapeAbove", -1);
+    above->SetActive(false);
+    tutorial->handFromAbove = above;
     hand->SetActive(false);
     return hand;
 }
@@ -130,8 +141,9 @@ void BuildDescriber(GameObject* screen, TutorialManager* tutorial) {
     tutorial->stepMark = mark;
     tutorial->gameDescriberRoot = root;
     tutorial->gameDescriberObject = b;
-    // The anchors: 0 bottom centre, 1 under the question, 2 under the word rows, 3 beside
-    // the hint button (the pass is hidden then), 4 over the pass button (both are shown).
+    // The anchors, where the describer is wanted: 0 bottom centre, 1 under the question, 2
+    // under the word rows, 3 beside the hint button (the pass is hidden then), 4 over the pass
+    // button (both are shown). It stands at the clear height nearest its anchor.
     const std::pair<Vec2, Vec2> anchors[] = {{{0, 150}, {0.5f, 0}},
                                              {{0, -330}, {0.5f, 1}},
                                              {{0, -440}, {0.5f, 1}},
@@ -194,8 +206,8 @@ void TutorialPanel::Build(GameContext& game, TutorialManager* tutorial, DMCareer
         if (ref) ref->OnMouseBackgroundClicked();
     });
     BuildBottom(screen, board, tutorial);
-    tutorial->handObject = BuildHand(screen);
     BuildDescriber(screen, tutorial);
+    tutorial->handObject = BuildHand(screen, tutorial);  // over the describer: never hidden under a bubble
     BuildHeading(screen, board, tutorial);
     ReadyWhenShown(screen);
     // It comes up at once (a first run shows it as the game's first screen); its end

@@ -8,9 +8,11 @@
 #include "game/app/UtilScript.h"
 #include "game/career/CareerArithmetic.h"
 #include "game/feedback/SoundManager.h"
+#include "game/puzzle/HiveShelf.h"
 #include "game/puzzle/Letter.h"
 #include "game/puzzle/LetterHolder.h"
 #include "game/state/Global.h"
+#include "game/tutorial/BubblePlacement.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace hh {
@@ -60,14 +62,50 @@ void CareerTutManager::TutReady() {
 void CareerTutManager::OpenLevel(bool /*isPassUsed*/) {
     liveState().isWaitingActive = true;
     if (levelCount() < live().levelIndex) {
-        if (TutorialManager* t = tutorialManager.get()) t->GameTutorialStep();
+        FinishContent();
         return;
     }
     CreateLevel();
 }
 
+void CareerTutManager::FinishContent() {
+    ClearBeforeCreatingLevel();
+    // Nothing is left to answer: the question goes with the hive.
+    if (Animation* a = refs.questionAnimSource.get(); a && refs.alphaCloseClip) a->Play(refs.alphaCloseClip);
+    if (TutorialManager* t = tutorialManager.get()) {
+        t->StartHandAnim({});
+        t->GameTutorialStep();
+    }
+}
+
+Rect CareerTutManager::DescriberArea() const {
+    Rect screen = BubblePlacement::WorldRect(*gameObject());
+    Animation* question = refs.questionAnimSource.get();
+    if (!question) return screen;
+    Rect card = BubblePlacement::WorldRect(*question->gameObject());
+    float top = std::min(screen.y + screen.height, card.y + card.height);
+    return {screen.x, screen.y, screen.width, top - screen.y};
+}
+
+void CareerTutManager::AddBoardRects(std::vector<Rect>& out) const {
+    if (Animation* question = refs.questionAnimSource.get()) out.push_back(BubblePlacement::WorldRect(*question->gameObject()));
+    for (const Ref<GameObject>& row : {refs.letterHolderSpawnPosRow1, refs.letterHolderSpawnPosRow2, refs.letterHolderSpawnPosRow3})
+        if (GameObject* r = row.get(); r && r->childCount() > 0) out.push_back(BubblePlacement::WorldRect(*r));
+    HiveShelf* shelf = refs.hiveShelf.get();
+    if (!shelf || live().hivePatterns.empty()) return;
+    auto toWorld = [shelf](Rect r) {
+        Vec2 low = shelf->transform().TransformPoint({r.x, r.y});
+        Vec2 high = shelf->transform().TransformPoint({r.x + r.width, r.y + r.height});
+        return Rect{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+    };
+    // The solved hives are gone; a footprint past the level's hives is empty.
+    out.push_back(toWorld(shelf->InPlayFootprint(solvedHives_)));
+    for (int i = solvedHives_ + 1; shelf->WaitingFootprint(i).width > 0; ++i) out.push_back(toWorld(shelf->WaitingFootprint(i)));
+}
+
 void CareerTutManager::ClearBeforeCreatingLevel() {
     currentWordIndex = 0;
+    solvedHives_ = 0;
     ClearBoard();
 }
 
@@ -108,6 +146,7 @@ void CareerTutManager::HiveSolved() {
         return;
     }
     currentWordIndex = 0;
+    ++solvedHives_;
     ChangeToNextHive();
     UtilScript::Log(name(), "Raycast will be opened after 0.5 ms");
     Invoke("NotifyRaycast", 0.5f);
@@ -157,6 +196,7 @@ void CareerTutManager::WordFoundRandom() {
     if (live().isWaitingActive || !CellLeftForHint()) return;
     if (SoundManager* s = refs.soundManager.get()) s->SoundClick();
     WordFoundRandomFinal();
+    if (TutorialManager* t = tutorialManager.get()) t->HintUsed();
 }
 
 void CareerTutManager::WordFoundAll(bool isPassUsed, bool /*byPassNetwork*/) {

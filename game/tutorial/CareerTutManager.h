@@ -49,6 +49,16 @@ public:
     void UsePass() { WordFoundAll(true, false); }
     void WordFoundAll(bool isPassUsed, bool byPassNetwork);
 
+    /// Past the last level: the board empties as a passed level's does, the hand stops and
+    /// the guidance takes its step.
+    void FinishContent();
+    /// Where the describer may stand: the screen below the question's top (world space).
+    Rect DescriberArea() const;
+    /// What of the board the describer keeps clear (world space): the question, the word rows
+    /// in use, and every hive of the level where it rests in play and where it waits, as the
+    /// layout plans them (so a hive still sliding or popping in counts where it will be).
+    void AddBoardRects(std::vector<Rect>& out) const;
+
     /// Aims the hand at the tiles of the cells not yet found by the player, in row order.
     void SetHandAnim();
     /// The hive that slid into play gets the hand and a guidance step.
@@ -57,6 +67,9 @@ public:
     void TutReady();
 
     int levelCount() const;
+
+private:
+    int solvedHives_ = 0;  // of the level in play: the hive in play is the next of the level's
 };
 
 }  // namespace hh

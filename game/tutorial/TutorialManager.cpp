@@ -9,6 +9,7 @@
 #include "game/app/LanguageSetterText.h"
 #include "game/app/UtilScript.h"
 #include "game/state/Global.h"
+#include "game/tutorial/BubblePlacement.h"
 #include "game/tutorial/CareerTutManager.h"
 #include "game/tutorial/TutorialSkipper.h"
 
@@ -24,6 +25,7 @@ void TutorialManager::OpenTutorial(TutorialType _tutorialType) {
     ++openedCount;
     gameTutStep_ = -1;
     HideDescriber();
+    StartHandAnim({});  // nothing of an earlier showing is pointed at
     if (Button* b = careerContinueButton.get()) b->Press();
     GameTutorialStep();
 }
@@ -38,10 +40,57 @@ void TutorialManager::ShowDescriberAt(int anchor) {
 }
 
 void TutorialManager::MoveDescriberTo(int anchor) {
+    describerAnchor_ = anchor;
+    FitDescriber();
+}
+
+void TutorialManager::FitDescriber() {
     GameObject* bubble = gameDescriberObject.get();
+    GameObject* root = gameDescriberRoot.get();
+    int anchor = describerAnchor_;
     GameObject* target = anchor >= 0 && anchor < int(gameDescTranforms.size()) ? gameDescTranforms[size_t(anchor)].get()
                                                                                 : nullptr;
-    if (bubble && target) bubble->transform().setPosition(target->transform().position());
+    if (!bubble || !root || !target) return;
+    Vec3 at = bubble->transform().position();
+    Rect extent = BubblePlacement::Moved(BubblePlacement::DrawnBounds(*bubble), -at.xy());
+    CareerTutManager* board = careerTutManager.get();
+    Rect area = BubblePlacement::Grown(board ? board->DescriberArea() : BubblePlacement::WorldRect(*root), -DescriberGap());
+    Vec2 fitted = BubblePlacement::Fit(extent, target->transform().position().xy(), area, DescriberKeepClear(), HandWay());
+    bubble->transform().setPosition({fitted.x, fitted.y, at.z});
+}
+
+std::vector<Rect> TutorialManager::DescriberKeepClear() const {
+    std::vector<Rect> rects;
+    if (CareerTutManager* board = careerTutManager.get()) board->AddBoardRects(rects);
+    for (GameObject* b : {gameHint.get(), gamePass.get()})
+        if (b && b->activeInHierarchy()) rects.push_back(BubblePlacement::DrawnBounds(*b));
+    GameObject* hand = handObject.get();
+    if (hand && handButton_ && letterHandReady) {
+        Vec2 to = newLetterTarget.xy() - hand->transform().position().xy();
+        rects.push_back(BubblePlacement::Moved(BubblePlacement::DrawnBounds(*hand), to));
+    }
+    for (Rect& r : rects) r = BubblePlacement::Grown(r, DescriberGap());
+    return rects;
+}
+
+float TutorialManager::DescriberGap() const {
+    GameObject* bubble = gameDescriberObject.get();
+    return bubble ? describerGap * bubble->transform().lossyScale().y : 0;
+}
+
+std::vector<Rect> TutorialManager::HandWay() const {
+    std::vector<Rect> way;
+    GameObject* hand = handObject.get();
+    if (!hand || handButton_ || !letterHandReady) return way;
+    Rect drawn = BubblePlacement::DrawnBounds(*hand);
+    Vec2 at = hand->transform().position().xy();
+    for (const Vec3& p : letterTransforms) way.push_back(BubblePlacement::Moved(drawn, p.xy() - at));
+    return way;
+}
+
+void TutorialManager::LateUpdate() {
+    // The board under the describer moves on (rows are built, hives come and go): it follows.
+    if (GameObject* root = gameDescriberRoot.get(); root && root->activeInHierarchy()) FitDescriber();
 }
 
 void TutorialManager::HideDescriber() { SetShown(gameDescriberRoot, false); }
@@ -73,10 +122,12 @@ void TutorialManager::GameTutorialStep() {
     case 4: ShowDescriberAt(0); break;
     case 5:
         SetShown(gameHint, true);
+        PointHandAt(gameHint.get());
         tempI = 3;
         Invoke("GameTutDelayedActivater", 0.25f);
         break;
     case 7:
+        ReleaseHand();  // the hive that slid in is the step's subject
         Time::setTimeScale(0.75f);
         ShowDescriberAt(2);
         break;
@@ -89,6 +140,7 @@ void TutorialManager::GameTutorialStep() {
         break;
     case 9:
         SetShown(gamePass, true);
+        PointHandAt(gamePass.get());
         tempI = 4;
         Invoke("GameTutDelayedActivater", 0.25f);
         break;
@@ -122,7 +174,13 @@ void TutorialManager::CloseTutorial() {
 // ---- the pointing hand ----
 
 void TutorialManager::StartHandAnim(const std::vector<Vec3>& _letterTransforms) {
-    letterTransforms = _letterTransforms;
+    if (_letterTransforms.empty()) handButton_ = nullptr;  // nothing left to point at
+    lettersPath_ = _letterTransforms;
+    if (!handButton_) FollowPath(lettersPath_, false);
+}
+
+void TutorialManager::FollowPath(const std::vector<Vec3>& path, bool pointingDown) {
+    letterTransforms = path;
     currentLetterIndex = 0;
     if (letterTransforms.empty()) {
         letterHandReady = false;
@@ -132,6 +190,24 @@ void TutorialManager::StartHandAnim(const std::vector<Vec3>& _letterTransforms) 
     newLetterTarget = letterTransforms[0];
     letterHandReady = true;
     SetShown(handObject, true);
+    SetShown(handFromBelow, !pointingDown);
+    SetShown(handFromAbove, pointingDown);
+}
+
+void TutorialManager::PointHandAt(GameObject* button) {
+    if (!button) return;
+    handButton_ = button;
+    FollowPath({button->transform().position()}, true);
+}
+
+void TutorialManager::ReleaseHand() {
+    if (!handButton_) return;
+    handButton_ = nullptr;
+    FollowPath(lettersPath_, false);
+}
+
+void TutorialManager::HintUsed() {
+    if (handButton_ && handButton_.get() == gameHint.get()) ReleaseHand();
 }
 
 void TutorialManager::LetterReached() {

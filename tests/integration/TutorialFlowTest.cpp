@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "GameLaunch.h"
@@ -34,9 +35,10 @@ const Expected script[] = {
     {Move::SolveHive, 9, 4, 4, 9},  {Move::Pass, 10, 5, 4, 10},    {Move::Tap, 11, 5, 4, 11},
 };
 
-class TutorialFlow : public ::testing::TestWithParam<const char*> {
+/// A tutorial played from a fresh folder, in one language on one window.
+class TutorialRun {
 protected:
-    TutorialFlow() : game(GetParam()) {}
+    TutorialRun(const char* language, Vec2 window) : game(language, window) {}
     CareerTutManager* board() const { return game.Find("Screens/Tutorial")->GetComponent<CareerTutManager>(); }
     TutorialManager* guide() const { return game.Find("")->GetComponent<TutorialManager>(); }
     /// The board takes input and the hive in play stands still with its tiles in.
@@ -85,10 +87,12 @@ protected:
         WaitForWelcome();
         for (size_t i = 0; i < lines; ++i) Do(script[i].move);
     }
-    Vec3 AnchorPosition(int anchor) const {
-        return guide()->gameDescTranforms[size_t(anchor)]->transform().position();
-    }
     GameLaunch game;
+};
+
+class TutorialFlow : public ::testing::TestWithParam<const char*>, protected TutorialRun {
+protected:
+    TutorialFlow() : TutorialRun(GetParam(), {}) {}
 };
 
 }  // namespace
@@ -100,7 +104,7 @@ TEST_P(TutorialFlow, AFirstRunPlaysEveryGuidanceStepInTheOrderOfTheContent) {
     EXPECT_FALSE(game.Shown("Screens/Tutorial/Bottom/Hint"));
     EXPECT_FALSE(game.Shown("Screens/Tutorial/Bottom/Pass"));
     WaitForWelcome();
-    EXPECT_LT(Vec3::Distance(guide()->gameDescriberObject->transform().position(), AnchorPosition(0)), 0.01f);
+    EXPECT_EQ(guide()->describerAnchor(), 0);
     EXPECT_EQ(guide()->gameDescriberText->key, "tut_game_0");
     for (const Expected& e : script) {
         Do(e.move);
@@ -110,7 +114,7 @@ TEST_P(TutorialFlow, AFirstRunPlaysEveryGuidanceStepInTheOrderOfTheContent) {
         EXPECT_EQ(board()->live().levelIndex, e.level);
         EXPECT_EQ(game.Shown("Screens/Tutorial/Describer"), e.anchor >= 0);
         if (e.anchor >= 0) {
-            EXPECT_LT(Vec3::Distance(guide()->gameDescriberObject->transform().position(), AnchorPosition(e.anchor)), 0.01f);
+            EXPECT_EQ(guide()->describerAnchor(), e.anchor);
         }
         EXPECT_EQ(guide()->gameDescriberText->key, "tut_game_" + std::to_string(e.textStep));
         EXPECT_EQ(game.Shown("Screens/Tutorial/Describer/StepControl"), guide()->readingSteps.contains(e.step));
@@ -205,9 +209,17 @@ TEST_P(TutorialFlow, HintsAndPassesAreFreeAndWorkWithAnEmptyStock) {
     };
     countFilled();
     EXPECT_EQ(filled, 0);
+    EXPECT_EQ(guide()->handButton(), game.Find("Screens/Tutorial/Bottom/Hint")) << "the hand shows the hint to try";
     game.Tap("Screens/Tutorial/Bottom/Hint", 60);
     countFilled();
     EXPECT_EQ(filled, 1) << "a hint opens a letter";
+    // Tried: the hand goes back to the letters still to find.
+    EXPECT_EQ(guide()->handButton(), nullptr);
+    ASSERT_FALSE(guide()->handPath().empty());
+    for (Vec3 p : guide()->handPath())
+        EXPECT_TRUE(std::any_of(board()->live().letters.begin(), board()->live().letters.end(), [&](const auto& tile) {
+            return tile.second && Vec3::Distance(tile.second->transform().position(), p) < 1;
+        }));
     EXPECT_EQ(Global::hint(), 0);
     EXPECT_FALSE(game.Shown("TopOrder/NoLeftPopup"));
     // A pass skips the level without a stock and without touching the career's counts.
@@ -263,6 +275,110 @@ TEST_P(TutorialFlow, HowToPlayFromTheSettingsFitsItsTextsAndPlaysTheTutorialAgai
     EXPECT_FLOAT_EQ(guide()->handSpeed(), 3);
     EXPECT_FLOAT_EQ(guide()->handReach(), 2);
 }
+
+namespace {
+
+/// A window and a language for the tutorial's look.
+using Window = std::tuple<const char*, Vec2>;
+
+class TutorialLook : public ::testing::TestWithParam<Window>, protected TutorialRun {
+protected:
+    TutorialLook() : TutorialRun(std::get<0>(GetParam()), std::get<1>(GetParam())) {}
+    static Rect WorldRect(const GameObject* g) {
+        Vec2 c[4];
+        g->transform().GetWorldCorners(c);
+        return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::abs(c[2].x - c[0].x), std::abs(c[2].y - c[0].y)};
+    }
+    static bool Overlap(Rect a, Rect b) {
+        return std::min(a.x + a.width, b.x + b.width) > std::max(a.x, b.x) + 0.5f &&
+               std::min(a.y + a.height, b.y + b.height) > std::max(a.y, b.y) + 0.5f;
+    }
+    /// The bubble with the pill that hangs from it on the steps the player reads.
+    std::vector<Rect> Bubble() const {
+        std::vector<Rect> parts = {WorldRect(game.Find("Screens/Tutorial/Describer/Bubble"))};
+        if (game.Shown("Screens/Tutorial/Describer/Bubble/TapMark"))
+            parts.push_back(WorldRect(game.Find("Screens/Tutorial/Describer/Bubble/TapMark")));
+        return parts;
+    }
+    /// What the player is to see while the describer talks: the question, every word cell, every
+    /// tile of the hive in play and the buttons shown with their pills.
+    std::vector<std::pair<std::string, Rect>> Board() const {
+        std::vector<std::pair<std::string, Rect>> seen = {{"question", WorldRect(game.Find("Screens/Tutorial/Game/Question"))}};
+        for (const Ref<LetterHolder>& cell : board()->live().wordHolderLetterHolders)
+            if (cell) seen.emplace_back("cell " + cell->sequence, WorldRect(cell->gameObject()));
+        for (const auto& [name, tile] : board()->live().letters)
+            if (tile) seen.emplace_back("tile " + name, WorldRect(tile->gameObject()));
+        for (std::string button : {"Hint", "Pass"}) {
+            std::string path = "Screens/Tutorial/Bottom/" + button;
+            if (!game.Shown(path)) continue;
+            seen.emplace_back(button, WorldRect(game.Find(path)));
+            seen.emplace_back(button + " pill", WorldRect(game.Find(path + "/Free")));
+        }
+        return seen;
+    }
+    void ExpectBubbleCovers(const std::vector<std::pair<std::string, Rect>>& things, bool covers) const {
+        for (Rect part : Bubble())
+            for (const auto& [name, r] : things) EXPECT_EQ(Overlap(part, r), covers) << name;
+    }
+    /// The hand's shape where it stands, drawn parts only.
+    Rect Hand() const {
+        GameObject* hand = guide()->handObject.get();
+        Rect all = WorldRect(hand->FindBuilt("Ring"));
+        for (const auto& shape : hand->children())
+            if (shape->activeSelf())
+                for (const auto& part : shape->children()) {
+                    Rect r = WorldRect(part.get());
+                    float x0 = std::min(all.x, r.x), y0 = std::min(all.y, r.y);
+                    all = {x0, y0, std::max(all.x + all.width, r.x + r.width) - x0, std::max(all.y + all.height, r.y + r.height) - y0};
+                }
+        return all;
+    }
+};
+
+}  // namespace
+
+TEST_P(TutorialLook, TheDescriberCoversNothingOfTheBoardAndTheHandPointsAtWhatTheStepAsks) {
+    WaitForWelcome();
+    for (const Expected& e : script) {
+        Do(e.move);
+        if (e.step == 11) break;
+        SCOPED_TRACE("step " + std::to_string(e.step));
+        ASSERT_EQ(guide()->gameTutStep(), e.step);
+        if (e.step == 10) {
+            // Past the last level: the passed hive has left, the hand has stopped.
+            EXPECT_TRUE(board()->live().hivePatterns.empty());
+            EXPECT_TRUE(board()->live().letters.empty());
+            EXPECT_TRUE(board()->live().wordHolderLetterHolders.empty());
+            EXPECT_FALSE(game.Shown("Screens/Tutorial/Hand"));
+            EXPECT_FALSE(guide()->handMoving());
+        } else {
+            ASSERT_TRUE(Settled());
+        }
+        if (game.Shown("Screens/Tutorial/Describer")) ExpectBubbleCovers(Board(), false);
+        const char* button = e.step == 5 || e.step == 6 ? "Hint" : e.step == 9 ? "Pass" : nullptr;
+        if (button) {
+            GameObject* target = game.Find(std::string("Screens/Tutorial/Bottom/") + button);
+            EXPECT_EQ(guide()->handButton(), target);
+            Vec3 at = target->transform().position();
+            ASSERT_TRUE(game.WaitUntil([&] { return Vec3::Distance(guide()->handObject->transform().position(), at) < 3; }, 240));
+            ExpectBubbleCovers({{"hand", Hand()}}, false);
+            for (const auto& [name, tile] : board()->live().letters)
+                EXPECT_FALSE(Overlap(Hand(), WorldRect(tile->gameObject()))) << "resting on its button, the hand hides " << name;
+        } else if (e.step >= 3 && e.step < 10) {
+            EXPECT_EQ(guide()->handButton(), nullptr);
+            EXPECT_TRUE(game.Shown("Screens/Tutorial/Hand"));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, TutorialLook,
+                         ::testing::Combine(::testing::Values("en", "tr"),
+                                            ::testing::Values(Vec2{540, 960}, Vec2{1080, 1920}, Vec2{1080, 2340}, Vec2{1920, 1080})),
+                         [](const ::testing::TestParamInfo<Window>& window) {
+                             Vec2 w = std::get<1>(window.param);
+                             return std::string(std::get<0>(window.param)) + "_" + std::to_string(int(w.x)) + "x" +
+                                    std::to_string(int(w.y));
+                         });
 
 TEST(TutorialScreen, OnATallPhoneTheLevelNumberStaysClearOfTheQuestion) {
     GameLaunch game("en", {1080, 2340});
