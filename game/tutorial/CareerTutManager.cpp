@@ -106,6 +106,7 @@ void CareerTutManager::AddBoardRects(std::vector<Rect>& out) const {
 void CareerTutManager::ClearBeforeCreatingLevel() {
     currentWordIndex = 0;
     solvedHives_ = 0;
+    hintWaiting_ = false;
     ClearBoard();
 }
 
@@ -136,7 +137,9 @@ void CareerTutManager::CreateLevel() {
 void CareerTutManager::HiveReady() {
     bool last = live().hiveSpawnQueue.size() < 2;
     BuildNextQueuedHive();
-    if (last) SetHandAnim();  // the hive in play has its word rows now
+    if (!last) return;
+    SetHandAnim();  // the hive in play has its word rows now
+    UseWaitingHint();
 }
 
 void CareerTutManager::HiveSolved() {
@@ -192,8 +195,25 @@ void CareerTutManager::UseHint() {
     if (live().isHintUsable) WordFoundRandom();
 }
 
+void CareerTutManager::NotifyRaycast() {
+    liveState().isWaitingActive = false;
+    UseWaitingHint();
+}
+
+void CareerTutManager::UseWaitingHint() {
+    if (!hintWaiting_ || live().isWaitingActive || live().wordHolderLetterHolders.empty()) return;
+    hintWaiting_ = false;
+    WordFoundRandom();
+}
+
 void CareerTutManager::WordFoundRandom() {
-    if (live().isWaitingActive || !CellLeftForHint()) return;
+    // The guidance shows the hint as soon as the level starts, before its hive is in: a tap
+    // then is kept for when the board opens rather than lost.
+    if (live().isWaitingActive) {
+        hintWaiting_ = true;
+        return;
+    }
+    if (!CellLeftForHint()) return;
     if (SoundManager* s = refs.soundManager.get()) s->SoundClick();
     WordFoundRandomFinal();
     if (TutorialManager* t = tutorialManager.get()) t->HintUsed();

@@ -27,7 +27,8 @@ public:
     void OnDisable() override;
 
     void HiveReady() override;
-    void NotifyRaycast() override { liveState().isWaitingActive = false; }
+    /// The board opens; a hint tapped while it was shut is used now.
+    void NotifyRaycast() override;
     void HiveSolvedRepeater() override { HiveSolved(); }
     void HiveSolved() override;
     void WordCheck(bool justChecking, bool /*isLastWord*/) override { CheckSpelledWord(justChecking); }
@@ -70,6 +71,9 @@ public:
 
 private:
     int solvedHives_ = 0;  // of the level in play: the hive in play is the next of the level's
+    bool hintWaiting_ = false;  // the hint was tapped while the board was shut
+    /// A hint tapped while the board was shut is used once it is open with its word rows.
+    void UseWaitingHint();
 };
 
 }  // namespace hh

@@ -233,6 +233,22 @@ TEST_P(TutorialFlow, HintsAndPassesAreFreeAndWorkWithAnEmptyStock) {
     EXPECT_EQ(Global::career_level_real_en() + Global::career_level_real_tr(), 0);
 }
 
+TEST_P(TutorialFlow, AHintTappedBeforeTheHiveIsInIsUsedOnceTheBoardOpens) {
+    PlayLines(5);  // level 3 has come with the hint step
+    ASSERT_EQ(guide()->gameTutStep(), 5);
+    ASSERT_TRUE(game.Shown("Screens/Tutorial/Describer/StepControl"));
+    ASSERT_TRUE(board()->live().isWaitingActive) << "the hive of level 3 is not in yet";
+    game.Tap("Screens/Tutorial/Describer/StepControl", 2);
+    game.Tap("Screens/Tutorial/Bottom/Hint", 2);
+    ASSERT_TRUE(board()->live().isWaitingActive);
+    ASSERT_TRUE(Settled());
+    game.Frames(90);  // the hint's flight
+    auto filled = std::count_if(board()->live().wordHolderLetterHolders.begin(), board()->live().wordHolderLetterHolders.end(),
+                                [](const Ref<LetterHolder>& h) { return h && h->isFounded; });
+    EXPECT_EQ(filled, 1) << "the tap was not lost";
+    EXPECT_EQ(guide()->handButton(), nullptr) << "tried: the hand goes back to the letters";
+}
+
 TEST_P(TutorialFlow, AReadingStepGoesOnByItselfFiveSecondsAfterTheLastPress) {
     WaitForWelcome();
     game.Frames(240);  // 4 s
