@@ -243,6 +243,7 @@ void MarketPanel::Build(GameContext& game) {
     shown[1]->SetActive(false);
     BuildCounter(screen, market);
     BuildTotalAndBuy(screen, market);
+    SpreadOverTallScreen(screen, {{"Tabs", "Card"}, {"Counter"}, {"Total", "BuyGroup"}});
 }
 
 }  // namespace hh

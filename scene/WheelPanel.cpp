@@ -71,6 +71,7 @@ void WheelPanel::Build(GameContext& game) {
     wheel->otherExits.emplace_back(chip->GetComponent<Button>());
     wheel->soundManager = game.sound;
     wheel->maintainer = game.maintainer;
+    SpreadOverTallScreen(screen, {{"WheelBase", "Wheel", "Rim", "Pointer"}, {"Spins", "Spin"}});
 }
 
 }  // namespace hh

@@ -11,6 +11,7 @@
 #include "game/navigation/Backer.h"
 #include "game/ui/ButtonPopAnim.h"
 #include "game/ui/GameIcons.h"
+#include "game/ui/TallScreenSpread.h"
 #include "scene/Look.h"
 
 namespace hh::widgets {
@@ -40,6 +41,15 @@ void ClearTheNotch(GameObject* parent) {
         tall->transform().setAnchoredPosition(g->transform().anchoredPosition() - Vec2{0, look::notchInset});
         tall->SetActive(false);  // only a position to take
         g->AddComponent<OverYPhoneRect>()->overYRectTransform = tall;
+    }
+}
+
+void SpreadOverTallScreen(GameObject* screen, std::initializer_list<std::initializer_list<const char*>> groups) {
+    auto* spread = screen->AddComponent<TallScreenSpread>();
+    int group = 0;
+    for (const auto& names : groups) {
+        for (const char* name : names) spread->parts.push_back({screen->FindBuilt(name), group});
+        ++group;
     }
 }
 

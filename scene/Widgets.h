@@ -2,6 +2,7 @@
 // Builders of the common pieces of every screen, in the look of the game: cards,
 // labels, primary / secondary / icon buttons, hexagon tiles. Positions are
 // anchored positions in reference pixels relative to the given anchor.
+#include <initializer_list>
 #include <string>
 
 #include "engine/anim/Animation.h"
@@ -21,6 +22,9 @@ namespace hh::widgets {
 
 /// A plain rectangle object.
 GameObject* Node(GameObject* parent, std::string name, Vec2 size, Vec2 position = {}, Vec2 anchor = {0.5f, 0.5f});
+/// On a canvas taller than the reference, the named children of `screen` (groups from
+/// top to bottom) move down by equal shares of the extra height (TallScreenSpread).
+void SpreadOverTallScreen(GameObject* screen, std::initializer_list<std::initializer_list<const char*>> groups);
 /// A full-screen gradient background.
 GameObject* Background(GameObject* parent);
 /// On a tall phone screen the children of `parent` that hang from its top edge move

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "GameLaunch.h"
 #include "game/economy/Market.h"
@@ -127,6 +129,38 @@ TEST_F(MarketScreenTest, ASwipeAcrossTheGoodsTurnsToTheOtherTab) {
     swipe(-1);
     EXPECT_EQ(market()->section, 0);
     EXPECT_TRUE(game.Shown("Screens/Market/Card/PassesGoods"));
+}
+
+TEST(TallPhone, TheMarketAndTheWheelSpreadDownTheScreenAndStayOnIt) {
+    GameLaunch game("en", {1080, 2340});
+    game.Tap("Screens/Tutorial/Skip");
+    struct Case {
+        const char* button;
+        const char* screen;
+        std::vector<const char*> parts;  // top to bottom, the last lowest
+    };
+    const Case cases[] = {{"Screens/MainMenu/Buttons/Market", "Screens/Market", {"Tabs", "Card", "Counter", "Total", "BuyGroup"}},
+                          {"Screens/MainMenu/Buttons/Wheel", "Screens/Wheel", {"Pointer", "Rim", "Spins", "Spin"}}};
+    auto corners = [&game](const std::string& path) {
+        std::array<Vec2, 4> c;
+        game.Find(path)->transform().GetWorldCorners(c.data());
+        return c;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        game.Tap(c.button, 60);
+        ASSERT_TRUE(game.Shown(c.screen));
+        auto screen = corners(c.screen);
+        float height = screen[2].y - screen[0].y;
+        for (const char* part : c.parts) {
+            auto p = corners(std::string(c.screen) + "/" + part);
+            EXPECT_TRUE(p[0].x >= screen[0].x && p[2].x <= screen[2].x && p[0].y >= screen[0].y && p[2].y <= screen[2].y)
+                << part << " inside the screen";
+        }
+        float below = corners(std::string(c.screen) + "/" + c.parts.back())[0].y - screen[0].y;
+        EXPECT_LT(below, height / 5) << "no empty band at the bottom";
+        game.Tap(std::string(c.screen) + "/HeadingBar/Back", 60);
+    }
 }
 
 }  // namespace hh::test
