@@ -137,7 +137,7 @@ void BuildDescriber(GameObject* screen, TutorialManager* tutorial) {
     KeyLabel(mark, "Label", "tutorial_tap_to_continue", look::smallSize - 4, look::onPrimary, {232, 30}, {},
              TextAnchor::MiddleCenter, FontWeight::Heavy)
         ->raycastTarget = false;
-    mark->transform().setPivot({1, 0.5f});
+    mark->transform().setPivot({1, 0.75f});  // mostly below the card, clear of a third line of text
     tutorial->stepMark = mark;
     tutorial->gameDescriberRoot = root;
     tutorial->gameDescriberObject = b;
