@@ -219,6 +219,11 @@ void TutorialManager::LetterReached() {
 void TutorialManager::Update() {
     GameObject* hand = handObject.get();
     if (!letterHandReady || !hand) return;
+    // A button keeps its corner when the window changes size: the hand follows it.
+    if (GameObject* button = handButton_.get()) {
+        newLetterTarget = button->transform().position();
+        letterTransforms.assign(1, newLetterTarget);
+    }
     Transform& t = hand->transform();
     if (Vec3::Distance(t.position(), newLetterTarget) < distanceToLetter) LetterReached();
     t.setPosition(Mathf::Lerp(t.position(), newLetterTarget, Time::deltaTime() * handSpeed_));

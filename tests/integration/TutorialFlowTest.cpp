@@ -249,6 +249,16 @@ TEST_P(TutorialFlow, AHintTappedBeforeTheHiveIsInIsUsedOnceTheBoardOpens) {
     EXPECT_EQ(guide()->handButton(), nullptr) << "tried: the hand goes back to the letters";
 }
 
+TEST_P(TutorialFlow, TheHandFollowsTheButtonItRestsOnWhenTheButtonMoves) {
+    PlayLines(5);  // the hand rests on the hint
+    GameObject* hint = game.Find("Screens/Tutorial/Bottom/Hint");
+    ASSERT_EQ(guide()->handButton(), hint);
+    // A window that changes size moves the corner buttons; here the hint moves by itself.
+    hint->transform().setAnchoredPosition(hint->transform().anchoredPosition() + Vec2{120, 60});
+    game.Frames(120);
+    EXPECT_LT(Vec3::Distance(guide()->handObject->transform().position(), hint->transform().position()), guide()->handReach());
+}
+
 TEST_P(TutorialFlow, AReadingStepGoesOnByItselfFiveSecondsAfterTheLastPress) {
     WaitForWelcome();
     game.Frames(240);  // 4 s
