@@ -1,6 +1,6 @@
 #pragma once
-// The notification card: a gradient panel above the top edge that slides down into
-// view with a picture, a title and a message line, and slides back up.
+// The notification card: a gradient panel above the clipped top edge of its lane that
+// slides down into view with a picture, a title and a message line, and slides back up.
 namespace hh {
 
 class AdsManager;
