@@ -53,7 +53,9 @@ LeaderboardView* LeaderboardPanel::Build(GameObject* root) {
     Image* card = Card(panel, "Card", {600, header + footer}, {0, -cardTop}, {0.5f, 1});
     card->transform().setPivot({0.5f, 1});
     GameObject* c = card->gameObject();
-    Text* title = KeyLabel(c, "Title", "leaderboard", look::headingSize, look::textDark, {440, 60}, {0, -70},
+    // Centred on the card, the title keeps a gap of 24 from the close button (60 in, 88 across).
+    constexpr float titleWidth = 600 - 2 * (60 + 44 + 24);
+    Text* title = KeyLabel(c, "Title", "leaderboard", look::headingSize, look::textDark, {titleWidth, 60}, {0, -70},
                            TextAnchor::MiddleCenter, FontWeight::Heavy);
     title->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
     Text* subtitle = KeyLabel(c, "Subtitle", "leaderboard_local", look::smallSize, look::textSecondary, {440, 34},

@@ -203,7 +203,7 @@ TEST(MainMenuCaptions, TheRoundButtonsCaptionsShareOneSizeAtWhichEachFitsItsBoxI
 
 TEST_F(MainMenuTest, EveryPopupsTitleKeepsAGapFromItsCloseButton) {
     for (const char* popup : {"TopOrder/NoLeftPopup", "TopOrder/GainPopup", "TopOrder/LanguagePopup",
-                              "TopOrder/NewMapPopup", "RateUsPopup"}) {
+                              "TopOrder/NewMapPopup", "RateUsPopup", "Leaderboard"}) {
         SCOPED_TRACE(popup);
         GameObject* card = game.Find(std::string(popup) + "/Card");
         ASSERT_NE(card, nullptr);
