@@ -62,14 +62,24 @@ SpriteKey SpriteCache::KeyOf(const Sprite& sprite, int w, int h, int radius, int
     return key;
 }
 
+bool SpriteCache::Redraw(const HeldEntry& held, SpriteTexture& out) {
+    if (!held.entry || held.stamp != stamp_) return false;
+    auto* entry = static_cast<Entry*>(held.entry);
+    entry->lastUsed = frame_;
+    out = entry->tex;
+    return true;
+}
+
 SpriteTexture SpriteCache::Get(const Sprite& sprite, float pixelWidth, float pixelHeight, float radius, float blur,
-                               float outlinePixels) {
+                               float outlinePixels, HeldEntry* held) {
+    if (held) *held = {};
     int w = Quantize(pixelWidth), h = Quantize(pixelHeight);
     int r = int(std::round(radius)), b = int(std::round(blur));
     int o = sprite.outline.a > 0 ? int(std::round(outlinePixels)) : 0;
     SpriteKey key = KeyOf(sprite, w, h, r, b, o);
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastUsed = frame_;
+        if (held) *held = {&it->second, stamp_};
         return it->second.tex;
     }
     bool sized = key.width > 0;
@@ -77,8 +87,9 @@ SpriteTexture SpriteCache::Get(const Sprite& sprite, float pixelWidth, float pix
         if (const Entry* near = Nearest(key.Family(), w, h)) return near->tex;
     Entry entry{Render(sprite, w, h, float(r), float(b), float(o)), frame_, sized};
     if (sized) sizes_[key.Family()].push_back(key);
-    entries_.emplace(std::move(key), entry);
-    return entry.tex;
+    Entry& kept = entries_.emplace(std::move(key), entry).first->second;  // elements never move in the map
+    if (held) *held = {&kept, stamp_};
+    return kept.tex;
 }
 
 const SpriteCache::Entry* SpriteCache::Nearest(const SpriteKey& family, int w, int h) {
@@ -117,6 +128,7 @@ void SpriteCache::Trim(long frame, long maxAgeFrames) {
 }
 
 void SpriteCache::Forget(const SpriteKey& key, const Entry& entry) {
+    stamp_ = NextCacheStamp();
     store_.Release(entry.tex.texture);
     if (!entry.sized) return;
     auto sizes = sizes_.find(key.Family());

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/CacheStamp.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SizesInMotion.h"
 #include "engine/render/SpriteKey.h"
@@ -35,8 +36,13 @@ public:
     /// The texture of a sprite shown at pixelWidth x pixelHeight; blur > 0 makes a
     /// soft shadow shape. For rounded rectangles radius is in pixels; the outline
     /// is outlinePixels wide.
+    /// `held`, when given, is set to the sprite's entry when it has one of its own (not
+    /// while it borrows a size in motion), and cleared otherwise.
     SpriteTexture Get(const Sprite& sprite, float pixelWidth, float pixelHeight, float radiusPixels, float blurPixels,
-                      float outlinePixels = 0);
+                      float outlinePixels = 0, HeldEntry* held = nullptr);
+    /// The texture of a sprite held from Get, marked as drawn; false once the cache has
+    /// released sprites since (then ask Get again).
+    bool Redraw(const HeldEntry& held, SpriteTexture& out);
     /// Loads a picture file now, so that its first showing does not wait for the disk,
     /// and keeps it for the cache's life (such pictures are few; Trim leaves them).
     void Preload(const Sprite& file);
@@ -62,6 +68,7 @@ private:
     std::unordered_map<SpriteKey, std::vector<SpriteKey>, SpriteKey::Hash> sizes_;  // by family
     SizesInMotion<SpriteKey, SpriteKey::Hash> motion_;
     long frame_ = 0;
+    std::uint64_t stamp_ = NextCacheStamp();
     static inline ImageLoader loader_;
 };
 

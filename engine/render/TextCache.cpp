@@ -9,7 +9,17 @@ TextCache::~TextCache() {
     for (auto& [k, e] : entries_) store_.Release(e.tex.texture);
 }
 
-TextLineTexture TextCache::Get(FontRasterizer& fonts, FontWeight weight, int pixelSize, const std::string& line) {
+bool TextCache::Redraw(const HeldEntry& held, TextLineTexture& out) {
+    if (!held.entry || held.stamp != stamp_) return false;
+    auto* entry = static_cast<Entry*>(held.entry);
+    entry->lastUsed = frame_;
+    out = entry->tex;
+    return true;
+}
+
+TextLineTexture TextCache::Get(FontRasterizer& fonts, FontWeight weight, int pixelSize, const std::string& line,
+                               HeldEntry* held) {
+    if (held) *held = {};
     // "size:weight:line"; the family is the same line at any size ("weight:line").
     key_.assign(std::to_string(pixelSize)).append(1, ':');
     size_t familyStart = key_.size();
@@ -17,6 +27,7 @@ TextLineTexture TextCache::Get(FontRasterizer& fonts, FontWeight weight, int pix
     auto it = entries_.find(key_);
     if (it != entries_.end()) {
         it->second.lastUsed = frame_;
+        if (held) *held = {&it->second, stamp_};
         return it->second.tex;
     }
     std::string key = key_, family = key_.substr(familyStart);
@@ -30,8 +41,9 @@ TextLineTexture TextCache::Get(FontRasterizer& fonts, FontWeight weight, int pix
     if (fonts.Rasterize(weight, pixelSize, line, e.tex.width, e.tex.height, px))
         e.tex.texture = store_.Create(e.tex.width, e.tex.height, std::move(px));
     sizes_[family].push_back(key);
-    entries_.emplace(std::move(key), e);
-    return e.tex;
+    Entry& kept = entries_.emplace(std::move(key), std::move(e)).first->second;  // elements never move in the map
+    if (held) *held = {&kept, stamp_};
+    return kept.tex;
 }
 
 TextLineTexture TextCache::Nearest(const std::string& family, int pixelSize) {
@@ -63,6 +75,7 @@ void TextCache::Trim(long frame, long maxAgeFrames) {
 }
 
 void TextCache::Forget(const std::string& key, const Entry& entry) {
+    stamp_ = NextCacheStamp();
     store_.Release(entry.tex.texture);
     auto keys = sizes_.find(entry.family);
     std::erase(keys->second, key);

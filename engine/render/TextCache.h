@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/CacheStamp.h"
 #include "engine/render/FontRasterizer.h"
 #include "engine/render/SizesInMotion.h"
 #include "engine/render/TextureStore.h"
@@ -22,7 +23,13 @@ class TextCache {
 public:
     explicit TextCache(TextureStore& store) : store_(store) {}
     ~TextCache();
-    TextLineTexture Get(FontRasterizer& fonts, FontWeight weight, int pixelSize, const std::string& line);
+    /// The line's texture. `held`, when given, is set to the line's entry when the line
+    /// has one of its own (not while it borrows a size in motion), and cleared otherwise.
+    TextLineTexture Get(FontRasterizer& fonts, FontWeight weight, int pixelSize, const std::string& line,
+                        HeldEntry* held = nullptr);
+    /// The texture of a line held from Get, marked as drawn; false once the cache has
+    /// released lines since (then ask Get again).
+    bool Redraw(const HeldEntry& held, TextLineTexture& out);
     /// Releases lines unused for `maxAgeFrames` (called once per frame).
     void Trim(long frame, long maxAgeFrames = 300);
     int Count() const { return int(entries_.size()); }
@@ -43,6 +50,7 @@ private:
     std::unordered_map<std::string, std::vector<std::string>> sizes_;  // keys by family
     SizesInMotion<std::string> motion_;
     long frame_ = 0;
+    std::uint64_t stamp_ = NextCacheStamp();
     std::string key_;  // the key of the line asked for, built in place: a hit allocates nothing
 };
 

@@ -36,11 +36,26 @@ void Image::Populate(UiDrawContext& ctx) {
         Rect sr{r.x + shadowOffset.x, r.y + shadowOffset.y, r.width, r.height};
         Sprite painted = sprite;
         sprite = sprite.Painted({1, 1, 1, 1});  // a shadow is the bare shape
+        drawing_ = 1;
         DrawShape(ctx, sr, Color{0, 0, 0, shadowAlpha * DrawColor(ctx.alpha).a}, shadowBlur, false);
+        drawing_ = 0;
         sprite = std::move(painted);
     }
     DrawShape(ctx, r, DrawColor(ctx.alpha), 0, gradient);
     if (theme) sprite = std::move(built);
+}
+
+SpriteTexture Image::SpriteFor(UiDrawContext& ctx, float width, float height, float radius, float blur,
+                               float outline) {
+    HeldSprite& held = held_[drawing_];
+    SpriteTexture t;
+    if (held.width == width && held.height == height && held.radius == radius && held.blur == blur &&
+        held.outline == outline && held.sprite == sprite && ctx.sprites.Redraw(held.entry, t))
+        return t;
+    t = ctx.sprites.Get(sprite, width, height, radius, blur, outline, &held.entry);
+    if (held.entry.entry) held.sprite = sprite, held.width = width, held.height = height, held.radius = radius,
+                          held.blur = blur, held.outline = outline;
+    return t;
 }
 
 bool Image::IsRaycastLocationValid(Vec2 local) const {
@@ -88,7 +103,7 @@ void Image::DrawShape(UiDrawContext& ctx, Rect r, Color shade, float blur, bool 
             // Blurred shapes grow by the blur so the soft edge is not cut off.
             float grow = blur;
             Rect g{r.x - grow, r.y - grow, r.width + 2 * grow, r.height + 2 * grow};
-            SpriteTexture t = ctx.sprites.Get(sprite, g.width * s, g.height * s, 0, blur * s, sprite.outlineWidth * s);
+            SpriteTexture t = SpriteFor(ctx, g.width * s, g.height * s, 0, blur * s, sprite.outlineWidth * s);
             if (!t.texture) return;
             CornerColors(r, g, shade, useGradient, cols);
             AddRectQuad(ctx, t.texture, g, {0, 0, 1, 1}, cols);
@@ -99,7 +114,7 @@ void Image::DrawShape(UiDrawContext& ctx, Rect r, Color shade, float blur, bool 
 void Image::DrawNineSlice(UiDrawContext& ctx, Rect r, Color shade, float radius, float blur, bool useGradient) {
     float s = ctx.pixelScale * Device::detail();
     float outline = sprite.outline.a > 0 ? sprite.outlineWidth * s : 0;
-    SpriteTexture t = ctx.sprites.Get(sprite, 0, 0, radius * s, blur * s, outline);
+    SpriteTexture t = SpriteFor(ctx, 0, 0, radius * s, blur * s, outline);
     if (!t.texture) return;
     // Border in local units and in uv; the grow keeps blurred edges whole.
     float grow = blur;

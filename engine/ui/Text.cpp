@@ -91,6 +91,7 @@ void Text::DoLayout(FontRasterizer& fonts, float pixelScale, Vec2 box) {
     int scaled = scaledFontSize();
     int px = std::max(1, int(std::lround(float(scaled) * pixelScale)));
     if (LayoutHolds(scaled, px, box)) return;
+    ++layoutSerial_;
     layout_ = {true, px, box, scaled, {}, scaled};
     Vec2 boxPx = box * pixelScale;
     if (!bestFit) {
@@ -130,10 +131,13 @@ void Text::Populate(UiDrawContext& ctx) {
     float top = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + total) / 2 : r.y + total;
     Color c = DrawColor(ctx.alpha);
     Color cols[4] = {c, c, c, c};
+    if (held_.layoutSerial != layoutSerial_ || held_.px != px || held_.weight != weight)
+        held_ = {layoutSerial_, px, weight, std::vector<HeldEntry>(layout_.lines.size())};
     for (size_t i = 0; i < layout_.lines.size(); ++i) {
         const std::string& line = layout_.lines[i];
         if (line.empty()) continue;
-        TextLineTexture t = ctx.texts.Get(*ctx.fonts, weight, px, line);
+        TextLineTexture t;
+        if (!ctx.texts.Redraw(held_.lines[i], t)) t = ctx.texts.Get(*ctx.fonts, weight, px, line, &held_.lines[i]);
         if (!t.texture) continue;
         float w = t.width / ctx.pixelScale, h = t.height / ctx.pixelScale;
         float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - w) / 2 : r.x + r.width - w;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/CacheStamp.h"
 #include "engine/render/FontRasterizer.h"
 #include "engine/ui/Graphic.h"
 
@@ -72,6 +73,15 @@ private:
     std::string text_;
     int fontSize_ = 30;
     Layout layout_;
+    int layoutSerial_ = 0;  // counts the layouts made
+    /// The line textures of the last draw, drawn again without a lookup while the layout,
+    /// the pixel size and the weight stand.
+    struct HeldLines {
+        int layoutSerial = -1, px = 0;
+        FontWeight weight = FontWeight::Bold;
+        std::vector<HeldEntry> lines;
+    };
+    HeldLines held_;
     int drawnPixelSize_ = 0;  // the pixel size of the last draw
     struct LineHeight {
         const FontRasterizer* fonts = nullptr;
