@@ -22,6 +22,16 @@ void Component::setEnabled(bool value) {
     RefreshActivity();
 }
 
+void Component::NoUpdate() {
+    updates_ = false;
+    if (Scene* s = scene(); s && !lateUpdates_) s->NoteStructureChange();  // nothing left to call
+}
+
+void Component::NoLateUpdate() {
+    lateUpdates_ = false;
+    if (Scene* s = scene(); s && !updates_) s->NoteStructureChange();
+}
+
 void Component::RefreshActivity() {
     bool objectActive = gameObject_ && gameObject_->activeInHierarchy();
     if (objectActive && !awoken_ && !destroying_) {

@@ -70,8 +70,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A component that keeps the base's Update or LateUpdate (most of them: images, texts,
+    // layout parts) says so the first time it is called, and is not called again.
+    virtual void Update() { NoUpdate(); }
+    virtual void LateUpdate() { NoLateUpdate(); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter2D(Collider2D*) {}
@@ -87,6 +89,8 @@ private:
     friend class GameObject;
     friend class Scene;
     void RefreshActivity();
+    void NoUpdate();
+    void NoLateUpdate();
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -95,6 +99,7 @@ private:
     bool started_ = false;
     bool enabledAndActive_ = false;
     bool destroying_ = false;
+    bool updates_ = true, lateUpdates_ = true;  // false once the base's empty hook ran
     std::uint16_t kinds_ = 0;
     std::vector<std::pair<std::string, std::function<void()>>> methods_;
 };

@@ -87,7 +87,7 @@ void Scene::GatherBehaviours() {
     std::vector<Component*> all;
     root_->GetComponentsInChildren(all, false);
     for (Component* c : all)
-        if (c->started_ && c->isActiveAndEnabled()) behaviours_.emplace_back(c);
+        if (c->started_ && c->isActiveAndEnabled() && (c->updates_ || c->lateUpdates_)) behaviours_.emplace_back(c);
 }
 
 void Scene::Step(float realDelta) {
@@ -99,7 +99,7 @@ void Scene::Step(float realDelta) {
     RunStarts();
     GatherBehaviours();
     for (auto& ref : behaviours_)
-        if (Component* c = ref.get(); c && c->isActiveAndEnabled())
+        if (Component* c = ref.get(); c && c->updates_ && c->isActiveAndEnabled())
             GuardedCall(c->name(), "Update", [c] { c->Update(); });
     invoker_.Tick(Time::time());
     routines_.Tick();
@@ -110,7 +110,7 @@ void Scene::Step(float realDelta) {
             GuardedCall(a->name(), "Animation", [a] { a->Tick(); });
     physics_->Step(*this);
     for (auto& ref : behaviours_)
-        if (Component* c = ref.get(); c && c->isActiveAndEnabled())
+        if (Component* c = ref.get(); c && c->lateUpdates_ && c->isActiveAndEnabled())
             GuardedCall(c->name(), "LateUpdate", [c] { c->LateUpdate(); });
     if (layoutDirty_) RebuildLayout();
     FlushDestroys();

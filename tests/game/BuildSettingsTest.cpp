@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "game/app/BuildSettings.h"
 
@@ -55,7 +58,8 @@ TEST(BuildSettings, AFileThatCannotWorkIsRefusedWithItsReason) {
         {"{" + keys + R"(, "analytics": {"enabled": "no"}})", "analytics.enabled must be true or false"},
         {"{" + keys + R"(, "analytics": {"file_limit_kb": 0}})", "analytics.file_limit_kb"},
     };
-    std::string path = ::testing::TempDir() + "settings_case.json";
+    // Its own name: test runs of other checkouts on the machine write their cases at once.
+    std::string path = ::testing::TempDir() + "settings_case_" + std::to_string(getpid()) + ".json";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         std::ofstream(path) << c.text;

@@ -135,6 +135,27 @@ TEST_F(Lifecycle, UpdatesFollowEveryChangeOfTheTreeInTreeOrder) {
     EXPECT_EQ(updates(), (Journal{"b", "a"}));
 }
 
+// Components that keep the base's empty hooks are no longer called; one hook of their own
+// goes on being called every frame without the other.
+TEST_F(Lifecycle, AComponentWithOneHookOfItsOwnGetsItEveryFrame) {
+    struct OnlyUpdate : Component {
+        Journal* journal;
+        explicit OnlyUpdate(Journal* j) : journal(j) {}
+        void Update() override { journal->push_back("Update"); }
+    };
+    struct OnlyLate : Component {
+        Journal* journal;
+        explicit OnlyLate(Journal* j) : journal(j) {}
+        void LateUpdate() override { journal->push_back("LateUpdate"); }
+    };
+    GameObject* a = scene.Add(GameObject::Create("a"));
+    a->AddComponent<Image>();  // no hooks of its own
+    a->AddComponent<OnlyLate>(&j);
+    a->AddComponent<OnlyUpdate>(&j);
+    Step(3);
+    EXPECT_EQ(j, (Journal{"Update", "LateUpdate", "Update", "LateUpdate", "Update", "LateUpdate"}));
+}
+
 TEST_F(Lifecycle, StartWaitsUntilTheComponentIsEnabled) {
     auto go = GameObject::Create("a");
     go->AddComponent<Probe>(&j)->setEnabled(false);
