@@ -25,8 +25,14 @@ void DrawList::AddQuad(TextureId texture, const Vec2 corners[4], const Vec2 uvs[
         commands.push_back(cmd);
     }
     int base = int(vertices.size());
-    for (int i = 0; i < 4; ++i) vertices.push_back({corners[i], colors[i], uvs[i]});
-    for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+    size_t firstIndex = indices.size();
+    vertices.resize(vertices.size() + 4);
+    indices.resize(firstIndex + 6);
+    Vertex* v = &vertices[size_t(base)];
+    for (int i = 0; i < 4; ++i) v[i] = {corners[i], colors[i], uvs[i]};
+    int* index = &indices[firstIndex];
+    const int corner[6] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 6; ++i) index[i] = base + corner[i];
     commands.back().indexCount += 6;
 }
 

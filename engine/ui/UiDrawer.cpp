@@ -46,8 +46,12 @@ struct Walker {
             hasClip = true;
         }
         if (go->HasKind(ComponentKind::graphic)) DrawGraphics(go, world, alpha, blocks, hasClip, clip);
-        for (size_t i = 0; i < go->children().size(); ++i)
-            Walk(go->children()[i].get(), world, alpha, blocks, hasClip, clip);
+        for (size_t i = 0; i < go->children().size(); ++i) {
+            GameObject* child = go->children()[i].get();
+            // Bare points (anchors, pivots) are many and draw nothing.
+            if (child->components().empty() && child->children().empty()) continue;
+            Walk(child, world, alpha, blocks, hasClip, clip);
+        }
     }
 
     void DrawGraphics(GameObject* go, const Affine2& world, float alpha, bool blocks, bool hasClip, const Rect& clip) {

@@ -260,8 +260,10 @@ std::unique_ptr<GameObject> MakeFireworks() {
     auto fx = GameObject::Create("Fireworks");
     fx->transform().setSizeDelta({0, 0});
     const Color colours[] = {look::primary, look::spins, look::diamonds, look::success, look::warning};
+    // Sparks come in four sizes: each size of each shape is a picture rendered on its first burst.
+    const float sizes[] = {12, 16, 20, 25};
     for (int i = 0; i < 28; ++i) {
-        float size = float(Random::Range(12, 26));
+        float size = sizes[Random::Range(0, 4)];
         GameObject* p = Node(fx.get(), "Spark", {size, size});
         auto* img = p->AddComponent<Image>();
         img->sprite = i % 3 ? Sprite::Circle() : Sprite::MakeIcon(Icon::Star);
