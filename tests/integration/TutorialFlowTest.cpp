@@ -256,7 +256,11 @@ TEST_P(TutorialFlow, TheHandFollowsTheButtonItRestsOnWhenTheButtonMoves) {
     // A window that changes size moves the corner buttons; here the hint moves by itself.
     hint->transform().setAnchoredPosition(hint->transform().anchoredPosition() + Vec2{120, 60});
     game.Frames(120);
-    EXPECT_LT(Vec3::Distance(guide()->handObject->transform().position(), hint->transform().position()), guide()->handReach());
+    Vec2 corners[4];
+    hint->transform().GetWorldCorners(corners);
+    Vec2 tip = guide()->handObject->transform().position().xy();
+    EXPECT_TRUE(tip.x > corners[0].x && tip.x < corners[2].x && tip.y > corners[0].y && tip.y < corners[2].y)
+        << "the fingertip is on the button where it is now";
 }
 
 TEST_P(TutorialFlow, AReadingStepGoesOnByItselfFiveSecondsAfterTheLastPress) {
@@ -385,8 +389,11 @@ TEST_P(TutorialLook, TheDescriberCoversNothingOfTheBoardAndTheHandPointsAtWhatTh
         if (button) {
             GameObject* target = game.Find(std::string("Screens/Tutorial/Bottom/") + button);
             EXPECT_EQ(guide()->handButton(), target);
-            Vec3 at = target->transform().position();
-            ASSERT_TRUE(game.WaitUntil([&] { return Vec3::Distance(guide()->handObject->transform().position(), at) < 3; }, 240));
+            Rect face = WorldRect(target);
+            ASSERT_EQ(guide()->handPath().size(), 1u);
+            ASSERT_TRUE(game.WaitUntil(
+                [&] { return Vec3::Distance(guide()->handObject->transform().position(), guide()->handPath()[0]) < 1; }, 240));
+            EXPECT_TRUE(face.Contains(guide()->handObject->transform().position().xy())) << "the fingertip is on the button";
             ExpectBubbleCovers({{"hand", Hand()}}, false);
             for (const auto& [name, tile] : board()->live().letters)
                 EXPECT_FALSE(Overlap(Hand(), WorldRect(tile->gameObject()))) << "resting on its button, the hand hides " << name;
