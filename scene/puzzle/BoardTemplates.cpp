@@ -103,6 +103,7 @@ void AddArrowAnchors(GameObject* tile) {
         GameObject* a = Node(anchors, std::to_string(code), {0, 0}, {std::cos(back) * reach, std::sin(back) * reach});
         a->transform().setLocalRotation(travel[code]);
     }
+    anchors->SetActive(false);  // places the arrow is put at, never drawn: the frame's passes skip them
 }
 
 }  // namespace
