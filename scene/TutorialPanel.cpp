@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/PointerTrigger.h"
 #include "game/app/LanguageSetterText.h"
 #include "game/app/AdsManager.h"
@@ -56,6 +57,12 @@ void BuildBottom(GameObject* screen, CareerTutManager* board, TutorialManager* t
     pass->GetComponent<Button>()->onClick.AddListener([ref] {
         if (ref) ref->UsePass();
     });
+    // Ctrl+H and Ctrl+P as on a level, where a tap could reach the button.
+    for (auto [button, key] : {std::pair{hint, Key::CtrlH}, std::pair{pass, Key::CtrlP}}) {
+        auto* shortcut = button->AddComponent<KeyShortcut>();
+        shortcut->key = key;
+        shortcut->button = button->GetComponent<Button>();
+    }
     board->refs.particleHintSpawnPos = Node(screen, "HintSpawn", {0, 0}, {look::margin + 56, 96}, {0, 0});
     tutorial->gameHint = hint;
     tutorial->gamePass = pass;
@@ -113,6 +120,12 @@ void BuildDescriber(GameObject* screen, TutorialManager* tutorial) {
     step->onClick.AddListener([ref] {
         if (ref) ref->GameTutorialStep();
     });
+    // On a desktop Enter or Space goes on as a tap does.
+    for (Key key : {Key::Enter, Key::Space}) {
+        auto* shortcut = control->AddComponent<KeyShortcut>();
+        shortcut->key = key;
+        shortcut->button = step;
+    }
     auto* skipper = control->AddComponent<TutorialSkipper>();
     skipper->tutorialManager = tutorial;
     tutorial->skipper = skipper;

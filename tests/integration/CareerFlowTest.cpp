@@ -343,16 +343,7 @@ TEST_F(CareerFlow, CtrlHCtrlPAndCtrlMPressTheHintPassAndMapButtonsOnlyWhereATapW
     Global::setHint(3);
     Global::setPass(3);
     StartAt(0);
-    auto press = [this](Key key) {
-        for (auto type : {InputEvent::Type::KeyDown, InputEvent::Type::KeyUp}) {
-            InputEvent e;
-            e.type = type;
-            e.key = key;
-            game.scene().PushInput(e);
-            game.Frames(1);
-        }
-        game.Frames(2);
-    };
+    auto press = [this](Key key) { game.Press(key); };
     InputEvent typed;
     typed.type = InputEvent::Type::Text;
     typed.SetText("h");

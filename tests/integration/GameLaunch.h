@@ -158,6 +158,17 @@ public:
         game->scene().PushInput({InputEvent::Type::PointerUp, 0, at});
         Frames(1 + settle);
     }
+    /// A key goes down and up, a frame each; then two frames pass.
+    void Press(Key key) {
+        for (auto type : {InputEvent::Type::KeyDown, InputEvent::Type::KeyUp}) {
+            InputEvent e;
+            e.type = type;
+            e.key = key;
+            game->scene().PushInput(e);
+            Frames(1);
+        }
+        Frames(2);
+    }
     std::string TextOf(const std::string& path) const {
         GameObject* g = Find(path);
         Text* t = g ? g->GetComponent<Text>() : nullptr;

@@ -263,6 +263,30 @@ TEST_P(TutorialFlow, TheHandFollowsTheButtonItRestsOnWhenTheButtonMoves) {
         << "the fingertip is on the button where it is now";
 }
 
+TEST_P(TutorialFlow, OnADesktopEnterOrSpaceGoesOnAndCtrlHTriesTheHintWhereATapWould) {
+    auto press = [this](Key key) { game.Press(key); };
+    WaitForWelcome();
+    press(Key::Enter);
+    EXPECT_EQ(guide()->gameTutStep(), 1);
+    press(Key::Space);
+    EXPECT_EQ(guide()->gameTutStep(), 2);
+    for (size_t i = 2; i < 5; ++i) Do(script[i].move);  // on to the hint step, level 3
+    ASSERT_EQ(guide()->gameTutStep(), 5);
+    ASSERT_TRUE(Settled());
+    auto filled = [this] {
+        return std::count_if(board()->live().wordHolderLetterHolders.begin(), board()->live().wordHolderLetterHolders.end(),
+                             [](const Ref<LetterHolder>& h) { return h && h->isFounded; });
+    };
+    press(Key::CtrlH);
+    game.Frames(90);
+    EXPECT_EQ(filled(), 0) << "the veil of the reading step lies over the hint";
+    press(Key::Enter);
+    ASSERT_EQ(guide()->gameTutStep(), 6);
+    press(Key::CtrlH);
+    game.Frames(90);
+    EXPECT_EQ(filled(), 1);
+}
+
 TEST_P(TutorialFlow, AReadingStepGoesOnByItselfFiveSecondsAfterTheLastPress) {
     WaitForWelcome();
     game.Frames(240);  // 4 s
