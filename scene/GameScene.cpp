@@ -140,6 +140,8 @@ void PlaceAds(GameContext& game, AdsManager& ads) {
         room->adsManager = &ads;
         room->bannerHeight = AdViews::bannerHeight;
         room->bannerAtTop = screen.get() == menu;
+        // One heading bar on every screen, whether or not a banner shows there.
+        if (GameObject* bar = screen->Find("HeadingBar")) room->keptAsBuilt.emplace_back(bar);
     }
     AdViews::Build(game.root, ads, *game.root->GetComponent<HouseAdNetwork>());
 }

@@ -270,10 +270,11 @@ Button* HeadingBar(GameObject* screen, const std::string& headingKey, Text** dia
     bar->transform().setPivot({0.5f, 1});
     Button* back = IconButton(bar, "Back", Icon::Back, {look::margin + 44, -64}, look::textDark, {0, 1});
     screen->AddComponent<Backer>()->backButton = back;
-    Text* heading = KeyLabel(bar, "Heading", headingKey, look::headingSize, look::textDark, {380, 64}, {0, -64},
-                             TextAnchor::MiddleCenter, FontWeight::Heavy);
+    Text* heading = KeyLabel(bar, "Heading", headingKey, look::headingSize, look::textDark, {headingWidth, 64},
+                             {0, -64}, TextAnchor::MiddleCenter, FontWeight::Heavy);
     heading->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
-    Text* dia = CounterChip(bar, "Diamonds", GameIcons::Diamond, look::diamonds, {-look::margin, -32}, 150, {1, 1});
+    Text* dia = CounterChip(bar, "Diamonds", GameIcons::Diamond, look::diamonds, {-look::margin, -32},
+                            headingChipWidth, {1, 1});
     if (diamondText) *diamondText = dia;
     return back;
 }

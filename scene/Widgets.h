@@ -76,9 +76,14 @@ Popup MakePopup(GameObject* parent, std::string name, const std::string& titleKe
 /// A counter chip: a pill with an icon at the left and the number; returns the number's text.
 Text* CounterChip(GameObject* parent, std::string name, Icon icon, Color iconColor, Vec2 position, float width = 150,
                   Vec2 anchor = {0, 1});
+/// The width of the diamond chip of a heading bar.
+inline constexpr float headingChipWidth = 150;
+/// The width of a heading: centred on the bar, it keeps a gap of 16 from the diamond chip (and
+/// so from the narrower back button on the other side).
+inline constexpr float headingWidth = 2 * (360 - look::margin - headingChipWidth - look::gap);
 /// A screen's heading bar: a back button ("Back"), which the back key presses while the
 /// screen is shown, the localized heading and, on the right, the diamond chip; returns the
-/// back button.
+/// back button. Every screen has the same one, with or without a banner below.
 Button* HeadingBar(GameObject* screen, const std::string& headingKey, Text** diamondText);
 /// A rightward swipe anywhere over `panel` (between its controls too) presses `back`.
 void SwipeBack(GameObject* panel, Button* back);

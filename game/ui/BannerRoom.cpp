@@ -25,10 +25,31 @@ void BannerRoom::Fit() {
     t.setPivot({0.5f, bannerAtTop ? 0.0f : 1.0f});
     t.setLocalScale({scale, scale, 1});
     fitHeight_ = height;
+    scale_ = scale;
+    KeepParts(scale);
+}
+
+void BannerRoom::KeepParts(float scale) {
+    if (bannerAtTop) return;
+    kept_.resize(keptAsBuilt.size());
+    for (size_t i = 0; i < keptAsBuilt.size(); ++i) {
+        GameObject* part = keptAsBuilt[i].get();
+        if (!part) continue;
+        Transform& t = part->transform();
+        Kept& k = kept_[i];
+        // A part placed anew since (a tall phone's notch moves the heading down) starts from there.
+        if (!k.known || t.anchoredPosition() != k.placed) k.built = t.anchoredPosition();
+        k.known = true;
+        // The screen shrinks about its top centre, the part's anchor: out by 1/scale lands it as built.
+        k.placed = k.built * (1 / scale);
+        if (t.anchoredPosition() != k.placed) t.setAnchoredPosition(k.placed);
+        if (t.localScale().x != 1 / scale) t.setLocalScale({1 / scale, 1 / scale, 1});
+    }
 }
 
 void BannerRoom::LateUpdate() {
     if (transform().size().y != fitHeight_) Fit();  // the window changed size
+    else KeepParts(scale_);
 }
 
 }  // namespace hh

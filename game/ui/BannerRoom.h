@@ -3,7 +3,13 @@
 // content is shrunk toward the edge away from the banner's side by the banner's
 // height, so the banner never covers a button or the board. The room is kept while
 // the banner is hidden (by a popup, a transition) so that nothing jumps under the finger.
+// Parts hung from the top centre of a screen whose banner is at the bottom (the heading
+// bar) may keep their size and place as built, so that they look the same on a screen
+// with a banner and on one without.
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace hh {
 
@@ -14,6 +20,8 @@ public:
     Ref<AdsManager> adsManager;
     float bannerHeight = 100;  // in the screen's units
     bool bannerAtTop = false;  // the main menu has its banner at the top
+    /// Children anchored at the screen's top centre that are not shrunk (unused with the banner at the top).
+    std::vector<Ref<GameObject>> keptAsBuilt;
 
     void Start() override;
     void OnEnable() override;
@@ -22,6 +30,15 @@ public:
     void Fit();
 
 private:
+    /// Undoes the shrinking on the kept parts: grown back by it and moved out by it.
+    void KeepParts(float scale);
+    struct Kept {
+        Vec2 built{};   // where the part was placed by whatever placed it
+        Vec2 placed{};  // where it was moved to here
+        bool known = false;
+    };
+    std::vector<Kept> kept_;
+    float scale_ = 1;
     int listener_ = 0;
     float fitHeight_ = -1;
 };

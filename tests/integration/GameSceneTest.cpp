@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,63 @@ TEST(MainMenuCaptions, TheRoundButtonsCaptionsShareOneSizeAtWhichEachFitsItsBoxI
                 EXPECT_LE(caption->PreferredSize().x, caption->transform().rect().width) << button << " fits its box";
             }
             EXPECT_EQ(std::count(sizes.begin(), sizes.end(), sizes.front()), 6) << "one size for all six";
+        }
+        Eyesight::Reset();
+    }
+}
+
+namespace {
+/// The corners of an object on the screen: left, bottom, right, top.
+std::array<float, 4> Box(GameObject* g) {
+    Vec2 c[4];
+    g->transform().GetWorldCorners(c);
+    return {c[0].x, c[0].y, c[2].x, c[2].y};
+}
+}  // namespace
+
+TEST(HeadingBars, EveryScreenShowsOneHeadingBarWhoseHeadingStaysBetweenBackAndChipAtTheLargestTextSize) {
+    for (const char* language : {"en", "tr"}) {
+        SCOPED_TRACE(language);
+        GameLaunch game(language);
+        game.Tap("Screens/Tutorial/Skip");
+        Eyesight::SetTextScale(1.5f);
+        struct Screen {
+            const char* name;
+            std::vector<std::string> taps;  // from the menu to the screen
+        };
+        // The settings show no banner, the market, the map and a level do: their bars agree all the same.
+        const Screen screens[] = {{"Settings", {"MainMenu/Settings"}},
+                                  {"Credits", {"MainMenu/Settings", "Settings/General/Credits"}},
+                                  {"Market", {"MainMenu/Buttons/Market"}},
+                                  {"Map", {"MainMenu/Buttons/Map"}},
+                                  {"Wheel", {"MainMenu/Buttons/Wheel"}},
+                                  {"Level", {"MainMenu/Play"}}};
+        std::array<float, 4> back{}, chip{};
+        for (const Screen& s : screens) {
+            SCOPED_TRACE(s.name);
+            for (const std::string& tap : s.taps) game.Tap("Screens/" + tap, 60);
+            std::string bar = std::string("Screens/") + s.name + "/HeadingBar/";
+            ASSERT_TRUE(game.Shown(bar + "Back"));
+            if (s.name == std::string("Settings")) {
+                back = Box(game.Find(bar + "Back"));
+                chip = Box(game.Find(bar + "Diamonds"));
+            }
+            for (size_t i = 0; i < 4; ++i) {
+                EXPECT_NEAR(Box(game.Find(bar + "Back"))[i], back[i], 0.5f) << "back, side " << i;
+                EXPECT_NEAR(Box(game.Find(bar + "Diamonds"))[i], chip[i], 0.5f) << "chip, side " << i;
+            }
+            auto* heading = game.Find(bar + "Heading")->GetComponent<Text>();
+            std::array<float, 4> room = Box(heading->gameObject());
+            EXPECT_GT(room[0], back[2]);
+            EXPECT_LT(room[2], chip[0]) << "the heading's box ends before the chip";
+            float unit = (room[2] - room[0]) / heading->transform().rect().width;  // screen pixels a reference pixel
+            auto* fonts = game.scene().fonts();
+            for (const std::string& line : heading->shownLines())
+                EXPECT_LE(fonts->Measure(heading->weight, heading->shownFontSize(), line) * unit, room[2] - room[0] + unit)
+                    << line << " fits the heading's box";
+            if (s.name == std::string("Credits")) game.Tap(bar + "Back", 60);  // to the settings
+            game.Tap(s.name == std::string("Credits") ? "Screens/Settings/HeadingBar/Back" : bar + "Back", 60);
+            ASSERT_TRUE(game.Shown("Screens/MainMenu"));
         }
         Eyesight::Reset();
     }
