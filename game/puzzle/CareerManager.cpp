@@ -227,8 +227,8 @@ void CareerManager::WordCheckTrue() {
 }
 
 void CareerManager::WordFound(const DMWord& word) {
-    // The first tile of the word's own path leaves the selection and flies; the rest
-    // follow it one by one, each leaving the selection as it takes off.
+    // The first tile of the word's own path flies; the rest follow it one by one along
+    // that path, each taking off as the one before it is half way.
     progress_.foundWords.push_back(word.id);
     SaveProgress();
     WordFoundFinal(word);

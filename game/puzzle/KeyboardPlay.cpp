@@ -113,13 +113,14 @@ void KeyboardPlay::Select(const std::vector<std::string>& tiles) {
     while (keep < opened.size() && keep < tiles.size() && opened[keep] && opened[keep]->GetUniqueName() == tiles[keep])
         ++keep;
     while (opened.size() > keep) {
-        Letter* last = opened.back().get();
-        if (!last) {
-            b->WordCheckWrong();
-            keep = 0;
-            break;
-        }
-        b->LetterDeSelect(last->GetUniqueName());
+        size_t before = opened.size();
+        if (Letter* last = opened.back().get()) b->LetterDeSelect(last->GetUniqueName());
+        if (opened.size() < before) continue;
+        // A tile the board would not let go (gone, or out of step with the entered word):
+        // the selection starts afresh rather than asking again and again.
+        b->WordCheckWrong();
+        keep = 0;
+        break;
     }
     for (size_t i = keep; i < tiles.size(); ++i) b->LetterInput(tiles[i]);
 }

@@ -478,6 +478,10 @@ std::optional<DMWord> ManagerBase::TakeSpelledWord(int& foundInHive) {
     ++foundInHive;
     for (auto& ref : live_.openedLetters)
         if (Letter* l = ref.get()) l->FoundPre();
+    // The taken tiles fly on their own, found and out of reach: the selection lets them go at
+    // once, so the next word's tiles (a drag, a typed letter) start a selection of their own
+    // while they fly, and Enter or Escape meanwhile has no selection to check or clear.
+    live_.openedLetters.clear();
     return word;
 }
 

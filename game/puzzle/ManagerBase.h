@@ -105,8 +105,8 @@ protected:
     /// `justChecking`.
     void CheckSpelledWord(bool justChecking);
     /// The selection is taken: the hive's last word completes the hive (WordFoundAllFinal);
-    /// another spelled word is counted in `foundInHive`, its tiles are marked found and it is
-    /// returned for the screen to complete.
+    /// another spelled word is counted in `foundInHive`, its tiles are marked found and leave the
+    /// selection, and it is returned for the screen to complete.
     std::optional<DMWord> TakeSpelledWord(int& foundInHive);
     /// A touch on the board's background checks the selection, unless a tile of it is already found.
     void CheckOnBackground();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,7 +8,9 @@
 #include "GameLaunch.h"
 #include "engine/core/Log.h"
 #include "game/app/AdsManager.h"
+#include "game/app/Utf8.h"
 #include "game/economy/SpinWheel.h"
+#include "game/puzzle/KeyboardPlay.h"
 #include "game/puzzle/HivePattern.h"
 
 namespace hh::test {
@@ -219,6 +222,41 @@ TEST_P(BackKeyTest, EscapeClearsAKeyboardSelectionFirstAndGoesBackOnlyAtTheNextP
     game.Frames(5);
     Key();
     EXPECT_EQ(pressed, std::vector<std::string>{"Screens/Level/HeadingBar/Back"});
+    EXPECT_TRUE(OnlyScreen("MainMenu"));
+}
+
+TEST_P(BackKeyTest, WordsTypedOnWithoutEnterAreTakenAndKeysWhileTheLastFliesActOnNoSelection) {
+    game.Tap("Screens/Tutorial/Skip");
+    ASSERT_TRUE(game.OpenLevel());
+    CareerManager* career = game.Career();
+    const std::vector<DMWord> words = career->live().words;
+    ASSERT_EQ(words.size(), 2u) << "the first level's hive holds two words";
+    std::vector<std::string> second = Utf8::Letters(words[1].answerDecoded);
+    std::vector<std::string> secondTiles = SplitNames(words[1].answer);
+    int wrongChecks = 0;
+    int listener = Log::AddListener([&wrongChecks](Log::Level, std::string_view, std::string_view m) {
+        if (m == "Sequence Check: Wrong") ++wrongChecks;
+    });
+    auto* keys = game.Find("Screens/Level")->GetComponent<KeyboardPlay>();
+    // The content's own letters are what a keyboard types, once it is upper case.
+    keys->Type(words[0].answerDecoded + second[0]);
+    ASSERT_EQ(career->live().words.size(), 1u) << "the first word is taken";
+    ASSERT_EQ(career->live().openedLetters.size(), 1u) << "the next letter starts the next word";
+    EXPECT_EQ(career->live().openedLetters[0]->GetUniqueName(), secondTiles[0]);
+    std::string rest;
+    for (size_t i = 1; i < second.size(); ++i) rest += second[i];
+    keys->Type(rest);
+    EXPECT_TRUE(career->live().words.empty()) << "the last word, typed whole, is taken";
+    game.Frames(2);
+    ASSERT_TRUE(std::any_of(secondTiles.begin(), secondTiles.end(), [career](const std::string& t) {
+        return !career->live().letters.at(t)->isNotified;
+    })) << "its letters are still on their way";
+    game.Press(hh::Key::Enter);
+    Key(1);
+    Log::RemoveListener(listener);
+    EXPECT_EQ(wrongChecks, 0) << "the flying letters are not checked again";
+    EXPECT_EQ(pressed, std::vector<std::string>{"Screens/Level/HeadingBar/Back"}) << "Escape goes back at once";
+    game.Frames(40);
     EXPECT_TRUE(OnlyScreen("MainMenu"));
 }
 

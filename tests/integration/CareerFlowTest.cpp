@@ -232,6 +232,18 @@ TEST_F(CareerFlow, TheLastWordIsTakenAsSoonAsTheSelectionCoversEveryUnfilledCell
     game.Frames(1);
 }
 
+TEST_F(CareerFlow, ADragBegunWhileAFoundWordsLettersStillFlyIsTakenWhole) {
+    StartAt(0);
+    std::vector<DMWord> words = career()->live().words;
+    ASSERT_EQ(words.size(), 2u);
+    game.Enter(words[0]);
+    game.Frames(5);
+    ASSERT_TRUE(career()->live().letters.at(SplitNames(words[0].answer).back())->isFound);
+    ASSERT_FALSE(career()->live().letters.at(SplitNames(words[0].answer).back())->isNotified) << "still flying";
+    game.Enter(words[1]);
+    EXPECT_TRUE(career()->live().words.empty()) << "the second word, dragged at once, is found";
+}
+
 TEST_F(CareerFlow, TheNextHiveSlidesInOneSecondAfterTheLastLetterLands) {
     // Find the first level with two hives.
     const DMCareer& en = GameLaunch::Content().careerEN;
