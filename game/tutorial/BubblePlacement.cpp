@@ -25,8 +25,8 @@ void TakeIn(Rect& bounds, bool& any, Rect r) {
 
 void TakeInDrawn(const GameObject& object, Rect& bounds, bool& any) {
     if (!object.activeSelf()) return;
-    Vec2 size = object.transform().sizeDelta();
-    if (object.transform().isRect() && (size.x > 0 || size.y > 0)) TakeIn(bounds, any, BubblePlacement::WorldRect(object));
+    Rect own = object.transform().rect();  // stretched objects have their size from the parent
+    if (object.transform().isRect() && (own.width > 0 || own.height > 0)) TakeIn(bounds, any, BubblePlacement::WorldRect(object));
     for (const auto& child : object.children()) TakeInDrawn(*child, bounds, any);
 }
 
