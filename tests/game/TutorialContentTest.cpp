@@ -38,4 +38,40 @@ TEST(TutorialFile, BothLanguagesKeepTheCareersRulesAndWhatTheGuidanceCountsOn) {
     }
 }
 
+namespace {
+/// A career of one-hive levels, each a question and its words (paths play no part here).
+DMCareer Career(const std::vector<std::pair<std::string, std::vector<std::string>>>& levels) {
+    DMCareer career;
+    for (const auto& [question, words] : levels) {
+        int id = int(career.categories.size()) + 1;
+        career.categories.push_back({id, question});
+        DMHive hive;
+        for (const std::string& w : words) hive.words.push_back({int(hive.words.size()) + 3, "", w});
+        career.levels.push_back({id, {hive}});
+    }
+    return career;
+}
+}  // namespace
+
+// Right after the tutorial the career must not seem to replay it.
+TEST(TutorialFile, NoTutorialLevelAsksOrHoldsWhatTheCareersOpeningLevelsDo) {
+    std::string error;
+    auto tutorial = CareerLoader::LoadFile(std::string(HEXHUNT_SOURCE_DIR) + "/data/content/tutorial.json", error);
+    ASSERT_TRUE(tutorial) << error;
+    auto career = CareerLoader::LoadFile(std::string(HEXHUNT_SOURCE_DIR) + "/data/content/career.json", error);
+    ASSERT_TRUE(career) << error;
+    for (const std::string& p : ContentChecks::CheckTutorialApart(tutorial->careerEN, career->careerEN)) ADD_FAILURE() << "en " << p;
+    for (const std::string& p : ContentChecks::CheckTutorialApart(tutorial->careerTR, career->careerTR)) ADD_FAILURE() << "tr " << p;
+
+    DMCareer opening = Career({{"Fruits", {"DATE", "PLUM"}}, {"Colours", {"GOLD", "TEAL"}}, {"Birds", {"OWL", "JAY"}}});
+    DMCareer guided = Career({{"Pets", {"CAT", "OWL"}}, {"Colours", {"RED", "BLUE"}}, {"Fruits", {"FIG", "PLUM"}}});
+    EXPECT_EQ(ContentChecks::CheckTutorialApart(guided, opening),
+              (std::vector<std::string>{"tutorial level 1 (\"Pets\"): \"OWL\" is a word of career level 3",
+                                        "tutorial level 2 (\"Colours\"): career level 2 asks the same",
+                                        "tutorial level 3 (\"Fruits\"): career level 1 asks the same",
+                                        "tutorial level 3 (\"Fruits\"): \"PLUM\" is a word of career level 1"}));
+    EXPECT_EQ(ContentChecks::CheckTutorialApart(guided, opening, 1).size(), 2u) << "only the opening levels count";
+}
+
 }  // namespace hh::test
+

@@ -228,4 +228,36 @@ std::vector<std::string> ContentChecks::CheckCareerForPlay(const DMCareer& caree
     return problems;
 }
 
+namespace {
+/// The words of the level a career's question at `index` names; empty when it has none.
+std::vector<std::string> WordsOfLevel(const DMCareer& career, size_t index) {
+    std::vector<std::string> words;
+    auto level = std::find_if(career.levels.begin(), career.levels.end(),
+                              [&](const DMLevel& l) { return l.levelID == career.categories[index].id; });
+    if (level == career.levels.end()) return words;
+    for (const DMHive& h : level->hives)
+        for (const DMWord& w : h.words) words.push_back(w.answerDecoded);
+    return words;
+}
+}  // namespace
+
+std::vector<std::string> ContentChecks::CheckTutorialApart(const DMCareer& tutorial, const DMCareer& career,
+                                                           size_t opening) {
+    std::map<std::string, size_t> questions, words;  // the first career level that has each
+    for (size_t i = std::min(opening, career.categories.size()); i-- > 0;) {
+        questions[career.categories[i].name] = i;
+        for (const std::string& w : WordsOfLevel(career, i)) words[w] = i;
+    }
+    std::vector<std::string> problems;
+    for (size_t t = 0; t < tutorial.categories.size(); ++t) {
+        std::string where = "tutorial level " + std::to_string(t + 1) + " (\"" + tutorial.categories[t].name + "\"): ";
+        if (auto q = questions.find(tutorial.categories[t].name); q != questions.end())
+            problems.push_back(where + "career level " + std::to_string(q->second + 1) + " asks the same");
+        for (const std::string& w : WordsOfLevel(tutorial, t))
+            if (auto at = words.find(w); at != words.end())
+                problems.push_back(where + "\"" + w + "\" is a word of career level " + std::to_string(at->second + 1));
+    }
+    return problems;
+}
+
 }  // namespace hh

@@ -37,6 +37,10 @@ public:
     static std::vector<std::string> CheckCareerForPlay(const DMCareer& career, const std::string& language,
                                                        int spacing = 30);
     static std::vector<std::string> LettersOf(const std::string& word);
+    /// The tutorial plays just before the career: none of its levels asks a question of the
+    /// career's first `opening` levels or holds one of their words, so nothing seems played twice.
+    static std::vector<std::string> CheckTutorialApart(const DMCareer& tutorial, const DMCareer& career,
+                                                       size_t opening = 10);
 };
 
 }  // namespace hh
