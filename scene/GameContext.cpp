@@ -18,7 +18,7 @@ GameObject* GameContext::AddScreen(const std::string& name) {
 }
 
 bool GameContext::ReturnsWhereOpened(const std::string& screen) {
-    return screen == "Market" || screen == "Map" || screen == "Wheel";
+    return screen == "Market" || screen == "Map" || screen == "Wheel" || screen == "Tutorial";
 }
 
 GameObject* GameContext::AddHeadedScreen(const std::string& name, const std::string& headingKey,
@@ -85,6 +85,19 @@ void GameContext::ChangeScreen(Button* button, const std::string& screen, const 
         if (AnimClouds* c = transition.get()) c->OpenScene(route.get());
         else if (Button* r = route.get()) r->Press();
     });
+}
+
+Button* GameContext::RouteReturningWhereOpened(const std::string& screen) {
+    Ref<Button> route = Route(screen);
+    Button* opener = route->gameObject()->parent()->AddChild("Open" + screen)->AddComponent<Button>();
+    std::shared_ptr<std::string>& back = returns[screen];
+    if (!back) back = std::make_shared<std::string>("MainMenu");
+    Ref<GameObject> screensRef = screens;
+    opener->onClick.AddListener([screensRef, back, route, screen] {
+        if (std::string shown = ShownScreen(screensRef.get(), screen); !shown.empty()) *back = shown;
+        if (Button* r = route.get()) r->Press();
+    });
+    return opener;
 }
 
 void GameContext::BackReturns(Button* back, const std::string& screen) {

@@ -25,7 +25,7 @@ struct GameContext {
     AnimClouds* clouds = nullptr;
     std::map<std::string, Ref<Button>> routes;
     /// Where each screen that leads back to where it was opened from returns (the market,
-    /// the map, the wheel): the screen its last opener was pressed on.
+    /// the map, the wheel, the tutorial): the screen its last opener was pressed on.
     std::map<std::string, std::shared_ptr<std::string>> returns;
 
     /// The screens whose back returns to where they were opened from.
@@ -38,6 +38,9 @@ struct GameContext {
                                 const std::string& backTo = "MainMenu");
     /// The hidden button that shows `screen` and hides the others (made on first use).
     Button* Route(const std::string& screen);
+    /// A hidden route to `screen` that first keeps the screen shown then as where `screen`
+    /// returns (the tutorial: started over the menu, or replayed from the settings).
+    Button* RouteReturningWhereOpened(const std::string& screen);
     /// `button` changes to `screen` behind the transition; a screen that returns where it was
     /// opened from returns to `from` then (with "", to the screen shown when it was pressed).
     void ChangeScreen(Button* button, const std::string& screen, const std::string& from = "");

@@ -224,12 +224,13 @@ void TutorialPanel::Build(GameContext& game, TutorialManager* tutorial, DMCareer
     BuildHeading(screen, board, tutorial);
     ReadyWhenShown(screen);
     // It comes up at once (a first run shows it as the game's first screen); its end
-    // leads to the main menu behind the transition.
-    tutorial->careerContinueButton = game.Route("Tutorial");
+    // leads behind the transition to where it was started: the main menu, or the
+    // settings when it is replayed from how to play.
+    tutorial->careerContinueButton = game.RouteReturningWhereOpened("Tutorial");
     GameObject* back = screen->AddChild("Leave");
     back->SetActive(false);
     Button* leave = back->AddComponent<Button>();
-    game.ChangeScreen(leave, "MainMenu");
+    game.BackReturns(leave, "Tutorial");
     tutorial->careerBackButton = leave;
 }
 

@@ -302,7 +302,7 @@ TEST_P(TutorialFlow, AReadingStepGoesOnByItselfFiveSecondsAfterTheLastPress) {
     EXPECT_EQ(guide()->gameTutStep(), 3) << "step 3 waits for the player: the step control is hidden";
 }
 
-TEST_P(TutorialFlow, HowToPlayFromTheSettingsFitsItsTextsAndPlaysTheTutorialAgain) {
+TEST_P(TutorialFlow, HowToPlayFromTheSettingsFitsItsTextsAndPlaysTheTutorialAgainThere) {
     game.Tap("Screens/Tutorial/Skip", 40);
     Global::setCareer_level_real_en(7);  // a returning player
     game.Tap("Screens/MainMenu/Settings");
@@ -328,6 +328,10 @@ TEST_P(TutorialFlow, HowToPlayFromTheSettingsFitsItsTextsAndPlaysTheTutorialAgai
     EXPECT_EQ(board()->live().levelIndex, 1);
     EXPECT_FLOAT_EQ(guide()->handSpeed(), 3);
     EXPECT_FLOAT_EQ(guide()->handReach(), 2);
+    game.Tap("Screens/Tutorial/Skip", 40);
+    EXPECT_TRUE(game.Shown("Screens/Settings")) << "its end returns to where it was started";
+    EXPECT_FALSE(game.Shown("Screens/MainMenu"));
+    EXPECT_FALSE(game.Shown("Screens/Tutorial"));
 }
 
 namespace {
