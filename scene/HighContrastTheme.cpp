@@ -39,6 +39,7 @@ HighContrastTheme::HighContrastTheme() {
               {look::tileWaiting, hc::tileWaiting}, {look::passes, hc::passes},
               {look::spins, hc::spins},           {look::signBoard, hc::backgroundBottom},
               {look::signWood, hc::ink}};
+    edges_ = {{look::card, hc::ink}};
     for (size_t s = 0; s < std::size(look::sections); ++s) fills_.push_back({look::sections[s], hc::sections[s]});
 }
 
@@ -65,7 +66,10 @@ Color HighContrastTheme::Fill(Color built) const {
 }
 
 Color HighContrastTheme::Edge(Color built) const {
-    if (built.a <= 0 || Luminance(built) > 0.9f) return built;  // none, or a white ring
+    if (built.a <= 0) return built;
+    // A ring in the card colour (a badge on its button) parts two light faces: ink does it better.
+    if (const Color* chosen = Find(edges_, built)) return chosen->WithAlpha(built.a);
+    if (Luminance(built) > 0.9f) return built;  // a white ring
     return look::contrast::ink.WithAlpha(built.a);
 }
 

@@ -25,7 +25,7 @@ public:
 private:
     using Table = std::vector<std::pair<Color, Color>>;
     static const Color* Find(const Table& table, Color built);
-    Table texts_, fills_;
+    Table texts_, fills_, edges_;
 };
 
 }  // namespace hh

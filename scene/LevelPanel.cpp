@@ -37,7 +37,10 @@ Button* CountedButton(GameObject* parent, const char* name, Icon icon, Color col
                       std::vector<Ref<Text>>& counts) {
     Button* b = IconButton(parent, name, icon, position, color, anchor);
     b->gameObject()->transform().setSizeDelta({112, 112});
-    b->gameObject()->FindBuilt("Icon")->transform().setSizeDelta({60, 60});
+    GameObject* glyph = b->gameObject()->FindBuilt("Icon");
+    glyph->transform().setSizeDelta({60, 60});
+    // High contrast lifts the counter colours for the ink on badges; on the white face the mark itself goes ink.
+    glyph->GetComponent<Image>()->themeColor = look::contrast::ink;
     counts.emplace_back(Badge(b->gameObject(), color));
     return b;
 }

@@ -20,9 +20,11 @@ using namespace widgets;
 
 constexpr int kChapters = int(Global::careerPathChapters.size());
 constexpr float kStep = 190;        // between two milestones
-constexpr float kBannerGap = 170;   // the room of a section's banner below its first milestone
+constexpr float kBannerGap = 190;   // the room of a section's banner below its first milestone
 constexpr float kBottom = kStep / 2 + kBannerGap;
-constexpr float kTop = 360;         // above the last milestone: the summit
+constexpr float kTop = 420;         // above the last milestone: the summit, with the marker's room over it
+constexpr float kSummitDepth = 210; // the summit's centre below the content's top
+constexpr float kBannerHeight = 96;
 constexpr int kFirstChapter[8] = {0, 3, 6, 10, 15, 20, 25, 30};
 
 /// A picture on the content at a point (x from the left, height from the bottom).
@@ -149,8 +151,14 @@ Vec2 MapArtwork::MilestoneAt(int k) {
     return {360 + 178 * std::sin(0.95f * float(k)), y};
 }
 
+float MapArtwork::BannerAt(int s) {
+    if (s <= 0) return (kBottom - kStep / 2) / 2;
+    // Above the previous section's last milestone by the marker's reach, so a marker there stays clear of it.
+    return MilestoneAt(kFirstChapter[s] - 1).y + markerReach + 8 + kBannerHeight / 2;
+}
+
 float MapArtwork::SectionBottom(int s) {
-    return s <= 0 ? 0 : MilestoneAt(kFirstChapter[s]).y - kStep / 2 - kBannerGap;
+    return s <= 0 ? 0 : BannerAt(s) - kBannerHeight / 2 - 16;
 }
 
 float MapArtwork::TrailX(float height) {
@@ -214,12 +222,14 @@ void MapArtwork::Decorations(GameObject* content) {
     }
 }
 
-void MapArtwork::Summit(GameObject* content) {
-    Vec2 at{width / 2, Height() - 150};
+GameObject* MapArtwork::Summit(GameObject* content) {
+    Vec2 at{width / 2, Height() - kSummitDepth};
     Picture(content, "SummitGlow", {230, 230}, at, Sprite::Circle(), Faded(look::onDark, 0.6f));
-    Picture(content, "Summit", {190, 164}, at, Sprite::Hexagon(0.14f).Painted(look::primary, look::primaryPressed, 6),
-            {1, 1, 1, 1})->shadow = true;
+    Image* summit = Picture(content, "Summit", {190, 164}, at,
+                            Sprite::Hexagon(0.14f).Painted(look::primary, look::primaryPressed, 6), {1, 1, 1, 1});
+    summit->shadow = true;
     Picture(content, "Trophy", {96, 96}, at, Sprite::MakeIcon(Icon::Trophy, 0.12f), look::onPrimary);
+    return summit->gameObject();
 }
 
 void MapArtwork::Backdrop(GameObject* content) {
@@ -237,8 +247,8 @@ void MapArtwork::Backdrop(GameObject* content) {
 
 void MapArtwork::Banners(GameObject* content) {
     for (int s = 0; s < 8; ++s) {
-        Vec2 at{width / 2, SectionBottom(s) + (s == 0 ? kBottom - kStep / 2 : kBannerGap) / 2};
-        Image* card = Card(content, "Banner" + std::to_string(s + 1), {500, 96}, OnContent(at), {0, 1});
+        Vec2 at{width / 2, BannerAt(s)};
+        Image* card = Card(content, "Banner" + std::to_string(s + 1), {500, kBannerHeight}, OnContent(at), {0, 1});
         card->raycastTarget = false;
         GameObject* c = card->gameObject();
         bool dark = s >= 4;  // the dusk colours take a white number

@@ -11,6 +11,8 @@ namespace hh {
 class MapArtwork {
 public:
     static constexpr float width = 720;
+    /// How far the player's marker reaches above the centre of its milestone, at the top of its bob.
+    static constexpr float markerReach = 184;
     /// The scroll content's height.
     static float Height();
     /// Centre of chapter k's milestone: x from the left, height from the bottom.
@@ -29,11 +31,13 @@ public:
     /// The backdrop behind the map (its own content, backdropHeight tall): faint honeycombs.
     static constexpr float backdropHeight = 2600;
     static void Backdrop(GameObject* content);
-    /// The goal above the last chapter: a trophy on a honeycomb.
-    static void Summit(GameObject* content);
+    /// The goal above the last chapter: a trophy on a honeycomb (returned, where the marker ends).
+    static GameObject* Summit(GameObject* content);
 
 private:
     static float SectionBottom(int s);
+    /// Height of the centre of section s's banner.
+    static float BannerAt(int s);
     static float TrailX(float height);
 };
 

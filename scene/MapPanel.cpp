@@ -85,6 +85,7 @@ ItemMilestone* BuildMilestone(GameObject* content, int k, const ClipRef& switchC
 }
 
 /// The player's marker: a pin over the milestone that bobs gently.
+// The pin's top at the top of its bob is MapArtwork::markerReach above the milestone (124 + 120 / 2).
 GameObject* BuildMarker(GameObject* content) {
     GameObject* mark = Node(content, "ProfileMark", {8, 8}, MapArtwork::OnContent(MapArtwork::MilestoneAt(0)), {0, 1});
     GameObject* pin = Node(mark, "Pin", {96, 120}, {0, 116});
@@ -213,7 +214,7 @@ void MapPanel::Build(GameContext& game) {
     MapArtwork::Trail(content);
     MapArtwork::Decorations(content);
     MapArtwork::Banners(content);
-    MapArtwork::Summit(content);
+    path->summit = MapArtwork::Summit(content);
     ClipRef switchClip = MilestoneSwitchClip();
     for (int k = 0; k < int(Global::careerPathChapters.size()); ++k)
         path->mileStones.emplace_back(BuildMilestone(content, k, switchClip));

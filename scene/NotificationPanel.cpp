@@ -63,6 +63,8 @@ void BuildTexts(GameObject* panel, Nohut* nohut) {
                               TextAnchor::MiddleLeft, FontWeight::Heavy);
     nohut->notifMessage = Label(panel, "Message", "", look::smallSize, look::onDark, {476, 76}, {50, -30},
                                 TextAnchor::UpperLeft, FontWeight::Bold);
+    // Every kind's line at one size: a long one wraps before it shrinks.
+    nohut->notifMessage->shrinkBeforeWrap = false;
     // A small grip says the card can be pushed away.
     GameObject* grip = Node(panel, "Grip", {56, 6}, {0, -panelHeight / 2 + 12});
     auto* g = grip->AddComponent<Image>();

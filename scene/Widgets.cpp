@@ -321,7 +321,8 @@ GameObject* KindPicture(GameObject* parent, std::string name, Icon icon, Color c
 Text* Badge(GameObject* owner, Color color) {
     GameObject* g = Node(owner, "Badge", {40, 40}, {-8, -8}, {1, 1});
     auto* disc = g->AddComponent<Image>();
-    disc->sprite = Sprite::Circle().Painted(color, look::onDark, 3);
+    // The ring in the face's colour parts the disc from its button (ink in high contrast).
+    disc->sprite = Sprite::Circle().Painted(color, look::card, 3);
     disc->raycastTarget = false;
     Text* t = Label(g, "Number", "0", look::smallSize, look::onPrimary, {36, 32}, {}, TextAnchor::MiddleCenter, FontWeight::Heavy);
     t->raycastTarget = false;

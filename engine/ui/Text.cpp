@@ -104,7 +104,8 @@ void Text::DoLayout(FontRasterizer& fonts, float pixelScale, Vec2 box) {
     // First shrink on one line (down to 80 %), then wrap and shrink down to minSize.
     bool savedWrap = wrap;
     wrap = false;
-    for (int size = scaled; size >= std::max(minSize, int(float(scaled) * 0.8f)); --size)
+    int oneLineMin = shrinkBeforeWrap ? std::max(minSize, int(float(scaled) * 0.8f)) : scaled;
+    for (int size = scaled; size >= oneLineMin; --size)
         if (TryLayout(fonts, pixelScale, boxPx, size, false)) {
             wrap = savedWrap;
             return;

@@ -33,6 +33,9 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
     bool bestFit = false;
+    /// With best fit: first shrinks a little on one line before it wraps; off for a line
+    /// that should keep the size of its neighbours and wrap instead (a card's message).
+    bool shrinkBeforeWrap = true;
     int minSize = 10;
     float lineSpacing = 1.0f;
     /// Grows with the player's text scale; off for a text whose size its shape sets (a tile's letter).

@@ -74,7 +74,13 @@ int CareerPath::GetCurrentLevel() const {
     return SectionOfChapter(k) == currentSection ? k : -1;
 }
 
+bool CareerPath::CareerComplete() const { return currentLevel >= Global::careerPathChapters.back(); }
+
 void CareerPath::SetMileStoneStates() {
+    if (CareerComplete()) {
+        SetCareerCompleteStates();
+        return;
+    }
     int k = GetCurrentLevel();
     int r = Global::careerMilestoneReached;
     if (k != -1) SetMilestoneState(0, k, ItemMilestone::State::Finished);
@@ -85,6 +91,27 @@ void CareerPath::SetMileStoneStates() {
     mileStoneAnimEnd = target ? target->gameObject() : nullptr;
     if (ItemMilestone* from = Milestone(r - 1)) from->UpdateStateFake(ItemMilestone::State::Current);
     if (target) target->UpdateStateFake(ItemMilestone::State::Locked);
+    Invoke("StartAnim", 2.0f);
+    if (Button* b = closeRaycast.get()) b->Press();
+}
+
+void CareerPath::SetCareerCompleteStates() {
+    // Every chapter is done: the marker stands on the summit, or climbs there from the last
+    // chapter when the solve that finished it has just brought the player here.
+    SetMilestoneState(0, kChapters, ItemMilestone::State::Finished);
+    ItemMilestone* last = Milestone(kChapters - 1);
+    GameObject* mark = profileMark.get();
+    GameObject* goal = summit.get();
+    bool climbing = Global::careerMilestoneReached != 0 && last;
+    GameObject* start = climbing ? last->gameObject() : goal;
+    if (mark && start) mark->transform().setPosition(start->transform().position());
+    if (!climbing) {
+        Snap(kChapters);
+        return;
+    }
+    last->UpdateStateFake(ItemMilestone::State::Current);
+    mileStoneAnimEnd = goal;
+    Snap(kChapters - 1);
     Invoke("StartAnim", 2.0f);
     if (Button* b = closeRaycast.get()) b->Press();
 }
@@ -108,7 +135,8 @@ void CareerPath::SetMilestoneStateCurrent(int i) {
 
 void CareerPath::Snap(int index) {
     const auto& table = Global::careerPathScrollYPositions;
-    float y = index >= 0 && index < int(table.size()) ? table[size_t(index)] : table.back();
+    // Past the last chapter is the summit, at the top.
+    float y = index >= 0 && index < int(table.size()) ? table[size_t(index)] : index >= kChapters ? 1.0f : table.back();
     ScrollRect* scroll = contentScroll.get();
     if (!scroll) return;
     scroll->setNormalizedPosition({scroll->normalizedPosition().x, y});
@@ -129,7 +157,7 @@ bool CareerPath::Unlocking() const {
 
 void CareerPath::StartAnim() {
     int r = Global::careerMilestoneReached;
-    if (ItemMilestone* from = Milestone(r - 1)) from->AnimFinished();
+    if (ItemMilestone* from = Milestone(CareerComplete() ? kChapters - 1 : r - 1)) from->AnimFinished();
     if (r >= 3) snapFollowing = true;
     isMarkMoving = true;
 }
@@ -155,6 +183,7 @@ void CareerPath::Update() {
 void CareerPath::AnimUnlock() {
     int r = Global::careerMilestoneReached;
     Global::careerMilestoneReached = 0;
+    if (CareerComplete()) return;  // the summit has nothing to unlock
     if (ItemMilestone* m = Milestone(r)) m->AnimUnlock();
 }
 

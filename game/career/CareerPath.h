@@ -26,6 +26,7 @@ public:
     int currentSection = 0;
     std::vector<Ref<ItemMilestone>> mileStones;  // exactly 35, chapter order
     Ref<GameObject> profileMark;
+    Ref<GameObject> summit;  // the goal above the last chapter, where the marker ends the career
     Ref<GameObject> popup;
     Ref<CanvasGroup> pathCanvas;
     Ref<Text> levelIndexText, levelNameText, levelProgressText;
@@ -65,6 +66,8 @@ public:
     static std::string GetChapterName(int chapterIndex);
     static int SectionOfChapter(int chapterIndex);
 
+    /// Every level of the career solved: all chapters finished, the marker on the summit.
+    bool CareerComplete() const;
     /// An unlock is pending or playing (the map will lead back into the game by itself).
     bool Unlocking() const;
     /// Measures, for every milestone, the scroll position that centres it in the view.
@@ -72,6 +75,7 @@ public:
 
 private:
     void FollowMark();
+    void SetCareerCompleteStates();
     void TellParallax();
     ItemMilestone* Milestone(int i) const;
     Ref<GameObject> mileStoneAnimEnd;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/app/AdsManager.h"
 #include "game/app/AnalyticsManager.h"
+#include "game/app/AppActions.h"
 #include "game/app/Language.h"
 #include "game/app/LanguageSetterText.h"
 #include "game/app/Maintainer.h"
@@ -22,6 +23,7 @@ namespace hh {
 
 CareerManager::CareerManager() {
     RegisterMethod("HiveSolved", [this] { HiveSolved(); });
+    RegisterMethod("CheckForNewLevels", [this] { CheckForNewLevels(); });
 }
 
 const DMCareer* CareerManager::GetCareer() {
@@ -97,6 +99,23 @@ void CareerManager::ShowInsteadOfBoard(GameObject* panel) {
 void CareerManager::ShowNoPanel(const char* key) {
     ShowInsteadOfBoard(noPanel.get());
     if (LanguageSetterText* t = noPanelText.get()) t->SetKey(key);
+    if (Text* t = levelText.get()) t->setText(Language::Get("no_level_title"));
+}
+
+void CareerManager::NoPanelButton() {
+    // The check takes a moment the player sees; a tap while it runs is held by the loading overlay.
+    if (Maintainer* m = Maintainer::Instance) m->Loading(true);
+    Invoke("CheckForNewLevels", checkAgainSeconds);
+}
+
+void CareerManager::CheckForNewLevels() {
+    if (Maintainer* m = Maintainer::Instance) m->Loading(false);
+    const DMCareer* career = GetCareer();
+    if (career && live().levelIndex >= int(career->levels.size())) {
+        AppActions::Tell(Nohut::NotificationType::Info, "info", Language::Get("no_level_none_new"));
+        return;
+    }
+    OpenLevel();
 }
 
 void CareerManager::ShowContentError(const std::vector<std::string>& problems) {

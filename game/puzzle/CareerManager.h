@@ -60,7 +60,9 @@ public:
     void UpdateMapView(int _section);
     void CheckInterstitial();
 
-    void NoPanelButton() { OpenLevel(); }
+    /// "Check again" on the end panel: a moment of loading, then the next level or word that none came.
+    void NoPanelButton();
+    static constexpr float checkAgainSeconds = 0.6f;
     void NoPanelWords();
     void NoPanelLap();
     void NoPanelClose();
@@ -87,6 +89,7 @@ private:
     void RestoreProgress();
     int latestSection = 0;
     void ShowNoPanel(const char* key);
+    void CheckForNewLevels();
     /// Logs what is wrong with the content and shows the content error panel.
     void ShowContentError(const std::vector<std::string>& problems);
     /// Hides the board and its buttons (nothing can be spent) and shows `panel`.

@@ -88,6 +88,20 @@ TEST_F(NohutTest, ANewRequestReplacesTheShownOneAndRestartsItsTime) {
     EXPECT_FLOAT_EQ(PanelY(), hidden);
 }
 
+TEST_F(NohutTest, EveryCardsLineIsSetAtOneSizeALongerOneWrapsInsteadOfShrinking) {
+    Build();
+    // The second line is a little too long for one line at the size: it would shrink to fit, not wrap.
+    const std::string lines[] = {"Your progress is kept safe.", "Right word, wrong tiles! Use the ones it has."};
+    int sizes[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        nohut->Notification(N::NotificationType::Info, "title", lines[i], N::PictureOf(N::NotificationType::Info));
+        Wait(0.5f);
+        sizes[i] = nohut->notifMessage->shownFontSize();
+    }
+    EXPECT_EQ(sizes[1], sizes[0]);
+    EXPECT_EQ(nohut->notifMessage->shownLines().size(), 2u);
+}
+
 TEST_F(NohutTest, DraggingTheCardStartsTheSlideOutOnce) {
     Build();
     Error("oops");

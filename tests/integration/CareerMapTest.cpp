@@ -6,6 +6,7 @@
 #include "GameLaunch.h"
 #include "game/app/UtilScript.h"
 #include "game/career/CareerPath.h"
+#include "game/feedback/Nohut.h"
 #include "game/puzzle/AutoPlayer.h"
 #include "scene/GameScene.h"
 
@@ -20,7 +21,7 @@ struct Edge {
     int counter, chapter;
 };
 constexpr Edge kEdges[] = {{0, 0},   {2, 0},   {3, 1},     {9, 2},     {10, 3},    {49, 9},
-                           {50, 10}, {1399, 33}, {1400, 34}, {1499, 34}, {1500, 34}};
+                           {50, 10}, {1399, 33}, {1400, 34}, {1499, 34}};
 
 /// A returning player (the tutorial done) who opens the career map.
 class CareerMap : public ::testing::Test {
@@ -97,6 +98,68 @@ TEST_F(CareerMapOnATallPhone, MilestoneStatesAtTheChapterEdgesWithTheCurrentOneC
     ExpectStatesAndCentring("1080x2400");
 }
 
+TEST_F(CareerMap, WithEveryLevelSolvedEveryChapterIsFinishedAndTheMarkerStandsOnTheSummit) {
+    OpenMapAt(1500);
+    for (int k = 0; k < 35; ++k) {
+        EXPECT_EQ(milestone(k)->state, State::Finished) << "chapter " << k + 1;
+        EXPECT_EQ(Look(k), State::Finished) << "chapter " << k + 1;
+    }
+    GameObject* summit = game.Find("Screens/Map/Path/Content/Summit");
+    EXPECT_LT(Vec2::Distance(map()->profileMark->transform().position().xy(), summit->transform().position().xy()), 1);
+    EXPECT_NEAR(map()->contentScroll->normalizedPosition().y, 1, 0.001) << "the view at the top, where the summit is";
+}
+
+TEST_F(CareerMap, TheMarkerOverTheLastChapterOfASectionStaysClearOfTheNextSectionsBanner) {
+    auto box = [](GameObject* g) {
+        Vec2 c[4];
+        g->transform().GetWorldCorners(c);
+        return Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+    };
+    auto overlap = [](Rect a, Rect b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    const int lastOfSection[] = {2, 5, 9, 14, 19, 24, 29};
+    for (int s = 0; s < 7; ++s) {
+        int k = lastOfSection[s];
+        SCOPED_TRACE("chapter " + std::to_string(k + 1));
+        OpenMapAt(Global::careerPathChapters[size_t(k - 1)]);  // the chapter's first level
+        ASSERT_LT(MarkToMilestone(k), 1);
+        GameObject* banner = game.Find("Screens/Map/Path/Content/Banner" + std::to_string(s + 2));
+        for (int frame = 0; frame < 90; ++frame) {  // a whole bob of the pin
+            EXPECT_FALSE(overlap(box(game.Find("Screens/Map/Path/Content/ProfileMark/Pin")), box(banner)))
+                << "frame " << frame;
+            game.Frames(1);
+        }
+        BackToMenu();
+    }
+}
+
+TEST_F(CareerMap, TheLastLevelSolvedTheMarkerClimbsToTheSummitAndTheLevelScreenSaysAllIsSolved) {
+    Global::setPass(3);
+    Global::setCareer_level_real_en(1499);
+    ASSERT_TRUE(game.OpenLevel());
+    if (game.Shown("RateUsPopup")) game.Tap("RateUsPopup/Card/Later");
+    game.Tap("Screens/Level/Bottom/Pass", 0);
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Map"); }, 60));
+    EXPECT_LT(MarkToMilestone(34), 1) << "the marker starts on the last chapter";
+    EXPECT_EQ(Look(34), State::Current) << "in its old look until the climb";
+    ASSERT_TRUE(game.WaitUntil([] { return Global::careerMilestoneReached == 0; }, 400)) << "the marker arrives";
+    GameObject* summit = game.Find("Screens/Map/Path/Content/Summit");
+    EXPECT_LE(Vec2::Distance(map()->profileMark->transform().position().xy(), summit->transform().position().xy()), 3);
+    EXPECT_EQ(Look(34), State::Finished);
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Level") && !game.Shown("Clouds"); }, 200));
+    EXPECT_TRUE(game.Shown("Screens/Level/NoPanel"));
+    EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), Language::Get("no_level_title"));
+
+    // Check again: loading for a moment, then word that nothing new came; the panel stays.
+    game.Tap("Screens/Level/NoPanel/Retry", 2);
+    EXPECT_TRUE(game.Shown("Loading"));
+    ASSERT_TRUE(game.WaitUntil([this] { return !game.Shown("Loading"); }, 60));
+    EXPECT_EQ(Nohut::Instance->notifMessage->text(), Language::Get("no_level_none_new"));
+    EXPECT_TRUE(game.Shown("Screens/Level/NoPanel"));
+    EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), Language::Get("no_level_title"));
+}
+
 TEST_F(CareerMap, TheChapterPopupTellsNumberSectionProgressAndStateAndClosesAgain) {
     struct Case {
         int counter, chapter;
@@ -110,7 +173,8 @@ TEST_F(CareerMap, TheChapterPopupTellsNumberSectionProgressAndStateAndClosesAgai
         {0, 1, "Chapter 2", "0/3", "level_locked", m->levelLockedColor, false},
         {75, 10, "Chapter 11", "20/20", "level_finished", m->levelFinishedColor, false},
         {75, 11, "Chapter 12", "5/20", "level_current", m->levelCurrentColor, true},
-        {1500, 34, "Chapter 35", "100/100", "level_current", m->levelCurrentColor, true},
+        {1499, 34, "Chapter 35", "99/100", "level_current", m->levelCurrentColor, true},
+        {1500, 34, "Chapter 35", "100/100", "level_finished", m->levelFinishedColor, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title + std::string(" at ") + std::to_string(c.counter));
