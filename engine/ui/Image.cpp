@@ -126,18 +126,25 @@ void Image::DrawNineSlice(UiDrawContext& ctx, Rect r, Color shade, float radius,
     float ys[4] = {g.y, g.y + b, g.y + g.height - b, g.y + g.height};
     float us[4] = {0, ub, 1 - ub, 1};
     float vs[4] = {1, 1 - ub, ub, 0};  // texture rows run downwards
+    // The sixteen corners of the nine parts, carried into the world once.
+    Vec2 grid[4][4];
+    for (int iy = 0; iy < 4; ++iy)
+        for (int ix = 0; ix < 4; ++ix) grid[iy][ix] = ctx.world.Apply({xs[ix], ys[iy]});
     Color cols[4];
+    if (!useGradient) CornerColors(r, r, shade, false, cols);
     for (int iy = 0; iy < 3; ++iy)
         for (int ix = 0; ix < 3; ++ix) {
+            if (xs[ix + 1] - xs[ix] <= 0 || ys[iy + 1] - ys[iy] <= 0) continue;
             Rect part{xs[ix], ys[iy], xs[ix + 1] - xs[ix], ys[iy + 1] - ys[iy]};
-            if (part.width <= 0 || part.height <= 0) continue;
-            Rect uv{us[ix], vs[iy + 1], us[ix + 1] - us[ix], vs[iy] - vs[iy + 1]};
-            CornerColors(r, part, shade, useGradient, cols);
+            if (useGradient) CornerColors(r, part, shade, true, cols);
             // A sharp shape's middle is its fill: a plain quad (software renderers fill it fast).
             bool solid = ix == 1 && iy == 1 && blur <= 0;
-            if (solid)
-                for (Color& c : cols) c = c * sprite.fill;
-            AddRectQuad(ctx, solid ? 0 : t.texture, part, uv, cols);
+            Color fill[4];
+            for (int i = 0; i < 4; ++i) fill[i] = solid ? cols[i] * sprite.fill : cols[i];
+            // Corners and uvs in the order of AddRectQuad: bottom left, top left, top right, bottom right.
+            Vec2 corners[4] = {grid[iy][ix], grid[iy + 1][ix], grid[iy + 1][ix + 1], grid[iy][ix + 1]};
+            Vec2 uvs[4] = {{us[ix], vs[iy]}, {us[ix], vs[iy + 1]}, {us[ix + 1], vs[iy + 1]}, {us[ix + 1], vs[iy]}};
+            ctx.list.AddQuad(solid ? 0 : t.texture, corners, uvs, fill, ctx.clip);
         }
 }
 
