@@ -21,6 +21,7 @@
 #include "game/tutorial/CareerTutManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/AnimClouds.h"
+#include "game/navigation/BackBlocker.h"
 #include "game/navigation/BackManager.h"
 #include "game/navigation/MenuTrigger.h"
 #include "game/navigation/NavigationRoute.h"
@@ -155,6 +156,7 @@ void PlaceBackNavigation(GameContext& game) {
     back->menuObject = menu;
     back->exitGameButton = menu->FindBuilt("ExitGame")->GetComponent<Button>();
     game.maintainer->navigator = game.root->AddComponent<NavigationRoute>();
+    game.maintainer->startBlocker = game.root->AddComponent<BackBlocker>();
 }
 
 /// What the player needs to play the tutorial of a first run.

@@ -14,6 +14,7 @@
 #include "game/app/UtilScript.h"
 #include "game/economy/ItemGain.h"
 #include "game/feedback/Nohut.h"
+#include "game/navigation/BackBlocker.h"
 #include "game/state/Global.h"
 
 namespace hh {
@@ -102,6 +103,7 @@ void Maintainer::SetElements() {
                     Global::career_level_real_tr() == 0;
     if (firstRun)
         if (TutorialManager* t = tutorialManager.get()) t->OpenTutorial(TutorialManager::TutorialType::Game);
+    if (BackBlocker* b = startBlocker.get()) b->setEnabled(false);
 }
 
 namespace {

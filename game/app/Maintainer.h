@@ -27,6 +27,7 @@
 namespace hh {
 
 class AdsManager;
+class BackBlocker;
 class NavigationRoute;
 
 class Maintainer : public Component, public IProfileListener {
@@ -46,6 +47,10 @@ public:
     Ref<AdsManager> adsManager;
     /// The swipe-back route of pages that push their close buttons.
     Ref<NavigationRoute> navigator;
+    /// Holds the back key from the launch until the first screen is settled: the sign-in
+    /// answered and, on a first run, the tutorial up (else the key would ask to leave the
+    /// menu that the tutorial is about to cover).
+    Ref<BackBlocker> startBlocker;
     // The out-of-stock popup: its three option areas, the three pictures and the title.
     Ref<GameObject> noLeftPopupLeft, noLeftPopupCenter, noLeftPopupRight;
     Ref<GameObject> noLeftPopupObjectDiamond, noLeftPopupObjectHint, noLeftPopupObjectPass, noLeftPopupObjectSpin;

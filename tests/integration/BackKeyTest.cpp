@@ -156,6 +156,16 @@ TEST_P(BackKeyTest, TheTutorialIsLeftAsItsSkipLeavesIt) {
     EXPECT_EQ(Global::is_tut_game_finished(), 1);
 }
 
+TEST_P(BackKeyTest, AtAFirstStartTheBackKeyWaitsUntilTheTutorialIsUp) {
+    game.Launch(0);  // the first start again, the key pressed in its very first frame
+    Key();
+    EXPECT_TRUE(pressed.empty());
+    EXPECT_FALSE(game.Shown("TopOrder/ExitConfirmPopup")) << "the menu the tutorial covers is not asked to leave";
+    ASSERT_TRUE(OnlyScreen("Tutorial"));
+    Key();
+    EXPECT_EQ(pressed, std::vector<std::string>{"Screens/Tutorial/Skip"});
+}
+
 TEST_P(BackKeyTest, BackFromTheMapOfALevelGivesTheLevelBackWithItsFoundWords) {
     game.Tap("Screens/Tutorial/Skip");
     Global::setCareer_level_real_en(40);

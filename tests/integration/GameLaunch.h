@@ -59,8 +59,9 @@ public:
         Close();
         std::filesystem::remove_all(folder_);
     }
-    /// Ends the running game (if any) and starts it again on the same folder, as the game starts.
-    void Launch() {
+    /// Ends the running game (if any) and starts it again on the same folder, as the game starts;
+    /// then `settle` frames pass.
+    void Launch(int settle = 3) {
         Close();
         LaunchOptions options;
         options.headless = true;
@@ -73,7 +74,7 @@ public:
         game = std::make_unique<hh::Launch>(std::move(options));
         std::string error;
         ASSERT_TRUE(game->Start(error)) << error;
-        Frames(3);
+        Frames(settle);
     }
     void Close() { game.reset(); }
     int startLevel = 0;  // the next Launch() puts the career there first (--start-level)
