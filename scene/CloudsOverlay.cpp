@@ -15,17 +15,21 @@ namespace hh {
 
 namespace {
 ClipRef VeilClip(const char* name, float from, float to) {
+    // Each half fades the veil over its first 0.12 s towards the closed side and holds it
+    // closed for the rest; the logo shows only on the closed veil, so no frame shows it
+    // over the screen behind (and beside that screen's own logo).
+    const float L = CloudsOverlay::halfLength, fade = 0.12f, logoFade = 0.03f;
     AnimationClip c;
     c.name = name;
-    auto ease = to > from ? AnimationCurve::EaseIn : AnimationCurve::EaseOut;
-    c.Curve(AnimProperty::Alpha, ease(0, from, CloudsOverlay::halfLength, to));
-    c.Curve("Logo", AnimProperty::Scale, ease(0, 0.9f + 0.1f * from, CloudsOverlay::halfLength, 0.9f + 0.1f * to));
-    // The logo shows only while the veil is nearly closed (its last and first 0.05 s), so no
-    // frame shows the screen's own logo beside it.
-    const float L = CloudsOverlay::halfLength, nearlyClosed = 0.05f;
+    bool closing = to > from;
+    const float steep = 2 / fade;  // the eased end's slope, as EaseIn and EaseOut make it
+    c.Curve(AnimProperty::Alpha, closing ? AnimationCurve({{0, 0, 0, 0}, {fade, 1, steep, 0}, {L, 1, 0, 0}})
+                                         : AnimationCurve({{0, 1, 0, 0}, {L - fade, 1, 0, -steep}, {L, 0, 0, 0}}));
+    auto ease = closing ? AnimationCurve::EaseIn : AnimationCurve::EaseOut;
+    c.Curve("Logo", AnimProperty::Scale, ease(0, 0.9f + 0.1f * from, L, 0.9f + 0.1f * to));
     c.Curve("Logo", AnimProperty::Alpha,
-            to > from ? AnimationCurve::Points({{0, 0}, {L - nearlyClosed, 0}, {L, 1}})
-                      : AnimationCurve::Points({{0, 1}, {nearlyClosed, 0}, {L, 0}}));
+            closing ? AnimationCurve::Points({{0, 0}, {fade, 0}, {fade + logoFade, 1}, {L, 1}})
+                    : AnimationCurve::Points({{0, 1}, {L - fade - logoFade, 1}, {L - fade, 0}, {L, 0}}));
     return std::make_shared<const AnimationClip>(std::move(c));
 }
 }  // namespace

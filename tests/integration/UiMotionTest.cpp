@@ -60,6 +60,23 @@ TEST_F(UiMotion, TheTransitionHidesTheBannerWhileTheScreenChangesBehindIt) {
     EXPECT_FALSE(game.Shown("Screens/MainMenu"));
 }
 
+TEST_F(UiMotion, TheVeilsLogoShowsOnlyWhileTheVeilIsClosed) {
+    game.Tap("Screens/MainMenu/Buttons/Market", 0);
+    GameObject* veil = game.Find("Clouds");
+    auto* logo = game.Find("Clouds/Logo")->GetComponent<Image>();
+    int logoFrames = 0;
+    for (int frame = 0; frame < 40 && veil->activeInHierarchy(); ++frame) {
+        float veilAlpha = veil->GetComponent<CanvasGroup>()->alpha;
+        if (logo->color.a > 0) {
+            ++logoFrames;
+            EXPECT_EQ(veilAlpha, 1.0f) << "frame " << frame << ": the logo over a screen that shows through";
+        }
+        game.Frames(1);
+    }
+    EXPECT_GT(logoFrames, 2) << "the closed veil carries the logo";
+    EXPECT_TRUE(game.Shown("Screens/Market"));
+}
+
 TEST_F(UiMotion, WithReducedMotionAScreenChangeIsACut) {
     ReducedMotion::Set(true);
     game.Tap("Screens/MainMenu/Buttons/Map", 0);
