@@ -7,6 +7,7 @@
 #include "game/app/Language.h"
 #include "game/app/Utf8.h"
 #include "game/app/AdsManager.h"
+#include "game/economy/WheelUpright.h"
 #include "game/navigation/BackBlocker.h"
 #include "game/navigation/Backer.h"
 #include "game/ui/GameIcons.h"
@@ -81,7 +82,9 @@ std::unique_ptr<GameObject> InterstitialView() {
 std::unique_ptr<GameObject> VideoView() {
     auto panel = GameObject::Create("RewardedVideo");
     GameObject* card = CardOver(panel.get(), 820);
-    // The "video": a honeycomb of the game's name that turns and pulses while the countdown runs.
+    // The "video": a honeycomb of the game's name that turns a sixth at a time, resting
+    // whole between the turns, and pulses while the countdown runs. Its tiles go round
+    // upright, so their letters always read and their edges stay sharp.
     GameObject* film = Node(card, "Film", {300, 300}, {0, 130});
     const Vec2 cells[] = {{0, 0}, {0, 104}, {0, -104}, {90, 52}, {90, -52}, {-90, 52}, {-90, -52}};
     std::vector<std::string> letters;
@@ -89,12 +92,20 @@ std::unique_ptr<GameObject> VideoView() {
         if (l != " ") letters.push_back(l);
     for (size_t c = 0; c < 7; ++c)
         Tile(film, "Cell" + std::to_string(c), letters.empty() ? "" : letters[c % letters.size()], 96, cells[c],
-             c % 3 == 0 ? 1 : 0);
+             c % 3 == 0 ? 1 : 0)
+            ->AddComponent<WheelUpright>();
     auto* spin = film->AddComponent<Animation>();
     AnimationClip clip;
     clip.name = "film";
     clip.loop = true;
-    clip.Curve(AnimProperty::Rotation, AnimationCurve::Linear(0, 0, 4, -360))
+    std::vector<Keyframe> turns;
+    const float step = 4.0f / 6, rest = 0.27f;
+    for (int i = 0; i < 6; ++i) {
+        turns.push_back({step * float(i), -60.0f * float(i), 0, 0});
+        turns.push_back({step * float(i) + rest, -60.0f * float(i), 0, 0});
+    }
+    turns.push_back({4, -360, 0, 0});
+    clip.Curve(AnimProperty::Rotation, AnimationCurve(std::move(turns)))
         .Curve(AnimProperty::Scale, AnimationCurve::Points({{0, 1}, {1, 1.08f}, {2, 1}, {3, 1.08f}, {4, 1}}));
     spin->setClip(std::make_shared<const AnimationClip>(std::move(clip)));
     spin->playAutomatically = true;
@@ -109,7 +120,7 @@ std::unique_ptr<GameObject> VideoView() {
     left.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     left.setAnchoredPosition({0, -185});
     left.setSizeDelta({200, 60});
-    KeyLabel(card, "Text", "ad_card_text", look::smallSize, look::textSecondary, {500, 100}, {0, -240});
+    KeyLabel(card, "Text", "ad_card_text", look::smallSize, look::textSecondary, {500, 100}, {0, -290});  // under the countdown
     return panel;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Keeps a piece of the reward wheel (a reward's picture, its amount, a peg) upright while
-// the wheel turns: it goes round with the wheel but does not turn itself, so its
-// picture is drawn straight and its text reads at every angle.
+// Keeps a piece of something turning upright (on the reward wheel a reward's picture, its
+// amount, a peg; the rewarded video's tiles): it goes round with its parent but does not
+// turn itself, so its picture is drawn straight and its text reads at every angle.
 #include "engine/core/Component.h"
 
 namespace hh {
