@@ -14,9 +14,11 @@ namespace {
 
 using namespace widgets;
 
-constexpr Vec2 cardSize{544, 356};
+constexpr Vec2 cardSize{544, 384};
 constexpr Vec2 videoSize{512, 288};  // 16:9, as the promotion clips are made
-constexpr float videoY = -18;  // 16 from the card's sides and bottom, the title above
+constexpr float videoY = -32;  // 16 from the card's sides and bottom, the title row above
+constexpr Vec2 pillSize{156, 52};
+constexpr float titleRowY = (cardSize.y / 2 + videoY + videoSize.y / 2) / 2;  // between the card's top and the video
 
 /// The dark screen the video plays on, and the player.
 VideoPlayer* BuildScreen(GameObject* card) {
@@ -32,10 +34,10 @@ VideoPlayer* BuildScreen(GameObject* card) {
     return player;
 }
 
-/// The amber pill at the bottom right of the video.
+/// The amber pill at the right of the title row, over none of the clip (its titles and bars).
 void BuildInvitation(GameObject* card) {
-    const Vec2 size{156, 52};
-    Vec2 at{videoSize.x / 2 - size.x / 2 - 14, videoY - videoSize.y / 2 + size.y / 2 + 14};
+    const Vec2 size = pillSize;
+    Vec2 at{videoSize.x / 2 - size.x / 2, titleRowY};
     GameObject* pill = Node(card, "Open", size, at);
     auto* face = pill->AddComponent<Image>();
     face->sprite = Sprite::RoundedRect(size.y / 2);
@@ -53,8 +55,9 @@ void PromoPanel::Build(GameContext& game) {
     // Where the honeycomb is, clear of the logo above and the section's name below.
     Image* cardImage = Card(menu, "Promotion", cardSize, {0, 66});
     GameObject* card = cardImage->gameObject();
-    KeyLabel(card, "Title", "promo_title", look::smallSize, look::textSecondary, {videoSize.x, 36},
-             {0, cardSize.y / 2 - 30})
+    const float titleWidth = videoSize.x - pillSize.x - look::gap;
+    KeyLabel(card, "Title", "promo_title", look::smallSize, look::textSecondary, {titleWidth, 36},
+             {(titleWidth - videoSize.x) / 2, titleRowY}, TextAnchor::MiddleLeft)
         ->raycastTarget = false;
     VideoPlayer* player = BuildScreen(card);
     BuildInvitation(card);

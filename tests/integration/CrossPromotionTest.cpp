@@ -125,6 +125,15 @@ TEST(CrossPromotion, WithEveryVideoCachedThePanelTakesTheHoneycombsPlaceAndPlays
     EXPECT_GT(differ, total / 20) << "the frames on the card differ";
     uint32_t topLeft = first.At(x0 + 6, y0 + 6);  // the clip's own blue, not the card
     EXPECT_GT(int(topLeft & 255), int(topLeft >> 16 & 255) + 60) << std::hex << topLeft;
+
+    // The invitation covers none of the clip, and stays on the card.
+    Vec2 pill[4], card[4];
+    p.game.Find("Screens/MainMenu/Promotion/Open")->transform().GetWorldCorners(pill);
+    p.game.Find("Screens/MainMenu/Promotion")->transform().GetWorldCorners(card);
+    bool apart = pill[2].x <= corners[0].x || corners[2].x <= pill[0].x || pill[2].y <= corners[0].y ||
+                 corners[2].y <= pill[0].y;
+    EXPECT_TRUE(apart) << "the Try it pill over the video";
+    EXPECT_TRUE(pill[0].x >= card[0].x && pill[0].y >= card[0].y && pill[2].x <= card[2].x && pill[2].y <= card[2].y);
 }
 
 TEST(CrossPromotion, AnEmptyListOrNoPlayerNeverShowsThePromotion) {
