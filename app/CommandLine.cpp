@@ -39,12 +39,12 @@ void AddDevelopmentOptions(CLI::App& app, LaunchOptions& o) {
     app.add_option("--board", o.board, "Show the board screen at this level number (development)")
         ->check(CLI::Range(1, levels))
         ->excludes("--autoplay");
-    app.add_option("--notify", o.notify, "Show a notification of this kind over the first screen (development)")
+    app.add_option("--notify", o.notify, "Show a notification of this kind over the main menu (development; a first run's tutorial waits)")
         ->check(CLI::IsMember({"error", "warning", "info"}));
     app.add_option("--start-level", o.startLevel,
                    "Put the career of the language in effect at this level before starting (development)")
         ->check(CLI::Range(1, levels + 1));
-    app.add_option("--popup", o.popup, "Open a shared popup over the main menu (development)")
+    app.add_option("--popup", o.popup, "Open a shared popup over the main menu (development; a first run's tutorial waits)")
         ->check(CLI::IsMember({"no_left_hint", "no_left_pass", "no_left_dia", "no_left_spin", "gain", "section_0",
                                "section_1", "section_2", "section_3", "section_4", "section_5", "section_6",
                                "section_7", "language", "rate", "loading", "leaderboard", "interstitial",

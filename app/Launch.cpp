@@ -148,6 +148,7 @@ bool Launch::OpenProfile(const std::string& dataDir, std::string& error) {
         return false;
     }
     SecuredPrefs::Configure(profile_.get(), settings_.passPhrase, settings_.salt);
+    Maintainer::profileStartedAfresh = !profile_->movedAside().empty();
     return true;
 }
 
@@ -224,6 +225,7 @@ void Launch::BuildScene() {
     if (!options_.lang.empty()) Language::SwitchLanguage(options_.lang);
     else Language::EnsureInitialized();
     if (options_.startLevel > 0) PutCareerAt(options_.startLevel);
+    Maintainer::tutorialOnFirstRun = options_.popup.empty() && options_.notify.empty();
     if (options_.board > 0) BuildBoard();
     else BuildGame();
     if (!options_.notify.empty()) DevelopmentScreens::Notification(options_.notify);

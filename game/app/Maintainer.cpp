@@ -46,6 +46,10 @@ void Maintainer::Start() {
     registered = true;
     if (Global::isLowMemoryDevice())
         AppActions::Tell(Nohut::NotificationType::Warning, "warning", Language::Get("low_memory_device"));
+    if (profileStartedAfresh) {
+        profileStartedAfresh = false;
+        AppActions::Tell(Nohut::NotificationType::Error, "error", Language::Get("profile_restarted"));
+    }
     Init();
 }
 
@@ -83,6 +87,8 @@ void Maintainer::UpdateLoginState(bool isSignedIn) {
     UtilScript::Log("Maintainer", "Social Player ID: " + services->userId());
     UtilScript::Log("Maintainer", "Social Player Username: " + services->userName());
     PlayerAccount::KeepSignedIn(*services);
+    // A score set while no account listened (a career put ahead at launch) reaches the board now.
+    if (Global::score() > 0) UpdateScoreboard();
     SetElements();
 }
 
@@ -101,7 +107,7 @@ void Maintainer::SetElements() {
     UpdateScoreboardText();
     bool firstRun = Global::is_tut_game_finished() == 0 && Global::career_level_real_en() == 0 &&
                     Global::career_level_real_tr() == 0;
-    if (firstRun)
+    if (firstRun && tutorialOnFirstRun)
         if (TutorialManager* t = tutorialManager.get()) t->OpenTutorial(TutorialManager::TutorialType::Game);
     if (BackBlocker* b = startBlocker.get()) b->setEnabled(false);
 }
@@ -143,17 +149,25 @@ void Maintainer::UpdateScoreboard() {
 }
 
 void Maintainer::OpenLeaderboard() {
+    auto tellFailure = [] { AppActions::Tell(Nohut::NotificationType::Error, "error", Language::Get("sign_in_failed")); };
     GameServices* services = GameServices::Active();
-    if (!services) return;
+    if (!services) {
+        tellFailure();
+        return;
+    }
     if (services->isAuthenticated()) {
         services->ShowLeaderboardUI(leaderboardId);
         return;
     }
     Ref<Maintainer> self = this;
-    services->Authenticate([self](bool ok) {
+    services->Authenticate([self, tellFailure](bool ok) {
         Maintainer* m = self.get();
         GameServices* gs = GameServices::Active();
-        if (!ok || !m || !gs) return;
+        if (!m) return;
+        if (!ok || !gs) {
+            tellFailure();  // the button is not left dead: the player learns why nothing opened
+            return;
+        }
         PlayerAccount::TakeName(*gs);
         m->UpdateScoreboard();
         m->OpenLeaderboard();

@@ -68,6 +68,12 @@ public:
     Event<> onDiamondsChanged;
     // Settings of the build.
     static inline std::string leaderboardId, legalPagesBaseUrl, storePackageId;
+    /// The launch found the profile damaged and started a fresh one (the damaged file kept
+    /// aside): the player is told at the next start of the controller, once.
+    static inline bool profileStartedAfresh = false;
+    /// A first run opens the tutorial; the development screens (--popup, --notify) want the
+    /// main menu instead and leave the tutorial for the next run.
+    static inline bool tutorialOnFirstRun = true;
 
     Maintainer();
     ~Maintainer() override;

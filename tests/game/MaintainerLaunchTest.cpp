@@ -4,8 +4,10 @@
 #include "game/app/Language.h"
 #include "engine/app/Device.h"
 #include "game/app/Maintainer.h"
+#include "game/feedback/Nohut.h"
 #include "game/state/Global.h"
 #include "game/tutorial/TutorialManager.h"
+#include "scene/NotificationPanel.h"
 
 namespace hh::test {
 
@@ -72,6 +74,7 @@ protected:
             list->emplace_back(r->AddChild("Counter")->AddComponent<Text>());
         maintainer->usernameText = r->AddChild("Username")->AddComponent<Text>();
         maintainer->scoreText = r->AddChild("Score")->AddComponent<Text>();
+        nohut = NotificationPanel::Build(r.get(), nullptr, nullptr, nullptr);
         root = scene.Add(std::move(r));
         Step();
         services.Poll();
@@ -89,6 +92,7 @@ protected:
     GameObject* root = nullptr;
     Maintainer* maintainer = nullptr;
     TutorialManager* tutorial = nullptr;
+    Nohut* nohut = nullptr;
 };
 
 TEST_F(MaintainerLaunchTest, AFirstLaunchSignsInShowsEveryCounterAndOpensTheTutorial) {
@@ -145,6 +149,26 @@ TEST_F(MaintainerLaunchTest, TheFirstAccountIsKeptAndTheLeaderboardSignsInOnItsO
     EXPECT_EQ(Global::socialUserID(), "player-1");
     EXPECT_EQ(services.shown, (std::vector<std::string>{"career"}));
     EXPECT_EQ(services.reported.size(), 1u);
+}
+
+TEST_F(MaintainerLaunchTest, AScoreSetBeforeTheAccountSignedInReachesTheLeaderboardAtTheSignIn) {
+    Global::setScore(99);  // a career put ahead before the game started
+    Launch();
+    EXPECT_EQ(services.reported, (std::vector<int64_t>{99}));
+}
+
+TEST_F(MaintainerLaunchTest, TheLeaderboardSaysSoWhenItsSignInFails) {
+    services.signInWorks = false;
+    Launch();
+    maintainer->OpenLeaderboard();
+    services.Poll();
+    EXPECT_TRUE(services.shown.empty());
+    EXPECT_EQ(nohut->notifTitle->text() + " | " + nohut->notifMessage->text(),
+              Language::Get("error") + " | " + Language::Get("sign_in_failed"));
+    services.signInWorks = true;
+    maintainer->OpenLeaderboard();
+    services.Poll();
+    EXPECT_EQ(services.shown, (std::vector<std::string>{"career"})) << "the next try that signs in opens it";
 }
 
 TEST_F(MaintainerLaunchTest, ProfileChangesRefreshTheCountersAndReportTheScore) {

@@ -71,6 +71,7 @@ public:
         options.height = int(window_.y);
         options.appServices = &app;
         options.startLevel = startLevel;
+        options.notify = notify;
         game = std::make_unique<hh::Launch>(std::move(options));
         std::string error;
         ASSERT_TRUE(game->Start(error)) << error;
@@ -78,6 +79,7 @@ public:
     }
     void Close() { game.reset(); }
     int startLevel = 0;  // the next Launch() puts the career there first (--start-level)
+    std::string notify;  // the next Launch() shows a notification of this kind (--notify)
     void Frames(int n) {
         RunOptions o;
         o.frames = n;

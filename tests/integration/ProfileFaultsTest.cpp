@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "../platform/FaultyVfs.h"
 #include "GameLaunch.h"
 #include "game/feedback/Nohut.h"
@@ -42,6 +45,23 @@ TEST_F(ProfileFaults, AFullDiskDuringPlayIsToldOnceAndWhatWasPlayedIsSavedWhenSp
     game.Launch();
     EXPECT_EQ(Global::diamond(), 3400);
     EXPECT_EQ(Global::hint(), 6);
+}
+
+TEST_F(ProfileFaults, ADamagedProfileIsKeptAsideAndThePlayerIsToldThatANewGameStarted) {
+    GameLaunch game;
+    game.Tap("Screens/Tutorial/Skip");
+    Global::setDiamond(1234);
+    game.Close();
+    std::ofstream(game.folder() / "profile.db", std::ios::binary | std::ios::trunc) << std::string(4096, '\x5a');
+    game.Launch();
+    EXPECT_EQ(NotificationMessage(), Language::Get("profile_restarted"));
+    EXPECT_EQ(Global::diamond(), 3500) << "a fresh profile";
+    int aside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(game.folder()))
+        aside += entry.path().filename().string().starts_with("profile.db.damaged-");
+    EXPECT_EQ(aside, 1) << "the damaged file stays beside the new one";
+    game.Launch();
+    EXPECT_NE(NotificationMessage(), Language::Get("profile_restarted")) << "told once, at the start that found it";
 }
 
 }  // namespace hh::test

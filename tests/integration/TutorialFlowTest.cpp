@@ -457,4 +457,16 @@ TEST(TutorialScreen, OnATallPhoneTheLevelNumberStaysClearOfTheQuestion) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TutorialFlow, ::testing::Values("en", "tr"));
 
+// A development screen is looked at over the main menu; the first run it came on stays a first run.
+TEST(FirstRun, ADevelopmentNotificationShowsOverTheMainMenuAndTheTutorialWaitsForTheNextRun) {
+    GameLaunch game;
+    game.notify = "info";
+    game.Launch();
+    EXPECT_TRUE(game.Shown("Screens/MainMenu"));
+    EXPECT_FALSE(game.Shown("Screens/Tutorial"));
+    game.notify.clear();
+    game.Launch();
+    EXPECT_TRUE(game.Shown("Screens/Tutorial"));
+}
+
 }  // namespace hh::test
