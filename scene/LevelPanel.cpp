@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/PointerTrigger.h"
 #include "game/app/LanguageSetterText.h"
 #include "game/app/Maintainer.h"
@@ -24,13 +23,6 @@ namespace hh {
 namespace {
 
 using namespace widgets;
-
-/// A key with Ctrl that presses the button (plain letters are for typing words).
-void Shortcut(Button* button, Key key) {
-    auto* shortcut = button->gameObject()->AddComponent<KeyShortcut>();
-    shortcut->key = key;
-    shortcut->button = button;
-}
 
 /// A round corner button with its count in a badge.
 Button* CountedButton(GameObject* parent, const char* name, Icon icon, Color color, Vec2 position, Vec2 anchor,
@@ -59,7 +51,7 @@ void BuildMapButton(GameObject* bottom, GameContext& game, CareerManager* career
     for (Color c : look::sections) career->mapSprites.push_back(Sprite::Hexagon(0.16f).Painted(c));
     career->mapButton = map;
     game.ChangeScreen(map, "Map");
-    Shortcut(map, Key::CtrlM);
+    KeyShortcuts(map, {Key::CtrlM});  // with Ctrl: plain letters type words
 }
 
 void BuildBottom(GameObject* screen, GameContext& game, CareerManager* career) {
@@ -72,12 +64,12 @@ void BuildBottom(GameObject* screen, GameContext& game, CareerManager* career) {
     hint->onClick.AddListener([ref] {
         if (ref) ref->UseHint();
     });
-    Shortcut(hint, Key::CtrlH);
+    KeyShortcuts(hint, {Key::CtrlH});
     Button* pass = CountedButton(bottom, "Pass", GameIcons::Pass, look::passes, {-look::margin - 56, 96}, {1, 0}, m.textPasses);
     pass->onClick.AddListener([ref] {
         if (ref) ref->UsePass();
     });
-    Shortcut(pass, Key::CtrlP);
+    KeyShortcuts(pass, {Key::CtrlP});
     BuildMapButton(bottom, game, career);
     career->refs.particleHintSpawnPos = Node(screen, "HintSpawn", {0, 0}, {look::margin + 56, 96}, {0, 0});
     career->gamePanels.emplace_back(bottom);

@@ -78,6 +78,7 @@ void BuildPlay(GameObject* menu, GameContext& game) {
     level->content = game.root->GetComponent<ContentGetter>();
     level->text->raycastTarget = false;
     game.ChangeScreen(play, "Level");
+    KeyShortcuts(play, {Key::Enter, Key::Space});  // on a desktop the keyboard starts the level too
 }
 
 void BuildRoundButtons(GameObject* menu, GameContext& game) {

@@ -4,6 +4,7 @@
 
 #include "engine/ui/FillScreen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Underline.h"
 #include "game/app/LanguageSetterText.h"
 #include "game/app/OverYPhoneRect.h"
@@ -285,6 +286,14 @@ void SwipeBack(GameObject* panel, Button* back) {
         area->color = Color{1, 1, 1, 0};
     }
     panel->AddComponent<BackNavigator>()->shortcutButton = back;
+}
+
+void KeyShortcuts(Button* button, std::initializer_list<Key> keys) {
+    for (Key key : keys) {
+        auto* shortcut = button->gameObject()->AddComponent<KeyShortcut>();
+        shortcut->key = key;
+        shortcut->button = button;
+    }
 }
 
 Button* LinkButton(GameObject* parent, std::string name, const std::string& key, Vec2 position, float width) {

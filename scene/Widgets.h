@@ -7,6 +7,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputEvent.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -87,6 +88,8 @@ inline constexpr float headingWidth = 2 * (360 - look::margin - headingChipWidth
 Button* HeadingBar(GameObject* screen, const std::string& headingKey, Text** diamondText);
 /// A rightward swipe anywhere over `panel` (between its controls too) presses `back`.
 void SwipeBack(GameObject* panel, Button* back);
+/// Keys that press `button` as a tap would, and only where a tap could reach it.
+void KeyShortcuts(Button* button, std::initializer_list<Key> keys);
 /// A small underlined-looking text button (legal links).
 Button* LinkButton(GameObject* parent, std::string name, const std::string& key, Vec2 position, float width);
 /// The picture of a kind of stock: a disc in its colour with its white icon.

@@ -380,6 +380,21 @@ TEST_F(CareerFlow, CtrlHCtrlPAndCtrlMPressTheHintPassAndMapButtonsOnlyWhereATapW
     EXPECT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 120));
 }
 
+TEST_F(CareerFlow, EnterOrSpaceOnTheMenuPressesPlayOnlyWhereATapWouldReachIt) {
+    for (Key key : {Key::Enter, Key::Space}) {
+        game.Tap("Screens/MainMenu/Buttons/Language");
+        ASSERT_TRUE(game.Shown("TopOrder/LanguagePopup"));
+        game.Press(key);
+        game.Frames(40);
+        EXPECT_FALSE(game.Shown("Screens/Level")) << "the popup lies over Play";
+        game.Tap("TopOrder/LanguagePopup/Card/Close", 40);
+        game.Press(key);
+        EXPECT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Level") && !game.Shown("Clouds"); }, 120));
+        game.Tap("Screens/Level/HeadingBar/Back", 40);
+        ASSERT_TRUE(game.Shown("Screens/MainMenu"));
+    }
+}
+
 TEST_F(CareerFlow, ARestartInTheMiddleOfALevelKeepsItsFoundWordsAndThePaidHint) {
     StartAt(0);
     SolveLevel();
