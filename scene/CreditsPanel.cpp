@@ -9,6 +9,7 @@
 #include "game/state/Global.h"
 #include "game/ui/ScrollAlphaScale.h"
 #include "game/ui/ScrollContentStabilizer.h"
+#include "game/ui/SharedFontSize.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -22,14 +23,18 @@ namespace {
 constexpr float kHeadingHeight = 128, kItemWidth = 600, kItemHeight = 150;
 
 /// One entry of the list: a card with its heading and its line, faded as a whole.
-GameObject* Entry(GameObject* content, int index, const char* headingKey, const char* lineKey) {
+GameObject* Entry(GameObject* content, int index, const char* headingKey, const char* lineKey, SharedFontSize& headings,
+                  SharedFontSize& texts) {
     Image* card = Card(content, "Entry" + std::to_string(index), {kItemWidth, kItemHeight}, {});
     card->raycastTarget = false;
     GameObject* c = card->gameObject();
     c->AddComponent<CanvasGroup>();
-    KeyLabel(c, "Heading", headingKey, look::smallSize, look::textSecondary, {kItemWidth - 64, 34}, {0, 40})
-        ->raycastTarget = false;
-    KeyLabel(c, "Line", lineKey, look::bodySize, look::textDark, {kItemWidth - 64, 76}, {0, -18})->raycastTarget = false;
+    Text* heading = KeyLabel(c, "Heading", headingKey, look::smallSize, look::textSecondary, {kItemWidth - 64, 34}, {0, 40});
+    heading->raycastTarget = false;
+    headings.texts.emplace_back(heading);
+    Text* line = KeyLabel(c, "Line", lineKey, look::bodySize, look::textDark, {kItemWidth - 64, 76}, {0, -18});
+    line->raycastTarget = false;
+    texts.texts.emplace_back(line);
     return c;
 }
 
@@ -78,8 +83,15 @@ void CreditsPanel::Build(GameContext& game) {
                                            {"credits_sound", "credits_sound_text"},
                                            {"credits_built_with", "credits_built_with_text"},
                                            {"credits_thanks", "credits_thanks_text"}};
+    // Every card's heading shows at one size, and every card's line at one size, on one or two lines.
+    auto* headings = Node(view, "HeadingSize", {0, 0})->AddComponent<SharedFontSize>();
+    headings->fontSize = look::smallSize;
+    auto* texts = Node(view, "LineSize", {0, 0})->AddComponent<SharedFontSize>();
+    texts->fontSize = look::bodySize;
+    texts->minSize = look::bodySize / 2;
     int i = 0;
-    for (const auto& pair : lines) focus->contents.emplace_back(Entry(content, ++i, pair[0], pair[1]));
+    for (const auto& pair : lines)
+        focus->contents.emplace_back(Entry(content, ++i, pair[0], pair[1], *headings, *texts));
 }
 
 }  // namespace hh

@@ -17,6 +17,7 @@
 #include "game/ui/PageSlider.h"
 #include "game/ui/PageSliderScroll.h"
 #include "game/ui/ScrollCenterPaddingCenter.h"
+#include "game/ui/SharedFontSize.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -109,6 +110,12 @@ GameObject* KeysPage(GameObject* row) {
     title->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
     title->raycastTarget = false;
     float width = kPageWidth - 40;
+    // The caps share one size and so do the rows beside them, the longest setting it.
+    auto* caps = page->AddComponent<SharedFontSize>();
+    caps->fontSize = look::smallSize - 2;
+    GameObject* rows = Node(page, "Rows", {0, 0});
+    auto* does = rows->AddComponent<SharedFontSize>();
+    does->fontSize = look::smallSize;
     for (int i = 0; i < int(std::size(shortcuts)); ++i) {
         const Shortcut& k = shortcuts[i];
         GameObject* line = Node(page, "Key" + std::to_string(i + 1), {width, kKeyRow - 4},
@@ -122,11 +129,13 @@ GameObject* KeysPage(GameObject* row) {
                               : Label(capBox, "Name", k.cap, look::smallSize - 2, look::textDark, {kCapWidth - 12, 26});
         cap->weight = FontWeight::Heavy;
         cap->raycastTarget = false;
-        Text* does = KeyLabel(line, "Does", k.doesKey, look::smallSize, look::textDark, {width - kCapWidth - 12, kKeyRow - 4},
+        caps->texts.emplace_back(cap);
+        Text* doesText = KeyLabel(line, "Does", k.doesKey, look::smallSize, look::textDark, {width - kCapWidth - 12, kKeyRow - 4},
                               {0, 0}, TextAnchor::MiddleLeft);
-        does->gameObject()->transform().setAnchors({1, 0.5f}, {1, 0.5f});
-        does->gameObject()->transform().setPivot({1, 0.5f});
-        does->raycastTarget = false;
+        doesText->gameObject()->transform().setAnchors({1, 0.5f}, {1, 0.5f});
+        doesText->gameObject()->transform().setPivot({1, 0.5f});
+        doesText->raycastTarget = false;
+        does->texts.emplace_back(doesText);
     }
     return page;
 }

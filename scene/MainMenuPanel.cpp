@@ -21,6 +21,8 @@ namespace {
 using namespace widgets;
 
 constexpr int captionSize = 20;  // the captions under the round buttons
+// The six round buttons spread over the row's width, each caption as wide as a button's share.
+constexpr float kRowWidth = 656, kRoundStep = (kRowWidth - look::iconButton) / 5;
 
 void BuildTopBar(GameObject* menu, GameContext& game) {
     Maintainer& m = *game.maintainer;
@@ -91,19 +93,20 @@ void BuildRoundButtons(GameObject* menu, GameContext& game) {
     const Round rounds[] = {{"Map", "map", Icon::Map, look::primaryPressed},
                             {"Market", "market", Icon::Cart, look::diamonds},
                             {"Wheel", "wheel", GameIcons::Wheel, look::spins},
-                            {"Leaderboard", "leaderboard", Icon::Trophy, look::hints},
+                            {"Leaderboard", "leaderboard_caption", Icon::Trophy, look::hints},
                             {"Language", "language", Icon::Globe, look::info},
                             {"Share", "share_button", Icon::Share, look::success}};
-    GameObject* row = Node(menu, "Buttons", {656, 150}, {0, 190}, {0.5f, 0});
-    // The captions share one size, the one at which the longest fits ("Leaderboard").
+    GameObject* row = Node(menu, "Buttons", {kRowWidth, 150}, {0, 190}, {0.5f, 0});
+    // The captions share one size, the one at which the longest fits; short words (the
+    // trophy's "Ranking") leave it room to grow with the player's text size.
     auto* captions = row->AddComponent<SharedFontSize>();
     captions->fontSize = captionSize;
     Button* buttons[6];
     for (int i = 0; i < 6; ++i) {
-        float x = (float(i) - 2.5f) * 108;
+        float x = (float(i) - 2.5f) * kRoundStep;
         buttons[i] = IconButton(row, rounds[i].name, rounds[i].icon, {x, 20}, rounds[i].color);
         Text* caption = KeyLabel(buttons[i]->gameObject(), "Caption", rounds[i].key, captionSize, look::textDark,
-                                 {106, 28}, {0, -64});
+                                 {kRoundStep, 40}, {0, -68});
         caption->raycastTarget = false;
         captions->texts.emplace_back(caption);
     }

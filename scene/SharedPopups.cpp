@@ -13,6 +13,7 @@
 #include "game/economy/ItemGain.h"
 #include "game/navigation/BackBlocker.h"
 #include "game/ui/GameIcons.h"
+#include "game/ui/SharedFontSize.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -25,13 +26,16 @@ using namespace widgets;
 
 /// An option area of the out-of-stock popup: a round picture, its caption and the whole area
 /// as a button, in the popup's row of options (the row centres the options shown).
-GameObject* OptionArea(GameObject* row, const char* name, Icon icon, Color color, const char* key) {
+GameObject* OptionArea(GameObject* row, const char* name, Icon icon, Color color, const char* key,
+                       SharedFontSize* captions) {
     GameObject* area = Node(row, name, {176, 200});
     auto* bg = area->AddComponent<Image>();
     bg->sprite = Sprite::RoundedRect(look::buttonRadius);
     bg->color = Color::Hex(0xFFF3D6);
     KindPicture(area, "Picture", icon, color, 88, {0, 36});
-    KeyLabel(area, "Caption", key, look::smallSize, look::textDark, {160, 64}, {0, -56})->raycastTarget = false;
+    Text* caption = KeyLabel(area, "Caption", key, look::smallSize, look::textDark, {160, 64}, {0, -56});
+    caption->raycastTarget = false;
+    captions->texts.emplace_back(caption);
     auto* button = area->AddComponent<Button>();
     button->targetGraphic = bg;
     button->pressedColor = look::pressedOnCard;
@@ -57,9 +61,13 @@ void BuildNoLeft(GameObject* top, GameContext& game) {
     auto* row = options->AddComponent<HorizontalLayoutGroup>();
     row->spacing = 14;
     row->childAlignment = TextAnchor::MiddleCenter;
-    GameObject* left = OptionArea(options, "Left", Icon::Cart, look::diamonds, "no_left_market");
-    GameObject* center = OptionArea(options, "Center", GameIcons::Wheel, look::spins, "no_left_wheel");
-    GameObject* right = OptionArea(options, "Right", Icon::Play, look::success, "no_left_video");
+    // The options' captions share one size, on one or two lines each.
+    auto* captions = options->AddComponent<SharedFontSize>();
+    captions->fontSize = look::smallSize;
+    captions->minSize = look::smallSize / 2;
+    GameObject* left = OptionArea(options, "Left", Icon::Cart, look::diamonds, "no_left_market", captions);
+    GameObject* center = OptionArea(options, "Center", GameIcons::Wheel, look::spins, "no_left_wheel", captions);
+    GameObject* right = OptionArea(options, "Right", Icon::Play, look::success, "no_left_video", captions);
     m.noLeftPopupLeft = left;
     m.noLeftPopupCenter = center;
     m.noLeftPopupRight = right;

@@ -172,4 +172,14 @@ Vec2 Text::PreferredSize() {
     return {std::ceil(width), std::ceil(fonts->LineHeight(weight, size) * lineSpacing * float(lines.size()))};
 }
 
+bool Text::FitsBox(float pixelScale) {
+    Scene* s = scene();
+    FontRasterizer* fonts = s ? s->fonts() : nullptr;
+    if (!fonts || pixelScale <= 0) return true;
+    Rect r = transform().rect();
+    Vec2 boxPx = Vec2{r.width, r.height} * pixelScale;
+    int px = std::max(1, int(std::lround(float(scaledFontSize()) * pixelScale)));
+    return Fits(*fonts, px, Wrap(*fonts, px, boxPx.x), boxPx);
+}
+
 }  // namespace hh

@@ -45,6 +45,9 @@ public:
     Vec2 PreferredSize() override;
     /// The font size the text asks for at the player's text scale, before any fitting.
     int scaledFontSize() const;
+    /// Whether the text at that size, wrapped at spaces when it wraps, fits its box when drawn
+    /// at `pixelScale` screen pixels a unit, as a draw lays it out (true without fonts to measure).
+    bool FitsBox(float pixelScale);
     /// The font size chosen by the last layout (after best fit).
     int shownFontSize() const { return layout_.size; }
     /// The lines of the last layout.

@@ -1,5 +1,7 @@
 #include "game/ui/SharedFontSize.h"
 
+#include <cmath>
+
 #include "engine/app/Eyesight.h"
 #include "engine/core/GameObject.h"
 
@@ -7,6 +9,7 @@ namespace hh {
 
 bool SharedFontSize::Changed() const {
     if (fittedScale_ != Eyesight::textScale() || fitted_.size() != texts.size()) return true;
+    if (PixelScale() != fittedPixels_) return true;
     for (size_t i = 0; i < texts.size(); ++i) {
         const Text* t = texts[i].get();
         if (t && (t->text() != fitted_[i].text || t->transform().rect().width != fitted_[i].width)) return true;
@@ -19,14 +22,20 @@ bool SharedFontSize::AllFitAt(int size) {
     for (const Ref<Text>& ref : texts) {
         Text* t = ref.get();
         if (!t) continue;
+        t->bestFit = false;
         t->setFontSize(size);
-        float width = t->PreferredSize().x;  // unmeasured (no fonts yet): taken as fitting
-        if (width > t->transform().rect().width) fit = false;
+        if (!t->FitsBox(fittedPixels_)) fit = false;
     }
     return fit;
 }
 
+float SharedFontSize::PixelScale() const {
+    Affine2 world = transform().WorldMatrix();
+    return std::sqrt(std::fabs(world.a * world.d - world.b * world.c));
+}
+
 void SharedFontSize::Fit() {
+    fittedPixels_ = PixelScale();
     int size = fontSize;
     while (!AllFitAt(size) && size > minSize) --size;
     fitted_.clear();

@@ -1,7 +1,10 @@
 #pragma once
-// Texts that show at one size: the largest at which each of them fits its own box (the
-// captions under a row of buttons, so that a long one is not smaller than its
-// neighbours). Fitted again when a text, the player's text scale or a box changes.
+// Texts that show at one size: the largest at which each of them fits its own box, on
+// as many lines as the box holds (the captions under a row of buttons, so that a long
+// one is not smaller than its neighbours). They do not shrink to fit by themselves, which
+// would set a long one apart again. Measured as a draw lays them out, at whole pixel sizes
+// at this object's scale on the screen (their own passing scales, a held button's, aside),
+// and fitted again when a text, the player's text scale, a box or that scale changes.
 #include <string>
 #include <vector>
 
@@ -17,7 +20,8 @@ public:
     int minSize = 10;
 
     void LateUpdate() override;
-    /// Sets every text to the largest size, from `fontSize` down to `minSize`, at which all fit.
+    /// Sets every text to the largest size, from `fontSize` down to `minSize`, at which all fit
+    /// (at the player's text scale).
     void Fit();
 
 private:
@@ -28,7 +32,10 @@ private:
         float width = 0;
     };
     std::vector<Fitted> fitted_;
+    /// Screen pixels a unit of this object, as it is drawn now.
+    float PixelScale() const;
     float fittedScale_ = 0;
+    float fittedPixels_ = 0;  // the pixel scale the texts were measured at
 };
 
 }  // namespace hh

@@ -182,10 +182,11 @@ TEST_F(MainMenuTest, TheSettingsForTheEyesApplyToScreensAlreadyBuiltAndComeBackA
     shows("Screens/Settings/Switches/Contrast/Caption", "eyes_contrast_off");
 }
 
-TEST(MainMenuCaptions, TheRoundButtonsCaptionsShareOneSizeAtWhichEachFitsItsBoxInBothLanguagesAndTextSizes) {
+TEST(MainMenuCaptions, TheRoundButtonsCaptionsShareOneSizeThatFitsEachBoxAndGrowsWithTheTextSizeInBothLanguages) {
     for (const char* language : {"en", "tr"}) {
         GameLaunch game(language);
         game.Tap("Screens/Tutorial/Skip");
+        int shownAtFirst = 0;
         for (float scale : {1.0f, 1.25f, 1.5f}) {
             SCOPED_TRACE(testing::Message() << language << " at " << scale);
             Eyesight::SetTextScale(scale);
@@ -195,8 +196,11 @@ TEST(MainMenuCaptions, TheRoundButtonsCaptionsShareOneSizeAtWhichEachFitsItsBoxI
                 auto* caption = game.Find(std::string("Screens/MainMenu/Buttons/") + button + "/Caption")->GetComponent<Text>();
                 sizes.push_back(caption->shownFontSize());
                 EXPECT_LE(caption->PreferredSize().x, caption->transform().rect().width) << button << " fits its box";
+                EXPECT_EQ(caption->shownLines().size(), 1u) << button;
             }
             EXPECT_EQ(std::count(sizes.begin(), sizes.end(), sizes.front()), 6) << "one size for all six";
+            if (scale == 1.0f) shownAtFirst = sizes.front();
+            else EXPECT_GE(sizes.front(), shownAtFirst * scale * 0.8f) << "a larger text size grows them";
         }
         Eyesight::Reset();
     }
