@@ -10,6 +10,7 @@
 #include "game/economy/WheelUpright.h"
 #include "game/navigation/BackBlocker.h"
 #include "game/navigation/Backer.h"
+#include "game/ui/BannerPitch.h"
 #include "game/ui/GameIcons.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -30,7 +31,8 @@ void AdMark(GameObject* parent, Vec2 position, Vec2 anchor) {
     KeyLabel(mark, "Text", "ad_label", 18, look::onDark, {80, 28})->raycastTarget = false;
 }
 
-std::unique_ptr<GameObject> BannerView() {
+/// The banner: a picture, its line (kept 24 clear of the picture and of the mark) and the mark.
+std::unique_ptr<GameObject> BannerView(const Ref<GameObject>& wheelScreen) {
     auto banner = GameObject::Create("Banner");
     banner->transform().setSizeDelta({720, AdViews::bannerHeight});
     auto* bg = banner->AddComponent<Image>();
@@ -40,13 +42,17 @@ std::unique_ptr<GameObject> BannerView() {
     edge->AddComponent<Image>()->color = look::primary;
     GameObject* icon = Node(banner.get(), "Icon", {64, 64}, {70, 0}, {0, 0.5f});
     auto* i = icon->AddComponent<Image>();
-    i->sprite = Sprite::MakeIcon(GameIcons::Wheel);
-    i->color = look::spins;
     i->raycastTarget = false;
-    KeyLabel(banner.get(), "Text", "ad_banner_wheel", look::bodySize, look::textDark, {480, 64}, {10, 0},  // clear of the mark
-             TextAnchor::MiddleLeft, FontWeight::Bold)
-        ->raycastTarget = false;
+    Text* line = KeyLabel(banner.get(), "Text", "ad_banner_wheel", look::bodySize, look::textDark, {468, 64}, {2, 0},
+                          TextAnchor::MiddleLeft, FontWeight::Bold);
+    line->raycastTarget = false;
     AdMark(banner.get(), {-56, 0}, {1, 0.5f});
+    auto* pitch = banner->AddComponent<BannerPitch>();
+    pitch->usual = {"ad_banner_wheel", Sprite::MakeIcon(GameIcons::Wheel), look::spins};
+    pitch->overWheel = {"ad_banner_map", Sprite::MakeIcon(Icon::Map), look::primaryPressed};
+    pitch->wheelScreen = wheelScreen;
+    pitch->line = line->gameObject()->GetComponent<LanguageSetterText>();
+    pitch->picture = i;
     return banner;
 }
 
@@ -133,7 +139,8 @@ void AdViews::Build(GameObject* root, AdsManager& ads, HouseAdNetwork& network) 
     canvas->overrideSorting = true;
     canvas->sortingOrder = 50;  // over the popups (10), under the notifications (100)
     network.overlay = overlay;
-    network.bannerView = BannerView;
+    Ref<GameObject> wheel = root->FindBuilt("Screens/Wheel");
+    network.bannerView = [wheel] { return BannerView(wheel); };
     network.interstitialView = InterstitialView;
     network.videoView = VideoView;
     ads.networkComponent = &network;

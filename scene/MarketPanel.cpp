@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerTrigger.h"
@@ -93,10 +94,14 @@ Button* BuildTab(GameObject* tabs, const Goods& g, float x) {
     return button;
 }
 
-/// One tab's goods on the card: the big picture, what they do and the price of one.
-GameObject* BuildGoods(GameObject* card, const Goods& g, Ref<Text>& unitPrice) {
+/// One tab's goods on the card: the big picture, how many the player has (at the top
+/// right, as the menu's top bar shows it), what they do and the price of one.
+GameObject* BuildGoods(GameObject* card, const Goods& g, Ref<Text>& unitPrice, std::vector<Ref<Text>>& owned) {
     GameObject* goods = Node(card, std::string(g.name) + "Goods", {656, 440});
     KindPicture(goods, "Picture", g.icon, g.color, 176, {0, 100});
+    owned.emplace_back(CounterChip(goods, "Owned", g.icon, g.color, {-24, -24}, 130, {1, 1}));
+    KeyLabel(goods, "OwnedLabel", "market_owned", look::smallSize, look::textSecondary, {130, 32}, {-89, -106},
+             TextAnchor::MiddleCenter)->gameObject()->transform().setAnchors({1, 1}, {1, 1});
     KeyLabel(goods, "Text", g.textKey, look::bodySize, look::textDark, {560, 96}, {0, -52})->raycastTarget = false;
     GameObject* row = Node(goods, "UnitPrice", {560, 48}, {0, -150});
     KeyLabel(row, "Label", "market_unit_price", look::bodySize, look::textSecondary, {300, 48}, {-124, 0},
@@ -216,8 +221,8 @@ void MarketPanel::Build(GameContext& game) {
     card->transform().setPivot({0.5f, 1});
     card->gameObject()->AddComponent<CanvasGroup>();
     GameObject* shown[2];
-    shown[0] = BuildGoods(card->gameObject(), goods[0], getter->passText);
-    shown[1] = BuildGoods(card->gameObject(), goods[1], getter->hintText);
+    shown[0] = BuildGoods(card->gameObject(), goods[0], getter->passText, game.maintainer->textPasses);
+    shown[1] = BuildGoods(card->gameObject(), goods[1], getter->hintText, game.maintainer->textHints);
     market->animIncrease = TabClip(true);
     market->animDecrease = TabClip(false);
     // The goods are two pages: a swipe across the card presses the other tab.

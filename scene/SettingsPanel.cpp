@@ -176,6 +176,8 @@ void SettingsPanel::Build(GameContext& game) {
     BuildEyes(screen->FindBuilt("Switches"), game.root);
     BuildGeneral(screen, game);
     BuildFooter(screen, *game.maintainer);
+    // On a tall screen the two cards come down to share the height with the footer.
+    SpreadOverTallScreen(screen, {{"Switches"}, {"General"}});
     // How to play lies over everything of the screen.
     Ref<GameObject> howToPlay = HowToPlayPanel::Build(screen);
     screen->FindBuilt("General/HowToPlay")->GetComponent<Button>()->onClick.AddListener([howToPlay] {

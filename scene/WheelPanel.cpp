@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "game/app/Maintainer.h"
 #include "game/feedback/SoundManager.h"
 #include "game/economy/SpinWheel.h"
@@ -22,14 +23,19 @@ namespace {
 // Centres below the screen's top, as the market places its counter, total and buy button.
 constexpr float kWheelCentreY = 520, kSpinsY = 920, kSpinY = 1040;
 
-/// "Spins left", the spin picture and the number, as the market shows its total.
+/// "Spins left", the spin picture and the number, as the market shows its total: the three
+/// side by side at their own widths, centred together under the wheel.
 void SpinsLeft(GameObject* screen, Maintainer& maintainer) {
     GameObject* spins = Node(screen, "Spins", {560, 64}, {0, -kSpinsY}, {0.5f, 1});
-    KeyLabel(spins, "Caption", "wheel_spins_left", look::bodySize, look::textSecondary, {300, 56}, {-190, 0},
-             TextAnchor::MiddleRight)->raycastTarget = false;
-    KindPicture(spins, "Picture", GameIcons::Wheel, look::spins, 52, {4, 0});
-    Text* number = Label(spins, "Number", "0", look::headingSize, look::textDark, {230, 64}, {160, 0},
-                         TextAnchor::MiddleLeft, FontWeight::Heavy);
+    auto* row = spins->AddComponent<HorizontalLayoutGroup>();
+    row->spacing = look::gap;
+    row->childAlignment = TextAnchor::MiddleCenter;
+    row->childControlWidth = true;
+    KeyLabel(spins, "Caption", "wheel_spins_left", look::bodySize, look::textSecondary, {300, 56})->raycastTarget =
+        false;
+    KindPicture(spins, "Picture", GameIcons::Wheel, look::spins, 52);
+    Text* number = Label(spins, "Number", "0", look::headingSize, look::textDark, {80, 64}, {}, TextAnchor::MiddleCenter,
+                         FontWeight::Heavy);
     number->raycastTarget = false;
     maintainer.textSpinRemainings.emplace_back(number);
 }

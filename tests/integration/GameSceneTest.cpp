@@ -263,6 +263,19 @@ TEST(HeadingBars, EveryScreenShowsOneHeadingBarWhoseHeadingStaysBetweenBackAndCh
     }
 }
 
+TEST_F(MainMenuTest, TheBannerOffersTheWheelExceptWhileTheWheelIsInFrontWhereItOffersTheMap) {
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Ads/Banner"); }));
+    EXPECT_EQ(game.TextOf("Ads/Banner/Text"), Language::Get("ad_banner_wheel"));
+    // The wheel in front with the banner showing, as over a level after a tenth pass.
+    game.Find("Screens/Wheel")->SetActive(true);
+    game.Find("Ads/Banner")->SetActive(true);
+    game.Frames(2);
+    EXPECT_EQ(game.TextOf("Ads/Banner/Text"), Language::Get("ad_banner_map"));
+    game.Find("Screens/Wheel")->SetActive(false);
+    game.Frames(2);
+    EXPECT_EQ(game.TextOf("Ads/Banner/Text"), Language::Get("ad_banner_wheel"));
+}
+
 TEST_F(MainMenuTest, EveryPopupsTitleKeepsAGapFromItsCloseButton) {
     for (const char* popup : {"TopOrder/NoLeftPopup", "TopOrder/GainPopup", "TopOrder/LanguagePopup",
                               "TopOrder/NewMapPopup", "RateUsPopup", "Leaderboard"}) {
