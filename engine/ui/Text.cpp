@@ -65,8 +65,9 @@ bool Text::Fits(FontRasterizer& fonts, int px, const std::vector<std::string>& l
 }
 
 bool Text::LayoutHolds(int asked, int px, Vec2 box) {
-    bool moving = px != drawnPixelSize_;
+    stillDraws_ = px == drawnPixelSize_ ? stillDraws_ + 1 : 0;
     drawnPixelSize_ = px;
+    bool moving = stillDraws_ < 2;
     if (!layout_.valid || layout_.box != box || layout_.asked != asked) return false;
     if (layout_.pixelSize == px) return true;
     // Fitting measures every candidate size; a size in motion borrows the layout.

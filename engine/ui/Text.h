@@ -6,7 +6,8 @@
 // its box has room and never below its own size.
 // A text drawn at a new pixel size every frame (a letter growing on its way to a
 // cell) keeps its layout while it moves, as long as the layout was made within a
-// factor of two of the size drawn; it is fitted again once its size holds still.
+// factor of two of the size drawn; it is fitted again once its size has held for three
+// draws (as the text cache renders it then: a pause of a frame in a motion is no stop).
 #include <string>
 #include <vector>
 
@@ -89,6 +90,7 @@ private:
     };
     HeldLines held_;
     int drawnPixelSize_ = 0;  // the pixel size of the last draw
+    int stillDraws_ = 0;      // draws in a row at that size since it changed
     struct LineHeight {
         const FontRasterizer* fonts = nullptr;
         FontWeight weight = FontWeight::Bold;

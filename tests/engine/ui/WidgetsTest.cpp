@@ -132,8 +132,10 @@ TEST_F(Widgets, AScaledTextKeepsItsFitWhileInMotionAndFitsAgainOnceItHolds) {
     const Frame frames[] = {
         {0.2f, "aaaa", 37},  // first drawn: fitted at once
         {0.3f, "aaaa", 37},  // in motion: the layout stays
-        {0.3f, "aaaa", 40},  // held still: fitted at its own size
+        {0.3f, "aaaa", 37},  // a frame's pause is no stop
+        {0.3f, "aaaa", 40},  // held still for three draws: fitted at its own size
         {0.2f, "aaaa", 40},  // in motion again
+        {0.2f, "aaaa", 40},
         {0.2f, "aaaa", 37},
         {0.5f, "aaaa", 40},  // more than twice the layout's size: fitted in motion
         {0.25f, "cccc", 37},  // a new text is fitted at once
