@@ -11,6 +11,7 @@
 #include "game/app/Maintainer.h"
 #include "game/feedback/SoundManager.h"
 #include "game/navigation/Backer.h"
+#include "game/puzzle/KeyboardPlay.h"
 #include "game/tutorial/CareerTutManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialSkipper.h"
@@ -200,6 +201,7 @@ void ReadyWhenShown(GameObject* screen) {
 void TutorialPanel::Build(GameContext& game, TutorialManager* tutorial, DMCareerInfo content) {
     GameObject* screen = game.AddScreen("Tutorial");
     auto* board = screen->AddComponent<CareerTutManager>();
+    screen->AddComponent<KeyboardPlay>()->board = board;  // words are typed as in a career level
     board->gameData = std::move(content);
     board->refs.mainCanvas = game.root->GetComponent<Canvas>();
     board->refs.soundManager = game.sound;

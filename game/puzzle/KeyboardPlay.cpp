@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "game/app/Utf8.h"
 #include "game/puzzle/Letter.h"
@@ -20,11 +23,26 @@ std::string KeyboardPlay::ContentLetter(const std::string& typed, const std::str
 
 bool KeyboardPlay::Ready() const {
     ManagerBase* b = board.get();
-    return b && b->gameObject()->activeInHierarchy() && !b->live().isWaitingActive;
+    return b && b->gameObject()->activeInHierarchy() && !b->live().isWaitingActive && TilesReachable();
+}
+
+bool KeyboardPlay::TilesReachable() const {
+    Scene* s = scene();
+    if (!s) return false;
+    for (const auto& [name, ref] : board->live().letters) {
+        Letter* tile = ref.get();
+        if (!tile || tile->isFound || !tile->gameObject()->activeInHierarchy()) continue;
+        GameObject* hit = s->events().Raycast(*s, tile->transform().position().xy());
+        for (GameObject* g = hit; g; g = g->parent())
+            if (g == tile->gameObject()) return true;
+    }
+    return false;
 }
 
 void KeyboardPlay::Update() {
-    if (!Ready()) return;
+    bool pressed = !Input::inputString().empty() || Input::GetKeyDown(Key::Backspace) || Input::GetKeyDown(Key::Enter) ||
+                   Input::GetKeyDown(Key::Space) || Input::GetKeyDown(Key::Back);
+    if (!pressed || !Ready()) return;
     if (!Input::inputString().empty()) Type(Input::inputString());
     if (Input::GetKeyDown(Key::Backspace)) Backspace();
     if (Input::GetKeyDown(Key::Enter) || Input::GetKeyDown(Key::Space)) Check();

@@ -356,11 +356,7 @@ TEST_F(CareerFlow, CtrlHCtrlPAndCtrlMPressTheHintPassAndMapButtonsOnlyWhereATapW
     Global::setPass(3);
     StartAt(0);
     auto press = [this](Key key) { game.Press(key); };
-    InputEvent typed;
-    typed.type = InputEvent::Type::Text;
-    typed.SetText("h");
-    game.scene().PushInput(typed);
-    game.Frames(3);
+    game.Type("h");
     EXPECT_EQ(Global::hint(), 3) << "a plain letter is typing, not a shortcut";
     press(Key::CtrlH);
     EXPECT_EQ(Global::hint(), 2);
@@ -378,6 +374,18 @@ TEST_F(CareerFlow, CtrlHCtrlPAndCtrlMPressTheHintPassAndMapButtonsOnlyWhereATapW
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
     press(Key::CtrlM);
     EXPECT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 120));
+}
+
+TEST_F(CareerFlow, TypedLettersReachTheTilesOnlyWhereATapWould) {
+    StartAt(0);
+    std::string first = Utf8::LetterAt(career()->live().words.front().answerDecoded, 0);
+    Maintainer::Instance->NoLeftPopup(true, "hint", "");
+    game.Frames(20);
+    game.Type(first);
+    EXPECT_TRUE(career()->live().openedLetters.empty()) << "the popup lies over the board";
+    game.Tap("TopOrder/NoLeftPopup/Card/Close");
+    game.Type(first);
+    EXPECT_EQ(career()->live().openedLetters.size(), 1u);
 }
 
 TEST_F(CareerFlow, EnterOrSpaceOnTheMenuPressesPlayOnlyWhereATapWouldReachIt) {

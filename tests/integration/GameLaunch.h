@@ -172,6 +172,14 @@ public:
         }
         Frames(2);
     }
+    /// The keyboard types `text` (as a layout delivers it); then three frames pass.
+    void Type(const std::string& text) {
+        InputEvent typed;
+        typed.type = InputEvent::Type::Text;
+        typed.SetText(text);
+        game->scene().PushInput(typed);
+        Frames(3);
+    }
     std::string TextOf(const std::string& path) const {
         GameObject* g = Find(path);
         Text* t = g ? g->GetComponent<Text>() : nullptr;

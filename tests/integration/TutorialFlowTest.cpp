@@ -8,6 +8,7 @@
 #include "GameLaunch.h"
 #include "engine/core/Time.h"
 #include "game/app/LanguageSetterText.h"
+#include "game/app/Utf8.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/LetterHolder.h"
 #include "game/tutorial/CareerTutManager.h"
@@ -285,6 +286,22 @@ TEST_P(TutorialFlow, OnADesktopEnterOrSpaceGoesOnAndCtrlHTriesTheHintWhereATapWo
     press(Key::CtrlH);
     game.Frames(90);
     EXPECT_EQ(filled(), 1);
+}
+
+TEST_P(TutorialFlow, OnADesktopTypedWordsAreFoundAsInALevelButNotUnderAReadingStep) {
+    WaitForWelcome();
+    ASSERT_TRUE(Settled());
+    std::vector<DMWord> words = board()->live().words;
+    ASSERT_FALSE(words.empty());
+    game.Type(Utf8::LetterAt(words.front().answerDecoded, 0));
+    EXPECT_TRUE(board()->live().openedLetters.empty()) << "the veil of the reading step lies over the tiles";
+    for (size_t i = 0; i < 3; ++i) Do(script[i].move);  // on to the step that asks for the words
+    ASSERT_EQ(script[3].move, Move::SolveHive);
+    ASSERT_TRUE(Settled());
+    for (const DMWord& word : words) game.Type(word.answerDecoded);
+    game.Press(Key::Enter);
+    EXPECT_TRUE(game.WaitUntil([this] { return board()->live().levelIndex == script[3].level; }, 400))
+        << "the typed words solve the level";
 }
 
 TEST_P(TutorialFlow, AReadingStepGoesOnByItselfFiveSecondsAfterTheLastPress) {
