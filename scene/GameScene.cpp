@@ -190,6 +190,9 @@ void GameScene::Build(Scene& scene, DMCareerInfo content, DMCareerInfo tutorial)
     BuildScreens(game, std::move(tutorial));
     root->GetComponent<RemoteConfig>()->crossPromote = root->GetComponent<ManagerCrossPromote>();
     SharedPopups::Build(game);
+    // The rate popup of a level waits while the wheel (the tenth pass's) or a shared popup is up.
+    for (const char* waitsFor : {"Screens/Wheel", "TopOrder"})
+        game.maintainer->rateUsWaitsFor.emplace_back(root->FindBuilt(waitsFor));
     ReportScreens(game);
     LeaderboardPanel::Build(root.get());
     PlaceAds(game, *ads);

@@ -33,6 +33,8 @@ public:
     virtual void Load(const AdRequest& request) = 0;
     virtual bool IsLoaded() const = 0;
     virtual void Show() = 0;
+    /// Shown and not closed yet.
+    virtual bool IsShowing() const = 0;
     Event<> onLoaded;
 };
 

@@ -13,6 +13,7 @@ public:
     void Load(const AdRequest& request) override;
     bool IsLoaded() const override { return loaded_; }
     void Show() override;
+    bool IsShowing() const override { return view_.get() != nullptr; }
     GameObject* view() const { return view_.get(); }
     void Close();
 

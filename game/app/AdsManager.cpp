@@ -38,7 +38,6 @@ void Notify(Nohut::NotificationType type, const char* titleKey, const char* mess
 AdsManager::AdsManager() {
     Instance.Register(this);
     RegisterMethod("CheckBannerPosition", [this] { CheckBannerPosition(); });
-    RegisterMethod("ShowWhenNoFingerIsDown", [this] { ShowWhenNoFingerIsDown(); });
 }
 
 AdsManager::~AdsManager() {
@@ -173,7 +172,7 @@ void AdsManager::RequestInterstitial(bool isVideo, bool _isFromCareer) {
     ++interstitialsRequested;
     UtilScript::Log(tag, std::string("RequestInterstitial. isVideo ?: ") + (isVideo ? "True" : "False"));
     if (interstitial_ && interstitial_->IsLoaded()) {
-        ShowInterstitial();
+        HandleInterstitialLoaded();  // one that waits stays the one to show
         return;
     }
     AdNetwork* n = network();
@@ -188,23 +187,26 @@ void AdsManager::RequestInterstitial(bool isVideo, bool _isFromCareer) {
 
 void AdsManager::HandleInterstitialLoaded() {
     UtilScript::Log(tag, "HandleInterstitialLoaded event received");
-    bool blocked = std::any_of(interstitialBlockeds.begin(), interstitialBlockeds.end(), [](const Ref<GameObject>& g) {
-        return g && g->activeInHierarchy();
-    });
-    if (blocked) {
-        UtilScript::Log(tag, "Interstitial Video Show Blocked");
-        return;
-    }
-    ShowWhenNoFingerIsDown();
+    if (InterstitialBlocked()) UtilScript::Log(tag, "Interstitial waits for the panel over it to close");
+    interstitialWaits_ = true;
+    Update();
 }
 
-// An ad never comes up under a finger in the middle of a drag: it waits for the lift.
-void AdsManager::ShowWhenNoFingerIsDown() {
-    if (Input::touchCount() > 0) {
-        Invoke("ShowWhenNoFingerIsDown", 0.1f);
-        return;
-    }
+bool AdsManager::InterstitialBlocked() const {
+    return std::any_of(interstitialBlockeds.begin(), interstitialBlockeds.end(),
+                       [](const Ref<GameObject>& g) { return g && g->activeInHierarchy(); });
+}
+
+// A due interstitial is shown at the first frame nothing blocks it: never over a popup or
+// the wheel, and never under a finger in the middle of a drag (it waits for the lift).
+void AdsManager::Update() {
+    if (!interstitialWaits_ || InterstitialBlocked() || Input::touchCount() > 0) return;
+    interstitialWaits_ = false;
     ShowInterstitial();
+}
+
+bool AdsManager::interstitialPending() const {
+    return interstitialWaits_ || (interstitial_ && interstitial_->IsShowing());
 }
 
 void AdsManager::ShowInterstitial() {

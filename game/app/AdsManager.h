@@ -1,8 +1,9 @@
 #pragma once
 // Advertising through an ad network: the banner (at the top over the main menu, at
 // the bottom elsewhere, never over a panel that blocks it), interstitials when the
-// career schedule asks, shown as soon as they have loaded unless a blocking panel is
-// up, and rewarded videos that grant what `rewardVideoSource` names: 1 hint, 100
+// career schedule asks, shown as soon as they have loaded and no blocking panel is up
+// (one that loads behind a panel waits for it to close, and no finger is down), and
+// rewarded videos that grant what `rewardVideoSource` names: 1 hint, 100
 // diamonds or 1 wheel spin. A reward is kept in the profile the moment the network
 // reports it, so a game killed before the video's close still grants it, once, at
 // the next start.
@@ -49,6 +50,7 @@ public:
     Event<> onBannerChanged;  // shown, hidden or moved
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     void BannerVisibility(bool visible);
@@ -68,7 +70,8 @@ public:
     void RequestInterstitialVideo(bool _isFromCareer);
     void RequestInterstitial(bool isVideo, bool _isFromCareer);
     void ShowInterstitial();
-    void ShowWhenNoFingerIsDown();
+    /// An interstitial is due and waits to be shown, or is on screen: what would open now waits for it.
+    bool interstitialPending() const;
 
     void SetRewardBasedVideSource(const std::string& source) { rewardVideoSource = source; }
     void RequestRewardBasedVideo(bool _autoOpenWhenLoaded);
@@ -89,6 +92,7 @@ public:
 private:
     AdNetwork* network() const;
     AdPosition PositionNow() const;
+    bool InterstitialBlocked() const;
     void KeepReward();
     void GrantKeptReward();
     std::unique_ptr<AdBanner> bannerView_;
@@ -97,6 +101,7 @@ private:
     std::vector<int> videoHandlers_;
     AdPosition bannerPosition_ = AdPosition::Bottom;
     bool bannerHeld_ = false, bannerWaits_ = false;
+    bool interstitialWaits_ = false;  // loaded, to be shown once nothing blocks it
 };
 
 }  // namespace hh

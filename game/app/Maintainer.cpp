@@ -1,5 +1,7 @@
 #include "game/app/Maintainer.h"
 
+#include <algorithm>
+
 #include "engine/app/Application.h"
 #include "engine/app/Device.h"
 #include "engine/app/GameServices.h"
@@ -316,7 +318,20 @@ void Maintainer::LanguageSelectPopup(bool willOpen) {
     ShowPopup(langPopup.get(), willOpen);
 }
 
+// One thing at a time: the rate popup never opens over the wheel, a popup or an ad.
+bool Maintainer::RateUsMustWait() const {
+    if (AdsManager* ads = adsManager.get(); ads && ads->interstitialPending()) return true;
+    return std::any_of(rateUsWaitsFor.begin(), rateUsWaitsFor.end(),
+                       [](const Ref<GameObject>& g) { return g && g->activeInHierarchy(); });
+}
+
+void Maintainer::Update() {
+    if (rateUsWaits_ && !RateUsMustWait()) RateUsPopup();
+}
+
 void Maintainer::RateUsPopup() {
+    rateUsWaits_ = RateUsMustWait();
+    if (rateUsWaits_) return;
     if (CanvasGroup* g = menuCanvasGroup.get()) g->blocksRaycasts = g->interactable = false;
     if (GameObject* p = rateUsPopup.get()) p->SetActive(true);
 }

@@ -61,6 +61,9 @@ public:
     Ref<LanguageSetterText> gainTitleText, gainDetailText;
     Ref<GameObject> newMapPopup, newMapSignPos, newMapSign;
     Ref<GameObject> exitConfirmPopup;  // asks before the game ends
+    /// While any of these is up (the wheel over the level, a shared popup) the rate popup
+    /// waits, and so it does while an interstitial is due or on screen.
+    std::vector<Ref<GameObject>> rateUsWaitsFor;
     Template newMapSignSingle, newMapSignDouble;  // texts at child 0 (and 1)
     bool isLoadingShowing = false;
     bool isNoLeftPopupShowing = false;
@@ -78,6 +81,7 @@ public:
     Maintainer();
     ~Maintainer() override;
     void Start() override;
+    void Update() override;
 
     void Init();
     void SignIn();
@@ -104,7 +108,9 @@ public:
     void NewMapPopupCreateSign(int mapIndex);
     void RemoveGainedItems();
     void LanguageSelectPopup(bool willOpen);
+    /// Opens the rate popup, or once nothing it waits for is up.
     void RateUsPopup();
+    bool rateUsWaiting() const { return rateUsWaits_; }
     void TopOrderCanvas(bool willOpen);
     void LanguageChanged();
     /// The system's low-memory warning: free what can be freed and lower the quality a step.
@@ -121,6 +127,8 @@ public:
     void ExitConfirmPopup(bool willOpen);
 
 private:
+    bool RateUsMustWait() const;
+    bool rateUsWaits_ = false;
     void SetLayersInput(bool takesInput);
     void ShowPopup(GameObject* popup, bool willOpen);
 };

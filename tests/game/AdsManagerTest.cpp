@@ -130,20 +130,26 @@ TEST_F(AdsTest, AFailedOrSlowLoadIsToldAndGrantsNothing) {
     EXPECT_TRUE(video().playing());
 }
 
-TEST_F(AdsTest, AnInterstitialWaitsBehindABlockingPanelForTheNextRequest) {
+TEST_F(AdsTest, AnInterstitialDueBehindABlockingPanelIsShownOnceThePanelCloses) {
     GameObject* popup = root->AddChild("Popup");
     ads->interstitialBlockeds.emplace_back(popup);
     ads->RequestInterstitialVideo(true);
-    Seconds(0.4f);
+    Seconds(2);
     EXPECT_EQ(root->Find("Interstitial"), nullptr) << "loaded, not shown over the popup";
+    EXPECT_TRUE(ads->interstitialPending()) << "kept, not dropped";
     popup->SetActive(false);
-    ads->RequestInterstitialVideo(true);
     Step(2);
     GameObject* shown = root->Find("Interstitial");
-    ASSERT_NE(shown, nullptr) << "the next request shows the loaded one";
+    ASSERT_NE(shown, nullptr) << "shown at the first chance, without another request";
+    EXPECT_EQ(ads->interstitialsRequested, 1);
+    EXPECT_TRUE(ads->interstitialPending()) << "on screen";
     EXPECT_FALSE(shown->Find("Close")->activeSelf()) << "the close button waits for the countdown";
     Seconds(1.2f);
-    EXPECT_TRUE(shown->Find("Close")->activeSelf());
+    ASSERT_TRUE(shown->Find("Close")->activeSelf());
+    shown->Find("Close")->GetComponent<Button>()->Press();
+    Step(2);
+    EXPECT_EQ(root->Find("Interstitial"), nullptr);
+    EXPECT_FALSE(ads->interstitialPending());
 }
 
 TEST_F(AdsTest, AnInterstitialWaitsForTheFingerOfADragToLift) {

@@ -12,6 +12,7 @@
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/LetterHolder.h"
 #include "game/puzzle/LevelProgress.h"
+#include "game/ads/HouseAdNetwork.h"
 #include "game/app/AdsManager.h"
 #include "game/career/CareerArithmetic.h"
 #include "game/puzzle/content/ContentGetter.h"
@@ -349,6 +350,31 @@ TEST_F(CareerFlow, APassSkipsTheLevelAndTenOfThemBringUpTheWheel) {
         << "the tenth counted level asks for an interstitial";
     EXPECT_EQ(Global::totalPassedLevelForSpinWheel, 0);
     EXPECT_EQ(UtilScript::GetCareerLevelReal(), 11);
+}
+
+TEST_F(CareerFlow, TheTenthPassShowsTheWheelThenTheDueInterstitialThenTheRatePopupOneAtATime) {
+    int counter = 30;  // past level 25 and not rated: every level start asks for a rating
+    while (CareerArithmetic::IsChapterEnd(counter + 1)) ++counter;
+    Global::setPass(1);
+    StartAt(counter);
+    Global::totalPassedLevelForSpinWheel = Global::spinWheelOpenPerXGame - 1;
+    Global::totalPassedLevelForAd = 1000;  // the interstitial falls due on the same pass
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
+    career()->UsePass();
+    game.Frames(60);  // the interstitial has loaded meanwhile
+    EXPECT_TRUE(game.Shown("Screens/Wheel"));
+    EXPECT_FALSE(game.Shown("RateUsPopup")) << "nothing over the wheel";
+    EXPECT_EQ(game.Find("Ads/Interstitial"), nullptr);
+    game.Tap("Screens/Wheel/HeadingBar/Back", 5);
+    EXPECT_FALSE(game.Shown("Screens/Wheel"));
+    GameObject* ad = game.Find("Ads/Interstitial");
+    ASSERT_NE(ad, nullptr) << "the interstitial due since the pass comes next, not dropped";
+    EXPECT_FALSE(game.Shown("RateUsPopup"));
+    GameObject* close = HouseAdNetwork::FindNamed(ad, "Close");
+    ASSERT_TRUE(game.WaitUntil([close] { return close->activeInHierarchy(); }, 300));
+    close->GetComponent<Button>()->Press();
+    game.Frames(3);
+    EXPECT_TRUE(game.Shown("RateUsPopup")) << "then the rate popup of the level";
 }
 
 TEST_F(CareerFlow, CtrlHCtrlPAndCtrlMPressTheHintPassAndMapButtonsOnlyWhereATapWouldReachThem) {
