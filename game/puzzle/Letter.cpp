@@ -182,10 +182,37 @@ void Letter::DestroyDelay() { Destroy(gameObject()); }
 
 // ---- pointer ----
 
-void Letter::OnPointerEnter(PointerEventData&) {
+void Letter::OnPointerEnter(PointerEventData& data) {
     if (!isActive) return;
     isPointerEntered = true;
+    // No press yet: this enter is the press itself, on this tile.
+    Letter* pressed = data.pointerPress ? data.pointerPress->GetComponent<Letter>() : this;
+    if (pressed && pressed->HoldWhileWaiting(this, !data.pointerPress)) return;
     if (ManagerBase* m = manager.get()) m->LetterInput(GetUniqueName());
+}
+
+bool Letter::HoldWhileWaiting(Letter* entered, bool isPress) {
+    if (isPress) heldDrag_.clear();
+    ManagerBase* m = manager.get();
+    if (m && m->live().isWaitingActive && (isPress || !heldDrag_.empty())) {
+        heldDrag_.emplace_back(entered);
+        return true;
+    }
+    GiveHeldDrag();
+    return false;
+}
+
+void Letter::GiveHeldDrag() {
+    std::vector<Ref<Letter>> held = std::move(heldDrag_);
+    heldDrag_.clear();
+    ManagerBase* m = manager.get();
+    if (!m || m->live().isWaitingActive) return;  // the drag ended before the board was ready: ignored whole
+    for (const Ref<Letter>& ref : held) {
+        Letter* tile = ref.get();
+        if (!tile || !tile->isActive || tile->isFound) continue;
+        auto inPlay = m->live().letters.find(tile->GetUniqueName());
+        if (inPlay != m->live().letters.end() && inPlay->second.get() == tile) m->LetterInput(tile->GetUniqueName());
+    }
 }
 
 void Letter::OnBeginDrag(PointerEventData&) {
@@ -195,6 +222,7 @@ void Letter::OnBeginDrag(PointerEventData&) {
 
 void Letter::OnPointerUp(PointerEventData&) {
     isPointerEntered = false;
+    GiveHeldDrag();  // a drag begun while the board waited is checked whole, or not at all
     if (!isActive || isFound) return;
     if (ManagerBase* m = manager.get()) {
         m->SetLastLetterPosition(transform().position());

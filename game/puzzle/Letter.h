@@ -2,7 +2,8 @@
 // One tile of a hive: shows its letter, turns pointer gestures into selection
 // requests to the board, shows its selected state (raised, highlighted, with an
 // arrow along the dragged path) and, once its word is found, flies into its cell
-// and shrinks.
+// and shrinks. A drag pressed on it while the board still waits is kept and given to the
+// board whole once it is ready.
 //
 // Children of the tile template: 0 background, 1 letter, 2 the six arrow anchors
 // (one per direction code 0 to 5, in order), 3 the arrow.
@@ -77,6 +78,12 @@ private:
     Routine ToPositionY(float newY);
     void StartMove(float newY);
     void Fly();
+    /// A drag pressed on this tile while the board waits (the tiles still coming in) keeps
+    /// the tiles it enters instead of losing them; true when `entered` is kept.
+    bool HoldWhileWaiting(Letter* entered, bool isPress);
+    /// Gives the kept tiles to the board in order once it is ready, so the drag is taken
+    /// whole and never from its middle; a drag that ends while it still waits is dropped.
+    void GiveHeldDrag();
 
     Ref<ManagerBase> manager;
     Ref<LetterHolder> landingCell;  // the cell this tile flies into
@@ -92,6 +99,7 @@ private:
     float targetPosExtraY = 2.5f;
     bool isPointerEntered = false;
     RoutineId moveRoutine_;
+    std::vector<Ref<Letter>> heldDrag_;  // tiles entered by a drag pressed here while the board waited
 };
 
 }  // namespace hh

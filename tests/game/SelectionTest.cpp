@@ -141,6 +141,30 @@ TEST_F(SelectionTest, TheBoardIgnoresThePlayerWhileWaiting) {
     EXPECT_FALSE(Tile("1_1")->selected);
 }
 
+TEST_F(SelectionTest, ADragPressedWhileTheBoardWaitsIsTakenWholeOnceItIsReadyOrDroppedWhole) {
+    auto finger = [this](InputEvent::Type type, const char* tile) {
+        scene.PushInput({type, 0, Tile(tile)->transform().position().xy()});
+        Step();
+    };
+    board->SetWaiting(true);  // the tiles still coming in
+    finger(InputEvent::Type::PointerDown, "1_1");
+    finger(InputEvent::Type::PointerMove, "2_1");
+    EXPECT_EQ(Selection(), "") << "nothing is taken while it waits";
+    board->SetWaiting(false);
+    finger(InputEvent::Type::PointerMove, "3_1");
+    EXPECT_EQ(Selection(), "1_1-2_1-3_1") << "the drag, whole";
+    finger(InputEvent::Type::PointerUp, "3_1");
+    board->WordCheckWrong();
+    board->SetWaiting(true);
+    finger(InputEvent::Type::PointerDown, "3_2");
+    finger(InputEvent::Type::PointerMove, "2_2");
+    finger(InputEvent::Type::PointerUp, "2_2");
+    board->SetWaiting(false);
+    finger(InputEvent::Type::PointerDown, "1_2");
+    finger(InputEvent::Type::PointerUp, "1_2");
+    EXPECT_EQ(Selection(), "1_2") << "a drag that ended while it waited is dropped, the next one stands alone";
+}
+
 TEST_F(SelectionTest, TurkishLettersAreOneLetterEach) {
     board->ClearBoard();
     Step();
