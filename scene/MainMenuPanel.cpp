@@ -21,8 +21,10 @@ namespace {
 using namespace widgets;
 
 constexpr int captionSize = 20;  // the captions under the round buttons
-// The six round buttons spread over the row's width, each caption as wide as a button's share.
-constexpr float kRowWidth = 656, kRoundStep = (kRowWidth - look::iconButton) / 5;
+// The six round buttons spread over the row's width (24 in from the screen's sides), each
+// caption as wide as a button's share less a gap of 10, which keeps two captions apart.
+constexpr float kRowWidth = 720 - 2 * look::gapLarge, kRoundStep = (kRowWidth - look::iconButton) / 5;
+constexpr float kCaptionWidth = kRoundStep - 10;
 
 void BuildTopBar(GameObject* menu, GameContext& game) {
     Maintainer& m = *game.maintainer;
@@ -106,7 +108,7 @@ void BuildRoundButtons(GameObject* menu, GameContext& game) {
         float x = (float(i) - 2.5f) * kRoundStep;
         buttons[i] = IconButton(row, rounds[i].name, rounds[i].icon, {x, 20}, rounds[i].color);
         Text* caption = KeyLabel(buttons[i]->gameObject(), "Caption", rounds[i].key, captionSize, look::textDark,
-                                 {kRoundStep, 40}, {0, -68});
+                                 {kCaptionWidth, 40}, {0, -68});
         caption->raycastTarget = false;
         captions->texts.emplace_back(caption);
     }
