@@ -18,4 +18,15 @@ struct HeldEntry {
     std::uint64_t stamp = 0;
 };
 
+/// The texture of a held entry of a cache whose stamp is `stamp`, marked as drawn in
+/// `frame`; false when the cache has released anything since the entry was held.
+template <class Entry, class Texture>
+bool RedrawHeld(const HeldEntry& held, std::uint64_t stamp, long frame, Texture& out) {
+    if (!held.entry || held.stamp != stamp) return false;
+    auto* entry = static_cast<Entry*>(held.entry);
+    entry->lastUsed = frame;
+    out = entry->tex;
+    return true;
+}
+
 }  // namespace hh

@@ -63,11 +63,7 @@ SpriteKey SpriteCache::KeyOf(const Sprite& sprite, int w, int h, int radius, int
 }
 
 bool SpriteCache::Redraw(const HeldEntry& held, SpriteTexture& out) {
-    if (!held.entry || held.stamp != stamp_) return false;
-    auto* entry = static_cast<Entry*>(held.entry);
-    entry->lastUsed = frame_;
-    out = entry->tex;
-    return true;
+    return RedrawHeld<Entry>(held, stamp_, frame_, out);
 }
 
 SpriteTexture SpriteCache::Get(const Sprite& sprite, float pixelWidth, float pixelHeight, float radius, float blur,

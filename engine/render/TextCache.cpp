@@ -10,11 +10,7 @@ TextCache::~TextCache() {
 }
 
 bool TextCache::Redraw(const HeldEntry& held, TextLineTexture& out) {
-    if (!held.entry || held.stamp != stamp_) return false;
-    auto* entry = static_cast<Entry*>(held.entry);
-    entry->lastUsed = frame_;
-    out = entry->tex;
-    return true;
+    return RedrawHeld<Entry>(held, stamp_, frame_, out);
 }
 
 TextLineTexture TextCache::Get(FontRasterizer& fonts, FontWeight weight, int pixelSize, const std::string& line,

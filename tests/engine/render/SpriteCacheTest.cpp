@@ -107,4 +107,28 @@ TEST(SpriteCache, SpritesNotDrawnForAWhileAreReleased) {
     EXPECT_EQ(store.LiveCount(), 1);
 }
 
+// A drawer redraws what it holds without a lookup: the entry stays alive while it is
+// redrawn, and once the cache releases anything the held entry is refused (never read).
+TEST(SpriteCache, AHeldSpriteIsRedrawnWhileItLivesAndRefusedOnceTheCacheReleasesAnything) {
+    TextureStore store;
+    SpriteCache cache(store);
+    HeldEntry held, other;
+    cache.Trim(1);
+    SpriteTexture drawn = cache.Get(Sprite::Circle(), 40, 40, 0, 0, 0, &held);
+    cache.Get(Sprite::Hexagon(), 40, 35, 0, 0, 0, &other);
+    SpriteTexture again;
+    for (long frame = 2; frame < 360; ++frame) {
+        cache.Trim(frame);
+        ASSERT_TRUE(cache.Redraw(held, again)) << "frame " << frame << ": kept alive by its redraws";
+        EXPECT_EQ(again.texture, drawn.texture);
+    }
+    cache.Trim(360);  // releases the hexagon, never drawn since frame 1
+    EXPECT_EQ(cache.Count(), 1);
+    EXPECT_FALSE(cache.Redraw(held, again)) << "a release elsewhere in the cache refuses every held entry";
+    EXPECT_EQ(cache.Get(Sprite::Circle(), 40, 40, 0, 0, 0, &held).texture, drawn.texture);
+    EXPECT_TRUE(cache.Redraw(held, again)) << "held again from a lookup";
+    SpriteCache fresh(store);
+    EXPECT_FALSE(fresh.Redraw(held, again)) << "nor does another cache take it";
+}
+
 }  // namespace hh::test
