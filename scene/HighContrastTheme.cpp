@@ -75,9 +75,10 @@ Color HighContrastTheme::Edge(Color built) const {
 
 float HighContrastTheme::EdgeWidth(Color built, float width) const {
     if (width <= 0) return width;
-    // The amber edges mark a state (selected, filled, chosen): much thicker than the others.
+    // The amber edges mark a state (selected, filled, chosen): much thicker than the others,
+    // in proportion to the shape (a word cell's ring leaves room for its letter).
     bool state = built.r == look::tileSelectedEdge.r && built.g == look::tileSelectedEdge.g && built.b == look::tileSelectedEdge.b;
-    return state ? std::max(width, look::contrast::stateEdge) : width * 1.5f;
+    return state ? std::max(width, std::min(look::contrast::stateEdge, width * 2.5f)) : width * 1.5f;
 }
 
 }  // namespace hh

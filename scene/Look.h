@@ -72,7 +72,7 @@ inline constexpr Color spins = Color::Hex(0xF29BB8);
 inline constexpr Color sections[8] = {look::sections[0], look::sections[1], look::sections[2], Color::Hex(0xEE9A5A),
                                       Color::Hex(0xF0A486), Color::Hex(0xEC9FBB), Color::Hex(0xB9A4F0), Color::Hex(0xABA8F2)};
 inline constexpr Color backdrop{0, 0, 0, 0.7f};
-inline constexpr float stateEdge = 10;  // the outline of a selected tile, a filled cell, a chosen tab
+inline constexpr float stateEdge = 10;  // the thickest outline of a state (a selected tile); 2.5 times the built one below it
 }  // namespace contrast
 
 // Type sizes (reference pixels)

@@ -211,6 +211,7 @@ std::unique_ptr<GameObject> MakeCell() {
     holder->filledLetter = look::onFill;
     holder->text = widgets::Label(cell.get(), "Text", "", look::cellLetterSize, look::onFill,
                                   {cellSize - 10, cellSize - 10}, {0, 0}, TextAnchor::MiddleCenter, FontWeight::Heavy);
+    holder->text->followsTextSize = false;  // the cell sets its letter's size, as a tile does: it stays inside the ring
     return cell;
 }
 

@@ -10,6 +10,7 @@
 #include "game/puzzle/content/CareerLoader.h"
 #include "game/puzzle/content/ContentChecks.h"
 #include "game/state/Global.h"
+#include "scene/HighContrastTheme.h"
 #include "scene/puzzle/BoardScreen.h"
 
 namespace hh::test {
@@ -146,6 +147,32 @@ TEST(BoardScreen, DraggingAlongAWordSelectsItAndItsLettersLandInTheirCells) {
         run.Drag(SplitNames(run.board->live().words[0].answer));  // the last word
         run.Frames(200);                                   // lands, then the next level opens
         EXPECT_EQ(run.board->live().levelIndex, 1) << "the solved level hands over to the next";
+    }
+}
+
+TEST(BoardScreen, AFilledCellsLetterStaysInsideItsRingInHighContrastAtTheLargestTextSize) {
+    HighContrastTheme contrast;
+    for (const char* lang : {"en", "tr"}) {
+        SCOPED_TRACE(lang);
+        BoardRun run(540, 960, 0, lang);
+        Eyesight::SetTheme(&contrast);
+        Eyesight::SetTextScale(1.5f);
+        run.Frames(100);
+        LetterHolder* cell = run.board->live().wordHolderLetterHolders.front().get();
+        cell->Found(true);
+        FontRasterizer* fonts = run.headless.scene->fonts();
+        const Sprite& ring = cell->face->sprite;
+        Rect face = cell->face->transform().rect();
+        float edge = contrast.EdgeWidth(ring.outline, ring.outlineWidth);
+        Vec2 inside{face.width - 2 * edge, face.height - 2 * edge};
+        for (const char* letter : {"W", "M", "Ğ", "Ş", "Ö", "İ"}) {
+            cell->SetText(letter);
+            run.Frames(1);
+            int size = cell->text->shownFontSize();
+            EXPECT_LE(float(size), inside.y) << letter << ": the letter's height within the ring";
+            EXPECT_LE(fonts->Measure(cell->text->weight, size, letter), inside.x) << letter << ": its width within the ring";
+        }
+        Eyesight::Reset();
     }
 }
 
