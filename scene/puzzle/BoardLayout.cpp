@@ -43,7 +43,8 @@ void BuildQuestion(GameObject* parent, ManagerBase* board, float top) {
     holder->AddComponent<CanvasGroup>();
     board->refs.questionAnimSource = holder->AddComponent<Animation>();
     widgets::Card(holder, "Card", {656, 96}, {});
-    Text* q = widgets::Label(holder, "Text", "", look::questionSize, look::textDark, {600, 84});
+    // Inside the card's padding (28 at the sides, 12 above and below): two lines shrink to fit it.
+    Text* q = widgets::Label(holder, "Text", "", look::questionSize, look::textDark, {600, 72});
     q->minSize = 24;
     board->refs.questionText = q;
 }

@@ -179,6 +179,36 @@ TEST(CareerPlay, AHiddenLevelAsksItsMysteryQuestionOnOneLineInBothLanguages) {
     }
 }
 
+TEST(CareerPlay, TheLongestQuestionsStayInsideTheQuestionCardsPaddingAtTheLargestTextSize) {
+    for (const char* language : {"en", "tr"}) {
+        SCOPED_TRACE(language);
+        GameLaunch game(language);
+        game.Tap("Screens/Tutorial/Skip");
+        Eyesight::SetTextScale(1.5f);
+        ASSERT_TRUE(game.OpenLevel());
+        const DMCareerInfo& content = GameLaunch::Content();
+        std::vector<std::string> questions;
+        for (const DMCategory& c : (std::string(language) == "tr" ? content.careerTR : content.careerEN).categories)
+            questions.push_back(c.name);
+        std::sort(questions.begin(), questions.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+        questions.resize(5);
+        auto* text = game.Find("Screens/Level/Game/Question/Text")->GetComponent<Text>();
+        Rect card = game.Find("Screens/Level/Game/Question/Card")->transform().rect(), box = text->transform().rect();
+        EXPECT_GE(card.height - box.height, 24) << "12 clear above and below";
+        EXPECT_GE(card.width - box.width, 48);
+        FontRasterizer* fonts = game.scene().fonts();
+        for (const std::string& q : questions) {
+            text->setText(q);
+            game.Frames(1);
+            int size = text->shownFontSize();
+            EXPECT_LE(fonts->LineHeight(text->weight, size) * float(text->shownLines().size()), box.height * 1.02f) << q;
+            for (const std::string& line : text->shownLines())
+                EXPECT_LE(fonts->Measure(text->weight, size, line), box.width * 1.02f) << q;
+        }
+        Eyesight::Reset();
+    }
+}
+
 TEST(CareerPlay, OutOfHintsAndDiamondsTheBuiltInPlayerWatchesAVideoForItsHint) {
     GameLaunch game("en");
     game.Tap("Screens/Tutorial/Skip");
