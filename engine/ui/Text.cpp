@@ -79,12 +79,18 @@ int Text::scaledFontSize() const {
     return std::max(1, int(std::lround(float(fontSize_) * scale)));
 }
 
+int Text::PixelsOf(int size, float pixelScale) const {
+    return std::max(layout_.floor, int(std::lround(float(size) * pixelScale)));
+}
+
 bool Text::TryLayout(FontRasterizer& fonts, float pixelScale, Vec2 boxPx, int size, bool last) {
-    int spx = std::max(1, int(std::lround(float(size) * pixelScale)));
+    int spx = PixelsOf(size, pixelScale);
     auto lines = Wrap(fonts, spx, boxPx.x);
-    if (!last && !Fits(fonts, spx, lines, boxPx)) return false;
+    bool fits = Fits(fonts, spx, lines, boxPx);
+    if (!last && !fits) return false;
     layout_.size = size;
     layout_.lines = std::move(lines);
+    layout_.fits = fits;
     return true;
 }
 
@@ -95,6 +101,16 @@ void Text::DoLayout(FontRasterizer& fonts, float pixelScale, Vec2 box) {
     ++layoutSerial_;
     layout_ = {true, px, box, scaled, {}, scaled};
     Vec2 boxPx = box * pixelScale;
+    layout_.floor = minimumPixelSize;
+    FitLayout(fonts, pixelScale, boxPx, scaled);
+    if (!layout_.fits && layout_.floor > 1) {
+        // A box too small for the text at the floor: it goes smaller still rather than over its neighbours.
+        layout_.floor = 1;
+        FitLayout(fonts, pixelScale, boxPx, scaled);
+    }
+}
+
+void Text::FitLayout(FontRasterizer& fonts, float pixelScale, Vec2 boxPx, int scaled) {
     if (!bestFit) {
         // A larger text scale grows the text as far as its box has room, never below its own size.
         for (int size = scaled; size > fontSize_; --size)
@@ -126,7 +142,7 @@ void Text::Populate(UiDrawContext& ctx) {
     if (!ctx.fonts || text_.empty()) return;
     Rect r = transform().rect();
     DoLayout(*ctx.fonts, ctx.pixelScale, {r.width, r.height});
-    int px = std::max(1, int(std::lround(layout_.size * ctx.pixelScale)));
+    int px = PixelsOf(layout_.size, ctx.pixelScale);
     float lineH = LineHeightPixels(*ctx.fonts, px) * lineSpacing / ctx.pixelScale;
     float total = lineH * float(layout_.lines.size());
     int col = int(alignment) % 3, row = int(alignment) / 3;

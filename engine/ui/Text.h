@@ -41,6 +41,9 @@ public:
     float lineSpacing = 1.0f;
     /// Grows with the player's text scale; off for a text whose size its shape sets (a tile's letter).
     bool followsTextSize = true;
+    /// No text is drawn smaller than this many screen pixels (raised where the screen is drawn
+    /// at a reduced resolution, so small texts stay readable); fitting works at this floor too.
+    static inline int minimumPixelSize = 1;
 
     void Populate(UiDrawContext& ctx) override;
     Vec2 PreferredSize() override;
@@ -66,12 +69,18 @@ private:
         int size = 0;           // chosen font size (local units)
         std::vector<std::string> lines;
         int asked = 0;          // font size asked for (at the text scale)
+        int floor = 1;          // the smallest pixel size it was laid out at (minimumPixelSize where that fits)
+        bool fits = true;       // it fits its box
     };
     void DoLayout(FontRasterizer& fonts, float pixelScale, Vec2 box);
     /// True when the layout may stand for a draw of font size `asked` at pixel size `px` in this box.
     bool LayoutHolds(int asked, int px, Vec2 box);
     /// Lays the text out at one size; false (and nothing kept) when it does not fit and is not the last try.
     bool TryLayout(FontRasterizer& fonts, float pixelScale, Vec2 boxPx, int size, bool last);
+    /// Picks the size (and lines) that fit the box, at the layout's floor.
+    void FitLayout(FontRasterizer& fonts, float pixelScale, Vec2 boxPx, int scaled);
+    /// The pixel size of a font size, not below the layout's floor.
+    int PixelsOf(int size, float pixelScale) const;
     /// The font's line height at a pixel size, asked of the fonts only when it changes.
     float LineHeightPixels(FontRasterizer& fonts, int px);
     std::vector<std::string> Wrap(FontRasterizer& fonts, int px, float maxWidthPx) const;

@@ -4,6 +4,7 @@
 
 #include "engine/app/Device.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/Text.h"
 #include "game/app/UtilScript.h"
 #include "game/puzzle/content/LetterCode.h"
 #include "game/state/IProfileListener.h"
@@ -177,6 +178,8 @@ void AdaptToDevice() {
     } else if (Device::qualityLevel() != 2) {
         UtilScript::SetQualityLevel(2);
     }
+    // The reduced resolution would draw the small texts a few pixels high: none below 11.
+    Text::minimumPixelSize = Global::isLowMemoryDevice() ? Global::lowMemoryTextPixels : 1;
     Global::isOverYPhone() = UtilScript::isOverYPhone();
     UtilScript::Log("Global", "Width: " + std::to_string(Global::screenWidth()) +
                                   ", Height: " + std::to_string(Global::screenHeight()) +

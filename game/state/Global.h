@@ -81,6 +81,8 @@ public:
     static int& screenWidth();
     static int& screenHeight();
     static bool& isLowMemoryDevice();
+    /// The smallest text, in screen pixels, on a low-memory device (drawn at a reduced resolution).
+    static constexpr int lowMemoryTextPixels = 11;
     static bool& isOverYPhone();
     /// The band a tall phone's status bar and camera take at the top, in canvas units.
     static constexpr float notchInset = 64;

@@ -76,6 +76,35 @@ TEST_F(EyesightTest, TextsGrowByTheTextScaleAndShrinkBackWhereTheirBoxHasNoRoom)
     }
 }
 
+TEST_F(EyesightTest, OnAScreenDrawnSmallTextsKeepAPixelFloorWhereTheirBoxHasRoomForIt) {
+    scene.SetScreenSize({360, 640});  // half the reference: a text of 20 is 10 pixels
+    struct Case {
+        const char* what;
+        float boxWidth;   // reference pixels
+        float drawnWidth; // screen pixels of "abcd" (the fake font: a letter is half its pixel size wide)
+    };
+    const Case cases[] = {
+        {"raised to the floor of 14", 400, 28},
+        {"a box too narrow for the floor keeps the text inside it", 40, 20},
+    };
+    GameObject* canvas = MakeCanvas();
+    Text::minimumPixelSize = 14;
+    for (const Case& c : cases) {
+        auto* text = MakeRect(canvas, c.what, {c.boxWidth, 60})->AddComponent<Text>();
+        text->bestFit = true;
+        text->minSize = 10;
+        text->setFontSize(20);
+        text->setText("abcd");
+        Step();
+        float left = 1e9f, right = -1e9f;
+        for (const Vertex& v : scene.drawList().vertices) left = std::min(left, v.position.x), right = std::max(right, v.position.x);
+        EXPECT_FLOAT_EQ(right - left, c.drawnWidth) << c.what;
+        scene.Destroy(text->gameObject());
+        Step();
+    }
+    Text::minimumPixelSize = 1;
+}
+
 TEST_F(EyesightTest, AnUnderlineFollowsItsTextThroughNewWordsAndTextSizes) {
     GameObject* canvas = MakeCanvas();
     auto* text = MakeRect(canvas, "link", {100, 40})->AddComponent<Text>();
