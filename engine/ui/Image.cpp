@@ -52,9 +52,9 @@ SpriteTexture Image::SpriteFor(UiDrawContext& ctx, float width, float height, fl
     if (held.width == width && held.height == height && held.radius == radius && held.blur == blur &&
         held.outline == outline && held.sprite == sprite && ctx.sprites.Redraw(held.entry, t))
         return t;
-    t = ctx.sprites.Get(sprite, width, height, radius, blur, outline, &held.entry);
-    if (held.entry.entry) held.sprite = sprite, held.width = width, held.height = height, held.radius = radius,
-                          held.blur = blur, held.outline = outline;
+    HeldEntry entry;
+    t = ctx.sprites.Get(sprite, width, height, radius, blur, outline, &entry);
+    held = entry.entry ? HeldSprite{sprite, width, height, radius, blur, outline, entry} : HeldSprite{};
     return t;
 }
 

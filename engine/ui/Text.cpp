@@ -195,7 +195,8 @@ bool Text::FitsBox(float pixelScale) {
     if (!fonts || pixelScale <= 0) return true;
     Rect r = transform().rect();
     Vec2 boxPx = Vec2{r.width, r.height} * pixelScale;
-    int px = std::max(1, int(std::lround(float(scaledFontSize()) * pixelScale)));
+    // As a draw lays it out: not below the floor of screen pixels.
+    int px = std::max(minimumPixelSize, int(std::lround(float(scaledFontSize()) * pixelScale)));
     return Fits(*fonts, px, Wrap(*fonts, px, boxPx.x), boxPx);
 }
 
