@@ -124,19 +124,18 @@ void PlaceAds(GameContext& game, AdsManager& ads) {
     ads.menuPanel = menu;
     auto* trigger = menu->AddComponent<MenuTrigger>();
     trigger->maintainer = game.maintainer;
-    trigger->adsManager = &ads;
     trigger->backManager = game.root->GetComponent<BackManager>();
     for (const char* path : {"TopOrder", "RateUsPopup", "Leaderboard", "Loading", "Screens/Tutorial", "Screens/Wheel"})
         if (GameObject* g = game.root->Find(path)) ads.interstitialBlockeds.emplace_back(g);
     for (const char* path : {"TopOrder", "RateUsPopup", "Leaderboard", "Loading", "Screens/Settings", "Screens/Credits",
                              "Screens/Wheel", "Screens/Tutorial"})
         if (GameObject* g = game.root->Find(path)) {
-            auto* blocker = g->AddComponent<AdsBlocker>();
-            blocker->adsManager = &ads;
-            blocker->menuObject = menu;
+            ads.bannerBlockers.emplace_back(g);
+            g->AddComponent<AdsBlocker>()->adsManager = &ads;
         }
     for (const auto& screen : game.screens->children()) {  // a banner covers no screen's buttons
         if (screen->GetComponent<AdsBlocker>()) continue;  // no banner shows there: nothing to make room for
+        ads.bannerScreens.emplace_back(screen.get());
         auto* room = screen->AddComponent<BannerRoom>();
         room->adsManager = &ads;
         room->bannerHeight = AdViews::bannerHeight;

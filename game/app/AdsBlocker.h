@@ -1,9 +1,8 @@
 #pragma once
-// On a panel over which no banner may show: while the panel is up the banner is
-// hidden and may not come back; once it is down the banner returns, over the main
-// menu as well (at the top there).
+// On a panel over which no banner may show: its showing and its closing make the ads
+// manager look again at what is up, so the banner comes back only once no blocker is
+// left and a screen that shows it is in front.
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 
 namespace hh {
 
@@ -12,12 +11,12 @@ class AdsManager;
 class AdsBlocker : public Component {
 public:
     Ref<AdsManager> adsManager;
-    Ref<GameObject> menuObject;  // the main menu, where the banner returns at the top
 
-    AdsBlocker();
-    void OnEnable() override;
-    void OnDisable() override;
-    void CheckAgain();
+    void OnEnable() override { Refresh(); }
+    void OnDisable() override { Refresh(); }
+
+private:
+    void Refresh();
 };
 
 }  // namespace hh

@@ -93,7 +93,31 @@ AdPosition AdsManager::PositionNow() const {
     return menu && menu->activeInHierarchy() ? AdPosition::Top : AdPosition::Bottom;
 }
 
+namespace {
+
+bool AnyShown(const std::vector<Ref<GameObject>>& objects) {
+    return std::any_of(objects.begin(), objects.end(), [](const Ref<GameObject>& g) { return g && g->activeInHierarchy(); });
+}
+
+}  // namespace
+
+bool AdsManager::BannerBlocked() const { return AnyShown(bannerBlockers); }
+
+bool AdsManager::BannerScreenShown() const { return AnyShown(bannerScreens); }
+
+// Every blocker counts: one closing while another is up leaves the banner away.
+void AdsManager::RefreshBanner() {
+    isCapableToShow = !BannerBlocked();
+    bool wanted = isCapableToShow && BannerScreenShown() && !InterstitialShowing();
+    if (wanted && isBannerShowing && !bannerHeld_) {
+        CheckBannerPosition();
+        return;
+    }
+    BannerVisibility(wanted);
+}
+
 void AdsManager::BannerVisibility(bool visible) {
+    bannerWanted_ = visible;
     bannerWaits_ = visible && bannerHeld_;
     if (bannerWaits_) return;
     if (!network()) {  // no network in this build: only what would show is kept
@@ -142,7 +166,7 @@ void AdsManager::RequestBanner(bool _autoOpenbannerWhenLoaded) {
 
 void AdsManager::HandleBannerLoaded() {
     UtilScript::Log(tag, "HandleBannerLoaded event received");
-    if (autoOpenbannerWhenLoaded) BannerVisibility(true);
+    if (autoOpenbannerWhenLoaded && bannerWanted_) BannerVisibility(true);
 }
 
 void AdsManager::BannerHide() {
@@ -200,6 +224,10 @@ bool AdsManager::InterstitialBlocked() const {
 // A due interstitial is shown at the first frame nothing blocks it: never over a popup or
 // the wheel, and never under a finger in the middle of a drag (it waits for the lift).
 void AdsManager::Update() {
+    if (InterstitialShowing() != interstitialShown_) {
+        interstitialShown_ = !interstitialShown_;
+        RefreshBanner();
+    }
     if (!interstitialWaits_ || InterstitialBlocked() || Input::touchCount() > 0) return;
     interstitialWaits_ = false;
     ShowInterstitial();
@@ -210,8 +238,11 @@ bool AdsManager::interstitialPending() const {
 }
 
 void AdsManager::ShowInterstitial() {
-    if (interstitial_ && interstitial_->IsLoaded()) interstitial_->Show();
-    else UtilScript::LogError(tag, "Interstitial is not ready yet");
+    if (interstitial_ && interstitial_->IsLoaded()) {
+        interstitial_->Show();
+        interstitialShown_ = InterstitialShowing();
+        if (interstitialShown_) BannerVisibility(false);  // never beside a full-screen ad
+    } else UtilScript::LogError(tag, "Interstitial is not ready yet");
 }
 
 // ---- rewarded videos ----

@@ -37,6 +37,8 @@ public:
     AdsSettings settings;
     Ref<GameObject> menuPanel;
     std::vector<Ref<GameObject>> interstitialBlockeds;
+    std::vector<Ref<GameObject>> bannerScreens;   // screens that show the banner
+    std::vector<Ref<GameObject>> bannerBlockers;  // panels over which it never shows
 
     // ---- state ----
     bool isFromCareer = false;
@@ -45,7 +47,7 @@ public:
     std::string rewardVideoSource;  // "hint", "diamond" or "spin_remaining"
     bool isVideoWatched = false;
     bool isBannerShowing = false;
-    bool isCapableToShow = true;
+    bool isCapableToShow = true;  // no blocker is up
     int interstitialsRequested = 0;
     Event<> onBannerChanged;  // shown, hidden or moved
 
@@ -53,6 +55,10 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    /// The banner as what is shown now asks: up while a banner screen is shown, no
+    /// blocker is up and no interstitial covers the screen; hidden otherwise. Called at
+    /// every screen change, blocker change and interstitial open and close.
+    void RefreshBanner();
     void BannerVisibility(bool visible);
     /// While held (a screen change's veil is up) a banner asked for waits, and shows when
     /// the hold ends if nothing hid it meanwhile, so it never stands over the fading veil.
@@ -93,6 +99,9 @@ private:
     AdNetwork* network() const;
     AdPosition PositionNow() const;
     bool InterstitialBlocked() const;
+    bool BannerBlocked() const;
+    bool BannerScreenShown() const;
+    bool InterstitialShowing() const { return interstitial_ && interstitial_->IsShowing(); }
     void KeepReward();
     void GrantKeptReward();
     std::unique_ptr<AdBanner> bannerView_;
@@ -101,6 +110,8 @@ private:
     std::vector<int> videoHandlers_;
     AdPosition bannerPosition_ = AdPosition::Bottom;
     bool bannerHeld_ = false, bannerWaits_ = false;
+    bool bannerWanted_ = false;        // what was last asked of the banner
+    bool interstitialShown_ = false;  // as last seen, to bring the banner back at its close
     bool interstitialWaits_ = false;  // loaded, to be shown once nothing blocks it
 };
 

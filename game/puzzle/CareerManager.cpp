@@ -37,7 +37,6 @@ void CareerManager::OnEnable() {
     UpdateMapView(-1);
     latestSection = UtilScript::GetSection(UtilScript::GetCareerLevelReal() + 2);
     if (SoundManager* s = refs.soundManager.get()) s->SetMusicVolume(true);
-    if (AdsManager* a = refs.adsManager.get()) a->BannerVisibility(true);
     liveState().readyLetters = 0;
     liveState().levelIndex = CareerArithmetic::Counter();
     UpdateEnteredText(true);
@@ -47,7 +46,6 @@ void CareerManager::OnEnable() {
 
 void CareerManager::OnDisable() {
     if (SoundManager* s = refs.soundManager.get()) s->SetMusicVolume(false);
-    if (AdsManager* a = refs.adsManager.get()) a->BannerVisibility(false);
 }
 
 void CareerManager::UpdateMapView(int _section) {

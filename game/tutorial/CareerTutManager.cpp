@@ -40,7 +40,6 @@ void CareerTutManager::OnEnable() {
     liveState().levelIndex = 1;
     liveState().isWaitingActive = true;
     if (SoundManager* s = refs.soundManager.get()) s->SetMusicVolume(true);
-    if (AdsManager* a = refs.adsManager.get()) a->BannerVisibility(true);
     liveState().readyLetters = 0;
     UpdateEnteredText(true);
     liveState().hiveIndex = 0;
@@ -49,7 +48,6 @@ void CareerTutManager::OnEnable() {
 
 void CareerTutManager::OnDisable() {
     if (SoundManager* s = refs.soundManager.get()) s->SetMusicVolume(false);
-    if (AdsManager* a = refs.adsManager.get()) a->BannerVisibility(false);
 }
 
 void CareerTutManager::TutReady() {

@@ -10,7 +10,14 @@ void BannerRoom::Start() {
     Fit();
 }
 
-void BannerRoom::OnEnable() { Fit(); }
+void BannerRoom::OnEnable() {
+    Fit();
+    if (AdsManager* ads = adsManager.get()) ads->RefreshBanner();
+}
+
+void BannerRoom::OnDisable() {
+    if (AdsManager* ads = adsManager.get()) ads->RefreshBanner();
+}
 
 void BannerRoom::OnDestroy() {
     if (AdsManager* ads = adsManager.get(); ads && listener_) ads->onBannerChanged.RemoveListener(listener_);

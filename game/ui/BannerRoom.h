@@ -5,7 +5,8 @@
 // the banner is hidden (by a popup, a transition) so that nothing jumps under the finger.
 // Parts hung from the top centre of a screen whose banner is at the bottom (the heading
 // bar) may keep their size and place as built, so that they look the same on a screen
-// with a banner and on one without.
+// with a banner and on one without. Its screen's showing and hiding make the ads manager
+// look again at whether the banner is to show.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -25,6 +26,7 @@ public:
 
     void Start() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void LateUpdate() override;
     void Fit();

@@ -9,6 +9,7 @@
 #include "game/app/AdsManager.h"
 #include "game/state/Global.h"
 #include "game/state/SecuredPrefs.h"
+#include "game/ui/BannerRoom.h"
 
 namespace hh::test {
 
@@ -162,32 +163,86 @@ TEST_F(AdsTest, AnInterstitialWaitsForTheFingerOfADragToLift) {
     EXPECT_NE(root->Find("Interstitial"), nullptr);
 }
 
-TEST_F(AdsTest, TheBannerStaysAwayFromBlockingPanelsAndFollowsTheMenu) {
-    GameObject* settingsPanel = root->AddChild("Settings");
-    settingsPanel->SetActive(false);
-    auto* blocker = settingsPanel->AddComponent<AdsBlocker>();
-    blocker->adsManager = ads;
-    ads->BannerVisibility(true);
+namespace {
+
+/// Screens that show the banner, panels that block it, each inactive until shown.
+struct BannerStage {
+    GameObject* level;
+    GameObject* market;
+    GameObject* settings;
+    GameObject* popupA;
+    GameObject* popupB;
+};
+
+BannerStage PlaceBannerStage(GameObject* root, GameObject* menu, AdsManager* ads) {
+    auto panel = [root](const char* name) {
+        GameObject* g = root->AddChild(name);
+        g->SetActive(false);
+        return g;
+    };
+    BannerStage stage{panel("Level"), panel("Market"), panel("Settings"), panel("PopupA"), panel("PopupB")};
+    for (GameObject* screen : {menu, stage.level, stage.market}) {
+        ads->bannerScreens.emplace_back(screen);
+        screen->AddComponent<BannerRoom>()->adsManager = ads;
+    }
+    for (GameObject* blocking : {stage.settings, stage.popupA, stage.popupB}) {
+        ads->bannerBlockers.emplace_back(blocking);
+        blocking->AddComponent<AdsBlocker>()->adsManager = ads;
+    }
+    return stage;
+}
+
+}  // namespace
+
+TEST_F(AdsTest, TheBannerFollowsWhatIsShownNowWithEveryBlockerCounted) {
+    BannerStage at = PlaceBannerStage(root, menu, ads);
+    auto banner = [this] { return ads->isBannerShowing && root->Find("Banner") && root->Find("Banner")->activeSelf(); };
+    at.market->SetActive(true);
+    Seconds(0.4f);
+    EXPECT_TRUE(banner()) << "a screen that shows the banner shows it as it opens, with no popup first";
+    EXPECT_EQ(ads->bannerPosition(), AdPosition::Bottom);
+
+    at.market->SetActive(false);
+    at.settings->SetActive(true);
+    EXPECT_FALSE(banner()) << "not over the settings";
+    at.popupA->SetActive(true);
+    at.popupA->SetActive(false);
+    EXPECT_FALSE(banner()) << "a popup closing over the settings leaves the banner away";
+
+    at.settings->SetActive(false);
+    menu->SetActive(true);
+    EXPECT_TRUE(banner());
+    EXPECT_EQ(ads->bannerPosition(), AdPosition::Top) << "over the main menu the banner sits at the top";
+
+    at.popupA->SetActive(true);
+    at.popupB->SetActive(true);
+    at.popupA->SetActive(false);
+    EXPECT_FALSE(banner()) << "one blocker closing while another is up";
+    at.popupB->SetActive(false);
+    EXPECT_TRUE(banner()) << "back once the last blocker is down";
+
+    menu->SetActive(false);
+    at.level->SetActive(true);
+    EXPECT_TRUE(banner());
+    EXPECT_EQ(ads->bannerPosition(), AdPosition::Bottom);
+}
+
+TEST_F(AdsTest, AnInterstitialIsNeverShownWithTheBannerBesideIt) {
+    BannerStage at = PlaceBannerStage(root, menu, ads);
+    at.level->SetActive(true);
     Seconds(0.4f);
     ASSERT_TRUE(ads->isBannerShowing);
-    EXPECT_EQ(ads->bannerPosition(), AdPosition::Bottom);
-    settingsPanel->SetActive(true);
+    ads->RequestInterstitialVideo(true);
+    Seconds(0.4f);
+    GameObject* shown = root->Find("Interstitial");
+    ASSERT_NE(shown, nullptr);
     EXPECT_FALSE(ads->isBannerShowing);
-    ads->BannerVisibility(true);
-    EXPECT_FALSE(ads->isBannerShowing) << "not while the panel blocks it";
-    settingsPanel->SetActive(false);
-    EXPECT_TRUE(ads->isBannerShowing) << "back once the panel is down";
-    menu->SetActive(true);
-    ads->CheckBannerPosition();
-    EXPECT_EQ(ads->bannerPosition(), AdPosition::Top) << "over the main menu the banner sits at the top";
-    // A popup over the menu takes the banner away only while it is up.
-    blocker->menuObject = menu;
-    settingsPanel->SetActive(true);
-    EXPECT_FALSE(ads->isBannerShowing);
-    settingsPanel->SetActive(false);
-    EXPECT_TRUE(ads->isBannerShowing) << "back over the menu";
-    ads->CheckBannerPosition();
-    EXPECT_EQ(ads->bannerPosition(), AdPosition::Top);
+    EXPECT_FALSE(root->Find("Banner")->activeSelf());
+    Seconds(1.2f);
+    shown->Find("Close")->GetComponent<Button>()->Press();
+    Step(2);
+    EXPECT_TRUE(ads->isBannerShowing) << "back with the screen once the ad has closed";
+    EXPECT_TRUE(root->Find("Banner")->activeSelf());
 }
 
 TEST_F(AdsTest, AtTheTopOfATallPhoneTheBannerHangsBelowTheStatusBar) {

@@ -10,6 +10,7 @@
 #include "engine/app/Eyesight.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Canvas.h"
+#include "game/app/AdsManager.h"
 #include "game/app/LeaderboardView.h"
 #include "game/feedback/Nohut.h"
 #include "game/tutorial/TutorialManager.h"
@@ -405,6 +406,40 @@ TEST_F(MainMenuTest, LeavingFromTheSettingsAsksFirstAndNoKeepsPlaying) {
     game.Tap("Screens/Settings/Footer/Quit", 15);
     game.Tap("TopOrder/ExitConfirmPopup/Card/Yes", 1);
     EXPECT_TRUE(Application::quitRequested());
+}
+
+}  // namespace hh::test
+
+namespace hh::test {
+
+TEST_F(MainMenuTest, TheBannerIsThereOnlyWhereWhatIsShownNowLetsIt) {
+    auto banner = [] { return AdsManager::Instance && AdsManager::Instance->isBannerShowing; };
+    for (const char* screen : {"Map", "Market"}) {
+        game.Tap(std::string("Screens/MainMenu/Buttons/") + screen, 40);
+        EXPECT_TRUE(game.WaitUntil(banner, 60)) << screen << ": the banner comes with the screen, with no popup first";
+        game.Tap(std::string("Screens/") + screen + "/HeadingBar/Back", 40);
+    }
+    game.Tap("Screens/MainMenu/Settings", 40);
+    EXPECT_FALSE(banner());
+    game.Tap("Screens/Settings/General/Language");
+    ASSERT_TRUE(game.Shown("TopOrder/LanguagePopup"));
+    game.Tap("TopOrder/LanguagePopup/Card/Close");
+    game.Frames(90);
+    EXPECT_FALSE(banner()) << "the settings still block it after the language popup";
+    game.Tap("Screens/Settings/Footer/Quit", 15);
+    game.Tap("TopOrder/ExitConfirmPopup/Card/No");
+    game.Frames(90);
+    EXPECT_FALSE(banner()) << "nor after Leave the game? No";
+    game.Tap("Screens/Settings/HeadingBar/Back", 40);
+    EXPECT_TRUE(game.WaitUntil(banner, 60)) << "back on the menu";
+
+    Global::setSpin_remaining(1);
+    game.Tap("Screens/MainMenu/Buttons/Wheel", 40);
+    game.Tap("Screens/Wheel/Spin");
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("TopOrder/GainPopup"); }, 400));
+    game.Tap("TopOrder/GainPopup/Card/Ok");
+    game.Frames(90);
+    EXPECT_FALSE(banner()) << "the wheel still blocks it after its gain popup";
 }
 
 }  // namespace hh::test
