@@ -9,6 +9,7 @@
 #include "game/app/AdsManager.h"
 #include "game/economy/WheelUpright.h"
 #include "game/navigation/BackBlocker.h"
+#include "game/navigation/BackFront.h"
 #include "game/navigation/Backer.h"
 #include "game/ui/BannerPitch.h"
 #include "game/ui/GameIcons.h"
@@ -61,6 +62,7 @@ GameObject* CardOver(GameObject* panel, float height) {
     panel->transform().Stretch();
     panel->AddComponent<FillScreen>();
     panel->AddComponent<Image>()->color = look::backdrop;  // takes every touch meant for the game
+    panel->AddComponent<BackFront>();                      // and the back key
     Image* card = Card(panel, "Card", {600, height}, {0, 0});
     AdMark(card->gameObject(), {28 + 44, -28 - 16}, {0, 1});
     Button* close = IconButton(card->gameObject(), "Close", Icon::Close, {-28 - 32, -28 - 32}, look::textDark, {1, 1});

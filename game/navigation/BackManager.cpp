@@ -16,6 +16,12 @@ std::string PathOf(const GameObject* g) {
     for (const GameObject* p = g->parent(); p && p->parent(); p = p->parent()) path = p->name + "/" + path;
     return path;
 }
+
+bool IsUnder(const GameObject* g, const GameObject* panel) {
+    for (; g; g = g->parent())
+        if (g == panel) return true;
+    return false;
+}
 }  // namespace
 
 BackManager::BackManager() { Instance.Register(this); }
@@ -27,11 +33,13 @@ void BackManager::LateUpdate() {
 
 void BackManager::Back() {
     std::erase_if(route, [](const Ref<Button>& b) { return !b; });  // a button destroyed with its panel
+    std::erase_if(fronts_, [](const Ref<GameObject>& g) { return !g; });
+    if (!fronts_.empty()) {
+        if (Button* close = TopReachable()) Press(close);
+        return;  // the panel in front takes the key even before its close shows
+    }
     if (!route.empty()) {
-        Ref<Button> top = route.back();
-        UtilScript::Log(name(), "Back: " + PathOf(top->gameObject()));
-        if (SoundManager* s = soundManager.get()) s->SoundBack();
-        top->Press();
+        Press(route.back().get());
         return;
     }
     GameObject* menu = menuObject.get();
@@ -40,6 +48,26 @@ void BackManager::Back() {
             UtilScript::Log(name(), "Back: " + PathOf(exit->gameObject()));
             exit->Press();
         }
+}
+
+void BackManager::Press(Button* button) {
+    Ref<Button> held = button;  // the press may close the panel that holds it
+    UtilScript::Log(name(), "Back: " + PathOf(button->gameObject()));
+    if (SoundManager* s = soundManager.get()) s->SoundBack();
+    if (Button* b = held.get()) b->Press();
+}
+
+Button* BackManager::TopReachable() {
+    const GameObject* front = fronts_.back().get();
+    for (auto it = route.rbegin(); it != route.rend(); ++it)
+        if (IsUnder((*it)->gameObject(), front)) return it->get();
+    return nullptr;
+}
+
+void BackManager::AddFront(GameObject* panel) { fronts_.emplace_back(panel); }
+
+void BackManager::RemoveFront(const GameObject* panel) {
+    std::erase_if(fronts_, [panel](const Ref<GameObject>& g) { return !g || g.get() == panel; });
 }
 
 void BackManager::AddToRoute(Button* button) { route.emplace_back(button); }

@@ -4,7 +4,8 @@
 // the back key presses the top one, so a panel closes through its own button exactly
 // as a tap closes it. With the stack empty on the main menu it presses the exit
 // button (which asks whether to leave); anywhere else an empty stack does nothing.
-// The key is read after every Update, so a component that takes it for itself first
+// While a panel stands in front of everything (`BackFront`), only a button inside it
+// is pressed. The key is read after every Update, so a component that takes it for itself first
 // (the keyboard play clearing a selection) uses it up before it comes here.
 #include <vector>
 
@@ -43,6 +44,15 @@ public:
     void RemoveFromRoute(const Button* button);
     /// Empties the stack: the main menu is where going back ends.
     void ClearAll();
+    void AddFront(GameObject* panel);
+    void RemoveFront(const GameObject* panel);
+
+private:
+    /// The back sound, then the button pressed as a tap presses it.
+    void Press(Button* button);
+    /// The newest entry of the stack that the back key may press now (null: none).
+    Button* TopReachable();
+    std::vector<Ref<GameObject>> fronts_;  // panels in front of everything, newest last
 };
 
 }  // namespace hh

@@ -314,6 +314,29 @@ TEST_P(BackKeyTest, TheBackKeyWaitsWhileTheScreenChangesAndWhileAnAdStillRuns) {
     EXPECT_TRUE(OnlyScreen("Level"));
 }
 
+TEST_P(BackKeyTest, AnAdInFrontTakesTheBackKeyAloneWhateverEndsBehindIt) {
+    game.Tap("Screens/Tutorial/Skip");
+    ASSERT_TRUE(game.OpenLevel());
+    // The interstitial comes up, and the level changes to the map behind it as at a chapter's
+    // end: the veil's end frees the back key while the ad still counts down.
+    Maintainer::Instance->adsManager->RequestInterstitialVideo(true);
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Ads/Interstitial"); }, 300));
+    game.Find("Screens/Level/Bottom/MapButton")->GetComponent<Button>()->Press();
+    ASSERT_TRUE(game.WaitUntil([this] { return OnlyScreen("Map"); }, 120));
+    ASSERT_FALSE(game.Shown("Ads/Interstitial/Card/Close")) << "still counting down";
+    pressed.clear();
+    Key(5);
+    EXPECT_TRUE(pressed.empty()) << "nothing behind the ad is pressed";
+    EXPECT_TRUE(OnlyScreen("Map"));
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Ads/Interstitial/Card/Close"); }, 600));
+    Key();
+    EXPECT_EQ(pressed, std::vector<std::string>{"Ads/Interstitial/Card/Close"}) << "only the ad's close";
+    EXPECT_EQ(game.Find("Ads/Interstitial"), nullptr);
+    EXPECT_TRUE(OnlyScreen("Map")) << "the map stays";
+    Key();
+    EXPECT_TRUE(OnlyScreen("Level")) << "the next press goes back from the map";
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, BackKeyTest, ::testing::Values("en", "tr"));
 
 }  // namespace hh::test
