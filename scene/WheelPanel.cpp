@@ -58,6 +58,7 @@ void WheelPanel::Build(GameContext& game) {
                                {0, -kWheelCentreY}, {0.5f, 1});
     auto* wheel = turning->AddComponent<SpinWheel>();
     WheelArtwork::Build(turning);
+    wheel->sectors.assign(WheelArtwork::Rewards().begin(), WheelArtwork::Rewards().end());
     WheelArtwork::Rim(screen, kWheelCentreY);
     WheelArtwork::Pointer(screen, kWheelCentreY);
     SpinsLeft(screen, *game.maintainer);

@@ -3,6 +3,7 @@
 // are durable when they return. A write that fails is kept by the storage and tried
 // again with the next one, and reads see it meanwhile, so a run stays consistent
 // while the disk refuses it.
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -30,6 +31,20 @@ public:
     virtual bool SetAll(const std::vector<std::pair<std::string, std::string>>& values) = 0;
     /// The value under a name, or nothing when it was never written.
     virtual std::optional<std::string> Get(const std::string& name) = 0;
+
+    using Values = std::vector<std::pair<std::string, std::string>>;
+    using Change = std::function<Values(const std::vector<std::optional<std::string>>&)>;
+    /// Reads `names` and writes what `change` makes of them (called once, with the values in
+    /// the order of `names`; nothing for one never written) as one transaction: no write of
+    /// another program falls between the read and the write, so two copies of the game
+    /// counting on the same file never lose a change. False when the write failed (kept and
+    /// tried again, as Set's). This form serves a storage that no other program shares.
+    virtual bool Update(const std::vector<std::string>& names, const Change& change) {
+        std::vector<std::optional<std::string>> current;
+        for (const std::string& name : names) current.push_back(Get(name));
+        Values changed = change(current);
+        return changed.empty() || SetAll(changed);
+    }
     /// Why the last write failed; None after one that succeeded.
     virtual StorageFault lastFault() const { return StorageFault::None; }
 };

@@ -52,7 +52,20 @@ void Maintainer::Start() {
         profileStartedAfresh = false;
         AppActions::Tell(Nohut::NotificationType::Error, "error", Language::Get("profile_restarted"));
     }
+    GrantWaitingWheelRewards();
     Init();
+}
+
+// A spin whose turn the game did not see to its end (closed, killed) is paid at the next start.
+void Maintainer::GrantWaitingWheelRewards() {
+    std::vector<Global::WheelItem> granted = Global::GrantWaitingWheelRewards();
+    if (granted.empty()) return;
+    RemoveGainedItems();
+    for (const Global::WheelItem& item : granted) {
+        UtilScript::Log("Maintainer", "the wheel's reward of a spin before the game stopped is granted now: " + item.type +
+                                          " " + std::to_string(item.amount));
+        GainedAnItem(item.type, item.amount);
+    }
 }
 
 void Maintainer::Init() {

@@ -84,6 +84,8 @@ public:
     void Update() override;
 
     void Init();
+    /// Pays the wheel rewards of spins the game closed during, and shows them.
+    void GrantWaitingWheelRewards();
     void SignIn();
     void UpdateLoginState(bool isSignedIn);
     void ContinueAsTempAcc();

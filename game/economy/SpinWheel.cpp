@@ -1,5 +1,6 @@
 #include "game/economy/SpinWheel.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -18,6 +19,8 @@ namespace hh {
 
 void SpinWheel::OnEnable() {
     SetRotation(0);
+    // A spin cut short by the screen going away pays its reward now, as its end would have.
+    if (spinning && Global::GrantWheelReward(item)) UtilScript::Log(name(), "the reward of a spin cut short is granted");
     spinning = false;
     // Hidden in the middle of a spin (its routine ends with the object), it comes back free.
     if (Button* b = spinButton.get()) b->interactable = true;
@@ -43,14 +46,34 @@ void SpinWheel::Spin() {
         return;
     }
     if (spinning) return;
-    Global::setSpin_remaining(Global::spin_remaining() - 1);
+    int draw = Random::Range(0, angleDraws);
+    // Another copy of the game may have taken the last spin since it was read.
+    if (!Global::KeepWheelReward(SectorUnder(baseRotation - draw), 1)) {
+        if (Maintainer* m = maintainer.get()) m->NoLeftPopup(true, "spin", "spin_remaining");
+        return;
+    }
     spinning = true;
     FreeControls(false);
     SetRotation(0);
-    SetAngle(Random::Range(0, angleDraws));
+    StartTurn(draw);
 }
 
 void SpinWheel::SetAngle(int _angle) {
+    Global::KeepWheelReward(SectorUnder(baseRotation - _angle), 0);
+    StartTurn(_angle);
+}
+
+Global::WheelItem SpinWheel::SectorUnder(int rotation) const {
+    if (sectors.empty()) return {};
+    int n = int(sectors.size());
+    // The pointer stands still at the top; turned counter-clockwise by `rotation`, the wheel
+    // has under it the sector whose centre lies `rotation` degrees clockwise of the top.
+    int fromTop = ((-rotation) % 360 + 360) % 360;
+    long k = std::lround(double(fromTop) * n / 360.0) % n;
+    return sectors[size_t(k)];
+}
+
+void SpinWheel::StartTurn(int _angle) {
     SetRotation(0);
     // Back to the start at once: the boundaries do not sweep the way back from the last spin.
     if (Scene* s = scene()) s->physics().Teleported(*gameObject());
@@ -58,6 +81,7 @@ void SpinWheel::SetAngle(int _angle) {
     UtilScript::Log(name(), "Angle from Server: " + std::to_string(angle));
     angle = baseRotation - angle;
     UtilScript::Log(name(), "Angle Reversed & Last: " + std::to_string(angle));
+    item = SectorUnder(angle);
     if (Maintainer* m = maintainer.get()) m->Loading(false);
     if (Button* b = spinButton.get()) b->interactable = false;
     StopCoroutine(turning_);
@@ -72,7 +96,7 @@ Routine SpinWheel::Turn() {
         co_await NextFrame{};
     }
     SetRotation(float(angle));
-    // One frame at rest first: the triggers tell the boundaries of the last stretch before the reward is read.
+    // One frame at rest first: the triggers tell the boundaries of the last stretch.
     co_await NextFrame{};
     if (Button* b = spinButton.get()) b->interactable = true;
     spinning = false;
@@ -81,18 +105,10 @@ Routine SpinWheel::Turn() {
         m->RemoveGainedItems();
         m->GainedAnItem(item.type, item.amount);
     }
-    Grant();
+    Global::GrantWheelReward(item);
 }
 
-void SpinWheel::Grant() const {
-    if (item.type == "diamond") Global::setDiamond(Global::diamond() + item.amount);
-    else if (item.type == "pass") Global::setPass(Global::pass() + item.amount);
-    else if (item.type == "hint") Global::setHint(Global::hint() + item.amount);
-    else if (item.type == "spin_remaining") Global::setSpin_remaining(Global::spin_remaining() + item.amount);
-}
-
-void SpinWheel::SeperatorReached(const Global::WheelItem& _item) {
-    item = _item;
+void SpinWheel::SeperatorReached(const Global::WheelItem&) {
     if (!gameObject()->activeInHierarchy()) return;
     if (SoundManager* s = soundManager.get()) s->PlaySound(s->soundSpin);
 }

@@ -1,11 +1,13 @@
 #pragma once
-// The reward wheel. A spin takes one from the profile's spins, draws 0 to 359 degrees
-// and turns the wheel to 1080 less the draw (three turns less it, counter-clockwise)
-// along an easing curve over 4.153 s. Each sector boundary that passes the fixed
-// pointer ticks and tells the wheel its reward (SpinWheelSeperator, through the 2D
-// triggers); the reward of the last one to pass is shown in the gain popup and granted
-// when the wheel stops. With no spins left the out-of-stock popup offers one. While it
-// turns, the spin control and every way off the screen are held back.
+// The reward wheel. A spin draws 0 to 359 degrees and turns the wheel to 1080 less the
+// draw (three turns less it, counter-clockwise) along an easing curve over 4.153 s. The
+// sector the wheel stops under the pointer is known from the draw: the spin is taken
+// from the profile and that reward kept waiting in one write, so a game closed while the
+// wheel turns pays it at the next start. Each sector boundary that passes the fixed
+// pointer ticks (SpinWheelSeperator, through the 2D triggers); when the wheel stops the
+// reward is shown in the gain popup and granted. With no spins left the out-of-stock
+// popup offers one. While it turns, the spin control and every way off the screen are
+// held back.
 #include <vector>
 
 #include "engine/anim/AnimationCurve.h"
@@ -28,7 +30,10 @@ public:
 
     int angle = 0;  // the rotation the spin ends at, in degrees
     bool spinning = false;
-    Global::WheelItem item;  // the reward of the last boundary that passed the pointer
+    Global::WheelItem item;  // the reward of the sector the spin stops in
+    /// The rewards of the sectors, sector k centred at k whole sectors counter-clockwise
+    /// from the top (set by the screen that builds the wheel).
+    std::vector<Global::WheelItem> sectors;
     AnimationCurve animationCurve = AnimationCurve::EaseOut(0, 0, 1, 1);  // time 0..1 to covered 0..1
     Ref<Button> spinButton, closeButton;
     std::vector<Ref<Button>> otherExits;  // other controls that leave the screen (the diamond chip)
@@ -42,7 +47,9 @@ public:
     void Spin();
     /// Starts a spin that ends at 1080 - `_angle` degrees.
     void SetAngle(int _angle);
-    /// A boundary passed the pointer: its reward is the one so far, and it ticks.
+    /// The reward of the sector under the pointer with the wheel at `rotation` degrees.
+    Global::WheelItem SectorUnder(int rotation) const;
+    /// A boundary passed the pointer: it ticks.
     void SeperatorReached(const Global::WheelItem& _item);
     /// The no-network popup came up: the controls are free again.
     void NoNetPopupTriggered();
@@ -55,7 +62,8 @@ private:
     /// The close control, the other exits and the back key usable (true) or held back while turning.
     void FreeControls(bool free);
     void SetRotation(float degrees);
-    void Grant() const;
+    /// Turns the wheel to 1080 - `draw` degrees, the reward already kept.
+    void StartTurn(int draw);
     RoutineId turning_;
 };
 

@@ -1,6 +1,10 @@
 #include "game/state/Global.h"
 
 #include <algorithm>
+#include <charconv>
+#include <functional>
+#include <optional>
+#include <sstream>
 
 #include "engine/app/Device.h"
 #include "engine/core/Screen.h"
@@ -64,16 +68,33 @@ constexpr TextProperty username{"username", [](IProfileListener& l) { l.UpdateTe
 constexpr TextProperty clientLanguage{"clientLanguage"};
 }  // namespace property
 
+/// What a stored text of `p` is as a number of its range: a missing one is the fallback;
+/// one out of the range, beyond any number or no number at all (a forged row) is brought
+/// into it and logged, and `fixed` is set so the caller stores the usable value.
+int64_t Usable(const NumberProperty& p, const std::optional<std::string>& stored, bool& fixed) {
+    fixed = false;
+    if (!stored) return p.fallback;
+    const std::string& text = *stored;
+    int64_t number = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    bool whole = !text.empty() && end == text.data() + text.size();
+    if (whole && ec == std::errc{} && number >= p.min && number <= p.max) return number;
+    int64_t usable = !whole                            ? p.fallback  // not a number
+                     : ec == std::errc::result_out_of_range ? (text[0] == '-' ? p.min : p.max)
+                                                        : std::clamp(number, p.min, p.max);
+    UtilScript::LogError("Global", std::string("the profile's \"") + p.key + "\" holds \"" + text.substr(0, 40) +
+                                       "\", outside " + std::to_string(p.min) + " to " + std::to_string(p.max) +
+                                       "; it now holds " + std::to_string(usable));
+    fixed = true;
+    return usable;
+}
+
 /// The stored number within its range; one out of it is logged, and stored as brought in
 /// so the profile holds a usable value from then on.
 int64_t Read(const NumberProperty& p) {
-    int64_t stored = SecuredPrefs::GetLong(p.key, p.fallback);
-    if (stored >= p.min && stored <= p.max) return stored;
-    int64_t usable = std::clamp(stored, p.min, p.max);
-    UtilScript::LogError("Global", std::string("the profile's \"") + p.key + "\" holds " + std::to_string(stored) +
-                                       ", outside " + std::to_string(p.min) + " to " + std::to_string(p.max) +
-                                       "; it now holds " + std::to_string(usable));
-    SecuredPrefs::SetLong(p.key, usable);
+    bool fixed = false;
+    int64_t usable = Usable(p, SecuredPrefs::GetStored(p.key), fixed);
+    if (fixed) SecuredPrefs::SetLong(p.key, usable);
     return usable;
 }
 int ReadInt(const NumberProperty& p) { return int(Read(p)); }
@@ -124,13 +145,146 @@ int Global::hint() { return ReadInt(property::hint); }
 void Global::setHint(int v) { Write(property::hint, v, listener_); }
 bool Global::Buy(const std::string& kind, int quantity, int64_t cost) {
     const NumberProperty* goods = kind == "hint" ? &property::hint : kind == "pass" ? &property::pass : nullptr;
-    int64_t diamonds = Read(property::diamond);
-    if (!goods || quantity < 1 || cost < 0 || diamonds < cost) return false;
-    int64_t stock = std::clamp(Read(*goods) + quantity, goods->min, goods->max);
-    SecuredPrefs::SetLongs({{property::diamond.key, diamonds - cost}, {goods->key, stock}});
-    if (listener_)
+    if (!goods || quantity < 1 || cost < 0) return false;
+    bool bought = false;
+    // The counters are read and written in one transaction of the file: another copy of
+    // the game buying at the same moment waits, and neither purchase is lost or doubled.
+    SecuredPrefs::Update({property::diamond.key, goods->key}, [&](const std::vector<std::optional<std::string>>& now) {
+        bool fixed = false;
+        int64_t diamonds = Usable(property::diamond, now[0], fixed);
+        int64_t stock = Usable(*goods, now[1], fixed);
+        bought = diamonds >= cost;
+        if (!bought) return SecuredPrefs::Values{};
+        stock = std::clamp(stock + quantity, goods->min, goods->max);
+        return SecuredPrefs::Values{{property::diamond.key, std::to_string(diamonds - cost)},
+                                    {goods->key, std::to_string(stock)}};
+    });
+    if (bought && listener_)
         for (const NumberProperty* changed : {&property::diamond, goods}) changed->refresh(*listener_);
-    return true;
+    return bought;
+}
+
+// ---- the wheel's rewards in waiting ----
+
+namespace {
+constexpr const char* wheelRewardsKey = "wheelRewards";  // "type:amount" of each spin not paid yet, ";" apart
+constexpr int kWheelAmountMax = 1000;                    // far beyond any sector
+
+const NumberProperty* StockOf(const std::string& type) {
+    if (type == "diamond") return &property::diamond;
+    if (type == "pass") return &property::pass;
+    if (type == "hint") return &property::hint;
+    if (type == "spin_remaining") return &property::spin;
+    return nullptr;
+}
+
+std::string Encoded(const Global::WheelItem& item) { return item.type + ":" + std::to_string(item.amount); }
+
+/// The rewards in waiting as stored; a forged entry (no stock of that name, an amount
+/// outside 1 to 1000) is logged and left out.
+std::vector<Global::WheelItem> Decoded(const std::optional<std::string>& stored) {
+    std::vector<Global::WheelItem> items;
+    std::istringstream list(stored.value_or(""));
+    for (std::string entry; std::getline(list, entry, ';');) {
+        size_t colon = entry.find(':');
+        Global::WheelItem item;
+        if (colon != std::string::npos) {
+            item.type = entry.substr(0, colon);
+            auto [end, ec] = std::from_chars(entry.data() + colon + 1, entry.data() + entry.size(), item.amount);
+            if (ec != std::errc{} || end != entry.data() + entry.size()) item.amount = 0;
+        }
+        if (StockOf(item.type) && item.amount >= 1 && item.amount <= kWheelAmountMax) items.push_back(item);
+        else UtilScript::LogError("Global", "a wheel reward in waiting \"" + entry.substr(0, 40) + "\" is not one; it is dropped");
+    }
+    return items;
+}
+
+std::string Joined(const std::vector<Global::WheelItem>& items) {
+    std::string out;
+    for (const Global::WheelItem& item : items) out += (out.empty() ? "" : ";") + Encoded(item);
+    return out;
+}
+
+/// Adds `items` to their stocks, each within its range.
+void AddTo(std::map<const NumberProperty*, int64_t>& stocks, const std::vector<Global::WheelItem>& items) {
+    for (const Global::WheelItem& item : items) {
+        const NumberProperty* p = StockOf(item.type);
+        stocks[p] = std::clamp(stocks[p] + item.amount, p->min, p->max);
+    }
+}
+
+const std::vector<const NumberProperty*>& Stocks() {
+    static const std::vector<const NumberProperty*> all{&property::diamond, &property::pass, &property::hint,
+                                                        &property::spin};
+    return all;
+}
+
+/// One transaction over the rewards in waiting and every stock: `change` edits the list
+/// and the stocks as read; what it leaves is written.
+void ChangeWheelRewards(const std::function<void(std::vector<Global::WheelItem>&,
+                                                 std::map<const NumberProperty*, int64_t>&)>& change) {
+    std::vector<std::string> keys{wheelRewardsKey};
+    for (const NumberProperty* p : Stocks()) keys.push_back(p->key);
+    SecuredPrefs::Update(keys, [&](const std::vector<std::optional<std::string>>& now) {
+        std::vector<Global::WheelItem> waiting = Decoded(now[0]);
+        std::map<const NumberProperty*, int64_t> stocks, before;
+        for (size_t i = 0; i < Stocks().size(); ++i) {
+            bool fixed = false;
+            stocks[Stocks()[i]] = Usable(*Stocks()[i], now[i + 1], fixed);
+        }
+        before = stocks;
+        std::string listBefore = Joined(waiting);
+        change(waiting, stocks);
+        SecuredPrefs::Values rows;
+        if (Joined(waiting) != listBefore || now[0].value_or("") != listBefore) rows.emplace_back(wheelRewardsKey, Joined(waiting));
+        for (const auto& [p, value] : stocks)
+            if (value != before[p]) rows.emplace_back(p->key, std::to_string(value));
+        return rows;
+    });
+}
+
+void RefreshStocks(IProfileListener* listener, const std::vector<Global::WheelItem>& items) {
+    if (!listener) return;
+    for (const Global::WheelItem& item : items) StockOf(item.type)->refresh(*listener);
+}
+}  // namespace
+
+bool Global::KeepWheelReward(const WheelItem& drawn, int spinsTaken) {
+    if (!StockOf(drawn.type) || drawn.amount < 1 || drawn.amount > kWheelAmountMax) return false;
+    bool kept = false;
+    ChangeWheelRewards([&](std::vector<WheelItem>& waiting, std::map<const NumberProperty*, int64_t>& stocks) {
+        if (stocks[&property::spin] < spinsTaken) return;
+        stocks[&property::spin] -= spinsTaken;
+        waiting.push_back(drawn);
+        kept = true;
+    });
+    if (kept && spinsTaken > 0 && listener_) property::spin.refresh(*listener_);
+    return kept;
+}
+
+bool Global::GrantWheelReward(const WheelItem& item) {
+    bool granted = false;
+    ChangeWheelRewards([&](std::vector<WheelItem>& waiting, std::map<const NumberProperty*, int64_t>& stocks) {
+        auto it = std::find_if(waiting.begin(), waiting.end(),
+                               [&](const WheelItem& w) { return w.type == item.type && w.amount == item.amount; });
+        if (it == waiting.end()) return;  // paid already, at the start of another copy
+        AddTo(stocks, {item});
+        waiting.erase(it);
+        granted = true;
+    });
+    if (granted) RefreshStocks(listener_, {item});
+    return granted;
+}
+
+std::vector<Global::WheelItem> Global::GrantWaitingWheelRewards() {
+    std::vector<WheelItem> granted;
+    ChangeWheelRewards([&](std::vector<WheelItem>& waiting, std::map<const NumberProperty*, int64_t>& stocks) {
+        AddTo(stocks, waiting);
+        granted = waiting;
+        waiting.clear();
+    });
+    RefreshStocks(listener_, granted);
+    return granted;
 }
 
 std::string Global::client_language() {

@@ -64,6 +64,17 @@ public:
     /// in one write of the store, so a crash keeps the two changes or neither. False, and
     /// nothing changes, when the diamonds are fewer than the cost or the kind is not sold.
     static bool Buy(const std::string& kind, int quantity, int64_t cost);
+    /// A spin of the wheel that stops on `drawn`: `spinsTaken` spins (1 for the spin control)
+    /// are taken and the reward is kept waiting in the same write, so a game that closes while
+    /// the wheel turns pays it at the next start. False, and nothing changes, when the spins
+    /// are fewer or `drawn` is no reward.
+    static bool KeepWheelReward(const WheelItem& drawn, int spinsTaken);
+    /// The wheel stopped on `item`: its reward is added and no longer waits, in one write.
+    /// False when it was not waiting (another copy's start paid it).
+    static bool GrantWheelReward(const WheelItem& item);
+    /// At start: every reward of a spin the game closed during is added and forgotten in one
+    /// write; what was added.
+    static std::vector<WheelItem> GrantWaitingWheelRewards();
     static std::string client_language();
     static void setClient_language(const std::string& v);
 

@@ -126,7 +126,10 @@ std::string SecuredPrefs::GetRowString(const std::string& key, const std::string
 
 std::optional<std::string> SecuredPrefs::Read(const std::string& key) {
     if (!storage_) return std::nullopt;
-    auto stored = storage_->Get(Encrypt(key, passPhrase_));
+    return Plain(key, storage_->Get(Encrypt(key, passPhrase_)));
+}
+
+std::optional<std::string> SecuredPrefs::Plain(const std::string& key, const std::optional<std::string>& stored) {
     if (!stored) return std::nullopt;
     auto plain = TryDecrypt(*stored, passPhrase_);
     // An unreadable value is treated as never written rather than shown as is.
@@ -169,6 +172,24 @@ void SecuredPrefs::SetLongs(const std::vector<std::pair<std::string, int64_t>>& 
     std::vector<std::pair<std::string, std::string>> rows;
     for (const auto& [key, value] : values) rows.emplace_back(Encrypt(key, passPhrase_), Encrypt(std::to_string(value), passPhrase_));
     storage_->SetAll(rows);
+}
+
+void SecuredPrefs::Update(const std::vector<std::string>& keys,
+                          const std::function<Values(const std::vector<std::optional<std::string>>&)>& change) {
+    if (!storage_) {
+        UtilScript::LogError("SecuredPrefs", "no preference storage: a change of " + std::to_string(keys.size()) +
+                                                 " values was not saved");
+        return;
+    }
+    std::vector<std::string> names;
+    for (const std::string& key : keys) names.push_back(Encrypt(key, passPhrase_));
+    storage_->Update(names, [&](const std::vector<std::optional<std::string>>& stored) {
+        std::vector<std::optional<std::string>> plain;
+        for (size_t i = 0; i < keys.size(); ++i) plain.push_back(Plain(keys[i], stored[i]));
+        PreferenceStorage::Values rows;
+        for (const auto& [key, value] : change(plain)) rows.emplace_back(Encrypt(key, passPhrase_), Encrypt(value, passPhrase_));
+        return rows;
+    });
 }
 
 }  // namespace hh

@@ -5,6 +5,7 @@
 // iterations), the IV the first 8 salt bytes. The same text always gives the same
 // stored form, so an encrypted name is its own lookup key. Nothing is cached.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -36,6 +37,8 @@ public:
     static std::string GetRowString(const std::string& key, const std::string& defaultValue);
     static std::string GetString(const std::string& key);
     static std::string GetString(const std::string& key, const std::string& defaultValue);
+    /// The plain stored text, or nothing when never written or unreadable.
+    static std::optional<std::string> GetStored(const std::string& key) { return Read(key); }
     static int GetInt(const std::string& key, int defaultValue = 0);
     static int64_t GetLong(const std::string& key, int64_t defaultValue = 0);
     static void SetString(const std::string& key, const std::string& value);
@@ -44,9 +47,19 @@ public:
     /// Several numbers in one write of the storage: a crash keeps all of them or none.
     static void SetLongs(const std::vector<std::pair<std::string, int64_t>>& values);
 
+    using Values = std::vector<std::pair<std::string, std::string>>;
+    /// Reads `keys` (plain; nothing for one never written or unreadable) and writes the plain
+    /// values `change` makes of them in one transaction of the storage, so another copy of
+    /// the game cannot write between the read and the write. `change` is called once; what
+    /// it returns empty writes nothing.
+    static void Update(const std::vector<std::string>& keys,
+                       const std::function<Values(const std::vector<std::optional<std::string>>&)>& change);
+
 private:
     /// The decrypted value under a name; nothing when missing or unreadable (logged).
     static std::optional<std::string> Read(const std::string& key);
+    /// The decrypted form of a stored value of `key` (logged when it does not decrypt).
+    static std::optional<std::string> Plain(const std::string& key, const std::optional<std::string>& stored);
 };
 
 }  // namespace hh

@@ -222,11 +222,28 @@ int SqlitePreferences::WriteRow(const std::string& name, const std::string& valu
     return rc;
 }
 
-bool SqlitePreferences::WriteUnsaved() {
+bool SqlitePreferences::Update(const std::vector<std::string>& names, const Change& change) {
+    bool begun = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    // Read inside the transaction: what the file holds now, under the values kept unsaved.
+    std::vector<std::optional<std::string>> current;
+    for (const std::string& name : names) current.push_back(Get(name));
+    for (auto& [name, value] : change(current)) unsaved_[name] = std::move(value);
+    if (!begun) return WriteUnsaved();  // tries its own transaction; fails and keeps them as before
+    return WriteUnsaved(true);
+}
+
+void SqlitePreferences::KeepFailure(int resultCode, const std::string& why) {
+    StorageFault fault = FaultOf(resultCode);
+    if (lastFault_ == StorageFault::None)  // told once, not at every write of the streak
+        Log::Error(kTag, "a profile write failed (" + why + "); the values are kept and tried again with the next write");
+    lastFault_ = fault == StorageFault::None ? StorageFault::Io : fault;
+}
+
+bool SqlitePreferences::WriteUnsaved(bool begun) {
     // One value is one statement (its own transaction); values kept from failed writes
     // go together with it, all or none.
-    bool together = unsaved_.size() > 1;
-    int rc = together ? sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) : SQLITE_OK;
+    bool together = begun || unsaved_.size() > 1;
+    int rc = together && !begun ? sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) : SQLITE_OK;
     for (auto it = unsaved_.begin(); rc == SQLITE_OK && it != unsaved_.end(); ++it) {
         rc = WriteRow(it->first, it->second);
         if (rc == SQLITE_DONE) rc = SQLITE_OK;
@@ -235,10 +252,7 @@ bool SqlitePreferences::WriteUnsaved() {
     if (rc != SQLITE_OK) {
         std::string why = sqlite3_errmsg(db_);
         if (together && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        StorageFault fault = FaultOf(rc);
-        if (lastFault_ == StorageFault::None)  // told once, not at every write of the streak
-            Log::Error(kTag, "a profile write failed (" + why + "); the values are kept and tried again with the next write");
-        lastFault_ = fault == StorageFault::None ? StorageFault::Io : fault;
+        KeepFailure(rc, why);
         return false;
     }
     if (lastFault_ != StorageFault::None)

@@ -45,6 +45,10 @@ public:
     bool Set(const std::string& name, const std::string& value) override;
     bool SetAll(const std::vector<std::pair<std::string, std::string>>& values) override;
     std::optional<std::string> Get(const std::string& name) override;
+    /// Inside one IMMEDIATE transaction, which holds the file's write lock from the read
+    /// on (another copy waits up to the busy timeout). When the lock cannot be had, the
+    /// change is made on the values as this copy sees them and kept as a failed write.
+    bool Update(const std::vector<std::string>& names, const Change& change) override;
     StorageFault lastFault() const override { return lastFault_; }
     /// Where a damaged file was moved, if one was (empty otherwise).
     const std::string& movedAside() const { return movedAside_; }
@@ -64,8 +68,11 @@ private:
     static std::unique_ptr<SqlitePreferences> StartAfresh(std::unique_ptr<SqlitePreferences> store,
                                                           const std::string& path, const std::string& why,
                                                           OpenReport& report, const OpenSettings& settings);
-    /// Writes every value that has not reached the file yet, in one transaction.
-    bool WriteUnsaved();
+    /// Writes every value that has not reached the file yet, in one transaction (in the
+    /// one already open when `begun`).
+    bool WriteUnsaved(bool begun = false);
+    /// After a write that failed: logs the first of a streak and keeps the fault.
+    void KeepFailure(int resultCode, const std::string& why);
     int WriteRow(const std::string& name, const std::string& value);
     void Close();
 

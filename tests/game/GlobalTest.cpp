@@ -107,6 +107,12 @@ TEST_F(GlobalTest, StoredNumbersAreReadIntoTheirRangeWithALoggedError) {
         {"spin", "-1", Global::spin_remaining, 0},
         {"sound", "7", Global::sound_enabled, 1},
         {"tutGame", "-3", Global::is_tut_game_finished, 0},
+        // Forged rows that are no number, or beyond every number, are brought in the same way.
+        {"textSize", "abc", Global::text_size, 100},
+        {"textSize", "99999999999999999999999", Global::text_size, 150},
+        {"textSize", "-99999999999999999999999", Global::text_size, 100},
+        {"textSize", "125%", Global::text_size, 100},
+        {"diamond", "", Global::diamond, 3500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.stored);

@@ -126,6 +126,30 @@ TEST_F(WheelTest, FramesOfHalfASecondStillTickEveryBoundaryAndGiveTheSameReward)
         }
 }
 
+TEST_F(WheelTest, AGameClosedWhileTheWheelTurnsPaysTheSpinAtTheNextStartOnce) {
+    for (uint32_t seed : {3u, 11u}) {
+        SCOPED_TRACE(seed);
+        Random::InitState(seed);
+        const Global::WheelItem& expected = SectorAt(Random::Range(0, SpinWheel::angleDraws));
+        Global::setSpin_remaining(2);
+        CloseGain();
+        Random::InitState(seed);
+        game.Tap("Screens/Wheel/Spin", 120);  // two seconds into the turn
+        ASSERT_TRUE(wheel()->spinning);
+        int before = Stock(expected.type);
+        game.Launch();  // the game closed and started again
+        EXPECT_EQ(Stock(expected.type), before + expected.amount);
+        if (expected.type != "spin_remaining") EXPECT_EQ(Global::spin_remaining(), 1) << "one spin taken";
+        EXPECT_TRUE(game.Shown("TopOrder/GainPopup"));
+        EXPECT_EQ(game.TextOf("TopOrder/GainPopup/Card/Items/GainItem/Caption"),
+                  Language::Get(expected.amount == 1 ? "one_" + expected.type : expected.type));
+        game.Launch();
+        EXPECT_EQ(Stock(expected.type), before + expected.amount) << "paid once";
+        EXPECT_FALSE(game.Shown("TopOrder/GainPopup"));
+        game.Tap("Screens/MainMenu/Buttons/Wheel");
+    }
+}
+
 TEST_F(WheelTest, WithNoSpinsLeftTheOutOfStockPopupOffersOneAndTheWheelStaysStill) {
     Global::setSpin_remaining(0);
     game.Tap("Screens/Wheel/Spin");

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -301,6 +302,68 @@ TEST_F(SqliteTest, KillNineInsideAPurchaseKeepsBothChangesOrNeither) {
         SecuredPrefs::Configure(nullptr, {}, {});
         EXPECT_EQ(held, killAtRow ? std::pair(300, 0) : std::pair(0, 3)) << "diamonds, hints";
     }
+}
+
+/// Two copies of the game buy at once: the second buys just as the first has read its
+/// diamonds (the moment it reads its hints), and the first waits up to half a second for it.
+/// Whatever the order, every diamond spent shows as a hint: none made, none lost.
+TEST_F(SqliteTest, TwoCopiesBuyingAtOnceNeverMakeOrLoseAnItem) {
+    constexpr const char* pass = "HxH-Honeycomb15";
+    constexpr const char* salt = "hexhunt-salt-07";
+    {
+        auto store = Open();
+        SecuredPrefs::Configure(store.get(), pass, salt);
+        Global::setDiamond(1000);
+        Global::setHint(0);
+        SecuredPrefs::Configure(nullptr, {}, {});
+    }
+    int go[2], done[2];
+    ASSERT_EQ(pipe(go), 0);
+    ASSERT_EQ(pipe(done), 0);
+    pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {  // the other copy
+        std::string error;
+        auto store = SqlitePreferences::Open(path, error);
+        if (!store) _exit(3);
+        SecuredPrefs::Configure(store.get(), pass, salt);
+        char c = 0;
+        if (read(go[0], &c, 1) != 1) _exit(4);
+        bool bought = Global::Buy("hint", 1, 100);
+        if (write(done[1], &c, 1) != 1) _exit(5);
+        _exit(bought ? 0 : 6);
+    }
+    close(go[0]);
+    close(done[1]);
+    auto store = Open();
+    ASSERT_TRUE(store);
+    SecuredPrefs::Configure(store.get(), pass, salt);
+    struct Cue {
+        int reads = 0, go, done;
+    } cue{0, go[1], done[0]};
+    sqlite3_trace_v2(
+        store->handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* data, void*, void* sql) {
+            auto* c = static_cast<Cue*>(data);
+            if (std::string(static_cast<const char*>(sql)).rfind("SELECT", 0) != 0 || ++c->reads != 2) return 0;
+            char x = 1;
+            if (write(c->go, &x, 1) != 1) return 0;
+            pollfd waiting{c->done, POLLIN, 0};
+            poll(&waiting, 1, 500);  // the other copy buys now, unless it has to wait for this one
+            return 0;
+        },
+        &cue);
+    EXPECT_TRUE(Global::Buy("hint", 2, 200));
+    sqlite3_trace_v2(store->handle(), 0, nullptr, nullptr);
+    int status = 0;
+    waitpid(other, &status, 0);
+    close(go[1]);
+    close(done[0]);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(cue.reads >= 2, true) << "the other copy was cued";
+    std::pair<int, int> held{Global::diamond(), Global::hint()};
+    SecuredPrefs::Configure(nullptr, {}, {});
+    EXPECT_EQ(held, std::pair(700, 3)) << "diamonds, hints";
 }
 
 TEST(DesktopDeviceTable, LanguageOfTheLocale) {
