@@ -19,6 +19,7 @@
 #include "game/puzzle/HiveShelf.h"
 #include "game/puzzle/Letter.h"
 #include "game/puzzle/WordRowLayout.h"
+#include "game/puzzle/content/ContentChecks.h"
 #include "game/puzzle/LetterHolder.h"
 #include "game/state/Global.h"
 
@@ -453,7 +454,8 @@ void ManagerBase::CheckSpelledWord(bool justChecking) {
             Letter* l = r.get();
             return l && std::find(path.begin(), path.end(), l->GetUniqueName()) != path.end();
         });
-        if (word->answer == live_.enteredSequence || live_.words.size() == 1 || ownTiles) {
+        // A palindrome traced from its last tile is the same word on the same tiles.
+        if (ContentChecks::TracesWord(word->answer, live_.enteredSequence) || live_.words.size() == 1 || ownTiles) {
             WordCheckTrue();
             return;
         }

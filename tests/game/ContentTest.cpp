@@ -192,3 +192,38 @@ TEST(ContentHolder, TheOtherLanguagesCareerIsReadOnceWhenFirstAskedFor) {
 }
 
 }  // namespace hh::test
+
+namespace hh::test {
+
+TEST(CareerFile, APalindromeIsOneWayToFindItsWordAlongItsPathOrItsReverse) {
+    Global::Reset();
+    // KAYAK down column 1 and NOON down column 2: each reads the same from either end.
+    DMHive hive;
+    hive.hiveString = "1_1-2_1-3_1-4_1-5_1-1_2-2_2-3_2-4_2";
+    for (const char* l : {"K", "A", "Y", "A", "K", "N", "O", "O", "N"}) hive.letters.push_back(UtilScriptLetterNumber(l));
+    hive.words = {{1, "1_1-2_1-3_1-4_1-5_1", "KAYAK"}, {2, "1_2-2_2-3_2-4_2", "NOON"}};
+    EXPECT_EQ(ContentChecks::SpellingPaths(hive, "KAYAK", "en"), 1);
+    EXPECT_EQ(ContentChecks::SpellingPaths(hive, "NOON", "en"), 1);
+    EXPECT_TRUE(ContentChecks::CheckHiveForPlay(hive, "en").empty());
+    // NOON again down column 4: a second path, no reverse of the first, makes it two ways.
+    hive.hiveString += "-1_4-2_4-3_4-4_4";
+    for (const char* l : {"N", "O", "O", "N"}) hive.letters.push_back(UtilScriptLetterNumber(l));
+    EXPECT_EQ(ContentChecks::SpellingPaths(hive, "NOON", "en"), 2);
+
+    struct Case {
+        const char *answer, *traced;
+        bool same;
+    };
+    const Case cases[] = {
+        {"1_1-2_1-3_1", "1_1-2_1-3_1", true},  {"1_1-2_1-3_1", "3_1-2_1-1_1", true},
+        {"1_1-2_1-3_1", "2_1-1_1-3_1", false}, {"1_1-2_1-3_1", "1_1-2_1", false},
+        {"1_1-2_1-3_1", "", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ContentChecks::TracesWord(c.answer, c.traced), c.same) << c.traced;
+    EXPECT_TRUE(ContentChecks::IsPalindrome(ContentChecks::LettersOf("KAYAK")));
+    EXPECT_TRUE(ContentChecks::IsPalindrome(ContentChecks::LettersOf("KEK")));
+    EXPECT_FALSE(ContentChecks::IsPalindrome(ContentChecks::LettersOf("KAYAKS")));
+    EXPECT_FALSE(ContentChecks::IsPalindrome(ContentChecks::LettersOf("A")));
+}
+
+}  // namespace hh::test

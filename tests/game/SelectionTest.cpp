@@ -240,3 +240,32 @@ TEST_F(KeyboardTest, TurkishDottedAndDotlessIAreTwoLetters) {
 }
 
 }  // namespace hh::test
+
+namespace hh::test {
+
+/// A board that checks a selection as the career does and records the words it takes.
+class CheckingBoard : public RecordingBoard {
+public:
+    int taken = 0;
+    void WordCheck(bool justChecking, bool) override { CheckSpelledWord(justChecking); }
+    void WordCheckTrue() override { ++taken; }
+};
+
+TEST_F(BoardTest, APalindromeTracedFromEitherEndIsTakenAndAnotherWordBackwardsIsNot) {
+    auto* checking = canvasObject->AddComponent<CheckingBoard>();
+    checking->refs = board->refs;
+    checking->BuildLevelHives({MakeHive({{"KAYAK", "1_1-2_1-3_1-4_1-5_1"}, {"TOP", "5_2-4_2-3_2"}}, "en")});
+    checking->SetWaiting(false);
+    Step(80);
+    for (const char* name : {"5_1", "4_1", "3_1", "2_1", "1_1"}) checking->LetterInput(name);
+    EXPECT_EQ(checking->live().enteredWord, "KAYAK");
+    checking->WordCheck(false, false);
+    EXPECT_EQ(checking->taken, 1) << "KAYAK from its last tile";
+    checking->RejectWord();
+    for (const char* name : {"3_2", "4_2", "5_2"}) checking->LetterInput(name);
+    EXPECT_EQ(checking->live().enteredWord, "POT");
+    checking->WordCheck(false, false);
+    EXPECT_EQ(checking->taken, 1) << "TOP backwards spells POT, no word of the hive";
+}
+
+}  // namespace hh::test

@@ -154,7 +154,8 @@ int HivePlacer::CountPaths(size_t word) const {
                 count += Walk(r, c, ids, 0, seen);
                 seen[r][c] = false;
             }
-    return count;
+    // A palindrome's path and its reverse spell it alike: one way to find it.
+    return ContentChecks::IsPalindrome(letters_[word]) ? count / 2 : count;
 }
 
 bool HivePlacer::UniqueSoFar(size_t placedWords) const {

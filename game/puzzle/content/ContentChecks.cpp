@@ -171,7 +171,19 @@ int ContentChecks::SpellingPaths(const DMHive& hive, const std::string& word, co
             walk(s, 0);
             used[s] = false;
         }
-    return count;
+    // A palindrome reads the same along a path and along its reverse: the two are one way.
+    return IsPalindrome(target) ? count / 2 : count;
+}
+
+bool ContentChecks::IsPalindrome(const std::vector<std::string>& letters) {
+    return letters.size() > 1 && std::equal(letters.begin(), letters.begin() + std::ptrdiff_t(letters.size() / 2),
+                                            letters.rbegin());
+}
+
+bool ContentChecks::TracesWord(const std::string& answer, const std::string& sequence) {
+    if (answer == sequence) return true;
+    std::vector<std::string> path = SplitNames(answer), traced = SplitNames(sequence);
+    return path.size() > 1 && std::equal(path.begin(), path.end(), traced.rbegin(), traced.rend());
 }
 
 std::vector<std::string> ContentChecks::CheckHiveForPlay(const DMHive& hive, const std::string& language) {
@@ -240,6 +252,44 @@ std::vector<std::string> WordsOfLevel(const DMCareer& career, size_t index) {
     return words;
 }
 }  // namespace
+
+CareerFigures ContentChecks::FiguresOf(const DMCareer& career, int lateFrom) {
+    CareerFigures f;
+    f.levels = int(career.categories.size());
+    f.lateFrom = lateFrom;
+    std::map<std::string, int> uses, lastAsked;
+    std::map<std::string, std::set<std::string>> answered;  // question -> every answer it has had
+    int lateWords = 0, lateLetters = 0, lateLong = 0;
+    for (size_t i = 0; i < career.categories.size(); ++i) {
+        const std::string& question = career.categories[i].name;
+        int number = int(i) + 1;
+        f.mostUses = std::max(f.mostUses, ++uses[question]);
+        if (auto last = lastAsked.find(question); last != lastAsked.end()) {
+            int gap = number - last->second;
+            f.shortestReturn = f.shortestReturn == 0 ? gap : std::min(f.shortestReturn, gap);
+        }
+        lastAsked[question] = number;
+        std::vector<std::string> words = WordsOfLevel(career, i);
+        std::set<std::string>& before = answered[question];
+        bool allSeen = !words.empty() && std::all_of(words.begin(), words.end(),
+                                                     [&](const std::string& w) { return before.count(w) > 0; });
+        f.repeatedLevels += allSeen;
+        before.insert(words.begin(), words.end());
+        if (number < lateFrom) continue;
+        for (const std::string& w : words) {
+            int n = int(LettersImpl(w).size());
+            ++lateWords;
+            lateLetters += n;
+            lateLong += n >= 7;
+        }
+    }
+    f.questions = int(uses.size());
+    if (lateWords > 0) {
+        f.lateMeanLength = double(lateLetters) / lateWords;
+        f.lateLongShare = double(lateLong) / lateWords;
+    }
+    return f;
+}
 
 std::vector<std::string> ContentChecks::CheckTutorialApart(const DMCareer& tutorial, const DMCareer& career,
                                                            size_t opening) {

@@ -10,6 +10,18 @@
 
 namespace hh {
 
+/// How varied a career is and how hard its late levels are, as its content is judged.
+struct CareerFigures {
+    int levels = 0;
+    int questions = 0;        // distinct questions
+    int mostUses = 0;         // the most levels any one question asks
+    int shortestReturn = 0;   // the fewest levels between two uses of a question; 0 when none returns
+    int repeatedLevels = 0;   // levels whose every answer came before under the same question
+    int lateFrom = 0;         // the first level of the late figures below
+    double lateMeanLength = 0;  // mean letters per answer from `lateFrom` on
+    double lateLongShare = 0;   // the share of those answers with 7 or more letters
+};
+
 class ContentChecks {
 public:
     /// The row and column of a tile name ("2_3"), both 1 to 5; false for any other text.
@@ -29,7 +41,8 @@ public:
 
     /// The hive's tiles form one patch of neighbours.
     static bool IsConnected(const DMHive& hive);
-    /// How many paths along neighbouring tiles of the hive spell the word (each tile once).
+    /// How many paths along neighbouring tiles of the hive spell the word (each tile once);
+    /// a palindrome's path and its reverse count as one.
     static int SpellingPaths(const DMHive& hive, const std::string& word, const std::string& language);
     /// A player can only find each word on its own tiles, 2 to 10 letters, rows fit 10 cells.
     static std::vector<std::string> CheckHiveForPlay(const DMHive& hive, const std::string& language);
@@ -37,6 +50,13 @@ public:
     static std::vector<std::string> CheckCareerForPlay(const DMCareer& career, const std::string& language,
                                                        int spacing = 30);
     static std::vector<std::string> LettersOf(const std::string& word);
+    /// The figures of a career; the late ones over levels `lateFrom` (1-based) to the end.
+    static CareerFigures FiguresOf(const DMCareer& career, int lateFrom);
+    /// The letters read the same backwards (KAYAK, NOON).
+    static bool IsPalindrome(const std::vector<std::string>& letters);
+    /// The traced tiles ("2_2-2_3-...") are the answer's path, in either direction. Only a
+    /// palindrome spells its word both ways, so the reverse counts for no other word.
+    static bool TracesWord(const std::string& answer, const std::string& sequence);
     /// The tutorial plays just before the career: none of its levels asks a question of the
     /// career's first `opening` levels or holds one of their words, so nothing seems played twice.
     static std::vector<std::string> CheckTutorialApart(const DMCareer& tutorial, const DMCareer& career,
