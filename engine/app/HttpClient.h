@@ -11,7 +11,10 @@
 namespace hh {
 
 struct HttpRequest {
-    std::string url;  // http:// or https:// only
+    // https://, or http:// to this machine only (127.0.0.1, localhost, [::1]); a backend
+    // holds every redirect hop to the same rule as this first URL (from https only to
+    // https, from http to https or the same local host) and refuses the rest.
+    std::string url;
     double connectTimeoutSeconds = 5;
     double totalTimeoutSeconds = 20;
     std::size_t maxBytes = 256 * 1024;  // a longer answer is refused, not cut

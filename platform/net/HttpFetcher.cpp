@@ -20,6 +20,26 @@ bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
                       [](char a, char b) { return std::tolower((unsigned char)a) == std::tolower((unsigned char)b); });
 }
 
+/// The scheme and host of an absolute URL, lower case, as curl reads it; empty when it does not parse.
+std::pair<std::string, std::string> SchemeAndHost(const std::string& url) {
+    std::pair<std::string, std::string> out;
+    CURLU* parsed = curl_url();
+    char *scheme = nullptr, *host = nullptr;
+    if (parsed && curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+        out = {scheme, host};
+        for (std::string* part : {&out.first, &out.second})
+            for (char& c : *part) c = char(std::tolower((unsigned char)c));
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_url_cleanup(parsed);
+    return out;
+}
+
+bool IsLoopbackHost(const std::string& host) { return host == "127.0.0.1" || host == "localhost" || host == "[::1]"; }
+
 long Milliseconds(double seconds) { return long(std::clamp(seconds, 0.001, 86400.0) * 1000); }
 
 void InitCurlOnce() {
@@ -28,6 +48,18 @@ void InitCurlOnce() {
 }
 
 }  // namespace
+
+bool HttpFetcher::MayFetch(const std::string& url) {
+    auto [scheme, host] = SchemeAndHost(url);
+    return (scheme == "https" && !host.empty()) || (scheme == "http" && IsLoopbackHost(host));
+}
+
+bool HttpFetcher::MayFollow(const std::string& first, const std::string& next) {
+    auto [firstScheme, firstHost] = SchemeAndHost(first);
+    auto [scheme, host] = SchemeAndHost(next);
+    if (scheme == "https" && !host.empty()) return true;
+    return firstScheme == "http" && scheme == "http" && host == firstHost && IsLoopbackHost(host);
+}
 
 struct HttpFetcher::Transfer {
     RequestId id = 0;
@@ -39,6 +71,9 @@ struct HttpFetcher::Transfer {
     bool writeFailed = false;
     std::FILE* file = nullptr;
     std::string partPath;  // the temporary file of a toFile request
+    int redirects = 0;     // hops followed so far
+    std::chrono::steady_clock::time_point started;  // the time limit is the whole answer's, every hop's together
+    std::string refusedHop;  // a redirect that left what the first URL allows
     char errorText[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
@@ -79,14 +114,12 @@ struct HttpFetcher::Transfer {
     }
 
     void Configure() {
-        bool secure = StartsWithNoCase(request.url, "https://");
+        started = std::chrono::steady_clock::now();
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        // A redirect may go from http to https, never back.
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.maxRedirects > 0 ? 1L : 0L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long(std::max(0, request.maxRedirects)));
+        // Redirects are followed here, hop by hop, each held to the first URL's rule.
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.connectTimeoutSeconds));
@@ -98,6 +131,47 @@ struct HttpFetcher::Transfer {
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+    }
+
+    /// Where a finished answer redirects to, when it is a redirect; empty otherwise.
+    std::string RedirectTarget(CURLcode code) const {
+        long status = 0;
+        char* location = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        if (code != CURLE_OK || status < 300 || status > 399) return {};
+        curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
+        return location ? std::string(location) : std::string();
+    }
+
+    /// Starts the next hop on the same handle, its body and file empty again; false (and
+    /// the reason kept for Finish) when the hop is one too many or leaves what the first
+    /// URL allows.
+    bool Follow(const std::string& next, const std::string& first) {
+        if (redirects >= request.maxRedirects) {
+            refusedHop = "more than " + std::to_string(request.maxRedirects) + " redirects";
+            return false;
+        }
+        if (!MayFollow(first, next)) {
+            refusedHop = "a redirect to " + next + " leaves what " + first + " allows";
+            return false;
+        }
+        double left = request.totalTimeoutSeconds -
+                      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (left <= 0) {
+            refusedHop = "no complete answer within the time limit";
+            return false;
+        }
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(left));
+        ++redirects;
+        body.clear();
+        received = 0;
+        if (file && (std::fflush(file) != 0 || ftruncate(fileno(file), 0) != 0)) {
+            writeFailed = true;
+            return false;
+        }
+        if (file) std::rewind(file);
+        curl_easy_setopt(easy, CURLOPT_URL, next.c_str());
+        return true;
     }
 
     std::string Reason(CURLcode code) const {
@@ -113,7 +187,8 @@ struct HttpFetcher::Transfer {
     HttpResponse Finish(CURLcode code) {
         HttpResponse r;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.status);
-        if (code != CURLE_OK) r.error = Reason(code);
+        if (!refusedHop.empty()) r.error = refusedHop;
+        else if (code != CURLE_OK) r.error = Reason(code);
         else if (r.status < 200 || r.status > 299) r.error = "HTTP status " + std::to_string(r.status);
         if (file && std::fclose(std::exchange(file, nullptr)) != 0 && r.error.empty()) r.error = "cannot write " + partPath;
         if (r.error.empty() && !partPath.empty()) {
@@ -150,6 +225,12 @@ HttpClient::RequestId HttpFetcher::Get(HttpRequest request, Done done) {
     if (!StartsWithNoCase(request.url, "http://") && !StartsWithNoCase(request.url, "https://")) {
         HttpResponse refused;
         refused.error = "only http and https addresses are fetched";
+        Answer(id, std::move(refused));
+        return id;
+    }
+    if (!MayFetch(request.url)) {
+        HttpResponse refused;
+        refused.error = "plain http is fetched only from this machine (127.0.0.1, localhost, [::1])";
         Answer(id, std::move(refused));
         return id;
     }
@@ -263,6 +344,12 @@ void HttpFetcher::FinishDone(std::vector<std::unique_ptr<Transfer>>& running) {
         auto it = std::find_if(running.begin(), running.end(), [easy](auto& t) { return t->easy == easy; });
         if (it == running.end()) continue;
         curl_multi_remove_handle(multi, easy);
+        Transfer& transfer = **it;
+        if (std::string next = transfer.RedirectTarget(code);
+            !next.empty() && transfer.Follow(next, transfer.request.url)) {
+            curl_multi_add_handle(multi, easy);  // the next hop, on the same handle and limits
+            continue;
+        }
         // The transfer is gone, its partial file with it, before anyone hears the answer.
         std::unique_ptr<Transfer> done = std::move(*it);
         running.erase(it);

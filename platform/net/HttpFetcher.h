@@ -2,12 +2,15 @@
 // HTTP GET over libcurl. One worker thread runs every transfer (a curl multi handle),
 // so the main loop never waits on the network; finished transfers queue their answers,
 // which Poll hands out on the main thread. TLS peers and host names are always
-// verified, only http and https are spoken (a redirect never leaves https), and every
-// request carries its own connect and total timeouts, size cap and redirect limit.
+// verified, only https is spoken, or plain http to this machine (127.0.0.1, localhost,
+// [::1]), and every request carries its own connect and total timeouts, size cap and
+// redirect limit. Redirects are followed one hop at a time, each held to the first URL's
+// rule: from https only to https, from plain http to https or to the same local host.
 #include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -35,6 +38,11 @@ public:
     std::size_t pending() const { return waiting_.size(); }
 
     struct Transfer;
+
+    /// Whether a first URL may be fetched: https, or http to this machine.
+    static bool MayFetch(const std::string& url);
+    /// Whether a redirect from a request for `first` may go on to `next`.
+    static bool MayFollow(const std::string& first, const std::string& next);
 
 private:
     void Work();

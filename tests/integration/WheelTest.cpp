@@ -139,7 +139,9 @@ TEST_F(WheelTest, AGameClosedWhileTheWheelTurnsPaysTheSpinAtTheNextStartOnce) {
         int before = Stock(expected.type);
         game.Launch();  // the game closed and started again
         EXPECT_EQ(Stock(expected.type), before + expected.amount);
-        if (expected.type != "spin_remaining") EXPECT_EQ(Global::spin_remaining(), 1) << "one spin taken";
+        if (expected.type != "spin_remaining") {
+            EXPECT_EQ(Global::spin_remaining(), 1) << "one spin taken";
+        }
         EXPECT_TRUE(game.Shown("TopOrder/GainPopup"));
         EXPECT_EQ(game.TextOf("TopOrder/GainPopup/Card/Items/GainItem/Caption"),
                   Language::Get(expected.amount == 1 ? "one_" + expected.type : expected.type));

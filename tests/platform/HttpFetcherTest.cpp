@@ -76,6 +76,50 @@ TEST(HttpFetcher, OnlyHttpAndHttpsAreFetched) {
     }
 }
 
+TEST(HttpFetcher, PlainHttpIsFetchedOnlyFromThisMachine) {
+    HttpFetcher fetcher;
+    for (std::string url : {"http://127.0.0.2:1/x", "http://example.invalid/x", "http://127.0.0.1@127.0.0.2:1/",
+                            "http://localhost.example.invalid/", "http://[::2]/"}) {
+        HttpResponse r = Fetch(fetcher, {.url = url});
+        EXPECT_FALSE(r.ok) << url;
+        EXPECT_NE(r.error.find("only from this machine"), std::string::npos) << url << ": " << r.error;
+    }
+}
+
+TEST(HttpFetcher, EveryRedirectHopIsHeldToTheRuleOfTheFirstUrl) {
+    LocalHttpServer server, elsewhere("127.0.0.2");
+    server.Route("/good", Answer::Good(good));
+    elsewhere.Route("/good", Answer::Good(good));
+    std::string port = server.Url("").substr(server.Url("").rfind(':'));
+    server.Route("/same", Answer::Redirect("/good"));
+    server.Route("/other-host", Answer::Redirect(elsewhere.Url("/good")));
+    server.Route("/other-name", Answer::Redirect("http://localhost" + port + "/good"));
+    server.Route("/user-trick", Answer::Redirect("http://127.0.0.1" + port + "@" + elsewhere.Url("/good").substr(7)));
+    server.Route("/twice", Answer::Redirect("/same"));
+    server.Route("/not-http", Answer::Redirect("file:///etc/passwd"));
+    struct Case {
+        std::string path;
+        bool ok;
+        std::string errorHas;
+    } cases[] = {
+        {"/same", true, ""},
+        {"/twice", true, ""},
+        {"/other-host", false, "leaves"},
+        {"/other-name", false, "leaves"},
+        {"/user-trick", false, "leaves"},
+        {"/not-http", false, "leaves"},
+    };
+    HttpFetcher fetcher;
+    for (const Case& c : cases) {
+        HttpResponse r = Fetch(fetcher, {.url = server.Url(c.path), .totalTimeoutSeconds = 5});
+        EXPECT_EQ(r.ok, c.ok) << c.path << ": " << r.error;
+        EXPECT_NE(r.error.find(c.errorHas), std::string::npos) << c.path << ": " << r.error;
+        EXPECT_EQ(r.body, c.ok ? good : "") << c.path;
+    }
+    EXPECT_EQ(elsewhere.Hits("/good"), 0) << "no request left this host";
+    EXPECT_EQ(server.Hits("/good"), 2);
+}
+
 TEST(HttpFetcher, AFileTakesItsNameOnlyWhenComplete) {
     LocalHttpServer server;
     std::string video(300000, 'v');

@@ -71,18 +71,19 @@ LocalHttpServer::Answer LocalHttpServer::Answer::Redirect(std::string to) {
     return {.status = 302, .location = std::move(to)};
 }
 
-LocalHttpServer::LocalHttpServer() {
+LocalHttpServer::LocalHttpServer(std::string host) : host_(std::move(host)) {
     listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     EXPECT_GE(listener_, 0) << "socket";
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(host_.rfind("127.", 0), 0u) << "a test server listens on the loopback network only";
+    if (host_.rfind("127.", 0) != 0 || ::inet_pton(AF_INET, host_.c_str(), &address.sin_addr) != 1) return;
     address.sin_port = 0;  // the system picks a free port
     socklen_t length = sizeof address;
     bool ready = listener_ >= 0 && ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
                  ::listen(listener_, 16) == 0 &&
                  ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    EXPECT_TRUE(ready) << "the local HTTP server cannot listen on 127.0.0.1";
+    EXPECT_TRUE(ready) << "the local HTTP server cannot listen on " << host_;
     if (!ready) return;
     port_ = ntohs(address.sin_port);
     acceptor_ = std::thread([this] { AcceptLoop(); });
@@ -105,7 +106,7 @@ void LocalHttpServer::Route(const std::string& path, Answer answer) {
 }
 
 std::string LocalHttpServer::Url(std::string_view path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+    return "http://" + host_ + ":" + std::to_string(port_) + std::string(path);
 }
 
 int LocalHttpServer::Hits(const std::string& path) const {

@@ -35,13 +35,15 @@ public:
         static Answer Redirect(std::string to);
     };
 
-    LocalHttpServer();  // a setup failure stops the test (gtest ASSERT)
+    /// Listens on `host`, an address of the loopback network (127.0.0.2 stands for another
+    /// host in tests of what may be fetched); a setup failure fails the test.
+    explicit LocalHttpServer(std::string host = "127.0.0.1");
     ~LocalHttpServer();
     LocalHttpServer(const LocalHttpServer&) = delete;
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
     void Route(const std::string& path, Answer answer);
-    /// "http://127.0.0.1:<port>" followed by `path`.
+    /// "http://<host>:<port>" followed by `path`.
     std::string Url(std::string_view path) const;
     /// Requests received for `path` so far.
     int Hits(const std::string& path) const;
@@ -51,6 +53,7 @@ private:
     void Serve(int client);
     bool WaitUnlessStopped(double seconds);
 
+    std::string host_;
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
