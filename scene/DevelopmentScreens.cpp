@@ -28,7 +28,7 @@ void DevelopmentScreens::Popup(const std::string& name) {
     if (name.rfind("no_left_", 0) == 0) {
         std::string need = name.substr(8);
         m->NoLeftPopup(true, need,
-                       need == "pass" ? "" : need == "dia" ? "diamond" : need == "spin" ? "spin_remaining" : need);
+                       need == "dia" ? "diamond" : need == "spin" ? "spin_remaining" : need);
     } else if (name == "gain") {
         m->RemoveGainedItems();
         m->GainedAnItem("diamond", 100);

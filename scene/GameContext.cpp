@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/app/Maintainer.h"
+#include "game/economy/Market.h"
 #include "game/ui/AnimClouds.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -29,7 +30,7 @@ GameObject* GameContext::AddHeadedScreen(const std::string& name, const std::str
     if (ReturnsWhereOpened(name)) BackReturns(back, name);
     else ChangeScreen(back, backTo);
     if (maintainer && diamonds) maintainer->textDias.emplace_back(diamonds);
-    if (diamonds && name != "Market") DiamondChipOpensMarket(diamonds->gameObject()->parent(), name);
+    if (diamonds && name != "Market") ChipOpensMarket(diamonds->gameObject()->parent(), name);
     return screen;
 }
 
@@ -122,14 +123,25 @@ void GameContext::BackReturns(Button* back, const std::string& screen) {
     });
 }
 
-void GameContext::DiamondChipOpensMarket(GameObject* chip, const std::string& from) {
+void GameContext::ChipOpensMarket(GameObject* chip, const std::string& from, int tab) {
     auto* pill = chip->GetComponent<Image>();
     pill->raycastTarget = true;
     auto* button = chip->AddComponent<Button>();
     button->targetGraphic = pill;
     button->pressedColor = look::pressedOnCard;
     widgets::Pop(button);
+    MarketOpensAt(button, [tab](const Market&) { return tab; });
     ChangeScreen(button, "Market", from);
+}
+
+// Heard before the screen changes: the market takes its tab as it is shown.
+void GameContext::MarketOpensAt(Button* button, std::function<int(const Market&)> tab) {
+    Ref<GameObject> screensRef = screens;
+    button->onClick.AddListener([screensRef, tab = std::move(tab)] {
+        GameObject* all = screensRef.get();
+        GameObject* screen = all ? all->Find("Market") : nullptr;
+        if (Market* market = screen ? screen->GetComponent<Market>() : nullptr) market->OpenAt(tab(*market));
+    });
 }
 
 void GameContext::LegalLinks(GameObject* parent, float y) {

@@ -3,6 +3,7 @@
 // sound manager, the screen transition and the routes between screens. A route is a
 // hidden button whose click shows its screen and hides every other one; a button
 // that changes screen starts the transition, which presses the route halfway.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@ namespace hh {
 
 class AnimClouds;
 class Maintainer;
+class Market;
 class SoundManager;
 
 struct GameContext {
@@ -47,8 +49,11 @@ struct GameContext {
     /// `back` leads from `screen` to where it was opened from behind the transition; shown
     /// over another screen (the wheel over a level), it only closes.
     void BackReturns(Button* back, const std::string& screen);
-    /// A diamond chip of a top bar becomes a button that opens the market from `from`.
-    void DiamondChipOpensMarket(GameObject* chip, const std::string& from);
+    /// A counter chip of a top bar becomes a button that opens the market from `from`, at
+    /// `tab` (0 passes, 1 hints; the diamond chips at the passes).
+    void ChipOpensMarket(GameObject* chip, const std::string& from, int tab = 0);
+    /// `button`, which opens the market, has it open at the tab `tab` names at the press.
+    void MarketOpensAt(Button* button, std::function<int(const Market&)> tab);
     /// The privacy-policy and terms-of-service links side by side, `y` above or below the parent's centre.
     static void LegalLinks(GameObject* parent, float y);
     /// `button` presses the app controller's method (through its single instance).

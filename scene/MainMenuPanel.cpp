@@ -30,9 +30,13 @@ void BuildTopBar(GameObject* menu, GameContext& game) {
     Maintainer& m = *game.maintainer;
     Text* diamonds = CounterChip(menu, "Diamonds", GameIcons::Diamond, look::diamonds, {look::margin, -32}, 170);
     m.textDias.emplace_back(diamonds);
-    game.DiamondChipOpensMarket(diamonds->gameObject()->parent(), "MainMenu");
-    m.textHints.emplace_back(CounterChip(menu, "Hints", GameIcons::Hint, look::hints, {look::margin + 186, -32}, 130));
-    m.textPasses.emplace_back(CounterChip(menu, "Passes", GameIcons::Pass, look::passes, {look::margin + 332, -32}, 130));
+    game.ChipOpensMarket(diamonds->gameObject()->parent(), "MainMenu");
+    Text* hints = CounterChip(menu, "Hints", GameIcons::Hint, look::hints, {look::margin + 186, -32}, 130);
+    m.textHints.emplace_back(hints);
+    game.ChipOpensMarket(hints->gameObject()->parent(), "MainMenu", 1);
+    Text* passes = CounterChip(menu, "Passes", GameIcons::Pass, look::passes, {look::margin + 332, -32}, 130);
+    m.textPasses.emplace_back(passes);
+    game.ChipOpensMarket(passes->gameObject()->parent(), "MainMenu", 0);
 }
 
 void BuildPlayer(GameObject* menu, Maintainer& m) {

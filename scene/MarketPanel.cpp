@@ -50,15 +50,16 @@ ClipRef TabClip(bool chosen) {
 }
 
 /// The market fades in; then its tabs count as primed and it takes input (its events).
-ClipRef OpeningClip() {
+ClipRef OpeningClip(const std::string& tab) {
     AnimationClip c;
-    c.name = "marketOpen";
+    c.name = "marketOpen" + tab;
     c.Curve("Card", AnimProperty::Alpha, AnimationCurve::EaseOut(0, 0, 0.2f, 1));
-    // The passes tab starts chosen, whichever tab the market was left on.
-    c.Curve("Tabs/Passes", AnimProperty::Scale, AnimationCurve::Constant(1));
-    c.Curve("Tabs/Passes/Face", AnimProperty::ColorR, AnimationCurve::Constant(look::primary.r));
-    c.Curve("Tabs/Passes/Face", AnimProperty::ColorG, AnimationCurve::Constant(look::primary.g));
-    c.Curve("Tabs/Passes/Face", AnimProperty::ColorB, AnimationCurve::Constant(look::primary.b));
+    // The tab it opens at starts chosen, whichever tab the market was left on.
+    const std::string path = "Tabs/" + tab;
+    c.Curve(path, AnimProperty::Scale, AnimationCurve::Constant(1));
+    c.Curve(path + "/Face", AnimProperty::ColorR, AnimationCurve::Constant(look::primary.r));
+    c.Curve(path + "/Face", AnimProperty::ColorG, AnimationCurve::Constant(look::primary.g));
+    c.Curve(path + "/Face", AnimProperty::ColorB, AnimationCurve::Constant(look::primary.b));
     c.length = 0.2f;
     c.Event(0.2f, "AnimationOverride");
     c.Event(0.2f, "OpenRaycast");
@@ -210,9 +211,9 @@ void MarketPanel::Build(GameContext& game) {
     market->contentGetter = getter;
     market->canvasRaycast = screen->GetComponent<CanvasGroup>();
     auto* opening = screen->AddComponent<Animation>();
-    opening->unscaledTime = true;
-    opening->playAutomatically = true;
-    opening->setClip(OpeningClip());
+    opening->unscaledTime = true;  // played by the market as it opens, with the tab it opens at
+    market->opening = opening;
+    market->openingClips = {OpeningClip("Passes"), OpeningClip("Hints")};
 
     const Goods goods[2] = {{"Passes", "market_passes", "market_pass_text", GameIcons::Pass, look::passes},
                             {"Hints", "market_hints", "market_hint_text", GameIcons::Hint, look::hints}};
@@ -239,7 +240,7 @@ void MarketPanel::Build(GameContext& game) {
             if (Market* m = ref.get()) m->Animate(i);
             if (PageSlider* p = pagerRef.get()) p->ChangePage(i);
         });
-        if (i == 0) market->buttonPas = tab;
+        market->tabButtons[size_t(i)] = tab;
         pager->changers.emplace_back(tab);
         auto* swipeArea = shown[i]->AddComponent<Image>();  // unseen: it only takes the swipes
         swipeArea->color = Color{1, 1, 1, 0};

@@ -11,6 +11,7 @@
 #include "game/app/LanguageSetterText.h"
 #include "game/app/Maintainer.h"
 #include "game/economy/ItemGain.h"
+#include "game/economy/Market.h"
 #include "game/navigation/BackBlocker.h"
 #include "game/ui/GameIcons.h"
 #include "game/ui/SharedFontSize.h"
@@ -73,6 +74,12 @@ void BuildNoLeft(GameObject* top, GameContext& game) {
     m.noLeftPopupRight = right;
     for (GameObject* area : {left, center})
         GameContext::Bind(area->GetComponent<Button>(), [](Maintainer& mm) { mm.NoLeftPopupClose(); });
+    // The market opens at the tab of what ran out; short of diamonds in it, it keeps its tab.
+    Ref<Maintainer> owner = game.maintainer;
+    game.MarketOpensAt(left->GetComponent<Button>(), [owner](const Market& market) {
+        const std::string need = owner ? owner->noLeftNeed : "";
+        return need == "hint" ? 1 : need == "pass" ? 0 : market.section;
+    });
     game.ChangeScreen(left->GetComponent<Button>(), "Market");  // back to the screen that ran short
     game.ChangeScreen(center->GetComponent<Button>(), "Wheel");
     Ref<AdsManager> ads = m.adsManager;

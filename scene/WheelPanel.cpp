@@ -51,7 +51,7 @@ void WheelPanel::Build(GameContext& game) {
     game.BackReturns(back, "Wheel");
     game.maintainer->textDias.emplace_back(diamonds);
     GameObject* chip = diamonds->gameObject()->parent();
-    game.DiamondChipOpensMarket(chip, "Wheel");
+    game.ChipOpensMarket(chip, "Wheel");
 
     WheelArtwork::Base(screen, kWheelCentreY);
     GameObject* turning = Node(screen, "Wheel", {2 * WheelArtwork::radius, 2 * WheelArtwork::radius},

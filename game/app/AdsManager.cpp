@@ -25,6 +25,7 @@ int StockOf(const std::string& source) {
     if (source == "hint") return Global::hint();
     if (source == "diamond") return Global::diamond();
     if (source == "spin_remaining") return Global::spin_remaining();
+    if (source == "pass") return Global::pass();
     return -1;
 }
 
@@ -309,6 +310,9 @@ void AdsManager::SendEnd() {
     } else if (s == "diamond") {
         if (m) m->GainedAnItem("diamond", 100);
         Global::setDiamond(Global::diamond() + 100);
+    } else if (s == "pass") {
+        if (m) m->GainedAnItem("pass", 1);
+        Global::setPass(Global::pass() + 1);
     } else if (s == "spin_remaining") {
         if (m) m->GainedAnItem("spin_remaining", 1);
         Global::setSpin_remaining(Global::spin_remaining() + 1);

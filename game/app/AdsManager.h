@@ -3,7 +3,7 @@
 // the bottom elsewhere, never over a panel that blocks it), interstitials when the
 // career schedule asks, shown as soon as they have loaded and no blocking panel is up
 // (one that loads behind a panel waits for it to close, and no finger is down), and
-// rewarded videos that grant what `rewardVideoSource` names: 1 hint, 100
+// rewarded videos that grant what `rewardVideoSource` names: 1 hint, 1 pass, 100
 // diamonds or 1 wheel spin. A reward is kept in the profile the moment the network
 // reports it, so a game killed before the video's close still grants it, once, at
 // the next start.
@@ -44,7 +44,7 @@ public:
     bool isFromCareer = false;
     bool autoOpenRewardedVideoWhenLoaded = false;
     bool autoOpenbannerWhenLoaded = false;
-    std::string rewardVideoSource;  // "hint", "diamond" or "spin_remaining"
+    std::string rewardVideoSource;  // "hint", "pass", "diamond" or "spin_remaining"
     bool isVideoWatched = false;
     bool isBannerShowing = false;
     bool isCapableToShow = true;  // no blocker is up

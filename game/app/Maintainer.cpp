@@ -244,6 +244,7 @@ void Maintainer::Loading(bool willOpen) {
 void Maintainer::NoLeftPopup(bool willOpen, const std::string& need, const std::string& source) {
     isNoLeftPopupShowing = willOpen;
     if (willOpen) {
+        noLeftNeed = need;
         // Left, centre, right areas and the diamond, hint, pass and spin pictures for each need.
         struct Areas {
             const char* need;
@@ -252,7 +253,7 @@ void Maintainer::NoLeftPopup(bool willOpen, const std::string& need, const std::
         static constexpr Areas table[] = {{"dia", true, true, true, true, false, false, false},
                                           {"spin", false, false, true, false, false, false, true},
                                           {"hint", true, true, true, false, true, false, false},
-                                          {"pass", true, false, false, false, false, true, false}};
+                                          {"pass", true, true, true, false, false, true, false}};
         for (const Areas& a : table) {
             if (need != a.need) continue;
             std::pair<GameObject*, bool> shows[] = {

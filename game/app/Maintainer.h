@@ -67,6 +67,7 @@ public:
     Template newMapSignSingle, newMapSignDouble;  // texts at child 0 (and 1)
     bool isLoadingShowing = false;
     bool isNoLeftPopupShowing = false;
+    std::string noLeftNeed;  // what the out-of-stock popup last told of: "hint", "pass", "dia" or "spin"
     /// The diamonds in the profile changed (after their texts are written).
     Event<> onDiamondsChanged;
     // Settings of the build.

@@ -76,10 +76,16 @@ void Market::RefusePlus() {
 
 void Market::Default() {
     animationOverride = false;
-    section = 0;
+    section = openingTab;
+    openingTab = 0;  // the cart and the diamond chips open at the passes
+    if (Animation* a = opening.get(); a && openingClips[size_t(section)]) {
+        a->setClip(openingClips[size_t(section)]);
+        a->Play();
+    }
     ChangeCountText(1);
-    if (Button* tab = buttonPas.get()) tab->Press();
-    SetContentPass();
+    if (Button* tab = tabButtons[size_t(section)].get()) tab->Press();
+    else if (section == 1) SetContentHint();
+    else SetContentPass();
 }
 
 void Market::PlayClip(Animation* anim, const ClipRef& clip) {
@@ -93,11 +99,11 @@ void Market::Animate(int index) {
     ChangeCountText(1);
     if (index == 1) SetContentHint();
     else if (index == 0) SetContentPass();
-    if (!animationOverride) {
-        PlayClip(buttonAnims[1].get(), animDecrease);
+    if (index != 0 && index != 1) return;
+    if (!animationOverride) {  // opening: the other tab shrinks, the opening clip holds this one
+        PlayClip(buttonAnims[size_t(1 - index)].get(), animDecrease);
         return;
     }
-    if (index != 0 && index != 1) return;
     Animation* chosen = buttonAnims[size_t(index)].get();
     if (chosen && chosen->clip() != animIncrease) PlayClip(chosen, animIncrease);
     Animation* other = buttonAnims[size_t(1 - index)].get();
@@ -106,7 +112,7 @@ void Market::Animate(int index) {
 
 void Market::AnimationOverride() {
     animationOverride = true;
-    if (Animation* passes = buttonAnims[0].get()) passes->setClip(animIncrease);
+    if (Animation* chosen = buttonAnims[size_t(section == 1 ? 1 : 0)].get()) chosen->setClip(animIncrease);
 }
 
 void Market::SetContent(int unitPrice) {

@@ -25,6 +25,7 @@ class Maintainer;
 class Market : public Component {
 public:
     int section = 0;   // the tab: 0 passes, 1 hints
+    int openingTab = 0;  // the tab the market opens at next (then passes again)
     int quantity = 1;  // the count to buy, always the one textCount shows
     int dir = 1;       // step of the held control
     float amounterWait = 0.5f, amounterRate = 0.075f;
@@ -33,8 +34,11 @@ public:
     Ref<Image> imageCount;
     Sprite countSingle, countDouble;  // badge behind 1 to 9, and behind 10 and more
     Ref<CanvasGroup> buyButtonCanvas, useButtonCanvas;
-    Ref<Button> increaseButton, buttonPas;
+    Ref<Button> increaseButton;
+    std::array<Ref<Button>, 2> tabButtons;      // the passes tab, the hints tab
     std::array<Ref<Animation>, 2> buttonAnims;  // the passes tab, the hints tab
+    Ref<Animation> opening;                     // the screen's fade-in, with the opening tab chosen
+    std::array<ClipRef, 2> openingClips;        // opening at the passes tab, at the hints tab
     ClipRef animIncrease, animDecrease;         // a tab grows (selected) or shrinks
     Ref<ContentGetter> contentGetter;
     Ref<CanvasGroup> canvasRaycast;  // the market's own input layer
@@ -49,11 +53,13 @@ public:
     /// A hidden market gets no release of a held control, so its repetition ends here.
     void OnDisable() override { AmountUp(); }
 
-    /// Each time the market is shown: the passes tab, count 1, the unit pass price.
+    /// Each time the market is shown: the opening tab, count 1, its unit price.
     void Default();
+    /// The next time the market is shown it opens at `tab` (0 passes, 1 hints; another: passes).
+    void OpenAt(int tab) { openingTab = tab == 1 ? 1 : 0; }
     /// Selects tab `index` (0 passes, 1 hints) and plays the tabs' grow and shrink.
     void Animate(int index);
-    /// From now on the passes tab counts as grown.
+    /// From now on the tab it opened at counts as grown.
     void AnimationOverride();
     /// One step of the count (+1 or -1), held within 1 and the largest count.
     void IncreaseOrDecrease(int mCount);

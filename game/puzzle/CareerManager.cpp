@@ -293,7 +293,7 @@ void CareerManager::WordFoundAll(bool isPassUsed, bool byPassNetwork) {
     }
     if (live().isWaitingActive) return;
     if (Global::pass() <= 0) {
-        if (Maintainer* m = Maintainer::Instance) m->NoLeftPopup(true, "pass", "");
+        if (Maintainer* m = Maintainer::Instance) m->NoLeftPopup(true, "pass", "pass");
         return;
     }
     if (!byPassNetwork) UtilScript::Log(name(), "Pass will be used");

@@ -72,7 +72,7 @@ TEST_F(AdsTest, AWatchedVideoGrantsWhatItsSourceNamesExactlyOnce) {
         int (*stock)();
         int gain;
     };
-    for (Case c : {Case{"hint", Global::hint, 1}, Case{"diamond", Global::diamond, 100},
+    for (Case c : {Case{"hint", Global::hint, 1}, Case{"pass", Global::pass, 1}, Case{"diamond", Global::diamond, 100},
                    Case{"spin_remaining", Global::spin_remaining, 1}}) {
         int before = c.stock();
         Watch(c.source, true);

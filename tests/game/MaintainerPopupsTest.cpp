@@ -105,8 +105,8 @@ TEST_F(MaintainerPopupsTest, TheOutOfStockPopupShowsTheOptionsOfEachNeed) {
     } cases[] = {{"dia", "diamond", "LCRd--", "diamond"},
                  {"spin", "spin_remaining", "--R---", "spin_remaining"},
                  {"hint", "hint", "LCR-h-", "hint"},
-                 {"pass", "", "L----p", "hint"},       // no source: the last one stays
-                 {"other", "", "L----p", "hint"}};     // an unknown need leaves the parts alone
+                 {"pass", "pass", "LCR--p", "pass"},
+                 {"other", "", "LCR--p", "pass"}};     // an unknown need and no source leave all alone
     for (const Case& c : cases) {
         SCOPED_TRACE(c.need);
         m->NoLeftPopup(true, c.need, c.source);

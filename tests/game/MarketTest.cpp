@@ -50,7 +50,7 @@ protected:
             b->onClick.AddListener([this, i] { market->Animate(i); });
             tabs[i] = b;
         }
-        market->buttonPas = tabs[0];
+        market->tabButtons = {tabs[0], tabs[1]};
         screen->SetActive(true);
         Step();
     }
@@ -269,17 +269,17 @@ TEST_F(MarketTest, TheTabsGrowAndShrinkOnceTheirAnimationsArePrimed) {
     Animation* hints = market->buttonAnims[1].get();
     EXPECT_EQ(hints->clip(), market->animDecrease) << "shown: the hints tab shrinks";
     EXPECT_EQ(passes->clip(), nullptr);
-    tabs[1]->Press();
-    EXPECT_EQ(passes->clip(), nullptr) << "not primed: the passes tab is left alone";
+    tabs[1]->Press();  // as the market opens at the hints
+    EXPECT_EQ(passes->clip(), market->animDecrease) << "not primed: the other tab shrinks, the opening holds this one";
     market->AnimationOverride();
-    EXPECT_EQ(passes->clip(), market->animIncrease);
-    tabs[1]->Press();
-    EXPECT_EQ(hints->clip(), market->animIncrease);
-    EXPECT_EQ(passes->clip(), market->animDecrease);
-    EXPECT_TRUE(hints->isPlaying() && passes->isPlaying());
+    EXPECT_EQ(hints->clip(), market->animIncrease) << "the tab it opened at counts as grown";
     tabs[0]->Press();
     EXPECT_EQ(passes->clip(), market->animIncrease);
     EXPECT_EQ(hints->clip(), market->animDecrease);
+    EXPECT_TRUE(hints->isPlaying() && passes->isPlaying());
+    tabs[1]->Press();
+    EXPECT_EQ(hints->clip(), market->animIncrease);
+    EXPECT_EQ(passes->clip(), market->animDecrease);
 }
 
 }  // namespace hh::test

@@ -312,7 +312,7 @@ TEST_F(MainMenuTest, TheOutOfStockPopupShowsTheAreasOfEachNeedAndItsButtonsWork)
         const char* picture;
     };
     const Case cases[] = {{"hint", true, true, true, "PictureHint"},
-                          {"pass", true, false, false, "PicturePass"},
+                          {"pass", true, true, true, "PicturePass"},
                           {"dia", true, true, true, "PictureDiamond"},
                           {"spin", false, false, true, "PictureSpin"}};
     Maintainer* m = Maintainer::Instance;

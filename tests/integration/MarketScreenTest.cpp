@@ -66,6 +66,53 @@ TEST_F(MarketScreenTest, EveryWayInLeadsBackToWhereThePlayerWas) {
     }
 }
 
+TEST_F(MarketScreenTest, EachWayInOpensAtTheTabOfWhatItIsFor) {
+    struct Case {
+        const char* press;
+        const char* outOf;  // tapped out of stock in a level first ("" from the menu)
+        int tab;            // 0 passes, 1 hints
+    };
+    const Case cases[] = {{"Screens/MainMenu/Hints", "", 1},
+                          {"Screens/MainMenu/Passes", "", 0},
+                          {"Screens/MainMenu/Hints", "", 1},  // again after the passes: each chip its own tab
+                          {"Screens/MainMenu/Diamonds", "", 0},
+                          {"Screens/MainMenu/Buttons/Market", "", 0},
+                          {"TopOrder/NoLeftPopup/Card/Options/Left", "Hint", 1},
+                          {"TopOrder/NoLeftPopup/Card/Options/Left", "Pass", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.press) + " " + c.outOf);
+        std::string outOf = c.outOf;
+        if (!outOf.empty()) {
+            Global::setHint(0);
+            Global::setPass(0);
+            ASSERT_TRUE(game.OpenLevel());
+            game.Tap("Screens/Level/Bottom/" + outOf);
+            ASSERT_TRUE(game.Shown("TopOrder/NoLeftPopup"));
+        }
+        game.Tap(c.press, 60);
+        ASSERT_TRUE(game.Shown("Screens/Market"));
+        EXPECT_EQ(market()->section, c.tab);
+        EXPECT_EQ(game.Shown("Screens/Market/Card/HintsGoods"), c.tab == 1);
+        EXPECT_EQ(game.Shown("Screens/Market/Card/PassesGoods"), c.tab == 0);
+        const char* chosen = c.tab == 1 ? "Hints" : "Passes";
+        const char* other = c.tab == 1 ? "Passes" : "Hints";
+        EXPECT_GT(game.Find(std::string("Screens/Market/Tabs/") + chosen)->transform().localScale().x,
+                  game.Find(std::string("Screens/Market/Tabs/") + other)->transform().localScale().x)
+            << "the tab it opened at looks chosen";
+        game.Tap("Screens/Market/HeadingBar/Back", 40);
+        if (!outOf.empty()) game.Tap("Screens/Level/HeadingBar/Back", 40);
+        ASSERT_TRUE(game.Shown("Screens/MainMenu"));
+    }
+    // Short of diamonds on the hints tab, the popup's market keeps the market at the hints.
+    Global::setDiamond(0);
+    game.Tap("Screens/MainMenu/Hints", 60);
+    game.Tap("Screens/Market/BuyGroup/Buy");
+    ASSERT_TRUE(game.Shown("TopOrder/NoLeftPopup"));
+    game.Tap("TopOrder/NoLeftPopup/Card/Options/Left", 60);
+    EXPECT_TRUE(game.Shown("Screens/Market"));
+    EXPECT_EQ(market()->section, 1);
+}
+
 TEST_F(MarketScreenTest, AFingerHeldOnPlusCountsOnAndABuyPaysAndShowsTheGain) {
     Global::setDiamond(5000);
     game.Tap("Screens/MainMenu/Buttons/Market");
