@@ -107,6 +107,7 @@ Nohut* NotificationPanel::Build(GameObject* root, SoundManager* sound, AdsManage
     nohut->animDown = Down("notifDown", shownY);
     nohut->animUp = Up("notifUp", shownY);
     nohut->bannerHeight = AdViews::bannerHeight;
+    nohut->topBarHeight = headingBarHeight;
     SetColors(nohut);
     BuildPicture(panel, nohut);
     BuildTexts(panel, nohut);

@@ -267,7 +267,7 @@ Text* CounterChip(GameObject* parent, std::string name, Icon icon, Color iconCol
 }
 
 Button* HeadingBar(GameObject* screen, const std::string& headingKey, Text** diamondText) {
-    GameObject* bar = Node(screen, "HeadingBar", {720, 128}, {0, 0}, {0.5f, 1});
+    GameObject* bar = Node(screen, "HeadingBar", {720, headingBarHeight}, {0, 0}, {0.5f, 1});
     bar->transform().setPivot({0.5f, 1});
     Button* back = IconButton(bar, "Back", Icon::Back, {look::margin + 44, -64}, look::textDark, {0, 1});
     screen->AddComponent<Backer>()->backButton = back;

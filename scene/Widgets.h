@@ -79,6 +79,7 @@ Text* CounterChip(GameObject* parent, std::string name, Icon icon, Color iconCol
                   Vec2 anchor = {0, 1});
 /// The width of the diamond chip of a heading bar.
 inline constexpr float headingChipWidth = 150;
+inline constexpr float headingBarHeight = 128;  // the top bar of every screen
 /// The width of a heading: centred on the bar, it keeps a gap of 16 from the diamond chip (and
 /// so from the narrower back button on the other side).
 inline constexpr float headingWidth = 2 * (360 - look::margin - headingChipWidth - look::gap);

@@ -56,7 +56,7 @@ float Nohut::LaneTop() const {
     // The menu keeps the band whenever the game shows ads, also while its banner is hidden or loading.
     const AdsManager* ads = adsManager.get();
     if (MenuActive() && ads && ads->adsEnabled()) top += bannerHeight;
-    return top;
+    return top + topBarHeight;
 }
 
 Nohut::NotificationImageType Nohut::PictureOf(NotificationType type) {
@@ -74,7 +74,7 @@ void Nohut::NotificationAnimUp() {
     if (Animation* anim = notifAnim.get()) anim->Play(animUp);
 }
 
-void Nohut::NotificationDragged() {
+void Nohut::NotificationDismissed() {
     if (notifIsGoingUp) return;
     CancelInvoke("NotificationAnimUp");
     NotificationAnimUp();
@@ -93,7 +93,11 @@ void Nohut::SetColors(Color first, Color second) {
 }
 
 void NotificationDrag::OnBeginDrag(PointerEventData&) {
-    if (Nohut* n = nohut.get()) n->NotificationDragged();
+    if (Nohut* n = nohut.get()) n->NotificationDismissed();
+}
+
+void NotificationDrag::OnPointerClick(PointerEventData&) {
+    if (Nohut* n = nohut.get()) n->NotificationDismissed();
 }
 
 }  // namespace hh

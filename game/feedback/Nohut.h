@@ -4,8 +4,9 @@
 // The slide-down clip's length (its hold included) is the display time; a new
 // request replaces the one showing and restarts the timing; nothing is queued.
 // The panel slides within a lane (this object, which clips it) whose top lies under
-// what the top of the screen holds: a tall phone's notch, and over the main menu the
-// banner's band, so the card comes out from under the banner and never covers it.
+// what the top of the screen holds: a tall phone's notch, over the main menu the
+// banner's band, and the screen's top bar, so the card comes out from under them and
+// never covers the banner nor the top bar's buttons.
 #include <array>
 #include <string>
 
@@ -36,6 +37,7 @@ public:
     Ref<Animation> notifAnim;
     ClipRef animDown, animUp;
     float bannerHeight = 100;  // the band the main menu keeps for its banner at the top
+    float topBarHeight = 0;    // every screen's top bar (its heading bar, the menu's counters and settings)
     Color errorColor1, errorColor2, infoColor1, infoColor2, warningColor1, warningColor2;
     Ref<UIGradient> gradient;
     Ref<Image> notifyImage;
@@ -55,7 +57,8 @@ public:
     /// The picture of a kind (the user picture is for the player's own account only).
     static NotificationImageType PictureOf(NotificationType type);
     void NotificationAnimUp();
-    void NotificationDragged();
+    /// Pushed away (a drag or a tap on the card): it slides out now.
+    void NotificationDismissed();
     /// How far below the top of the screen the lane starts now.
     float LaneTop() const;
 
@@ -64,12 +67,14 @@ private:
     void SetColors(Color first, Color second);
 };
 
-/// Lets the player push a notification away: any drag on the panel starts its slide-out.
-class NotificationDrag : public Component, public IBeginDragHandler, public IDragHandler {
+/// Lets the player push a notification away: any drag on the card, or a tap on it,
+/// starts its slide-out (only the card takes the finger, never the lane around it).
+class NotificationDrag : public Component, public IBeginDragHandler, public IDragHandler, public IPointerClickHandler {
 public:
     Ref<Nohut> nohut;
     void OnBeginDrag(PointerEventData&) override;
     void OnDrag(PointerEventData&) override {}
+    void OnPointerClick(PointerEventData&) override;
 };
 
 }  // namespace hh

@@ -51,13 +51,16 @@ protected:
         nohut->Notification(N::NotificationType::Info, title, "message", N::PictureOf(N::NotificationType::Info));
     }
     void DragPanelUp() {
-        scene.PushInput({InputEvent::Type::PointerDown, 0, {0, 540}});
+        Vec2 c[4];
+        panel->transform().GetWorldCorners(c);
+        const Vec2 at = (c[0] + c[2]) * 0.5f;
+        scene.PushInput({InputEvent::Type::PointerDown, 0, at});
         Step();
         for (int i = 1; i <= 4; ++i) {
-            scene.PushInput({InputEvent::Type::PointerMove, 0, {0, 540 + 15.0f * float(i)}});
+            scene.PushInput({InputEvent::Type::PointerMove, 0, at + Vec2{0, 15.0f * float(i)}});
             Step();
         }
-        scene.PushInput({InputEvent::Type::PointerUp, 0, {0, 600}});
+        scene.PushInput({InputEvent::Type::PointerUp, 0, at + Vec2{0, 60}});
         Step();
     }
 
@@ -110,19 +113,22 @@ TEST_F(NohutTest, DraggingTheCardStartsTheSlideOutOnce) {
     EXPECT_TRUE(nohut->notifIsGoingUp);
     Wait(nohut->animUp->length / 2);
     float halfway = PanelY();
-    nohut->NotificationDragged();  // a second drag neither restarts nor repeats the slide-out
+    nohut->NotificationDismissed();  // a second drag neither restarts nor repeats the slide-out
     Step();
     EXPECT_GT(PanelY(), halfway);
 }
 
-TEST_F(NohutTest, TheCardComesOutBelowTheNotchAndTheMainMenusBannerWhichStays) {
+TEST_F(NohutTest, TheCardComesOutBelowTheNotchTheMainMenusBannerAndTheTopBarWhichStay) {
     struct Case {
         bool tall, menuActive, adsOn;
         float restingTop;  // the card's top edge below the top of the screen
     };
-    const Case cases[] = {{false, false, true, -28}, {false, true, false, -28}, {false, true, true, -128},
-                          {true, false, true, -92}, {true, true, true, -192}};
+    const float bar = 128;
+    const Case cases[] = {{false, false, true, -28 - bar}, {false, true, false, -28 - bar},
+                          {false, true, true, -128 - bar}, {true, false, true, -92 - bar},
+                          {true, true, true, -192 - bar}};
     Build();
+    nohut->topBarHeight = bar;
     auto* network = menu->parent()->AddComponent<HouseAdNetwork>();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "tall " << c.tall << ", menu " << c.menuActive << ", ads " << c.adsOn);

@@ -292,6 +292,33 @@ TEST_F(MainMenuTest, EveryPopupsTitleKeepsAGapFromItsCloseButton) {
     }
 }
 
+TEST_F(MainMenuTest, ATapOnANotificationDismissesItAndOutsideItTheScreenBelowTakesTheFinger) {
+    Scene& scene = game.game->scene();
+    Nohut::Instance->Notification(Nohut::NotificationType::Info, "title", "message", Nohut::NotificationImageType::Info);
+    game.Frames(30);
+    Vec2 card[4], lane[4];
+    game.Find("Notifications/Panel")->transform().GetWorldCorners(card);
+    game.Find("Notifications")->transform().GetWorldCorners(lane);
+    auto notification = [&](Vec2 at) {
+        for (GameObject* g = scene.events().Raycast(scene, at); g; g = g->parent())
+            if (g == game.Find("Notifications")) return true;
+        return false;
+    };
+    const float inset = 4;
+    const Vec2 outside[] = {{lane[0].x + inset, (card[0].y + card[1].y) / 2},  // beside the card
+                            {(card[0].x + card[2].x) / 2, card[0].y - 3 * inset},  // under it, in the lane
+                            {lane[2].x - inset, (card[0].y + card[1].y) / 2}};
+    for (Vec2 at : outside) EXPECT_FALSE(notification(at)) << "the lane takes nothing at " << at.x << "," << at.y;
+    EXPECT_TRUE(notification((card[0] + card[2]) * 0.5f));
+
+    game.TapAt((card[0] + card[2]) * 0.5f, 30);
+    EXPECT_TRUE(Nohut::Instance->notifIsGoingUp) << "a tap on the card pushes it away";
+    EXPECT_TRUE(game.Shown("Screens/MainMenu")) << "and reaches nothing under it";
+    EXPECT_FALSE(notification((card[0] + card[2]) * 0.5f));
+    game.Tap("Screens/MainMenu/Settings", 40);
+    EXPECT_TRUE(game.Shown("Screens/Settings")) << "the top bar's settings button is reachable again";
+}
+
 TEST_F(MainMenuTest, ANotificationRaisedOverAPopupIsDrawnAboveItAndTakesTheFinger) {
     game.Tap("Screens/MainMenu/Buttons/Language");
     ASSERT_TRUE(game.Shown("TopOrder/LanguagePopup"));
