@@ -174,6 +174,8 @@ void Launch::ConfigureCrossPromotion(const std::string& dataDir) {
     UtilScript::SetCacheFolder(dataDir + "/CachedData");
     ManagerCrossPromote::packagePrefix = settings_.crossPromotion.packagePrefix;
     ManagerCrossPromote::maxVideoBytes = settings_.crossPromotion.maxVideoBytes;
+    ManagerCrossPromote::maxVideos = settings_.crossPromotion.maxVideos;
+    ManagerCrossPromote::maxCacheBytes = settings_.crossPromotion.maxCacheBytes;
     appLauncher_ = std::make_unique<DesktopAppLauncher>(settings_.crossPromotion.installedApps, *spawner_);
     AppLauncher::SetActive(appLauncher_.get());
 }

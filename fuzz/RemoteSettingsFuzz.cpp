@@ -1,8 +1,10 @@
 // The remote settings' answer and the cross-promotion list in it: values read or a
-// refusal with a reason, and URLs paired with ids one to one.
+// refusal with a reason, URLs paired with ids one to one, never more than the cap and
+// every one an address that may be fetched.
 #include <string>
 
 #include "FuzzInput.h"
+#include "game/app/BuildSettings.h"
 #include "game/app/CrossPromoteList.h"
 #include "game/app/RemoteSettings.h"
 
@@ -21,6 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         error.clear();
         bool ok = hh::CrossPromoteList::Parse(list, "android", lists, error);
         if (lists.vidUrls.size() != lists.vidIds.size() || ok != error.empty()) __builtin_trap();
+        if (lists.vidUrls.size() > hh::CrossPromoteList::defaultMaxVideos) __builtin_trap();
+        for (const std::string& url : lists.vidUrls)
+            if (!hh::BuildSettings::RemoteUrlAllowed(url)) __builtin_trap();
     }
     return 0;
 }

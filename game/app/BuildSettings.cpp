@@ -190,6 +190,22 @@ bool ReadCrossPromotion(value v, BuildSettings& s, std::string& error) {
                 ok = false;
             }
             if (ok && mb) c.maxVideoBytes = std::size_t(*mb) * 1024 * 1024;
+        } else if (key == "max_videos") {
+            std::optional<int> count;
+            ok = ReadOptionalInt(field.value(), "cross_promotion.max_videos", count, error);
+            if (ok && count && *count > 100) {
+                error = "cross_promotion.max_videos must be from 1 to 100";
+                ok = false;
+            }
+            if (ok && count) c.maxVideos = std::size_t(*count);
+        } else if (key == "max_cache_mb") {
+            std::optional<int> mb;
+            ok = ReadOptionalInt(field.value(), "cross_promotion.max_cache_mb", mb, error);
+            if (ok && mb && *mb > 4096) {
+                error = "cross_promotion.max_cache_mb must be from 1 to 4096";
+                ok = false;
+            }
+            if (ok && mb) c.maxCacheBytes = std::size_t(*mb) * 1024 * 1024;
         }
         if (!ok) return false;
     }

@@ -2,10 +2,13 @@
 
 #include <simdjson.h>
 
+#include "game/app/BuildSettings.h"
+#include "game/app/JsonDuplicates.h"
+
 namespace hh {
 
 bool CrossPromoteList::Parse(std::string_view text, const std::string& platform, CrossPromoteList& out,
-                             std::string& error) {
+                             std::string& error, std::size_t maxVideos) {
     out.vidUrls.clear();
     out.vidIds.clear();
     std::string key = platform.substr(0, 3);
@@ -14,6 +17,10 @@ bool CrossPromoteList::Parse(std::string_view text, const std::string& platform,
     simdjson::dom::array urls, ids;
     if (parser.parse(simdjson::padded_string(text)).get(root) || !root.is_object()) {
         error = "not a JSON object";
+        return false;
+    }
+    if (std::string name; JsonDuplicates::Find(root, name)) {
+        error = "\"" + name + "\" is named twice";
         return false;
     }
     if (root["vids"]["urls"].get_array().get(urls)) {
@@ -27,12 +34,21 @@ bool CrossPromoteList::Parse(std::string_view text, const std::string& platform,
     size_t i = 0;
     for (simdjson::dom::element url : urls) {
         std::string_view u, id;
+        if (i == maxVideos) {
+            error = "vids.urls holds more than " + std::to_string(maxVideos) + " videos";
+            return false;
+        }
         if (url.get_string().get(u)) {
             error = "vids.urls[" + std::to_string(i) + "] is not a text";
             return false;
         }
         if (ids.at(i).get_string().get(id)) {
             error = "vids.ids." + key + "[" + std::to_string(i) + "] is missing or not a text";
+            return false;
+        }
+        // Videos come over https only (plain http from this machine, for tests).
+        if (!BuildSettings::RemoteUrlAllowed(u)) {
+            error = "vids.urls[" + std::to_string(i) + "] is not an https address";
             return false;
         }
         out.vidUrls.emplace_back(u);

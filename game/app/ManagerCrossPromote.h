@@ -28,6 +28,10 @@ public:
     static inline std::string packagePrefix = "org.hexhunt.";
     /// A larger video is not downloaded (a build setting).
     static inline std::size_t maxVideoBytes = 16u * 1024 * 1024;
+    /// The most videos a list may name (a build setting); a longer list is malformed.
+    static inline std::size_t maxVideos = 8;
+    /// The cache folder's largest total (a build setting).
+    static inline std::size_t maxCacheBytes = 64u * 1024 * 1024;
 
     std::vector<Ref<GameObject>> openingPanels, closingPanels;
     Ref<VideoPlayer> videoPlayer;

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "game/app/CrossPromoteList.h"
+#include "game/app/JsonDuplicates.h"
 #include "game/app/ManagerCrossPromote.h"
 #include "game/app/RemoteSettings.h"
 #include "game/app/UtilScript.h"
@@ -70,7 +71,8 @@ bool RemoteConfig::ApplyRemote(std::string_view text, const std::string& source)
     bool ok = RemoteSettings::Parse(text, values, error);
     if (ok && values.interstitialSchedule && !values.interstitialSchedule->empty())
         ok = ParseSchedule(*values.interstitialSchedule, levels, perLevels, error);
-    if (ok && values.crossPromote) ok = CrossPromoteList::Parse(*values.crossPromote, Global::platform(), lists, error);
+    if (ok && values.crossPromote)
+        ok = CrossPromoteList::Parse(*values.crossPromote, Global::platform(), lists, error, ManagerCrossPromote::maxVideos);
     if (!ok) {
         UtilScript::LogError(tag, "the remote settings of " + source + " are ignored: " + error);
         return false;
@@ -90,7 +92,7 @@ void RemoteConfig::setRcCrossPromote(const std::string& value) {
     Global::rcCrossPromote = value;
     std::string error;
     CrossPromoteList lists;
-    bool complete = CrossPromoteList::Parse(value, Global::platform(), lists, error);
+    bool complete = CrossPromoteList::Parse(value, Global::platform(), lists, error, ManagerCrossPromote::maxVideos);
     ManagerCrossPromote* promote = crossPromote.get();
     if (promote) {
         promote->vidUrls = std::move(lists.vidUrls);
@@ -133,13 +135,13 @@ bool ParseLevel(std::string_view name, int& level) {
     return ec == std::errc{} && end == name.data() + name.size() && !name.empty();
 }
 
-/// A whole number of levels, halves to the even neighbour.
+/// A number of levels from 1 to a career's length (an interstitial every that many
+/// levels), whole numbers by halves to the even neighbour: 0, a negative number or one
+/// below 1 such as 0.4 has no meaning and is refused.
 bool ParseSpacing(simdjson::dom::element v, int& spacing) {
     double d;
-    if (v.get_double().get(d) || !std::isfinite(d)) return false;
-    double r = std::nearbyint(d);
-    if (r < std::numeric_limits<int>::min() || r > std::numeric_limits<int>::max()) return false;
-    spacing = int(r);
+    if (v.get_double().get(d) || !std::isfinite(d) || d < 1 || d > RemoteConfig::maxCareerLevel) return false;
+    spacing = int(std::nearbyint(d));
     return true;
 }
 }  // namespace
@@ -154,15 +156,19 @@ bool RemoteConfig::ParseSchedule(std::string_view text, std::vector<int>& levels
         error = "not a JSON object";
         return false;
     }
+    if (std::string name; JsonDuplicates::Find(object, name)) {
+        error = "level \"" + name + "\" is named twice";
+        return false;
+    }
     for (auto [name, value] : object) {
         int level = 0, spacing = 0;
         std::string key(name);
-        if (!ParseLevel(name, level)) {
-            error = "\"" + key + "\" is not a career level";
+        if (!ParseLevel(name, level) || level < 0 || level > maxCareerLevel) {
+            error = "\"" + key + "\" is not a career level (0 to " + std::to_string(maxCareerLevel) + ")";
             return false;
         }
         if (!ParseSpacing(value, spacing)) {
-            error = "the spacing of level " + key + " is not a number";
+            error = "the spacing of level " + key + " is not a number from 1 to " + std::to_string(maxCareerLevel);
             return false;
         }
         levels.push_back(level);

@@ -9,8 +9,10 @@
 //
 // The interstitial schedule arrives as a JSON object of career level to spacing
 // ({"0": 3, "50": 4}) and becomes the two schedule lists of Global, in the order of the
-// text. The cross-promotion text becomes the video URLs and app ids of the
-// cross-promotion, which is then set up.
+// text. A level is one of the career (0 to 1500), a spacing a number of levels from 1
+// to 1500 (whole numbers by halves to the even neighbour); anything else, or a level
+// named twice, makes the answer malformed. The cross-promotion text becomes the video
+// URLs and app ids of the cross-promotion, which is then set up.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +32,7 @@ public:
     static inline std::string configuredUrl;
     static inline std::string configuredFolder;
     static constexpr float hardCodeDelay = 8;
+    static constexpr int maxCareerLevel = 1500;  // the levels of a career
     static constexpr double defaultFetchTimeoutSeconds = 15;
     static inline double fetchTimeoutSeconds = defaultFetchTimeoutSeconds;  // the whole answer's time limit
 

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "game/app/JsonDuplicates.h"
+
 namespace hh {
 
 namespace {
@@ -35,6 +37,10 @@ bool RemoteSettings::Parse(std::string_view text, RemoteSettings& out, std::stri
     simdjson::dom::object object;
     if (parser.parse(simdjson::padded_string(text)).get_object().get(object)) {
         error = "not a JSON object";
+        return false;
+    }
+    if (std::string name; JsonDuplicates::Find(object, name)) {
+        error = "\"" + name + "\" is named twice";
         return false;
     }
     const std::pair<std::string_view, std::optional<std::string> RemoteSettings::*> members[] = {

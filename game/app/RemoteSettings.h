@@ -3,7 +3,8 @@
 // or the file remote.json of the player's data folder (the last good answer, kept
 // for the next start): {"rcInterstitialCareerLevelRaw": ..., "rcCrossPromote": ...}.
 // A value is a text, as a remote-settings service delivers it, or the JSON object
-// that text would hold; other members are left for other builds.
+// that text would hold; other members are left for other builds. A name given twice
+// anywhere in the answer makes it malformed.
 #include <cstddef>
 #include <optional>
 #include <string>

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "../engine/SceneFixture.h"
 #include "FreshProfile.h"
 #include "game/app/ManagerCrossPromote.h"
@@ -75,7 +77,8 @@ TEST_F(RemoteConfigTest, AMalformedAnswerChangesNothingAndSaysWhy) {
         {R"({"rcInterstitialCareerLevelRaw": {"0": "x"}, "rcCrossPromote": )" + threeVideos + "}", "spacing of level 0"},
         {R"({"rcCrossPromote": {"vids": {"ids": {"and": []}}}})", "vids.urls is not a list"},
         {R"({"rcCrossPromote": {"vids": {"urls": ["u"], "ids": {"ios": ["x"]}}}})", "vids.ids.and is not a list"},
-        {R"({"rcCrossPromote": {"vids": {"urls": ["u", "v"], "ids": {"and": ["x"]}}}})", "vids.ids.and[1] is missing"},
+        {R"({"rcCrossPromote": {"vids": {"urls": ["https://v.test/u", "https://v.test/v"], "ids": {"and": ["x"]}}}})",
+         "vids.ids.and[1] is missing"},
         {R"({"rcCrossPromote": "{\"vids\": 3"})", "not a JSON object"},
         {"{\"rcCrossPromote\": \"" + std::string(RemoteSettings::maxBytes, 'x') + "\"}", "longer than 65536 bytes"},
     };
@@ -89,6 +92,44 @@ TEST_F(RemoteConfigTest, AMalformedAnswerChangesNothingAndSaysWhy) {
         EXPECT_EQ(Global::adCareerPerLevels, std::vector<int>{5});
         EXPECT_EQ(promote->vidIds, std::vector<std::string>{"house"});
     }
+}
+
+// Answers a local server gave (kept in tests/fixtures/remote): each value outside its
+// meaning, or a name given twice, makes the whole answer malformed.
+TEST_F(RemoteConfigTest, AValueOutOfItsRangeOrANameGivenTwiceMakesTheAnswerMalformed) {
+    Build();
+    ASSERT_TRUE(remote->ApplyRemote(R"({"rcInterstitialCareerLevelRaw": {"0": 5}, "rcCrossPromote": )" + builtIn + "}",
+                                    "first"));
+    struct Case {
+        const char* file;
+        std::string reason;
+    } cases[] = {
+        {"spacing_zero.json", "spacing of level 0 is not a number from 1 to 1500"},
+        {"spacing_negative.json", "spacing of level 50 is not a number"},
+        {"spacing_int_min.json", "spacing of level 0 is not a number"},
+        {"spacing_fraction.json", "spacing of level 0 is not a number"},
+        {"level_twice.json", "level \"0\" is named twice"},
+        {"member_twice.json", "\"rcInterstitialCareerLevelRaw\" is named twice"},
+        {"level_beyond_career.json", "\"1501\" is not a career level"},
+        {"video_over_http.json", "vids.urls[0] is not an https address"},
+        {"ids_twice.json", "\"and\" is named twice"},
+        {"too_many_videos.json", "vids.urls holds more than 8 videos"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::ifstream in(std::string(HEXHUNT_SOURCE_DIR) + "/tests/fixtures/remote/" + c.file);
+        std::string text{std::istreambuf_iterator<char>(in), {}};
+        ASSERT_FALSE(text.empty());
+        ErrorWatch errors;
+        EXPECT_FALSE(remote->ApplyRemote(text, "remote"));
+        ASSERT_EQ(errors.messages.size(), 1u);
+        EXPECT_NE(errors.messages[0].find(c.reason), std::string::npos) << errors.messages[0];
+        EXPECT_EQ(Global::adCareerPerLevels, std::vector<int>{5}) << "the schedule as it was";
+        EXPECT_EQ(promote->vidIds, std::vector<std::string>{"house"});
+    }
+    // At the ends of the ranges the answer holds.
+    EXPECT_TRUE(remote->ApplyRemote(R"({"rcInterstitialCareerLevelRaw": {"0": 1, "1500": 1500, "20": 2.0}})", "edges"));
+    EXPECT_EQ(Global::adCareerPerLevels, (std::vector<int>{1, 1500, 2}));
 }
 
 TEST_F(RemoteConfigTest, TheBuiltInListComesOnceEightSecondsAfterTheStart) {
@@ -134,7 +175,7 @@ TEST_F(RemoteConfigTest, ABrokenOrOversizedKeptFileIsIgnoredAndTheBuiltInListSti
 TEST_F(RemoteConfigTest, AMalformedBuiltInTextKeepsWhatItReadAndSetsNothingUp) {
     Build();
     ErrorWatch errors;
-    remote->setRcCrossPromote(R"({"vids": {"urls": ["a", "b"], "ids": {"and": ["x"]}}})");
+    remote->setRcCrossPromote(R"({"vids": {"urls": ["https://v.test/a", "https://v.test/b"], "ids": {"and": ["x"]}}})");
     EXPECT_EQ(promote->vidIds, std::vector<std::string>{"x"});
     EXPECT_FALSE(promote->hasSetup);
     EXPECT_EQ(errors.messages.size(), 1u);
