@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/Version.h"
 #include "game/state/Global.h"
 
 namespace hh {
@@ -90,6 +91,7 @@ bool CommandLine::ParseSize(const std::string& text, int& width, int& height) {
 
 std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchOptions& o) {
     CLI::App app{"hexhunt: a word hunt on hexagonal letter tiles"};
+    app.set_version_flag("--version", Version::Line(), "Print the version and exit");
     std::string size, script;
     AddRunOptions(app, o, size, script);
     AddDevelopmentOptions(app, o);

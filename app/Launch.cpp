@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/Version.h"
 #include "app/WindowPlace.h"
 #include "engine/anim/ReducedMotion.h"
 #include "engine/app/AppLauncher.h"
@@ -157,6 +158,7 @@ void Launch::ConfigureServices() {
     Maintainer::leaderboardId = settings_.leaderboardId;
     Maintainer::legalPagesBaseUrl = settings_.legalPagesBaseUrl;
     Maintainer::storePackageId = settings_.storePackageId;
+    Maintainer::appVersion = Version::Number();
     AdsManager::configuredSettings = settings_.ads;
     LocalGameServices::SignIn signIn = LocalGameServices::SignIn::Succeed;
     LocalGameServices::ParseSignIn(settings_.signIn, signIn);

@@ -1,8 +1,8 @@
 # Installs the Debian packages the game needs to build, test and run, when one is
-# missing. Sourced by play.sh and test.sh. Quiet when everything is there.
+# missing. Sourced by play.sh, test.sh and install.sh. Quiet when everything is there.
 hexhunt_packages=(
-    g++ cmake ninja-build pkg-config
-    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+    g++ cmake ninja-build pkg-config help2man
+    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfreetype-dev
     libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
     libsqlite3-dev libsimdjson-dev libpugixml-dev nettle-dev libcli11-dev libutfcpp-dev
     libcurl4-openssl-dev nlohmann-json3-dev
@@ -10,11 +10,17 @@ hexhunt_packages=(
     fonts-lato desktop-file-utils
     wamerican wbritish hunspell-tr
 )
+# What making and checking the Debian package needs (test.sh and install.sh --deb):
+# dpkg-shlibdeps, lintian, the metainfo validator, and debootstrap for the install test.
+hexhunt_package_tools=(
+    dpkg-dev file xz-utils lintian appstream debootstrap
+)
 
+# hexhunt_install_missing [EXTRA_PACKAGES...]: the game's packages and these.
 hexhunt_install_missing() {
     local missing=()
     local p
-    for p in "${hexhunt_packages[@]}"; do
+    for p in "${hexhunt_packages[@]}" "$@"; do
         if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$p")
         fi

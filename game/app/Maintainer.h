@@ -35,7 +35,6 @@ public:
     static inline InstanceHandle<Maintainer> Instance;
     Ref<ChangeLanguage> languageChanger;
     Ref<LanguageSetterText> appVersionText;
-    std::string appVersion = "1.0";
     std::vector<Ref<Text>> textDias, textHints, textPasses, textSpinRemainings;
     std::vector<Ref<GameObject>> spinBadges;  // shown only while spins are left
     Ref<Text> usernameText, scoreText;
@@ -72,6 +71,8 @@ public:
     Event<> onDiamondsChanged;
     // Settings of the build.
     static inline std::string leaderboardId, legalPagesBaseUrl, storePackageId;
+    /// The version the settings screen shows, set at launch from the build's version.
+    static inline std::string appVersion;
     /// The launch found the profile damaged and started a fresh one (the damaged file kept
     /// aside): the player is told at the next start of the controller, once.
     static inline bool profileStartedAfresh = false;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # installed_game_runs.sh BUILD_DIR: installs the build under a prefix, moves the prefix,
 # and runs the moved game from another folder: it finds its data beside itself, keeps
-# the player's data in the XDG data folder, and its desktop entry passes the validator.
+# the player's data in the XDG data folder, and its desktop entry passes the validator;
+# the icons, the man page and the metainfo are laid out beside it.
 set -euo pipefail
 build="$1"
 work=$(mktemp -d)
@@ -12,7 +13,12 @@ prefix="$work/moved"
 fail() { echo "$*"; exit 1; }
 
 desktop-file-validate "$prefix/share/applications/hexhunt.desktop" || fail "the desktop entry does not validate"
-[ -s "$prefix/share/icons/hicolor/256x256/apps/hexhunt.png" ] || fail "no icon"
+for icon in 48x48/apps/hexhunt.png 64x64/apps/hexhunt.png 128x128/apps/hexhunt.png 256x256/apps/hexhunt.png \
+            scalable/apps/hexhunt.svg; do
+    [ -s "$prefix/share/icons/hicolor/$icon" ] || fail "no icon $icon"
+done
+[ -s "$prefix/share/man/man6/hexhunt.6.gz" ] || fail "no man page"
+[ -s "$prefix/share/metainfo/org.hexhunt.game.metainfo.xml" ] || fail "no metainfo"
 [ -s "$prefix/share/hexhunt/content/career.json" ] || fail "no content"
 
 mkdir -p "$work/elsewhere" "$work/home"

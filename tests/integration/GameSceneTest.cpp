@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameLaunch.h"
+#include "app/Version.h"
 #include "engine/anim/ReducedMotion.h"
 #include "engine/app/Eyesight.h"
 #include "engine/input/EventSystem.h"
@@ -145,7 +146,9 @@ TEST_F(MainMenuTest, TheSettingsSwitchTheSoundAndTheMusicAndShowIt) {
     EXPECT_EQ(game.TextOf("Screens/Settings/Switches/Music/Caption"), Language::Get("u_music_off"));
     game.Tap("Screens/Settings/Switches/Sound");
     EXPECT_EQ(Global::sound_enabled(), 1);
-    EXPECT_EQ(game.TextOf("Screens/Settings/Footer/Version"), "Version 1.0");
+    // The project's version, as `hexhunt --version` and the package give it.
+    EXPECT_EQ(game.TextOf("Screens/Settings/Footer/Version"), std::string("Version ") + Version::Number());
+    EXPECT_STREQ(Version::Number(), HEXHUNT_PROJECT_VERSION);
 }
 
 TEST_F(MainMenuTest, TheSettingsForTheEyesApplyToScreensAlreadyBuiltAndComeBackAtTheNextStart) {

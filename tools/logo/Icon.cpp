@@ -8,17 +8,15 @@
 #include <cmath>
 #include <cstdint>
 
+#include "tools/logo/IconLook.h"
+
 namespace {
 
 struct Rgba {
     float r, g, b, a;  // 0..1, not premultiplied
 };
 
-constexpr Rgba tileFill{0xF5 / 255.f, 0xA6 / 255.f, 0x23 / 255.f, 1};
-constexpr Rgba tileShine{0xFF / 255.f, 0xC8 / 255.f, 0x5A / 255.f, 1};
-constexpr Rgba tileEdge{0xD9 / 255.f, 0x8A / 255.f, 0x00 / 255.f, 1};
-constexpr Rgba shadowColour{0, 0, 0, 0.18f};
-constexpr SDL_Color letterColour{0x3A, 0x24, 0x12, 255};
+constexpr Rgba Straight(icon_look::Colour c) { return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.alpha}; }
 
 /// Signed distance to a pointy-top hexagon of inner radius r (negative inside).
 float HexDistance(float x, float y, float r) {
@@ -44,14 +42,15 @@ Rgba WithAlpha(Rgba c, float a) { return {c.r, c.g, c.b, c.a * std::clamp(a, 0.f
 
 /// The tile at pixel (x, y) of an icon of `size`: shadow, edge, fill with a lighter top.
 Rgba TilePixel(float x, float y, int size) {
-    float s = size / 256.f;
-    float cx = x - size / 2.f, cy = y - size / 2.f + 4 * s;
-    float round = 14 * s, inner = 100 * s, edge = 8 * s;
+    using namespace icon_look;
+    float s = size / unit;
+    float cx = x - size / 2.f, cy = y - size / 2.f + tileRise * s;
+    float round = cornerRadius * s, inner = tileApothem * s, edge = edgeWidth * s, soft = shadowSoftness * s;
     float d = HexDistance(cx, cy, inner - round) - round;
-    float shadow = HexDistance(cx, cy - 6 * s, inner - round) - round;
-    Rgba out = WithAlpha(shadowColour, 1 - std::clamp((shadow + 12 * s) / (24 * s), 0.f, 1.f));
-    out = Over(WithAlpha(tileEdge, 0.5f - d), out);
-    Rgba fill = cy < -inner * 0.15f ? tileShine : tileFill;
+    float shadowD = HexDistance(cx, cy - shadowDrop * s, inner - round) - round;
+    Rgba out = WithAlpha(Straight(shadow), 1 - std::clamp((shadowD + soft) / (2 * soft), 0.f, 1.f));
+    out = Over(WithAlpha(Straight(tileEdge), 0.5f - d), out);
+    Rgba fill = Straight(cy < shineBelowCentre * s ? tileShine : tileFill);
     return Over(WithAlpha(fill, 0.5f - (d + edge)), out);
 }
 
@@ -72,15 +71,17 @@ SDL_Surface* DrawTile(int size) {
 }  // namespace
 
 bool WriteIcon(const char* fontPath, int size, const std::string& path) {
-    TTF_Font* font = TTF_OpenFont(fontPath, size * 120 / 256);
+    using namespace icon_look;
+    TTF_Font* font = TTF_OpenFont(fontPath, int(std::lround(size * letterSize / unit)));
     if (!font) return false;
-    SDL_Surface* letter = TTF_RenderUTF8_Blended(font, "H", letterColour);
+    SDL_Surface* letter = TTF_RenderUTF8_Blended(font, letterText, SDL_Color{icon_look::letter.r, icon_look::letter.g,
+                                                                              icon_look::letter.b, 255});
     TTF_CloseFont(font);
     SDL_Surface* canvas = letter ? DrawTile(size) : nullptr;
     bool ok = false;
     if (canvas) {
         SDL_SetSurfaceBlendMode(letter, SDL_BLENDMODE_BLEND);
-        SDL_Rect at{(size - letter->w) / 2, (size - letter->h) / 2 + size * 4 / 256, 0, 0};
+        SDL_Rect at{(size - letter->w) / 2, (size - letter->h) / 2 + int(std::lround(size * letterDrop / unit)), 0, 0};
         ok = SDL_BlitSurface(letter, nullptr, canvas, &at) == 0 && IMG_SavePNG(canvas, path.c_str()) == 0;
     }
     SDL_FreeSurface(letter);

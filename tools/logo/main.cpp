@@ -3,7 +3,9 @@
 // language in the same lettering, and the game's desktop icon:
 //   logotool FONT OUT_DIR          writes OUT_DIR/<code>/logo.png and praise_0.png to
 //                                  praise_3.png, their texts read from OUT_DIR/../Lang_<code>.xml
-//   logotool --icon FONT FILE      writes the 256 x 256 icon to FILE
+//   logotool --icons FONT DIR      writes the icon in the folders of an icon theme:
+//                                  DIR/<N>x<N>/apps/hexhunt.png at the sizes desktops ask
+//                                  for, and DIR/scalable/apps/hexhunt.svg
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
@@ -11,9 +13,11 @@
 #include <pugixml.hpp>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "tools/logo/Icon.h"
+#include "tools/logo/IconSvg.h"
 
 namespace {
 
@@ -54,14 +58,30 @@ bool WriteLettering(const char* fontPath, const char* text, const std::string& p
     return ok;
 }
 
-int WriteIconFile(const char* font, const char* file) {
-    bool ok = WriteIcon(font, 256, file);
+constexpr int iconSizes[] = {48, 64, 128, 256};
+
+/// Every size of the icon, and the scalable one, in an icon theme's folders under `dir`.
+int WriteIconTheme(const char* font, const std::string& dir) {
+    std::string error;
+    std::error_code ignored;  // a folder that cannot be made fails at the file's write
+    for (int size : iconSizes) {
+        std::string folder = dir + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+        std::filesystem::create_directories(folder, ignored);
+        if (!WriteIcon(font, size, folder + "/hexhunt.png")) {
+            error = folder + "/hexhunt.png: " + SDL_GetError();
+            break;
+        }
+    }
+    if (error.empty()) {
+        std::filesystem::create_directories(dir + "/scalable/apps", ignored);
+        WriteIconSvg(font, dir + "/scalable/apps/hexhunt.svg", error);
+    }
     TTF_Quit();
-    if (!ok) {
-        std::fprintf(stderr, "logotool: could not write the icon %s: %s\n", file, SDL_GetError());
+    if (!error.empty()) {
+        std::fprintf(stderr, "logotool: could not write the icons: %s\n", error.c_str());
         return 1;
     }
-    std::printf("wrote %s\n", file);
+    std::printf("wrote the icons in %s\n", dir.c_str());
     return 0;
 }
 
@@ -95,13 +115,13 @@ bool WriteLanguage(const char* font, const std::string& out, const char* code, c
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool icon = argc == 4 && std::string(argv[1]) == "--icon";
+    bool icon = argc == 4 && std::string(argv[1]) == "--icons";
     if (argc != 3 && !icon) {
-        std::fprintf(stderr, "usage: logotool FONT OUT_DIR | logotool --icon FONT FILE\n");
+        std::fprintf(stderr, "usage: logotool FONT OUT_DIR | logotool --icons FONT DIR\n");
         return 2;
     }
     if (TTF_Init() != 0) return 1;
-    if (icon) return WriteIconFile(argv[2], argv[3]);
+    if (icon) return WriteIconTheme(argv[2], argv[3]);
     std::string out = argv[2];
     bool ok = WriteLanguage(argv[1], out, "en", "Hex Hunt") && WriteLanguage(argv[1], out, "tr", "Petek Avı");
     TTF_Quit();
