@@ -346,6 +346,10 @@ void AutoPlayer::UseMap() {
 void AutoPlayer::CheckUnlock() {
     unlockSeen_ = false;
     CareerPath* map = careerMap.get();
+    if (map->CareerComplete()) {
+        CheckSummit();
+        return;
+    }
     int k = map->GetCurrentLevel();
     auto stateOf = [map](int i) { return map->mileStones[size_t(i)]->state; };
     if (k < 1 || stateOf(k - 1) != ItemMilestone::State::Finished || stateOf(k) != ItemMilestone::State::Current ||
@@ -355,6 +359,26 @@ void AutoPlayer::CheckUnlock() {
     }
     ++chapterEnds;
     std::printf("autoplay: chapter %d finished on the map, chapter %d opened\n", k, k + 1);
+    std::fflush(stdout);
+}
+
+void AutoPlayer::CheckSummit() {
+    CareerPath* map = careerMap.get();
+    bool allFinished = std::all_of(map->mileStones.begin(), map->mileStones.end(), [](const Ref<ItemMilestone>& m) {
+        return m && m->state == ItemMilestone::State::Finished;
+    });
+    GameObject* mark = map->profileMark.get();
+    GameObject* summit = map->summit.get();
+    bool onSummit = mark && summit &&
+                    Vec2::Distance(mark->transform().position().xy(), summit->transform().position().xy()) <= 3;
+    if (!allFinished || !onSummit || Global::careerMilestoneReached != 0) {
+        Fail("level " + std::to_string(lastCounter_) + ": the map did not finish the career (" +
+             (allFinished ? "" : "a chapter is not finished, ") + (onSummit ? "" : "the marker is not on the summit, ") +
+             "unlock " + std::to_string(Global::careerMilestoneReached) + " pending)");
+        return;
+    }
+    ++chapterEnds;
+    std::printf("autoplay: chapter %d finished on the map, the marker reached the summit\n", int(map->mileStones.size()));
     std::fflush(stdout);
 }
 

@@ -13,7 +13,8 @@
 // the pass once each is revealed. At a chapter end it watches the map's unlock lead back
 // into the game by itself and checks that the finished chapter and the new one show so;
 // a map opened otherwise is left by the current chapter's popup and its play button, as
-// a finger would. It stops at
+// a finger would. After the last chapter it checks that every chapter shows finished and
+// the marker stands on the summit, and the run ends there as a success. It stops at
 // the first error: a word it cannot enter, a level that does not finish, or a log
 // line marked as an error (which is also what a throwing frame writes).
 #include <deque>
@@ -123,6 +124,8 @@ private:
     void UseMap();
     /// After an unlock led back: the chapter before the new one is finished, the new one current.
     void CheckUnlock();
+    /// After the last chapter's end: every chapter finished, the marker on the summit.
+    void CheckSummit();
     void ReportProgress(int counter);
     bool CheckEnteredWord();
     static bool HiveInPlayMoving(const ManagerBase& board);
