@@ -8,7 +8,7 @@ hexhunt_packages=(
     libcurl4-openssl-dev nlohmann-json3-dev
     libgtest-dev libbenchmark-dev
     fonts-lato desktop-file-utils
-    wamerican wbritish hunspell-tr
+    wbritish wbritish-large hunspell-tr
 )
 # What making and checking the Debian package needs (test.sh and install.sh --deb):
 # dpkg-shlibdeps, lintian, the metainfo validator, and debootstrap for the install test.

@@ -227,3 +227,40 @@ TEST(CareerFile, APalindromeIsOneWayToFindItsWordAlongItsPathOrItsReverse) {
 }
 
 }  // namespace hh::test
+
+namespace hh::test {
+
+TEST(CareerFile, TheShippedCareersKeepQuestionsApartAndAskLongerWordsLate) {
+    std::string error;
+    auto info = CareerLoader::LoadFile(std::string(HEXHUNT_SOURCE_DIR) + "/data/content/career.json", error);
+    ASSERT_TRUE(info) << error;
+    for (auto [career, language] : {std::pair{&info->careerEN, "en"}, std::pair{&info->careerTR, "tr"}}) {
+        CareerFigures f = ContentChecks::FiguresOf(*career, 1001);
+        EXPECT_GE(f.shortestReturn, 150) << language << ": a question comes back too soon";
+        EXPECT_GE(f.lateMeanLength, 5.8) << language;
+        EXPECT_GE(f.lateLongShare, 0.25) << language;
+    }
+}
+
+TEST(CareerFile, TheFiguresCountReturnsRepeatsAndLateLengths) {
+    DMCareer career;
+    auto level = [&](int id, const char* question, std::vector<std::string> words) {
+        DMHive hive;
+        for (auto& w : words) hive.words.push_back({int(hive.words.size()) + 1, "", w});
+        career.categories.push_back({id, question});
+        career.levels.push_back({id, {hive}});
+    };
+    level(1, "Fruits", {"FIG", "PEAR"});
+    level(2, "Trees", {"OAK"});
+    level(3, "Fruits", {"PEAR"});           // every answer asked before under Fruits
+    level(4, "Fruits", {"FIG", "QUINCE"});  // QUINCE is new
+    CareerFigures f = ContentChecks::FiguresOf(career, 3);
+    EXPECT_EQ(f.questions, 2);
+    EXPECT_EQ(f.mostUses, 3);
+    EXPECT_EQ(f.shortestReturn, 1);
+    EXPECT_EQ(f.repeatedLevels, 1);
+    EXPECT_DOUBLE_EQ(f.lateMeanLength, (4 + 3 + 6) / 3.0);
+    EXPECT_DOUBLE_EQ(f.lateLongShare, 0.0);
+}
+
+}  // namespace hh::test

@@ -198,7 +198,14 @@ TEST(BoardScreen, ATwoHiveLevelShowsTheWaitingHiveGreyedAndBesideTheHiveInPlay) 
 }
 
 TEST(BoardScreen, WaitingHivesNeverCoverTheHiveInPlayAndStayOnScreen) {
-    const int threeHives = 602;  // level 603: three hives
+    // The first level of the shipped content with three hives.
+    std::string error;
+    auto content = CareerLoader::LoadFile(std::string(HEXHUNT_SOURCE_DIR) + "/data/content/career.json", error);
+    ASSERT_TRUE(content) << error;
+    const auto& levels = content->careerEN.levels;
+    auto three = std::find_if(levels.begin(), levels.end(), [](const DMLevel& l) { return l.hives.size() == 3; });
+    ASSERT_NE(three, levels.end());
+    const int threeHives = int(three - levels.begin());
     for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{1080, 2340}, std::pair{1200, 700},
                         std::pair{1920, 1080}}) {
         BoardRun run(w, h, threeHives);

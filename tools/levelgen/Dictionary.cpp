@@ -38,7 +38,7 @@ bool Dictionary::Load(const std::string& language, std::string& error) {
     language_ = language;
     std::vector<std::string> files =
         language == "tr" ? std::vector<std::string>{"/usr/share/hunspell/tr_TR.dic"}
-                         : std::vector<std::string>{"/usr/share/dict/american-english", "/usr/share/dict/british-english"};
+                         : std::vector<std::string>{"/usr/share/dict/british-english", "/usr/share/dict/british-english-large"};
     bool any = false;
     for (const std::string& f : files) {
         std::ifstream in(f);
@@ -52,7 +52,7 @@ bool Dictionary::Load(const std::string& language, std::string& error) {
             words_.insert(Upper(line, language));
         }
     }
-    if (!any) error = "no dictionary for \"" + language + "\" (install wamerican, wbritish and hunspell-tr)";
+    if (!any) error = "no dictionary for \"" + language + "\" (install wbritish, wbritish-large and hunspell-tr)";
     return any;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A word list of a Debian dictionary package, to check the theme words against:
-// wamerican and wbritish for English, hunspell-tr's stems for Turkish.
+// wbritish and wbritish-large for English (British spelling), hunspell-tr's stems for Turkish.
 #include <string>
 #include <unordered_set>
 

@@ -1,5 +1,6 @@
 #include "tools/levelgen/ThemeBook.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -22,7 +23,7 @@ std::optional<std::vector<Theme>> ThemeBook::Load(const std::string& path, std::
         std::istringstream words(line);
         std::string first;
         if (!(words >> first)) continue;
-        if (first == "=") {
+        if (first == "=" || first == "=+") {
             std::string question;
             std::getline(words, question);
             question.erase(0, question.find_first_not_of(' '));
@@ -31,7 +32,7 @@ std::optional<std::vector<Theme>> ThemeBook::Load(const std::string& path, std::
                 error = path + ":" + std::to_string(number) + ": a theme needs a question of its own";
                 return std::nullopt;
             }
-            themes.push_back({question, {}, {}, number});
+            themes.push_back({question, {}, {}, number, first == "=+"});
             continue;
         }
         if (themes.empty()) {
@@ -47,6 +48,20 @@ std::optional<std::vector<Theme>> ThemeBook::Load(const std::string& path, std::
         }
     }
     return themes;
+}
+
+std::vector<std::pair<size_t, size_t>> ThemeBook::Overlapping(const std::vector<Theme>& themes) {
+    std::vector<std::set<std::string>> sets;
+    for (const Theme& t : themes) sets.emplace_back(t.words.begin(), t.words.end());
+    std::vector<std::pair<size_t, size_t>> pairs;
+    for (size_t a = 0; a < sets.size(); ++a)
+        for (size_t b = a + 1; b < sets.size(); ++b) {
+            size_t shared = 0;
+            for (const std::string& w : sets[a]) shared += sets[b].count(w);
+            size_t smaller = std::min(sets[a].size(), sets[b].size());
+            if (smaller > 0 && shared * 2 >= smaller) pairs.emplace_back(a, b);
+        }
+    return pairs;
 }
 
 }  // namespace hh::levelgen
