@@ -3,7 +3,7 @@
 # corpus: fuzz/run.sh [SECONDS] [TARGET...]
 #   SECONDS  time per target (default 10; CI's bounded run), e.g. 600 for ten minutes
 #   TARGET   some of ContentLoaderFuzz LanguageReaderFuzz SettingsReaderFuzz
-#            ReplayParserFuzz RemoteScheduleFuzz RemoteSettingsFuzz (default: all)
+#            ReplayParserFuzz RemoteScheduleFuzz RemoteSettingsFuzz VideoFileFuzz (default: all)
 # Inputs found along the way go to build/fuzz/corpus/<target>, so the seeds in
 # fuzz/corpus stay as committed; a crash is written to build/fuzz/crash-* and the
 # run exits non-zero. Extra libFuzzer options: FUZZ_OPTIONS="-jobs=4 -workers=4".
@@ -14,7 +14,7 @@ seconds="${1:-10}"
 shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(ContentLoaderFuzz LanguageReaderFuzz SettingsReaderFuzz ReplayParserFuzz RemoteScheduleFuzz
-    RemoteSettingsFuzz)
+    RemoteSettingsFuzz VideoFileFuzz)
 dir=build/fuzz
 if [ ! -f "$dir/build.ninja" ]; then
     CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEXHUNT_FUZZ=ON \

@@ -6,6 +6,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/dict.h>
 #include <libavutil/error.h>
 #include <libswscale/swscale.h>
 }
@@ -34,8 +35,21 @@ FfmpegStream::~FfmpegStream() {
 }
 
 bool FfmpegStream::Open(const std::string& path, std::string& error) {
-    if (int rc = avformat_open_input(&format_, path.c_str(), nullptr, nullptr); rc < 0) {
-        error = Reason("not a video file", rc);
+    // Only MP4 is read, and only the one file: a playlist or a concat list saved under a
+    // video's name would otherwise make FFmpeg open other files or addresses it names.
+    const AVInputFormat* mp4 = av_find_input_format("mp4");
+    if (!mp4) {
+        error = "this FFmpeg reads no MP4";
+        return false;
+    }
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    av_dict_set(&options, "enable_drefs", "0", 0);  // no data in other files
+    std::string url = "file:" + path;                // a name with a colon is still a file name
+    int rc = avformat_open_input(&format_, url.c_str(), mp4, &options);
+    av_dict_free(&options);
+    if (rc < 0) {
+        error = Reason("not a video file (only MP4 is read)", rc);
         return false;
     }
     if (int rc = avformat_find_stream_info(format_, nullptr); rc < 0) {

@@ -1,6 +1,8 @@
 #pragma once
-// The first video stream of a file as FFmpeg reads it, one RGBA frame at a time (the
-// FfmpegDecoder's worker drives it). Frames larger than maxSide on their longer side
+// The first video stream of an MP4 file as FFmpeg reads it, one RGBA frame at a time
+// (the FfmpegDecoder's worker drives it). The MP4 reader is forced and no protocol but
+// the file's own is allowed, so a file of another kind (a playlist, a concat list) never
+// leads FFmpeg to other files. Frames larger than maxSide on their longer side
 // are scaled down to it.
 #include <string>
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <cstdlib>
 #include <thread>
 
@@ -72,6 +73,24 @@ TEST(FfmpegVideo, WhatIsNotAVideoEndsAtOnceWithAReason) {
         EXPECT_TRUE(decoder->finished()) << name;
         EXPECT_NE(decoder->error(), "") << name;
     }
+}
+
+// A playlist and a concat list saved as .mp4 (tests/fixtures/video) name a real clip
+// beside them; read as what they say they are, they would play it.
+TEST(FfmpegVideo, AFileThatIsNotMp4NeverLeadsToAnotherFile) {
+    TempFolder dir("ffmpeg_not_mp4");
+    SampleClips::Write(dir.File("whole.mp4"), 30);
+    FfmpegVideoBackend backend;
+    for (const char* name : {"ffconcat.mp4", "playlist.mp4"}) {
+        std::filesystem::copy_file(std::string(HEXHUNT_SOURCE_DIR) + "/tests/fixtures/video/" + name, dir.File(name));
+        auto decoder = backend.Open(dir.File(name));
+        std::vector<VideoFrame> got = DecodeAll(*decoder);
+        EXPECT_TRUE(got.empty()) << name << ": " << got.size() << " frames of another file";
+        EXPECT_TRUE(decoder->finished()) << name;
+        EXPECT_NE(decoder->error().find("only MP4 is read"), std::string::npos) << name << ": " << decoder->error();
+    }
+    auto decoder = backend.Open(dir.File("whole.mp4"));
+    EXPECT_EQ(DecodeAll(*decoder).size(), 30u) << "a real clip still plays";
 }
 
 TEST(FfmpegVideo, ADecoderLeftWithAFullQueueStopsItsWorker) {
