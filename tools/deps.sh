@@ -7,6 +7,7 @@ hexhunt_packages=(
     libsqlite3-dev libsimdjson-dev libpugixml-dev nettle-dev libcli11-dev libutfcpp-dev
     libcurl4-openssl-dev nlohmann-json3-dev
     libgtest-dev libbenchmark-dev
+    libpqxx-dev libhiredis-dev libcpp-httplib-dev postgresql redis-server redis-tools
     fonts-lato desktop-file-utils
     wbritish wbritish-large hunspell-tr
 )

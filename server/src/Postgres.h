@@ -1,0 +1,35 @@
+#pragma once
+// PostgreSQL as the service uses it: one connection per worker thread, opened on its
+// first use with every statement prepared, and opened again after it breaks. A lost
+// connection or a server that does not answer becomes Unavailable (503); the
+// transaction it held is rolled back by PostgreSQL, so nothing is half-written.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <pqxx/pqxx>
+
+namespace hhs {
+
+class Postgres {
+public:
+    explicit Postgres(std::string connection) : connection_(std::move(connection)) {}
+
+    /// Runs `work` in one transaction and commits it; throws Unavailable when the
+    /// database does not answer (before or during the work, or at the commit).
+    void Transact(const std::function<void(pqxx::work&)>& work) const;
+    /// Runs `work` in a read-only transaction.
+    void Read(const std::function<void(pqxx::read_transaction&)>& work) const;
+    /// A connection of its own, outside the pool (for the migrations at start).
+    std::unique_ptr<pqxx::connection> Open() const;
+
+private:
+    pqxx::connection& ThreadConnection() const;
+    void Forget() const;
+    template <typename Tx>
+    void Run(const std::function<void(Tx&)>& work, bool commit) const;
+
+    std::string connection_;
+};
+
+}  // namespace hhs
