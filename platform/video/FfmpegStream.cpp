@@ -46,10 +46,10 @@ bool FfmpegStream::Open(const std::string& path, std::string& error) {
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     av_dict_set(&options, "enable_drefs", "0", 0);  // no data in other files
     std::string url = "file:" + path;                // a name with a colon is still a file name
-    int rc = avformat_open_input(&format_, url.c_str(), mp4, &options);
+    int opened = avformat_open_input(&format_, url.c_str(), mp4, &options);
     av_dict_free(&options);
-    if (rc < 0) {
-        error = Reason("not a video file (only MP4 is read)", rc);
+    if (opened < 0) {
+        error = Reason("not a video file (only MP4 is read)", opened);
         return false;
     }
     if (int rc = avformat_find_stream_info(format_, nullptr); rc < 0) {
