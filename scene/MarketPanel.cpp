@@ -159,7 +159,7 @@ ClipRef ShakeClip() {
 
 void BuildCounter(GameObject* screen, Market* market) {
     GameObject* row = Node(screen, "Counter", {560, 120}, {0, kCounterY}, {0.5f, 1});
-    CounterControl(row, "Minus", GameIcons::Minus, -200, market, -1);
+    market->decreaseButton = CounterControl(row, "Minus", GameIcons::Minus, -200, market, -1);
     Button* plus = CounterControl(row, "Plus", GameIcons::Plus, 200, market, 1);
     market->increaseButton = plus;
     market->plusAnim = plus->gameObject()->AddComponent<Animation>();
@@ -191,10 +191,13 @@ void BuildTotalAndBuy(GameObject* screen, Market* market) {
     GameObject* group = Node(screen, "BuyGroup", {440, look::buttonHeight}, {0, kBuyY}, {0.5f, 1});
     market->buyButtonCanvas = group->AddComponent<CanvasGroup>();
     Button* buy = PrimaryButton(group, "Buy", "buy", {}, 440);
+    market->buyButton = buy;
     Ref<Market> ref = market;
-    buy->onClick.AddListener([ref] {
+    auto pay = [ref] {
         if (Market* m = ref.get()) m->Buy();
-    });
+    };
+    buy->onClick.AddListener(pay);
+    buy->onTappedDisabled.AddListener(pay);  // dimmed, it tells the diamonds that are missing
 }
 
 }  // namespace

@@ -64,9 +64,11 @@ void WheelPanel::Build(GameContext& game) {
     SpinsLeft(screen, *game.maintainer);
     Button* spin = PrimaryButton(screen, "Spin", "spin", {0, -kSpinY}, 440, {0.5f, 1});
     Ref<SpinWheel> ref = wheel;
-    spin->onClick.AddListener([ref] {
+    auto turn = [ref] {
         if (SpinWheel* w = ref.get()) w->Spin();
-    });
+    };
+    spin->onClick.AddListener(turn);
+    spin->onTappedDisabled.AddListener(turn);  // dimmed at 0 spins, it still offers one
 
     // A quick start and a long slow end (a cubic ease-out).
     wheel->animationCurve = AnimationCurve({{0, 0, 3, 3}, {1, 1, 0, 0}});

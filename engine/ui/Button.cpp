@@ -22,6 +22,7 @@ void Button::OnPointerUp(PointerEventData&) {
 }
 
 void Button::OnPointerClick(PointerEventData&) {
+    if (!interactable && GroupsAllowInteraction(gameObject())) onTappedDisabled.Invoke();
     if (!IsInteractable()) return;
     onTapped.Invoke();
     Press();

@@ -26,6 +26,9 @@ public:
     /// A player's tap clicks the button: told before the click handlers run, so that a
     /// handler hiding the button cannot silence it.
     Event<> onTapped;
+    /// A player's tap on the button while it shows disabled (not interactable, nothing
+    /// above holding it back): a dimmed control may still tell why it cannot act.
+    Event<> onTappedDisabled;
     bool interactable = true;
     Ref<Graphic> targetGraphic;
     Color normalColor{1, 1, 1, 1};

@@ -145,6 +145,7 @@ void Maintainer::UpdateSpinTexts() {
     // A badge with no spin to tell of is not shown.
     for (auto& badge : spinBadges)
         if (GameObject* b = badge.get()) b->SetActive(Global::spin_remaining() > 0);
+    onSpinsChanged.Invoke();
 }
 
 void Maintainer::UpdateTextUsername() {

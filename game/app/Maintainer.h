@@ -69,6 +69,7 @@ public:
     std::string noLeftNeed;  // what the out-of-stock popup last told of: "hint", "pass", "dia" or "spin"
     /// The diamonds in the profile changed (after their texts are written).
     Event<> onDiamondsChanged;
+    Event<> onSpinsChanged;
     // Settings of the build.
     static inline std::string leaderboardId, legalPagesBaseUrl, storePackageId;
     /// The version the settings screen shows, set at launch from the build's version.

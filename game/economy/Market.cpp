@@ -32,7 +32,7 @@ void Market::Start() {
     diamondsTeller_ = m;
     Ref<Market> self = this;
     diamondsListener_ = m->onDiamondsChanged.AddListener([self] {
-        if (Market* market = self.get()) market->RefreshPlus();
+        if (Market* market = self.get()) market->RefreshControls();
     });
 }
 
@@ -63,8 +63,10 @@ int Market::PayableCount() const {
     return int(std::clamp<int64_t>(Global::diamond() / unit, 1, MaxCount()));
 }
 
-void Market::RefreshPlus() {
+void Market::RefreshControls() {
     if (Button* plus = increaseButton.get()) plus->interactable = quantity < PayableCount();
+    if (Button* minus = decreaseButton.get()) minus->interactable = quantity > 1;
+    if (Button* buy = buyButton.get()) buy->interactable = Global::diamond() >= int64_t(UnitPrice()) * quantity;
 }
 
 void Market::RefusePlus() {
@@ -131,7 +133,7 @@ void Market::ChangeCountText(int mCount) {
     quantity = mCount;
     if ((section == 0 || section == 1) && price)
         price->setText(UtilScript::FormatNumber(int64_t(mCount) * UnitPrice()));
-    RefreshPlus();
+    RefreshControls();
 }
 
 void Market::IncreaseOrDecrease(int mCount) {

@@ -34,7 +34,7 @@ public:
     Ref<Image> imageCount;
     Sprite countSingle, countDouble;  // badge behind 1 to 9, and behind 10 and more
     Ref<CanvasGroup> buyButtonCanvas, useButtonCanvas;
-    Ref<Button> increaseButton;
+    Ref<Button> increaseButton, decreaseButton, buyButton;
     std::array<Ref<Button>, 2> tabButtons;      // the passes tab, the hints tab
     std::array<Ref<Animation>, 2> buttonAnims;  // the passes tab, the hints tab
     Ref<Animation> opening;                     // the screen's fade-in, with the opening tab chosen
@@ -85,8 +85,9 @@ public:
     /// The largest count the diamonds pay for, within MaxCount (one at least, so that a
     /// Buy beyond the diamonds still tells what is missing).
     int PayableCount() const;
-    /// Plus can be pressed while the count is below PayableCount.
-    void RefreshPlus();
+    /// The controls show what a press does now: plus below PayableCount, minus above 1,
+    /// Buy while the diamonds pay the total (a dimmed Buy still tells what is missing).
+    void RefreshControls();
 
 private:
     void RefusePlus();

@@ -1,5 +1,6 @@
 #include "game/economy/SpinWheel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -17,13 +18,43 @@
 
 namespace hh {
 
+void SpinWheel::Start() {
+    Maintainer* m = maintainer.get();
+    if (!m) return;
+    spinsTeller_ = m;
+    Ref<SpinWheel> self = this;
+    spinsListener_ = m->onSpinsChanged.AddListener([self] {
+        if (SpinWheel* w = self.get()) w->RefreshSpinButton();
+    });
+    RefreshSpinButton();
+}
+
+void SpinWheel::OnDestroy() {
+    if (Maintainer* m = spinsTeller_.get()) m->onSpinsChanged.RemoveListener(spinsListener_);
+}
+
+void SpinWheel::RefreshSpinButton() {
+    if (Button* b = spinButton.get()) b->interactable = !spinning && Global::spin_remaining() > 0;
+}
+
+int SpinWheel::RestingPicks(int n) {
+    const int width = int(std::floor(180.0 / n)) - clearance;  // either side of a sector's centre
+    return n * (2 * width + 1);
+}
+
+int SpinWheel::RestingDraw(int pick, int n) {
+    const int width = int(std::floor(180.0 / n)) - clearance;
+    const int k = pick / (2 * width + 1), offset = pick % (2 * width + 1) - width;
+    return (int(std::lround(double(k) * 360.0 / n)) + offset + 360) % 360;
+}
+
 void SpinWheel::OnEnable() {
     SetRotation(0);
     // A spin cut short by the screen going away pays its reward now, as its end would have.
     if (spinning && Global::GrantWheelReward(item)) UtilScript::Log(name(), "the reward of a spin cut short is granted");
     spinning = false;
     // Hidden in the middle of a spin (its routine ends with the object), it comes back free.
-    if (Button* b = spinButton.get()) b->interactable = true;
+    RefreshSpinButton();
     FreeControls(true);
     if (BackManager* m = BackManager::Instance) m->isBackBlocked = false;
 }
@@ -41,12 +72,13 @@ void SpinWheel::FreeControls(bool free) {
 }
 
 void SpinWheel::Spin() {
+    if (spinning) return;
     if (Global::spin_remaining() <= 0) {
         if (Maintainer* m = maintainer.get()) m->NoLeftPopup(true, "spin", "spin_remaining");
         return;
     }
-    if (spinning) return;
-    int draw = Random::Range(0, angleDraws);
+    const int n = std::max(1, int(sectors.size()));
+    int draw = RestingDraw(Random::Range(0, RestingPicks(n)), n);
     // Another copy of the game may have taken the last spin since it was read.
     if (!Global::KeepWheelReward(SectorUnder(baseRotation - draw), 1)) {
         if (Maintainer* m = maintainer.get()) m->NoLeftPopup(true, "spin", "spin_remaining");
@@ -98,8 +130,8 @@ Routine SpinWheel::Turn() {
     SetRotation(float(angle));
     // One frame at rest first: the triggers tell the boundaries of the last stretch.
     co_await NextFrame{};
-    if (Button* b = spinButton.get()) b->interactable = true;
     spinning = false;
+    RefreshSpinButton();
     FreeControls(true);
     if (Maintainer* m = maintainer.get()) {
         m->RemoveGainedItems();

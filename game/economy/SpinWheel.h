@@ -1,6 +1,7 @@
 #pragma once
-// The reward wheel. A spin draws 0 to 359 degrees and turns the wheel to 1080 less the
-// draw (three turns less it, counter-clockwise) along an easing curve over 4.153 s. The
+// The reward wheel. A spin draws 0 to 359 degrees, where the pointer rests inside a
+// sector clear of its boundaries, and turns the wheel to 1080 less the draw (three turns
+// less it, counter-clockwise) along an easing curve over 4.153 s. The
 // sector the wheel stops under the pointer is known from the draw: the spin is taken
 // from the profile and that reward kept waiting in one write, so a game closed while the
 // wheel turns pays it at the next start. Each sector boundary that passes the fixed
@@ -26,7 +27,6 @@ class SpinWheel : public Component {
 public:
     static constexpr float spinDuration = 4.153f;
     static constexpr int baseRotation = 1080;  // three full turns
-    static constexpr int angleDraws = 360;     // a spin draws 0 to 359 degrees
 
     int angle = 0;  // the rotation the spin ends at, in degrees
     bool spinning = false;
@@ -42,9 +42,16 @@ public:
     Ref<Backer> backer;             // the back key closes the wheel at rest
     Ref<BackBlocker> backBlocker;   // and does nothing while it turns
 
+    void Start() override;
     void OnEnable() override;
+    void OnDestroy() override;
     /// Bound to the spin control.
     void Spin();
+    /// The draw of a spin from `pick` (0 to restingPicks(n) - 1) on a wheel of `n` sectors:
+    /// the pointer rests inside a sector, at least `clearance` degrees from its boundaries.
+    static int RestingDraw(int pick, int n);
+    static int RestingPicks(int n);
+    static constexpr int clearance = 8;
     /// Starts a spin that ends at 1080 - `_angle` degrees.
     void SetAngle(int _angle);
     /// The reward of the sector under the pointer with the wheel at `rotation` degrees.
@@ -62,6 +69,10 @@ private:
     /// The close control, the other exits and the back key usable (true) or held back while turning.
     void FreeControls(bool free);
     void SetRotation(float degrees);
+    /// Spin shows usable only at rest with a spin left (dimmed, a tap still offers a spin).
+    void RefreshSpinButton();
+    Ref<Maintainer> spinsTeller_;
+    int spinsListener_ = 0;
     /// Turns the wheel to 1080 - `draw` degrees, the reward already kept.
     void StartTurn(int draw);
     RoutineId turning_;

@@ -113,6 +113,37 @@ TEST_F(MarketScreenTest, EachWayInOpensAtTheTabOfWhatItIsFor) {
     EXPECT_EQ(market()->section, 1);
 }
 
+TEST_F(MarketScreenTest, TheControlsShowWhatAPressDoesNow) {
+    auto usable = [this](const char* control) {
+        return game.Find(std::string("Screens/Market/") + control)->GetComponent<Button>()->interactable;
+    };
+    Global::setDiamond(5000);
+    game.Tap("Screens/MainMenu/Hints", 60);  // a hint costs 150
+    EXPECT_FALSE(usable("Counter/Minus")) << "at 1";
+    EXPECT_TRUE(usable("Counter/Plus"));
+    EXPECT_TRUE(usable("BuyGroup/Buy"));
+    Press("Screens/Market/Counter/Plus");
+    Lift();
+    EXPECT_TRUE(usable("Counter/Minus")) << "at 2";
+    Global::setDiamond(200);  // pays one, not two
+    game.Frames(1);
+    EXPECT_FALSE(usable("Counter/Plus"));
+    EXPECT_FALSE(usable("BuyGroup/Buy")) << "the total of two is not paid";
+    Press("Screens/Market/Counter/Minus");
+    Lift();
+    EXPECT_EQ(Count(), "1");
+    EXPECT_FALSE(usable("Counter/Minus"));
+    EXPECT_TRUE(usable("BuyGroup/Buy")) << "one is paid";
+    Global::setDiamond(100);
+    game.Frames(1);
+    EXPECT_FALSE(usable("BuyGroup/Buy"));
+    int hints = Global::hint();
+    game.Tap("Screens/Market/BuyGroup/Buy");
+    EXPECT_TRUE(game.Shown("TopOrder/NoLeftPopup")) << "dimmed, Buy still tells the diamonds are short";
+    EXPECT_EQ(Global::hint(), hints);
+    EXPECT_EQ(Global::diamond(), 100);
+}
+
 TEST_F(MarketScreenTest, AFingerHeldOnPlusCountsOnAndABuyPaysAndShowsTheGain) {
     Global::setDiamond(5000);
     game.Tap("Screens/MainMenu/Buttons/Market");

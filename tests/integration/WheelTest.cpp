@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "../engine/RecordingAudio.h"
@@ -67,7 +68,7 @@ TEST_F(WheelTest, ASeededSpinTurnsToItsDrawAndGivesTheSectorUnderThePointer) {
     for (uint32_t seed : {1u, 7u, 2024u}) {
         SCOPED_TRACE(seed);
         Random::InitState(seed);
-        int drawn = Random::Range(0, SpinWheel::angleDraws);
+        int drawn = SpinWheel::RestingDraw(Random::Range(0, SpinWheel::RestingPicks(8)), 8);
         Global::setSpin_remaining(2);
         CloseGain();
         Random::InitState(seed);
@@ -86,6 +87,44 @@ TEST_F(WheelTest, ASeededSpinTurnsToItsDrawAndGivesTheSectorUnderThePointer) {
         EXPECT_TRUE(game.Shown("TopOrder/GainPopup")) << "the gain shows in the frame the reward is granted";
         EXPECT_EQ(game.TextOf("TopOrder/GainPopup/Card/Items/GainItem/Caption"), Language::Get(expected.type));
     }
+}
+
+TEST(WheelDraws, EveryDrawRestsThePointerInsideASectorClearOfItsBoundaries) {
+    for (int n : {8, 6, 5}) {
+        SCOPED_TRACE(n);
+        std::set<long> sectors;
+        for (int pick = 0; pick < SpinWheel::RestingPicks(n); ++pick) {
+            int draw = SpinWheel::RestingDraw(pick, n);
+            ASSERT_GE(draw, 0);
+            ASSERT_LT(draw, 360);
+            double sector = 360.0 / n;
+            // Boundaries lie half a sector either side of each centre k * sector.
+            double fromCentre = std::remainder(double(draw), sector);
+            EXPECT_LE(std::abs(fromCentre), sector / 2 - SpinWheel::clearance) << "draw " << draw;
+            sectors.insert(std::lround(draw / sector) % n);
+        }
+        EXPECT_EQ(sectors.size(), size_t(n)) << "every sector can be won";
+    }
+}
+
+TEST_F(WheelTest, SpinShowsDimmedWithNoSpinLeftOrWhileTurningAndADimmedTapStillOffersASpin) {
+    Global::setSpin_remaining(0);
+    CloseGain();
+    Button* spin = game.Find("Screens/Wheel/Spin")->GetComponent<Button>();
+    EXPECT_FALSE(spin->interactable) << "no spin left";
+    game.Tap("Screens/Wheel/Spin");
+    EXPECT_TRUE(game.Shown("TopOrder/NoLeftPopup")) << "the dimmed control still offers a spin";
+    game.Tap("TopOrder/NoLeftPopup/Card/Close");
+    Global::setSpin_remaining(1);  // as a watched video grants one
+    game.Frames(1);
+    EXPECT_TRUE(spin->interactable);
+    game.Tap("Screens/Wheel/Spin", 5);
+    EXPECT_TRUE(wheel()->spinning);
+    EXPECT_FALSE(spin->interactable) << "while it turns";
+    game.Tap("Screens/Wheel/Spin", 5);
+    EXPECT_FALSE(game.Shown("TopOrder/NoLeftPopup")) << "a tap while it turns does nothing";
+    ASSERT_TRUE(TurnToTheEnd());
+    EXPECT_EQ(spin->interactable, Global::spin_remaining() > 0);
 }
 
 TEST_F(WheelTest, EveryDrawNextToABoundaryGivesTheSectorItEndsIn) {
@@ -130,7 +169,7 @@ TEST_F(WheelTest, AGameClosedWhileTheWheelTurnsPaysTheSpinAtTheNextStartOnce) {
     for (uint32_t seed : {3u, 11u}) {
         SCOPED_TRACE(seed);
         Random::InitState(seed);
-        const Global::WheelItem& expected = SectorAt(Random::Range(0, SpinWheel::angleDraws));
+        const Global::WheelItem& expected = SectorAt(SpinWheel::RestingDraw(Random::Range(0, SpinWheel::RestingPicks(8)), 8));
         Global::setSpin_remaining(2);
         CloseGain();
         Random::InitState(seed);

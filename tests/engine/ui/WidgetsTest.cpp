@@ -53,6 +53,34 @@ TEST_F(Widgets, ATapTintsTheButtonAndTellsItsFeedbackBeforeItClicksUnlessItsGrou
     EXPECT_EQ(told.size(), 5u) << "held back by its group, it neither clicks nor tells";
 }
 
+TEST_F(Widgets, ADisabledButtonShowsItAndTellsATapWithoutClicking) {
+    GameObject* canvas = MakeCanvas();
+    GameObject* go = MakeRect(canvas, "b", {200, 80});
+    auto* img = go->AddComponent<Image>();
+    auto* button = go->AddComponent<Button>();
+    button->targetGraphic = img;
+    std::vector<std::string> told;
+    button->onClick.AddListener([&] { told.push_back("click"); });
+    button->onTappedDisabled.AddListener([&] { told.push_back("disabled"); });
+    button->interactable = false;
+    Step();
+    auto tap = [&] {
+        scene.PushInput({InputEvent::Type::PointerDown, 0, {0, 0}});
+        scene.PushInput({InputEvent::Type::PointerUp, 0, {0, 0}});
+        Step();
+    };
+    tap();
+    EXPECT_EQ(img->tint, button->disabledColor);
+    EXPECT_EQ(told, std::vector<std::string>{"disabled"});
+    button->interactable = true;
+    tap();
+    EXPECT_EQ(told, (std::vector<std::string>{"disabled", "click"})) << "usable, a tap clicks and tells nothing else";
+    button->interactable = false;
+    go->AddComponent<CanvasGroup>()->interactable = false;
+    tap();
+    EXPECT_EQ(told.size(), 2u) << "held back by a group above, it is not the button that says no";
+}
+
 TEST_F(Widgets, AButtonNeverStaysTintedOnceItIsFreeAgain) {
     GameObject* canvas = MakeCanvas();
     GameObject* panel = MakeRect(canvas, "panel", {720, 1280});
