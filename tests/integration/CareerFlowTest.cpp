@@ -214,6 +214,7 @@ TEST(CareerPlay, OutOfHintsAndDiamondsTheBuiltInPlayerWatchesAVideoForItsHint) {
     game.Tap("Screens/Tutorial/Skip");
     Global::setHint(0);
     Global::setDiamond(0);
+    Global::setSpin_remaining(0);  // no spin of the menu's wheel to win a hint or diamonds first
     AutoPlayer* player = GameScene::AttachAutoPlayer(game.scene(), 9);  // the ninth level asks for a hint
     ASSERT_TRUE(player);
     game.WaitUntil([player] { return player->finished; }, 60 * 120);
