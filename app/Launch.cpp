@@ -331,7 +331,15 @@ int Launch::Run() {
 // (asked sizes, --size or a phone of the settings, win over it).
 void Launch::RestoreWindowPlace() {
     std::optional<WindowPlace> kept = WindowPlace::Parse(SecuredPrefs::GetString(WindowPlace::profileKey, ""));
-    if (kept) platform_->SetWindowPlace(kept->x, kept->y, kept->width, kept->height, kept->fullscreen);
+    if (!kept) return;
+    // A place off every display (a display unplugged, a forged profile) would hide the window.
+    std::vector<WindowPlace::Area> displays;
+    for (const SdlPlatform::DisplayArea& d : platform_->UsableDisplays()) displays.push_back({d.x, d.y, d.width, d.height});
+    WindowPlace place = kept->Within(displays);
+    if (place != *kept)
+        Log::Info("Launch", "the window's kept place " + kept->Serialize() + " does not fit a display; it opens at " +
+                                place.Serialize());
+    platform_->SetWindowPlace(place.x, place.y, place.width, place.height, place.fullscreen);
 }
 
 void Launch::KeepWindowPlace() {

@@ -282,6 +282,16 @@ void SdlPlatform::SetWindowPlace(int x, int y, int width, int height, bool fulls
     if (fullscreen) ToggleFullscreen();
 }
 
+std::vector<SdlPlatform::DisplayArea> SdlPlatform::UsableDisplays() const {
+    std::vector<DisplayArea> displays;
+    if (impl_->headless) return displays;
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) displays.push_back({r.x, r.y, r.w, r.h});
+    }
+    return displays;
+}
+
 void SdlPlatform::ToggleFullscreen() {
     bool on = (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (!on) SDL_GetWindowSize(impl_->window, &impl_->windowedWidth, &impl_->windowedHeight);

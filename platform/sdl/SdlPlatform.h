@@ -4,6 +4,7 @@
 // input acts as one finger; touch events are fingers too; Escape is the back key.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/Platform.h"
 
@@ -35,6 +36,12 @@ public:
     /// headless run has none). F11 switches full screen on and off.
     bool GetWindowPlace(int& x, int& y, int& width, int& height, bool& fullscreen) const;
     void SetWindowPlace(int x, int y, int width, int height, bool fullscreen);
+    /// The usable bounds of each display on the desktop (x, y, width, height; without its
+    /// panels and bars); none when headless.
+    struct DisplayArea {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    std::vector<DisplayArea> UsableDisplays() const;
     void ToggleFullscreen();
 
 private:
