@@ -189,9 +189,12 @@ void GameScene::Build(Scene& scene, DMCareerInfo content, DMCareerInfo tutorial)
     BuildScreens(game, std::move(tutorial));
     root->GetComponent<RemoteConfig>()->crossPromote = root->GetComponent<ManagerCrossPromote>();
     SharedPopups::Build(game);
-    // The rate popup of a level waits while the wheel (the tenth pass's) or a shared popup is up.
-    for (const char* waitsFor : {"Screens/Wheel", "TopOrder"})
-        game.maintainer->rateUsWaitsFor.emplace_back(root->FindBuilt(waitsFor));
+    // A level's rating request never stands over the map, the wheel (the tenth pass's) or a
+    // shared popup, and comes once the level is in front after its transition.
+    for (const char* neverOver : {"Screens/Map", "Screens/Wheel", "TopOrder"})
+        game.maintainer->rateUsNeverOver.emplace_back(root->FindBuilt(neverOver));
+    game.maintainer->rateUsLevelScreen = root->FindBuilt("Screens/Level");
+    game.maintainer->rateUsAfter = root->FindBuilt("Clouds");
     ReportScreens(game);
     LeaderboardPanel::Build(root.get());
     PlaceAds(game, *ads);
@@ -229,9 +232,10 @@ AutoPlayer* GameScene::AttachAutoPlayer(Scene& scene, int levels) {
         {"TopOrder/NewMapPopup", "TopOrder/NewMapPopup/Card/Continue"},
         {"TopOrder/NoLeftPopup", "TopOrder/NoLeftPopup/Card/Close"},
         {"TopOrder/GainPopup", "TopOrder/GainPopup/Card/Ok"},
-        {"RateUsPopup", "RateUsPopup/Card/Later"},
         {"Screens/Wheel", "Screens/Wheel/HeadingBar/Back"}};
     for (auto [shown, press] : dismissers) player->dismissers.push_back({game->Find(shown), button(press)});
+    player->ratePopup = game->FindBuilt("RateUsPopup");
+    player->rateLater = button("RateUsPopup/Card/Later");
     AttachMarketPath(game, player);
     player->wheelScreen = game->FindBuilt("Screens/Wheel");
     player->wheel = game->FindBuilt("Screens/Wheel/Wheel")->GetComponent<SpinWheel>();

@@ -8,11 +8,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/app/AdsManager.h"
+#include "game/app/AnalyticsManager.h"
 #include "game/app/AppActions.h"
 #include "game/app/Language.h"
 #include "game/app/NewSectionSign.h"
 #include "game/app/PlayerAccount.h"
 #include "game/app/PopupHost.h"
+#include "game/app/RatingSchedule.h"
 #include "game/app/UtilScript.h"
 #include "game/economy/ItemGain.h"
 #include "game/feedback/Nohut.h"
@@ -333,20 +335,31 @@ void Maintainer::LanguageSelectPopup(bool willOpen) {
     ShowPopup(langPopup.get(), willOpen);
 }
 
-// One thing at a time: the rate popup never opens over the wheel, a popup or an ad.
-bool Maintainer::RateUsMustWait() const {
+// One thing at a time: the rating request never opens over the map, the wheel, a popup or
+// an ad; then it waits for the next level start.
+bool Maintainer::RateUsCovered() const {
     if (AdsManager* ads = adsManager.get(); ads && ads->interstitialPending()) return true;
-    return std::any_of(rateUsWaitsFor.begin(), rateUsWaitsFor.end(),
+    return std::any_of(rateUsNeverOver.begin(), rateUsNeverOver.end(),
                        [](const Ref<GameObject>& g) { return g && g->activeInHierarchy(); });
 }
 
 void Maintainer::Update() {
-    if (rateUsWaits_ && !RateUsMustWait()) RateUsPopup();
+    if (ratingAtLevelStart_) DecideRatingRequest();
+}
+
+void Maintainer::DecideRatingRequest() {
+    if (GameObject* veil = rateUsAfter.get(); veil && veil->activeInHierarchy()) return;
+    ratingAtLevelStart_ = false;
+    GameObject* level = rateUsLevelScreen.get();
+    if ((level && !level->activeInHierarchy()) || RateUsCovered() || !RatingSchedule::DueNow()) return;
+    RatingSchedule::NoteRequestShown();
+    ++ratingRequests;
+    if (AnalyticsManager* a = AnalyticsManager::Instance)
+        a->LogEvent("rate_us_asked", "level", std::to_string(UtilScript::GetCareerLevelReal() + 1));
+    RateUsPopup();
 }
 
 void Maintainer::RateUsPopup() {
-    rateUsWaits_ = RateUsMustWait();
-    if (rateUsWaits_) return;
     if (CanvasGroup* g = menuCanvasGroup.get()) g->blocksRaycasts = g->interactable = false;
     if (GameObject* p = rateUsPopup.get()) p->SetActive(true);
 }

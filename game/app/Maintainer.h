@@ -60,9 +60,12 @@ public:
     Ref<LanguageSetterText> gainTitleText, gainDetailText;
     Ref<GameObject> newMapPopup, newMapSignPos, newMapSign;
     Ref<GameObject> exitConfirmPopup;  // asks before the game ends
-    /// While any of these is up (the wheel over the level, a shared popup) the rate popup
-    /// waits, and so it does while an interstitial is due or on screen.
-    std::vector<Ref<GameObject>> rateUsWaitsFor;
+    /// A level's rating request is put off to the next level start while any of these is up
+    /// (the map, the wheel, a shared popup) or an interstitial is due or on screen; it is
+    /// decided once the level screen (`rateUsLevelScreen`) is in front and the transition
+    /// (`rateUsAfter`) has gone.
+    std::vector<Ref<GameObject>> rateUsNeverOver;
+    Ref<GameObject> rateUsLevelScreen, rateUsAfter;
     Template newMapSignSingle, newMapSignDouble;  // texts at child 0 (and 1)
     bool isLoadingShowing = false;
     bool isNoLeftPopupShowing = false;
@@ -113,9 +116,12 @@ public:
     void NewMapPopupCreateSign(int mapIndex);
     void RemoveGainedItems();
     void LanguageSelectPopup(bool willOpen);
-    /// Opens the rate popup, or once nothing it waits for is up.
+    /// Opens the rate popup.
     void RateUsPopup();
-    bool rateUsWaiting() const { return rateUsWaits_; }
+    /// A level has started: once it is in front, the rating request comes if the schedule
+    /// (`RatingSchedule`) says so and nothing is in front of the level.
+    void LevelStarted() { ratingAtLevelStart_ = true; }
+    int ratingRequests = 0;  // shown at level starts in this run
     void TopOrderCanvas(bool willOpen);
     void LanguageChanged();
     /// The system's low-memory warning: free what can be freed and lower the quality a step.
@@ -132,8 +138,11 @@ public:
     void ExitConfirmPopup(bool willOpen);
 
 private:
-    bool RateUsMustWait() const;
-    bool rateUsWaits_ = false;
+    /// Something the request never stands over is up.
+    bool RateUsCovered() const;
+    /// At a level's start, once its transition is over: the request, when due and uncovered.
+    void DecideRatingRequest();
+    bool ratingAtLevelStart_ = false;
     void SetLayersInput(bool takesInput);
     void ShowPopup(GameObject* popup, bool willOpen);
 };

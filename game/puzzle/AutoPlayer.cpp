@@ -196,7 +196,7 @@ void AutoPlayer::Update() {
         return;
     }
     if (adsOverlay && adsOverlay->Find("Interstitial")) return;  // its close button is still to come
-    if (ShopStep() || VideoStep() || WheelStep()) return;
+    if (ShopStep() || VideoStep() || WheelStep() || RatingStep()) return;
     for (const Dismisser& d : dismissers)
         if (Shown(d.whenShown)) {
             Tap(d.press.get());
@@ -390,7 +390,28 @@ std::string AutoPlayer::Summary() const {
                   levelsSolved, startLevel + 1, wordsEntered, hintsUsed, passesUsed, interstitialsClosed, chapterEnds,
                   gameSeconds,
                   failed ? " - stopped at an error" : "");
-    return line + MarketSummary() + WheelSummary();
+    return line + MarketSummary() + WheelSummary() + RatingSummary();
+}
+
+// ---- the rating request ----
+
+bool AutoPlayer::RatingStep() {
+    if (!Shown(ratePopup)) return false;
+    ratingRequestLevels.push_back(lastCounter_ + 1);
+    std::printf("autoplay: a rating request at level %d, answered Later\n", lastCounter_ + 1);
+    std::fflush(stdout);
+    Tap(rateLater.get());
+    settleFrames_ = 2;
+    return true;
+}
+
+std::string AutoPlayer::RatingSummary() const {
+    std::string levels;
+    for (int level : ratingRequestLevels) levels += (levels.empty() ? " (at level " : ", ") + std::to_string(level);
+    if (!levels.empty()) levels += ")";
+    size_t n = ratingRequestLevels.size();
+    return "; " + std::to_string(n) + (n == 1 ? " rating request" : " rating requests") + levels +
+           (n == 0 ? "" : n == 1 ? ", answered Later" : ", each answered Later");
 }
 
 // ---- buying in the market ----

@@ -3,7 +3,7 @@
 // with real pointer events, a drag along each word's tiles frame by frame through
 // the event system; it takes a hint now and then and a pass now and then when the
 // stock allows, and dismisses what the career brings up on the way (the new-section
-// announcement, the rate popup). The reward wheel, when it is offered (the menu's wheel
+// announcement; the rating request it counts and answers with Later). The reward wheel, when it is offered (the menu's wheel
 // button on the way to play, or the wheel coming up over the level), it spins through its
 // spin button for as long as spins are left, counting what each spin gives, and leaves
 // by its back button. When a help is due and its stock is out, it
@@ -64,6 +64,9 @@ public:
     Ref<CareerTutManager> tutorialBoard;
     Ref<TutorialManager> tutorial;
     Ref<Button> tutorialStepButton, tutorialHintButton, tutorialPassButton;
+    // The rating request of a level start, answered with Later.
+    Ref<GameObject> ratePopup;
+    Ref<Button> rateLater;
     Ref<CareerPath> careerMap;
     Ref<Button> mapPlayButton;  // the current chapter's popup: play
     // The reward wheel: its screen, the wheel, its spin button, and the menu's wheel button and badge.
@@ -79,6 +82,7 @@ public:
     int hintsBought = 0, passesBought = 0, diamondsSpent = 0, diamondsAtStart = -1;
     int tutorialSteps = 0, tutorialWords = 0, tutorialHints = 0, tutorialPasses = 0;
     int wheelSpins = 0;
+    std::vector<int> ratingRequestLevels;  // the level each rating request came at
     std::map<std::string, int> wheelWon;  // amounts won, by gain category
     bool tutorialFinished = false;
     double gameSeconds = 0;
@@ -111,6 +115,10 @@ private:
     bool WheelStep();
     /// The wheel part of the summary: the spins and what they gave.
     std::string WheelSummary() const;
+    /// A rating request on screen: counted and answered with Later.
+    bool RatingStep();
+    /// The rating part of the summary: the requests met, at which levels, and the answers.
+    std::string RatingSummary() const;
 
     void Fail(const std::string& why);
     void Finish();

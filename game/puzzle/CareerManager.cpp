@@ -141,8 +141,7 @@ void CareerManager::ClearBeforeCreatingLevel() {
 }
 
 void CareerManager::CreateLevel(const DMCareer& career) {
-    if (Global::rate_us_clicked() == 0 && (Global::career_level_real_en() > 25 || Global::career_level_real_tr() > 25))
-        if (Maintainer* m = Maintainer::Instance) m->RateUsPopup();
+    if (Maintainer* m = Maintainer::Instance) m->LevelStarted();
     ClearBeforeCreatingLevel();
     const DMCategory& category = career.categories.at(size_t(live().levelIndex));
     int a = UtilScript::GetCareerLevelReal();

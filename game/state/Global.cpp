@@ -60,6 +60,9 @@ constexpr NumberProperty reducedMotion{"reducedMotion", 0, 0, 1};
 constexpr NumberProperty spin{"spin", 1, 0, kStockMax, [](IProfileListener& l) { l.UpdateSpinTexts(); }};
 constexpr NumberProperty tutGame{"tutGame", 0, 0, 1};
 constexpr NumberProperty rateUsClick{"rateUsClick", 0, 0, 1};
+constexpr NumberProperty rateUsRequests{"rateUsRequests", 0, 0, 1000};
+constexpr NumberProperty rateUsNextAt{"rateUsNextAt", 26, 0, 2 * kLevels + 1000};
+constexpr NumberProperty rateUsLastDay{"rateUsLastDay", 0, 0, 99991231};
 constexpr NumberProperty diamond{"diamond", 3500, 0, kStockMax, [](IProfileListener& l) { l.UpdateDiaTexts(); }};
 constexpr NumberProperty pass{"pass", 3, 0, kStockMax, [](IProfileListener& l) { l.UpdatePassTexts(); }};
 constexpr NumberProperty hint{"hint", 5, 0, kStockMax, [](IProfileListener& l) { l.UpdateHintTexts(); }};
@@ -137,6 +140,12 @@ int Global::is_tut_game_finished() { return ReadInt(property::tutGame); }
 void Global::setIs_tut_game_finished(int v) { Write(property::tutGame, v, listener_); }
 int Global::rate_us_clicked() { return ReadInt(property::rateUsClick); }
 void Global::setRate_us_clicked(int v) { Write(property::rateUsClick, v, listener_); }
+int Global::rate_us_requests() { return ReadInt(property::rateUsRequests); }
+void Global::setRate_us_requests(int v) { Write(property::rateUsRequests, v, listener_); }
+int Global::rate_us_next_at() { return ReadInt(property::rateUsNextAt); }
+void Global::setRate_us_next_at(int v) { Write(property::rateUsNextAt, v, listener_); }
+int Global::rate_us_last_day() { return ReadInt(property::rateUsLastDay); }
+void Global::setRate_us_last_day(int v) { Write(property::rateUsLastDay, v, listener_); }
 int Global::diamond() { return ReadInt(property::diamond); }
 void Global::setDiamond(int v) { Write(property::diamond, v, listener_); }
 int Global::pass() { return ReadInt(property::pass); }

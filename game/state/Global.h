@@ -54,6 +54,14 @@ public:
     static void setIs_tut_game_finished(int v);
     static int rate_us_clicked();
     static void setRate_us_clicked(int v);
+    // When the next rating request may come (game/app/RatingSchedule): the requests shown,
+    // the levels solved before the next, the calendar day (yyyymmdd) of the last.
+    static int rate_us_requests();
+    static void setRate_us_requests(int v);
+    static int rate_us_next_at();
+    static void setRate_us_next_at(int v);
+    static int rate_us_last_day();
+    static void setRate_us_last_day(int v);
     static int diamond();
     static void setDiamond(int v);
     static int pass();

@@ -33,7 +33,7 @@ protected:
     void StartAt(int counter) {
         Global::setCareer_level_real_en(counter);
         ASSERT_TRUE(game.OpenLevel());
-        // Beyond level 25 every level asks for a rating until the player gives one.
+        // Past level 26 the first level start asks for a rating.
         if (game.Shown("RateUsPopup")) game.Tap("RateUsPopup/Card/Later");
     }
     /// Enters every remaining word of the hive in play and waits for the hive to finish.
@@ -383,11 +383,13 @@ TEST_F(CareerFlow, APassSkipsTheLevelAndTenOfThemBringUpTheWheel) {
     EXPECT_EQ(UtilScript::GetCareerLevelReal(), 11);
 }
 
-TEST_F(CareerFlow, TheTenthPassShowsTheWheelThenTheDueInterstitialThenTheRatePopupOneAtATime) {
-    int counter = 30;  // past level 25 and not rated: every level start asks for a rating
-    while (CareerArithmetic::IsChapterEnd(counter + 1)) ++counter;
-    Global::setPass(1);
+TEST_F(CareerFlow, ARatingRequestDueBehindTheWheelOrAnInterstitialWaitsForTheNextLevelStart) {
+    int counter = 30;
+    while (CareerArithmetic::IsChapterEnd(counter + 1) || CareerArithmetic::IsChapterEnd(counter + 2)) ++counter;
+    Global::setPass(2);
+    Global::setRate_us_next_at(counter + 1);  // due from the next level's start
     StartAt(counter);
+    ASSERT_FALSE(game.Shown("RateUsPopup"));
     Global::totalPassedLevelForSpinWheel = Global::spinWheelOpenPerXGame - 1;
     Global::totalPassedLevelForAd = 1000;  // the interstitial falls due on the same pass
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
@@ -404,8 +406,90 @@ TEST_F(CareerFlow, TheTenthPassShowsTheWheelThenTheDueInterstitialThenTheRatePop
     GameObject* close = HouseAdNetwork::FindNamed(ad, "Close");
     ASSERT_TRUE(game.WaitUntil([close] { return close->activeInHierarchy(); }, 300));
     close->GetComponent<Button>()->Press();
-    game.Frames(3);
-    EXPECT_TRUE(game.Shown("RateUsPopup")) << "then the rate popup of the level";
+    game.Frames(30);
+    EXPECT_FALSE(game.Shown("RateUsPopup")) << "not over the level in the middle of play";
+    EXPECT_EQ(Global::rate_us_requests(), 0);
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
+    career()->UsePass();
+    EXPECT_TRUE(game.WaitUntil([this] { return game.Shown("RateUsPopup"); }, 60)) << "the next level's start asks";
+    EXPECT_EQ(Global::rate_us_requests(), 1);
+}
+
+/// The rating request: first after level 26, then only 30 solved levels later on another
+/// day, three times at most, and kept across starts of the game.
+class RatingRequests : public CareerFlow {
+protected:
+    /// Back to the menu, the career moved to `counter`, and into the level again.
+    void ReopenAt(int counter) {
+        if (game.Shown("Screens/Level")) {
+            game.Tap("Screens/Level/HeadingBar/Back", 0);
+            ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/MainMenu") && !game.Shown("Clouds"); }));
+        }
+        Global::setCareer_level_real_en(counter);
+        ASSERT_TRUE(game.OpenLevel());
+    }
+    /// The level start asked; the request is put off with Later.
+    bool AskedThenLater() {
+        if (!game.WaitUntil([this] { return game.Shown("RateUsPopup"); }, 30)) return false;
+        game.Tap("RateUsPopup/Card/Later");
+        return !game.Shown("RateUsPopup");
+    }
+    static void ADayPasses() { Global::setRate_us_last_day(20000101); }
+};
+
+TEST_F(RatingRequests, FirstAfterLevel26ThenThirtyLevelsLaterOnAnotherDayThreeTimesAtMost) {
+    ReopenAt(25);
+    EXPECT_FALSE(AskedThenLater()) << "level 26 itself";
+    ReopenAt(26);
+    EXPECT_TRUE(AskedThenLater()) << "after level 26";
+    game.Launch();
+    ReopenAt(27);
+    EXPECT_FALSE(AskedThenLater()) << "the next level, after a new start of the game";
+    ReopenAt(56);
+    EXPECT_FALSE(AskedThenLater()) << "30 levels on, the same day";
+    ADayPasses();
+    ReopenAt(55);
+    EXPECT_FALSE(AskedThenLater()) << "29 levels on, another day";
+    ReopenAt(56);
+    EXPECT_TRUE(AskedThenLater()) << "30 levels on, another day";
+    ADayPasses();
+    ReopenAt(86);
+    EXPECT_TRUE(AskedThenLater()) << "the third";
+    ADayPasses();
+    ReopenAt(400);
+    EXPECT_FALSE(AskedThenLater()) << "after three Laters, never again";
+    EXPECT_EQ(Global::rate_us_requests(), 3);
+}
+
+TEST_F(RatingRequests, OnceThePlayerHasRatedNeverAgain) {
+    ReopenAt(40);
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("RateUsPopup"); }, 30));
+    game.Tap("RateUsPopup/Card/RateNow");
+    EXPECT_EQ(Global::rate_us_clicked(), 1);
+    ADayPasses();
+    ReopenAt(200);
+    EXPECT_FALSE(AskedThenLater());
+}
+
+TEST_F(RatingRequests, AChapterEndsMapIsLeftBeforeTheRequestComes) {
+    Global::setPass(1);
+    Global::setRate_us_next_at(30);  // due from level 31, the first after the chapter that ends at 30
+    ReopenAt(29);
+    ASSERT_FALSE(game.Shown("RateUsPopup"));
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
+    career()->UsePass();
+    bool overTheMap = false;
+    bool mapShown = game.WaitUntil([&] {
+        overTheMap |= game.Shown("Screens/Map") && game.Shown("RateUsPopup");
+        return game.Shown("Screens/Map");
+    }, 60);
+    ASSERT_TRUE(mapShown) << "level 30 ends a chapter";
+    ASSERT_TRUE(game.WaitUntil([&] {
+        overTheMap |= game.Shown("Screens/Map") && game.Shown("RateUsPopup");
+        return game.Shown("Screens/Level") && !game.Shown("Screens/Map") && !game.Shown("Clouds");
+    }, 900));
+    EXPECT_FALSE(overTheMap) << "never over the map while it unlocks";
+    EXPECT_TRUE(game.WaitUntil([this] { return game.Shown("RateUsPopup"); }, 30)) << "the level after the map asks";
 }
 
 TEST_F(CareerFlow, CtrlHCtrlPAndCtrlMPressTheHintPassAndMapButtonsOnlyWhereATapWouldReachThem) {

@@ -1,0 +1,44 @@
+#include "game/app/RatingSchedule.h"
+
+#include <ctime>
+
+#include "game/state/Global.h"
+
+namespace hh {
+
+bool RatingSchedule::Due(const State& state, int solved, int today) {
+    return !state.rated && state.requests < requestsAtMost && solved >= state.nextAtSolved && today != state.lastDay;
+}
+
+RatingSchedule::State RatingSchedule::AfterRequest(State state, int solved, int today) {
+    ++state.requests;
+    state.nextAtSolved = solved + levelsBetween;
+    state.lastDay = today;
+    return state;
+}
+
+RatingSchedule::State RatingSchedule::Stored() {
+    State s;
+    s.rated = Global::rate_us_clicked() == 1;
+    s.requests = Global::rate_us_requests();
+    s.nextAtSolved = Global::rate_us_next_at();
+    s.lastDay = Global::rate_us_last_day();
+    return s;
+}
+
+void RatingSchedule::Store(const State& state) {
+    Global::setRate_us_requests(state.requests);
+    Global::setRate_us_next_at(state.nextAtSolved);
+    Global::setRate_us_last_day(state.lastDay);
+}
+
+int RatingSchedule::LevelsSolved() { return Global::career_level_real_en() + Global::career_level_real_tr(); }
+
+int RatingSchedule::Today() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+}
+
+}  // namespace hh
