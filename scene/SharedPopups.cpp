@@ -13,6 +13,7 @@
 #include "game/economy/ItemGain.h"
 #include "game/economy/Market.h"
 #include "game/navigation/BackBlocker.h"
+#include "game/navigation/Backer.h"
 #include "game/ui/GameIcons.h"
 #include "game/ui/SharedFontSize.h"
 #include "scene/GameContext.h"
@@ -227,8 +228,10 @@ void BuildLanguage(GameObject* top, Maintainer& m) {
     }
 }
 
+/// The rating request: each star and Rate now rate (the store page opens); Later is the
+/// one way to put it off, for the back key too.
 void BuildRateUs(GameObject* parent, Maintainer& m) {
-    Popup p = MakePopup(parent, "RateUsPopup", "rate_us_title", 600);
+    Popup p = MakePopup(parent, "RateUsPopup", "rate_us_title", 600, false);
     m.rateUsPopup = p.root;
     Ref<GameObject> popup = p.root;
     auto close = [popup] {
@@ -236,18 +239,25 @@ void BuildRateUs(GameObject* parent, Maintainer& m) {
         if (CanvasGroup* g = mm ? mm->menuCanvasGroup.get() : nullptr) g->blocksRaycasts = g->interactable = true;
         if (GameObject* r = popup.get()) r->SetActive(false);
     };
-    p.close->onClick.AddListener(close);
+    auto rates = [close](Button* b) {
+        GameContext::Bind(b, [](Maintainer& mm) { mm.RateUs(); });
+        b->onClick.AddListener(close);
+    };
     for (int i = 0; i < 5; ++i) {
-        auto* star = Node(p.card, "Star" + std::to_string(i + 1), {72, 72}, {float(i - 2) * 84, 110})->AddComponent<Image>();
-        star->sprite = Sprite::MakeIcon(Icon::Star, 0.12f);
-        star->color = look::warning;
-        star->raycastTarget = false;
+        GameObject* star = Node(p.card, "Star" + std::to_string(i + 1), {80, 80}, {float(i - 2) * 88, 110});
+        auto* image = star->AddComponent<Image>();
+        image->sprite = Sprite::MakeIcon(Icon::Star, 0.12f);
+        image->color = look::warning;
+        auto* button = star->AddComponent<Button>();
+        button->targetGraphic = image;
+        Pop(button);
+        rates(button);
     }
     KeyLabel(p.card, "Text", "rate_us_text", look::bodySize, look::textSecondary, {520, 90}, {0, 10});
-    Button* rate = PrimaryButton(p.card, "RateNow", "rate_now", {0, 180}, 440, {0.5f, 0});
-    GameContext::Bind(rate, [](Maintainer& mm) { mm.RateUs(); });
-    rate->onClick.AddListener(close);
-    SecondaryButton(p.card, "Later", "later", {0, 70}, 440, {0.5f, 0})->onClick.AddListener(close);
+    rates(PrimaryButton(p.card, "RateNow", "rate_now", {0, 180}, 440, {0.5f, 0}));
+    Button* later = SecondaryButton(p.card, "Later", "later", {0, 70}, 440, {0.5f, 0});
+    later->onClick.AddListener(close);
+    p.root->AddComponent<Backer>()->backButton = later;
 }
 
 /// The question before the game ends: yes leaves, no and the close button stay.

@@ -97,7 +97,7 @@ TEST_P(BackKeyTest, EveryPanelAndPopupClosesWithTheBackKeyAsItsOwnButtonWould) {
          "MainMenu"},
         {"language", {Tap("Screens/MainMenu/Buttons/Language")}, "TopOrder/LanguagePopup",
          "TopOrder/LanguagePopup/Card/Close", "MainMenu"},
-        {"rate us", {Call([](Maintainer& m) { m.RateUsPopup(); })}, "RateUsPopup", "RateUsPopup/Card/Close",
+        {"rate us", {Call([](Maintainer& m) { m.RateUsPopup(); })}, "RateUsPopup", "RateUsPopup/Card/Later",
          "MainMenu"},
         {"gains", {Call([](Maintainer& m) { m.GainedAnItem("diamond", 5); })}, "TopOrder/GainPopup",
          "TopOrder/GainPopup/Card/Close", "MainMenu"},
@@ -173,7 +173,7 @@ TEST_P(BackKeyTest, BackFromTheMapOfALevelGivesTheLevelBackWithItsFoundWords) {
     ASSERT_TRUE(game.OpenLevel());
     ASSERT_TRUE(game.Shown("RateUsPopup")) << "asked for past level 25";
     Key();
-    EXPECT_EQ(pressed, std::vector<std::string>{"RateUsPopup/Card/Close"}) << "the popup first";
+    EXPECT_EQ(pressed, std::vector<std::string>{"RateUsPopup/Card/Later"}) << "the popup first";
     ASSERT_TRUE(OnlyScreen("Level"));
     ASSERT_GE(game.Career()->live().words.size(), 2u) << "a word stays to be found";
     DMWord first = game.Career()->live().words.front();

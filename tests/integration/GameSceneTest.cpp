@@ -282,7 +282,7 @@ TEST_F(MainMenuTest, TheBannerOffersTheWheelExceptWhileTheWheelIsInFrontWhereItO
 
 TEST_F(MainMenuTest, EveryPopupsTitleKeepsAGapFromItsCloseButton) {
     for (const char* popup : {"TopOrder/NoLeftPopup", "TopOrder/GainPopup", "TopOrder/LanguagePopup",
-                              "TopOrder/NewMapPopup", "RateUsPopup", "Leaderboard"}) {
+                              "TopOrder/NewMapPopup", "Leaderboard"}) {  // the rate popup has Later instead
         SCOPED_TRACE(popup);
         GameObject* card = game.Find(std::string(popup) + "/Card");
         ASSERT_NE(card, nullptr);
@@ -422,6 +422,24 @@ TEST_F(MainMenuTest, TheRatePopupRatesOrWaitsAndGivesTheMenuBack) {
     EXPECT_EQ(Global::rate_us_clicked(), 1);
     EXPECT_EQ(game.app.opened.back(), "market://details?id=org.hexhunt.game");
     EXPECT_TRUE(menu->interactable);
+    EXPECT_EQ(game.Find("RateUsPopup/Card/Close"), nullptr) << "Later is the one way to put it off";
+}
+
+TEST_F(MainMenuTest, EachStarOfTheRatePopupRatesAsRateNowDoes) {
+    Maintainer* m = Maintainer::Instance;
+    for (int star = 1; star <= 5; ++star) {
+        SCOPED_TRACE(star);
+        Global::setRate_us_clicked(0);
+        size_t opened = game.app.opened.size();
+        m->RateUsPopup();
+        game.Frames(15);
+        game.Tap("RateUsPopup/Card/Star" + std::to_string(star));
+        EXPECT_FALSE(game.Shown("RateUsPopup"));
+        EXPECT_EQ(Global::rate_us_clicked(), 1);
+        ASSERT_EQ(game.app.opened.size(), opened + 1);
+        EXPECT_EQ(game.app.opened.back(), "market://details?id=org.hexhunt.game");
+        EXPECT_TRUE(game.Find("Screens/MainMenu")->GetComponent<CanvasGroup>()->interactable);
+    }
 }
 
 TEST_F(MainMenuTest, LeavingFromTheSettingsAsksFirstAndNoKeepsPlaying) {
