@@ -12,9 +12,10 @@ hexhunt_packages=(
     wbritish wbritish-large hunspell-tr
 )
 # What making and checking the Debian package needs (test.sh and install.sh --deb):
-# dpkg-shlibdeps, lintian, the metainfo validator, and debootstrap for the install test.
+# dpkg-shlibdeps, lintian, the metainfo validator, debootstrap for the install test, and
+# librsvg's renderer, with which the tests look at the scalable icon.
 hexhunt_package_tools=(
-    dpkg-dev file xz-utils lintian appstream debootstrap
+    dpkg-dev file xz-utils lintian appstream debootstrap librsvg2-bin
 )
 
 # hexhunt_install_missing [EXTRA_PACKAGES...]: the game's packages and these.

@@ -23,7 +23,7 @@ work=$(mktemp -d /var/tmp/hexhunt-deb-test.XXXXXX)
 root="$work/root"
 cleanup() {
     mountpoint -q "$root/proc" && umount "$root/proc"
-    rm -rf "$work"
+    rm -rf --one-file-system "$work"
 }
 trap cleanup EXIT
 fail() { echo "$*"; exit 1; }

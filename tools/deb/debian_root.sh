@@ -47,14 +47,14 @@ make_tarball() {
     if ! debootstrap --variant=minbase --arch="$arch" "$suite" "$build" "$mirror" >"$build.log" 2>&1; then
         echo "debian_root.sh: debootstrap failed:" >&2
         tail -n 20 "$build.log" >&2
-        rm -rf "$build" "$build.log"
+        rm -rf --one-file-system "$build" "$build.log"
         return 1
     fi
     rm -f "$build.log"
     # What the next runs download lands in the root's archive folder; start it empty.
     rm -f "$build"/var/cache/apt/archives/*.deb
     tar -C "$build" -cf "$tarball.part" . && mv "$tarball.part" "$tarball"
-    rm -rf "$build"
+    rm -rf --one-file-system "$build"
 }
 
 mkdir -p "$cache" "$target"
