@@ -2,8 +2,12 @@
 // drawing through the headless (software, offscreen) renderer.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "BenchScene.h"
+#include "FrameCapture.h"
 #include "HeadlessPlatform.h"
+#include "QuadFloor.h"
 #include "engine/app/MemoryPreferenceStorage.h"
 #include "game/app/Language.h"
 #include "game/state/Global.h"
@@ -38,31 +42,60 @@ void BM_Frame500UiObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame500UiObjects)->Arg(0)->Arg(1)->ArgName("draw")->Unit(benchmark::kMicrosecond);
 
+/// The main menu of a returning player, built on `platform` and settled for three frames.
+struct MainMenu {
+    hh::MemoryPreferenceStorage profile;
+    std::unique_ptr<hh::Scene> scene;
+
+    explicit MainMenu(hh::SdlPlatform& platform) {
+        hh::SecuredPrefs::Configure(&profile, "bench-pass-phrase", "bench-salt-0001");
+        scene = std::make_unique<hh::Scene>();
+        scene->SetFonts(platform.Fonts());
+        scene->SetScreenSize(platform.ScreenSize());
+        hh::Global::setIs_tut_game_finished(1);
+        hh::Language::SetResourceRoot(hh::AssetsFolder::Path());
+        hh::Language::SwitchLanguage("en");
+        hh::GameScene::Build(*scene);
+        for (int i = 0; i < 3; ++i) scene->Step(1.0f / 60);
+    }
+    ~MainMenu() {
+        scene.reset();
+        hh::SecuredPrefs::Configure(nullptr, {}, {});
+    }
+};
+
 // The main menu as a player sees it, drawn each frame by the software renderer
 // (what a screenshot costs, or a window without a GPU).
 void BM_MainMenuFrame(benchmark::State& state) {
     auto platform = HeadlessPlatform(state);
     if (!platform) return;
-    hh::MemoryPreferenceStorage profile;  // a returning player: the menu in front
-    hh::SecuredPrefs::Configure(&profile, "bench-pass-phrase", "bench-salt-0001");
-    {
-        hh::Scene scene;
-        scene.SetFonts(platform->Fonts());
-        scene.SetScreenSize(platform->ScreenSize());
-        hh::Global::setIs_tut_game_finished(1);
-        hh::Language::SetResourceRoot(hh::AssetsFolder::Path());
-        hh::Language::SwitchLanguage("en");
-        hh::GameScene::Build(scene);
-        for (int i = 0; i < 3; ++i) scene.Step(1.0f / 60);
-        bool draw = state.range(0) != 0;
-        for (auto _ : state) {
-            scene.Step(1.0f / 60);
-            if (draw) platform->Present(scene);
-        }
-        state.counters["quads"] = double(scene.drawList().QuadCount());
+    MainMenu menu(*platform);
+    bool draw = state.range(0) != 0;
+    for (auto _ : state) {
+        menu.scene->Step(1.0f / 60);
+        if (draw) platform->Present(*menu.scene);
     }
-    hh::SecuredPrefs::Configure(nullptr, {}, {});
+    state.counters["quads"] = double(menu.scene->drawList().QuadCount());
 }
 BENCHMARK(BM_MainMenuFrame)->Arg(0)->Arg(1)->ArgName("draw")->Unit(benchmark::kMicrosecond);
+
+// The menu's frame drawn by plain SDL, quad by quad: the floor of BM_MainMenuFrame/draw:1.
+void BM_MainMenuFrameFloor(benchmark::State& state) {
+    hh::bench::QuadFrame frame;
+    {
+        auto platform = HeadlessPlatform(state);
+        if (!platform) return;
+        MainMenu menu(*platform);
+        frame = hh::bench::FrameCapture::Take(*menu.scene, platform->ScreenSize());
+    }
+    hh::bench::QuadFloor floor(std::move(frame));
+    if (!floor.error().empty()) {
+        state.SkipWithError(floor.error().c_str());
+        return;
+    }
+    for (auto _ : state) floor.DrawAndPresent();
+    state.counters["quads"] = double(floor.quadCount());
+}
+BENCHMARK(BM_MainMenuFrameFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,9 +1,11 @@
 #pragma once
 // The floor a drawn frame is measured against: the frame's quads drawn by a plain
-// SDL program, one SDL_RenderCopy (or fill) each, on its own offscreen window with
-// the software renderer, as the headless game draws. Knows SDL and nothing else.
+// SDL program, one SDL_RenderCopy (or fill) each on whole pixels, copied one to one
+// where the game's renderer does, on its own offscreen window with the software
+// renderer, as the headless game draws. Knows SDL and nothing else.
 #include <SDL2/SDL.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -63,20 +65,30 @@ private:
         return texture;
     }
 
+    /// As the game's renderer copies an upright quad: edges rounded to whole pixels, and
+    /// a whole texture within a pixel of its size copied one to one (no scaling pass).
     void Draw(const QuadFrame::Quad& q) {
-        SDL_FRect dst{q.x, q.y, q.width, q.height};
+        int x0 = int(std::lround(q.x)), y0 = int(std::lround(q.y));
+        SDL_Rect dst{x0, y0, int(std::lround(q.x + q.width)) - x0, int(std::lround(q.y + q.height)) - y0};
+        if (dst.w <= 0 || dst.h <= 0) return;
         if (q.texture < 0) {  // opaque fills overwrite, the rest blend
             SDL_SetRenderDrawBlendMode(renderer_, q.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, q.r, q.g, q.b, q.a);
-            SDL_RenderFillRectF(renderer_, &dst);
+            SDL_RenderFillRect(renderer_, &dst);
             return;
         }
         SDL_Texture* texture = textures_[size_t(q.texture)];
-        if (!texture) return;
+        if (!texture || q.srcWidth <= 0 || q.srcHeight <= 0) return;
+        const QuadFrame::Texture& t = frame_.textures[size_t(q.texture)];
+        bool whole = q.srcX == 0 && q.srcY == 0 && q.srcWidth == t.width && q.srcHeight == t.height;
+        if (whole && std::abs(dst.w - q.srcWidth) <= 1 && std::abs(dst.h - q.srcHeight) <= 1) {
+            dst.w = q.srcWidth;
+            dst.h = q.srcHeight;
+        }
         SDL_Rect src{q.srcX, q.srcY, q.srcWidth, q.srcHeight};
         SDL_SetTextureColorMod(texture, q.r, q.g, q.b);
         SDL_SetTextureAlphaMod(texture, q.a);
-        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        SDL_RenderCopy(renderer_, texture, &src, &dst);
     }
 
     QuadFrame frame_;
