@@ -54,6 +54,40 @@ InputEvent KeyEvent(InputEvent::Type type, Key key) {
     ev.key = key;
     return ev;
 }
+
+AudioClipRef SilentClip(const std::string& path) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = path.substr(path.find_last_of('/') + 1);
+    return clip;
+}
+
+/// A WAV file as 16-bit samples in the machine's byte order, at its own rate and channels.
+AudioClipRef LoadWav(const std::string& path) {
+    SDL_AudioSpec wavFormat;
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.c_str(), &wavFormat, &data, &length)) {
+        Log::Error("SdlPlatform", "cannot read the sound " + path + ": " + SDL_GetError());
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = path.substr(path.find_last_of('/') + 1);
+    clip->sampleRate = wavFormat.freq;
+    clip->channels = wavFormat.channels;
+    SDL_AudioCVT cvt;
+    SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS,
+                      wavFormat.channels, wavFormat.freq);
+    std::vector<Uint8> bytes(size_t(length) * size_t(std::max(1, cvt.len_mult)));
+    std::memcpy(bytes.data(), data, length);
+    SDL_FreeWAV(data);
+    cvt.buf = bytes.data();
+    cvt.len = int(length);
+    if (cvt.needed) SDL_ConvertAudio(&cvt);
+    size_t converted = size_t(cvt.needed ? cvt.len_cvt : int(length));
+    clip->samples.resize(converted / 2);
+    std::memcpy(clip->samples.data(), bytes.data(), clip->samples.size() * 2);
+    return clip;
+}
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlConfig& config, std::string& error) {
@@ -96,32 +130,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlConfig& config, std::s
         if (audio->ok()) d.audio = std::move(audio);
         else d.audio = std::make_unique<NullAudio>();
     }
-    AudioClips::SetLoader([](const std::string& path) -> AudioClipRef {
-        SDL_AudioSpec wavFormat;
-        Uint8* data = nullptr;
-        Uint32 length = 0;
-        if (!SDL_LoadWAV(path.c_str(), &wavFormat, &data, &length)) {
-            Log::Error("SdlPlatform", "cannot read the sound " + path + ": " + SDL_GetError());
-            return nullptr;
-        }
-        auto clip = std::make_shared<AudioClip>();
-        clip->name = path.substr(path.find_last_of('/') + 1);
-        clip->sampleRate = wavFormat.freq;
-        clip->channels = wavFormat.channels;
-        SDL_AudioCVT cvt;
-        SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS,
-                          wavFormat.channels, wavFormat.freq);
-        std::vector<Uint8> bytes(size_t(length) * size_t(std::max(1, cvt.len_mult)));
-        std::memcpy(bytes.data(), data, length);
-        SDL_FreeWAV(data);
-        cvt.buf = bytes.data();
-        cvt.len = int(length);
-        if (cvt.needed) SDL_ConvertAudio(&cvt);
-        size_t converted = size_t(cvt.needed ? cvt.len_cvt : int(length));
-        clip->samples.resize(converted / 2);
-        std::memcpy(clip->samples.data(), bytes.data(), clip->samples.size() * 2);
-        return clip;
-    });
+    // Without sound output no sound file is read: a clip keeps only its name (what plays
+    // it is still told which sound it was) and holds no samples.
+    if (d.audio->available()) AudioClips::SetLoader(LoadWav);
+    else AudioClips::SetLoader(SilentClip);
     SDL_Window* window = d.window;
     Device::setResolution = [window](int w, int h, bool) { SDL_SetWindowSize(window, w, h); };
     IMG_Init(IMG_INIT_PNG);
