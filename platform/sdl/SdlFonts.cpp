@@ -3,6 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -12,13 +13,21 @@
 namespace hh {
 
 struct SdlFonts::Impl {
+    /// Open fonts kept per weight, each set to the size it was last asked for; a size
+    /// none of them has takes the one used longest ago (SDL_ttf sets its size without
+    /// parsing the font file again). Texts that grow or shrink pass many sizes; the
+    /// ones a screen shows stay set.
+    static constexpr size_t fontsPerWeight = 4;
+    struct Sized {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0;
+        uint64_t lastUse = 0;
+    };
+
     std::string paths[2];
     std::vector<char> files[2];  // the font files' bytes, read on first use
-    std::map<std::pair<int, int>, TTF_Font*> fonts;
-    // A text that grows or shrinks asks for the line height at every size it passes:
-    // one font per weight is set to each such size (no font file is parsed again), and
-    // the heights are kept.
-    TTF_Font* metrics[2] = {nullptr, nullptr};
+    std::vector<Sized> fonts[2];
+    uint64_t uses = 0;
     std::map<std::pair<int, int>, float> lineHeights;
     bool reported = false;
 
@@ -35,11 +44,7 @@ struct SdlFonts::Impl {
         return SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     }
 
-    TTF_Font* Get(FontWeight w, int px) {
-        px = std::clamp(px, 1, 512);
-        auto key = std::make_pair(int(w), px);
-        auto it = fonts.find(key);
-        if (it != fonts.end()) return it->second;
+    TTF_Font* OpenAt(FontWeight w, int px) {
         SDL_RWops* file = Open(w);
         TTF_Font* f = file ? TTF_OpenFontRW(file, 1, px) : nullptr;
         if (!f && !reported) {
@@ -47,22 +52,38 @@ struct SdlFonts::Impl {
             Log::Error("SdlFonts", "cannot open font " + paths[int(w)] + ": " + (file ? TTF_GetError() : SDL_GetError()));
         }
         if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-        fonts[key] = f;
         return f;
+    }
+
+    TTF_Font* Get(FontWeight w, int px) {
+        px = std::clamp(px, 1, 512);
+        std::vector<Sized>& kept = fonts[int(w)];
+        ++uses;
+        for (Sized& s : kept)
+            if (s.pixelSize == px) {
+                s.lastUse = uses;
+                return s.font;
+            }
+        if (kept.size() < fontsPerWeight) {
+            TTF_Font* f = OpenAt(w, px);
+            if (!f) return nullptr;
+            kept.push_back({f, px, uses});
+            return f;
+        }
+        Sized& oldest = *std::min_element(kept.begin(), kept.end(),
+                                          [](const Sized& a, const Sized& b) { return a.lastUse < b.lastUse; });
+        if (TTF_SetFontSize(oldest.font, px) != 0) return nullptr;
+        oldest.pixelSize = px;
+        oldest.lastUse = uses;
+        return oldest.font;
     }
 
     float LineHeight(FontWeight w, int px) {
         px = std::clamp(px, 1, 512);
         auto key = std::make_pair(int(w), px);
         if (auto it = lineHeights.find(key); it != lineHeights.end()) return it->second;
-        TTF_Font*& f = metrics[int(w)];
-        if (!f) {
-            if (!Get(w, px)) return float(px);  // reports a font that cannot be opened
-            SDL_RWops* file = Open(w);
-            f = file ? TTF_OpenFontRW(file, 1, px) : nullptr;
-            if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-        }
-        if (!f || TTF_SetFontSize(f, px) != 0) return float(px);
+        TTF_Font* f = Get(w, px);
+        if (!f) return float(px);
         return lineHeights[key] = float(TTF_FontHeight(f));
     }
 };
@@ -74,10 +95,8 @@ SdlFonts::SdlFonts(std::string boldPath, std::string heavyPath) : impl_(std::mak
 }
 
 SdlFonts::~SdlFonts() {
-    for (auto& [k, f] : impl_->fonts)
-        if (f) TTF_CloseFont(f);
-    for (TTF_Font* f : impl_->metrics)
-        if (f) TTF_CloseFont(f);
+    for (auto& kept : impl_->fonts)
+        for (Impl::Sized& s : kept) TTF_CloseFont(s.font);
 }
 
 bool SdlFonts::ok() { return impl_->Get(FontWeight::Bold, 30) != nullptr; }
@@ -92,6 +111,8 @@ float SdlFonts::Measure(FontWeight weight, int px, std::string_view utf8) {
 }
 
 float SdlFonts::LineHeight(FontWeight weight, int px) { return impl_->LineHeight(weight, px); }
+
+size_t SdlFonts::openFonts() const { return impl_->fonts[0].size() + impl_->fonts[1].size(); }
 
 bool SdlFonts::Rasterize(FontWeight weight, int px, std::string_view utf8, int& width, int& height,
                          std::vector<uint32_t>& rgba) {

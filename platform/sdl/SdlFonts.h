@@ -1,6 +1,7 @@
 #pragma once
-// Text through SDL_ttf: one opened font per (weight, pixel size), all opened from
-// the font files read once into memory (animated texts ask for a new size often).
+// Text through SDL_ttf: a few open fonts per weight, each set to a size with
+// TTF_SetFontSize (the least recently used takes a new size), all opened from the
+// font files read once into memory; closed with this object.
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,8 @@ public:
     float LineHeight(FontWeight weight, int pixelSize) override;
     bool Rasterize(FontWeight weight, int pixelSize, std::string_view utf8, int& width, int& height,
                    std::vector<uint32_t>& rgba) override;
+    /// How many fonts are open now (a few per weight, whatever sizes were asked for).
+    size_t openFonts() const;
 
 private:
     struct Impl;
