@@ -35,6 +35,7 @@ bool TextureStore::Replace(TextureId id, std::vector<uint32_t>& pixels) {
     if (pixels.size() != size_t(t.width) * size_t(t.height)) return false;
     t.pixels.swap(pixels);
     t.version = nextVersion_++;
+    t.streamed = true;
     return true;
 }
 
@@ -49,10 +50,9 @@ std::vector<TextureId> TextureStore::TakeReleased() {
     return out;
 }
 
-void TextureStore::DropPixels(TextureId id) {
-    if (id == 0 || id >= textures_.size()) return;
-    textures_[id].pixels.clear();
-    textures_[id].pixels.shrink_to_fit();
+std::vector<uint32_t> TextureStore::TakePixels(TextureId id) {
+    if (id == 0 || id >= textures_.size() || !textures_[id].alive || textures_[id].streamed) return {};
+    return std::move(textures_[id].pixels);
 }
 
 }  // namespace hh

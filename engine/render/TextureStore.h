@@ -1,7 +1,9 @@
 #pragma once
 // Textures as the engine makes them (procedural sprites, rendered text): RGBA
 // pixels with a version. A backend uploads a texture when it sees a new version
-// and drops its copy when the texture is released.
+// and drops its copy when the texture is released. A backend that keeps the pixels
+// itself takes them out at the upload, so they are not held twice; a streamed
+// texture (a video's frames) keeps its pixels, which are swapped for the next ones.
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +16,7 @@ struct TextureData {
     std::vector<uint32_t> pixels;  // RGBA8888 (R in the high byte), straight alpha, top row first
     uint32_t version = 0;
     bool alive = false;
+    bool streamed = false;  // its pixels have been replaced (a video): left in place at an upload
 };
 
 class TextureStore {
@@ -27,8 +30,9 @@ public:
     const TextureData* Get(TextureId id) const;
     /// Ids released since the last call (the backend frees its copies).
     std::vector<TextureId> TakeReleased();
-    /// Drops the CPU pixels of an uploaded texture to save memory.
-    void DropPixels(TextureId id);
+    /// The pixels of a live texture that is not streamed, moved out for a backend that
+    /// keeps its own copy (empty for any other); size and version stay.
+    std::vector<uint32_t> TakePixels(TextureId id);
     int LiveCount() const { return live_; }
 
 private:

@@ -73,12 +73,17 @@ SDL_Texture* SdlRenderer::TextureFor(Scene& scene, TextureId id) {
         up.width = data->width;
         up.height = data->height;
     }
-    argb_.resize(data->pixels.size());
-    for (size_t i = 0; i < data->pixels.size(); ++i) {
-        uint32_t p = data->pixels[i];
-        argb_[i] = (p << 24) | (p >> 8);
+    // The SDL texture holds the pixels from now on: the store's are converted where they
+    // lie and let go, unless they are a video's, which go back to its decoder.
+    std::vector<uint32_t> taken = scene.textures().TakePixels(id);
+    const std::vector<uint32_t>& from = taken.empty() ? data->pixels : taken;
+    std::vector<uint32_t>& argb = taken.empty() ? argb_ : taken;
+    argb.resize(from.size());
+    for (size_t i = 0; i < from.size(); ++i) {
+        uint32_t p = from[i];
+        argb[i] = (p << 24) | (p >> 8);
     }
-    SDL_UpdateTexture(up.texture, nullptr, argb_.data(), data->width * 4);
+    SDL_UpdateTexture(up.texture, nullptr, argb.data(), data->width * 4);
     SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(up.texture, SDL_ScaleModeLinear);
     up.version = data->version;

@@ -47,7 +47,7 @@ private:
     SDL_Renderer* renderer_;
     std::unordered_map<TextureId, Uploaded> textures_;
     std::vector<SDL_Vertex> vertices_;
-    std::vector<uint32_t> argb_;  // upload buffer
+    std::vector<uint32_t> argb_;  // upload buffer of streamed textures (a video's frames)
     std::unordered_map<SDL_Texture*, Uint32> modulation_;  // last tint set on each texture
     bool softwareBands_ = false;  // the renderer is software: gradients go as bands
 };

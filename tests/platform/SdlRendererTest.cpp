@@ -9,6 +9,8 @@
 #include "../integration/HeadlessFixture.h"
 #include "../integration/PngPixels.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/TextureStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/economy/SectorSlice.h"
@@ -148,6 +150,41 @@ TEST(SdlRenderer, AWheelSectorIsDrawnWholeAtEveryEighthOfATurn) {
         }
         std::filesystem::remove(path);
     }
+}
+
+}  // namespace hh::test
+
+namespace hh::test {
+
+// Once uploaded, a texture's pixels live in SDL's texture only: the store lets its copy go,
+// and later frames still draw the texture from SDL's.
+TEST(SdlRenderer, AnUploadedTextureIsHeldOnceAndStillDrawnLater) {
+    Headless run(540, 960);
+    auto root = GameObject::Create("Canvas");
+    root->AddComponent<Canvas>();
+    GameObject* canvas = run.scene->Add(std::move(root));
+    Image* card = Plain(canvas, "card", {400, 200}, Color::Hex(0xFF0000));
+    card->sprite = Sprite::RoundedRect(32);
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("hexhunt_test_" + std::to_string(::getpid()) + "_renderer_held.png")).string();
+    for (float x : {0.0f, 60.0f}) {
+        card->transform().setAnchoredPosition({x, 0});
+        run.scene->Step(1.0f / 60);
+        ASSERT_TRUE(run.platform->SaveScreenshot(*run.scene, path));
+        int textured = 0;
+        for (const DrawCommand& cmd : run.scene->drawList().commands) {
+            if (!cmd.texture) continue;
+            ++textured;
+            const TextureData* data = run.scene->textures().Get(cmd.texture);
+            ASSERT_NE(data, nullptr);
+            EXPECT_TRUE(data->pixels.empty()) << "texture " << cmd.texture << " is held twice";
+        }
+        EXPECT_GT(textured, 0);
+        Pixels shot = Load(path);
+        // The card's middle, 270 + x * 0.75 across (a canvas unit is 0.75 pixels here).
+        EXPECT_EQ(shot.At(270 + int(x * 0.75f), 480) & 0xFFFFFF, 0xFF0000u) << x;
+    }
+    std::filesystem::remove(path);
 }
 
 }  // namespace hh::test
