@@ -17,13 +17,23 @@ namespace hh {
 namespace {
 PreferenceStorage* storage_ = nullptr;
 std::string passPhrase_, salt_;
+// The key of the configured pass phrase and salt, derived once by Configure: every
+// name and value of the profile is encrypted with it.
+std::optional<des_ctx> configuredKey_;
 
-bool DesKey(const std::string& password, const uint8_t* salt, size_t saltLength, des_ctx& ctx) {
+void DeriveKey(const std::string& password, const uint8_t* salt, size_t saltLength, des_ctx& ctx) {
     uint8_t key[DES_KEY_SIZE];
     pbkdf2_hmac_sha1(password.size(), reinterpret_cast<const uint8_t*>(password.data()), 5, saltLength, salt,
                      sizeof key, key);
     des_set_key(&ctx, key);  // weak keys are used as they are, as other implementations do
-    return true;
+}
+
+void DesKey(const std::string& password, const uint8_t* salt, size_t saltLength, des_ctx& ctx) {
+    if (configuredKey_ && password == passPhrase_ && saltLength == salt_.size() &&
+        std::memcmp(salt, salt_.data(), saltLength) == 0)
+        ctx = *configuredKey_;
+    else
+        DeriveKey(password, salt, saltLength, ctx);
 }
 
 std::string Base64(const std::vector<uint8_t>& bytes) {
@@ -58,6 +68,9 @@ void SecuredPrefs::Configure(PreferenceStorage* storage, std::string passPhrase,
     storage_ = storage;
     passPhrase_ = std::move(passPhrase);
     salt_ = std::move(salt);
+    configuredKey_.reset();
+    if (salt_.size() < DES_BLOCK_SIZE) return;  // nothing is encrypted with a short salt
+    DeriveKey(passPhrase_, reinterpret_cast<const uint8_t*>(salt_.data()), salt_.size(), configuredKey_.emplace());
 }
 
 bool SecuredPrefs::configured() { return storage_ != nullptr; }

@@ -3,7 +3,8 @@
 // encrypted. Stored form of a text: Base64 of (salt bytes || DES-CBC-PKCS#7 of its
 // UTF-8), the DES key the first 8 bytes of PBKDF2-HMAC-SHA1(pass phrase, salt, 5
 // iterations), the IV the first 8 salt bytes. The same text always gives the same
-// stored form, so an encrypted name is its own lookup key. Nothing is cached.
+// stored form, so an encrypted name is its own lookup key. The key of the configured
+// pass phrase and salt is derived once, by Configure; no name or value is cached.
 #include <cstdint>
 #include <functional>
 #include <optional>

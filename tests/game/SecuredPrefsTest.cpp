@@ -25,6 +25,26 @@ TEST_F(SecuredPrefsTest, StoredFormMatchesVectorsMadeWithOtherTools) {
     EXPECT_EQ(SecuredPrefs::Decrypt("aGV4aHVudC1zYWx0LTA3AQR6s/1BgZ4=", pass), "Şeker");
 }
 
+// The key is derived once for the configured pass phrase and salt; any other pass phrase,
+// or a value stored with other salt bytes, still gets a key of its own.
+TEST_F(SecuredPrefsTest, TheKeyDerivedOnceServesOnlyItsOwnPassPhraseAndSalt) {
+    const std::string configured = "aGV4aHVudC1zYWx0LTA3AQR6s/1BgZ4=";  // "Şeker" as above
+    std::string other = SecuredPrefs::Encrypt("Şeker", "another pass");
+    EXPECT_NE(other, configured);
+    EXPECT_NE(SecuredPrefs::Decrypt(other, pass), "Şeker");
+    EXPECT_EQ(SecuredPrefs::Decrypt(other, "another pass"), "Şeker");
+    SecuredPrefs::Configure(&storage, "another pass", salt);
+    EXPECT_EQ(SecuredPrefs::Encrypt("Şeker", "another pass"), other) << "the same form with the key derived at Configure";
+    SecuredPrefs::Configure(&storage, pass, "other-salt-0099");
+    std::string salted = SecuredPrefs::Encrypt("Şeker", pass);
+    EXPECT_NE(salted, configured);
+    EXPECT_EQ(SecuredPrefs::Decrypt(salted, pass), "Şeker");
+    EXPECT_EQ(SecuredPrefs::Decrypt(configured, pass), "Şeker") << "decrypted with the salt stored with it";
+    SecuredPrefs::Configure(&storage, pass, salt);
+    EXPECT_EQ(SecuredPrefs::Encrypt("Şeker", pass), configured);
+    EXPECT_EQ(SecuredPrefs::Decrypt(salted, pass), "Şeker");
+}
+
 TEST_F(SecuredPrefsTest, NamesAndValuesRoundTripAndTheSameNameIsOneEntry) {
     const std::string values[] = {"", "İĞÜŞÖÇ ığüşöç", std::string(5000, 'x'), "12345678", "a"};
     for (const std::string& v : values) {
