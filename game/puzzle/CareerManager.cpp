@@ -42,6 +42,10 @@ void CareerManager::OnEnable() {
     UpdateEnteredText(true);
     liveState().hiveIndex = 0;
     OpenLevel();
+    if (wheelAfterMap_) {
+        wheelAfterMap_ = false;
+        if (GameObject* w = spinWheelPopup.get()) w->SetActive(true);
+    }
 }
 
 void CareerManager::OnDisable() {
@@ -221,7 +225,10 @@ void CareerManager::CheckInterstitial() {
     ++Global::totalPassedLevelForSpinWheel;
     if (Global::totalPassedLevelForSpinWheel >= Global::spinWheelOpenPerXGame) {
         Global::totalPassedLevelForSpinWheel = 0;
-        if (GameObject* w = spinWheelPopup.get()) w->SetActive(true);
+        // A pass that ends a chapter opens the map, whose change of screen would take the
+        // wheel away: it comes over the level the map leads back to.
+        if (CareerArithmetic::IsChapterEnd(UtilScript::GetCareerLevelReal())) wheelAfterMap_ = true;
+        else if (GameObject* w = spinWheelPopup.get()) w->SetActive(true);
     }
     if (Global::totalPassedLevelForAd >= UtilScript::GetCareerLevelAd(live().levelIndex)) {
         UtilScript::Log(name(), "Total Career Level Count: " + std::to_string(Global::totalPassedLevelForAd) +

@@ -85,6 +85,7 @@ protected:
 private:
     LevelProgress progress_;
     bool restoring_ = false;  // the word rows about to be built get the kept progress
+    bool wheelAfterMap_ = false;  // the tenth pass ended a chapter: the wheel comes once the map leads back
     void SaveProgress();
     void RestoreProgress();
     int latestSection = 0;

@@ -383,6 +383,29 @@ TEST_F(CareerFlow, APassSkipsTheLevelAndTenOfThemBringUpTheWheel) {
     EXPECT_EQ(UtilScript::GetCareerLevelReal(), 11);
 }
 
+TEST_F(CareerFlow, TheTenthPassThatEndsAChapterBringsTheWheelOnceTheMapHasUnlocked) {
+    Global::setPass(1);
+    StartAt(19);  // level 20 ends a chapter
+    Global::totalPassedLevelForSpinWheel = Global::spinWheelOpenPerXGame - 1;
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
+    career()->UsePass();
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Map"); }, 60));
+    bool wheelOverTheMap = false;
+    ASSERT_TRUE(game.WaitUntil([&] {
+        wheelOverTheMap |= game.Shown("Screens/Map") && game.Shown("Screens/Wheel");
+        return !game.Shown("Screens/Map") && !game.Shown("Clouds");
+    }, 900)) << "the map leads back";
+    EXPECT_FALSE(wheelOverTheMap);
+    EXPECT_TRUE(game.Shown("Screens/Level"));
+    EXPECT_TRUE(game.Shown("Screens/Wheel")) << "the tenth pass's wheel, after the unlock";
+    game.Frames(30);
+    game.Shot("tenth_pass_wheel_after_the_map");
+    game.Tap("Screens/Wheel/HeadingBar/Back", 5);
+    EXPECT_FALSE(game.Shown("Screens/Wheel"));
+    EXPECT_TRUE(game.Shown("Screens/Level")) << "the level goes on";
+    EXPECT_EQ(UtilScript::GetCareerLevelReal(), 20);
+}
+
 TEST_F(CareerFlow, ARatingRequestDueBehindTheWheelOrAnInterstitialWaitsForTheNextLevelStart) {
     int counter = 30;
     while (CareerArithmetic::IsChapterEnd(counter + 1) || CareerArithmetic::IsChapterEnd(counter + 2)) ++counter;

@@ -5,6 +5,7 @@
 // like a finger.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -179,6 +180,12 @@ public:
         typed.SetText(text);
         game->scene().PushInput(typed);
         Frames(3);
+    }
+    /// With HEXHUNT_SHOTS set, the frame drawn now goes to that folder as NAME.png, to be looked at.
+    void Shot(const std::string& name) {
+        const char* dir = std::getenv("HEXHUNT_SHOTS");
+        if (!dir) return;
+        EXPECT_TRUE(game->platform().SaveScreenshot(game->scene(), std::string(dir) + "/" + name + ".png")) << name;
     }
     std::string TextOf(const std::string& path) const {
         GameObject* g = Find(path);
