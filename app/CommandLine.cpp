@@ -10,6 +10,7 @@
 
 #include "app/Version.h"
 #include "game/state/Global.h"
+#include "game/app/BuildSettings.h"
 
 namespace hh {
 
@@ -37,6 +38,8 @@ const CLI::Validator NotEmpty(
 
 /// The options a run only needs for looking at one screen or popup.
 void AddDevelopmentOptions(CLI::App& app, LaunchOptions& o) {
+    app.add_option("--link-code", o.linkCode, "Enter this link code at start: the device joins its account (with --services-url)")
+        ->check(NotEmpty);
     app.add_option("--board", o.board, "Show the board screen at this level number (development)")
         ->check(CLI::Range(1, levels))
         ->excludes("--autoplay");
@@ -64,6 +67,11 @@ void AddRunOptions(CLI::App& app, LaunchOptions& o, std::string& size, std::stri
         ->check(NotEmpty);
     app.add_option("--settings", o.settings, "Build settings file (default data/settings.json)")->check(CLI::ExistingFile);
     app.add_option("--lang", o.lang, "Language at start")->check(CLI::IsMember({"en", "tr"}));
+    app.add_option("--services-url", o.servicesUrl,
+                   "The online service for this run (https://, or http:// to this machine), over the settings' services.url")
+        ->check([](const std::string& url) {
+            return BuildSettings::RemoteUrlAllowed(url) ? std::string() : "an https:// address, or http:// to this machine";
+        });
     app.add_option("--script", script, "Replay pointer, key and wait events from a file")->check(CLI::ExistingFile);
     app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame")->check(NotEmpty);
     app.add_option("--autoplay", o.autoplay, "Let the built-in player play a first run's tutorial through, then solve N career levels (all that "

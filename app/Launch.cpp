@@ -45,6 +45,7 @@
 #include "platform/net/HttpFetcher.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/services/LocalGameServices.h"
+#include "game/online/OnlineGameServices.h"
 #include "platform/storage/SqlitePreferences.h"
 #include "platform/video/FfmpegVideoBackend.h"
 #include "scene/DevelopmentScreens.h"
@@ -75,6 +76,7 @@ Launch::~Launch() {
     scene_.reset();
     Application::SetServices(nullptr);
     GameServices::SetActive(nullptr);
+    onlineServices_.reset();  // before the network and the profile it uses
     VideoBackend::SetActive(nullptr);
     AppLauncher::SetActive(nullptr);
     appLauncher_.reset();
@@ -164,6 +166,12 @@ void Launch::ConfigureServices() {
     LocalGameServices::ParseSignIn(settings_.signIn, signIn);
     gameServices_ = std::make_unique<LocalGameServices>(profile_->handle(), signIn, settings_.playerName, LoadRivals());
     GameServices::SetActive(gameServices_.get());
+    std::string servicesUrl = options_.servicesUrl.empty() ? settings_.servicesUrl : options_.servicesUrl;
+    if (!servicesUrl.empty()) {
+        onlineServices_ = std::make_unique<OnlineGameServices>(servicesUrl, *gameServices_);
+        GameServices::SetActive(onlineServices_.get());
+        Log::Info("Launch", "the online service is " + servicesUrl);
+    }
     http_ = std::make_unique<HttpFetcher>();
     HttpClient::SetActive(http_.get());
     Random::InitState(options_.seed);
@@ -314,7 +322,12 @@ int Launch::Run() {
     // The content did not load: the error is on screen and in the log.
     int exitCode = options_.autoplay >= 0 && options_.board == 0 && !player_ ? 1 : 0;
     auto started = std::chrono::steady_clock::now();
+    if (onlineServices_ && !options_.linkCode.empty())
+        onlineServices_->EnterLinkCode(options_.linkCode, [](bool ok) {
+            std::printf("link code: %s\n", ok ? "this device joined the account" : "not taken");
+        });
     RunResult result = Runner::Run(*platform_, *scene_, LoopOptions());
+    FinishOnline();
     if (!result.screenshotsOk || !result.replayError.empty()) exitCode = 1;
     if (player_) {
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -325,6 +338,18 @@ int Launch::Run() {
     Log::Info("Launch", "ran " + std::to_string(result.frames) + " frames");
     KeepWindowPlace();
     return exitCode;
+}
+
+void Launch::FinishOnline() {
+    if (!onlineServices_) return;
+    // The save and the score go before the end, a few seconds at most.
+    onlineServices_->AtExit();
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (onlineServices_->busy() && std::chrono::steady_clock::now() < until) {
+        http_->WaitForAnswer(0.05);
+        http_->Poll();
+        onlineServices_->Poll();
+    }
 }
 
 // A window the player moved, sized or made full screen comes back so at the next start

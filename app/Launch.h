@@ -23,6 +23,7 @@ class ProcessSpawner;
 class FfmpegVideoBackend;
 class HttpFetcher;
 class LocalGameServices;
+class OnlineGameServices;
 class Scene;
 class SdlPlatform;
 class SqlitePreferences;
@@ -42,6 +43,8 @@ public:
 
     /// The loop's settings for these options (frame count, fixed frame time, replay, popup).
     RunOptions LoopOptions();
+    /// The online service's last sync at the end of a run.
+    void FinishOnline();
     Scene& scene() const;
     SdlPlatform& platform() const;
     SqlitePreferences& profile() const;
@@ -71,6 +74,7 @@ private:
     BuildSettings settings_;
     std::unique_ptr<SqlitePreferences> profile_;
     std::unique_ptr<LocalGameServices> gameServices_;
+    std::unique_ptr<OnlineGameServices> onlineServices_;  // with a services address: over the local one
     std::unique_ptr<SdlPlatform> platform_;
     std::unique_ptr<ProcessSpawner> spawner_;  // for the links and other apps, which go before it
     std::unique_ptr<DesktopLinks> links_;

@@ -22,6 +22,8 @@ struct LaunchOptions {
     std::string dataDir;        // the player's data folder; empty = the XDG one
     std::string settings;       // the build settings file; empty = the shipped one
     std::string lang;           // the language at start; empty = the stored or the device's
+    std::string servicesUrl;    // the online service for this run; empty = the settings' services.url
+    std::string linkCode;       // this device joins the account of this link code at start (development)
     std::optional<ReplayScript> script;
     std::string screenshot;     // a PNG of the last frame
     int autoplay = -1;          // >= 0: the built-in player solves this many levels

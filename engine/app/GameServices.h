@@ -32,6 +32,9 @@ public:
     /// Once a frame on the main thread: pending answers are delivered here.
     virtual void Poll() = 0;
 
+    /// A board's entries changed (an online answer came): a screen showing it loads it again.
+    Event<const std::string&> scoresChanged;
+
     /// The SDK's own leaderboard screen; the scene shows it when this fires.
     Event<const std::string&> showLeaderboard;
     void ShowLeaderboardUI(const std::string& leaderboardId) { showLeaderboard.Invoke(leaderboardId); }

@@ -1,5 +1,6 @@
 #pragma once
-// HTTP GET as the engine offers it: a request is started from the main thread and
+// HTTP as the engine offers it (GET, and POST and PUT with a body and headers for a
+// service of the game's own): a request is started from the main thread and
 // its answer arrives later, on the main thread, in the platform-answers phase of a
 // frame (Scene polls the active client there). The backend that is active is set
 // once at start; without one nothing can be fetched.
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace hh {
 
@@ -23,12 +25,18 @@ struct HttpRequest {
     /// temporary file beside this path, which takes this name only when the answer is
     /// complete; a failed transfer leaves no file behind (and the old one, if any, as it was).
     std::string toFile;
+    /// GET, POST or PUT. A POST or PUT sends `body` and is never redirected.
+    std::string method = "GET";
+    std::string body;
+    /// Extra header lines ("Name: value"), sent as given and never logged (they may carry a token).
+    std::vector<std::string> headers;
 };
 
 struct HttpResponse {
     bool ok = false;    // a complete 2xx answer within the limits
     long status = 0;    // the HTTP status; 0 when none arrived
     std::string body;   // the answer (not with toFile)
+    std::string errorBody;  // what an error status (4xx, 5xx) carried, for a service's reasons
     std::string error;  // why it is not ok, for the log
 };
 
@@ -40,6 +48,12 @@ public:
     virtual ~HttpClient() = default;
     /// Starts a GET; `done` runs once, on the main thread, from Poll.
     virtual RequestId Get(HttpRequest request, Done done) = 0;
+    /// Starts the request's method. A backend that speaks GET only answers any other
+    /// with an error, the way it answers an address it does not fetch.
+    virtual RequestId Send(HttpRequest request, Done done) {
+        if (request.method != "GET") request.url = "unsupported-method:" + request.url;
+        return Get(std::move(request), std::move(done));
+    }
     /// The transfer is abandoned and its `done` never runs (for an owner that goes away).
     virtual void Cancel(RequestId id) = 0;
     /// Once a frame on the main thread: finished transfers deliver their answers here.

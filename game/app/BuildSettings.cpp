@@ -55,6 +55,15 @@ bool ReadGameServices(value v, BuildSettings& s, std::string& error) {
     return true;
 }
 
+bool ReadServices(value v, BuildSettings& s, std::string& error) {
+    object services;
+    if (!ReadObject(v, "services", services, error)) return false;
+    for (auto field : services)
+        if (std::string_view(field.unescaped_key()) == "url" && !ReadText(field.value(), "services.url", s.servicesUrl, error))
+            return false;
+    return true;
+}
+
 bool ReadDevice(value v, BuildSettings& s, std::string& error) {
     object device;
     if (!ReadObject(v, "device", device, error)) return false;
@@ -242,6 +251,7 @@ bool ReadTopLevel(object top, BuildSettings& s, std::string& error) {
         bool ok = true;
         if (key == "game_services") ok = ReadGameServices(field.value(), s, error);
         else if (key == "device") ok = ReadDevice(field.value(), s, error);
+        else if (key == "services") ok = ReadServices(field.value(), s, error);
         else if (key == "ads") ok = ReadAds(field.value(), s, error);
         else if (key == "cross_promotion") ok = ReadCrossPromotion(field.value(), s, error);
         else if (key == "analytics") ok = ReadAnalytics(field.value(), s, error);
@@ -273,6 +283,8 @@ bool Check(const BuildSettings& s, std::string& error) {
         error = "cross_promotion.package_prefix must end with .";
     else if (!s.remoteConfigUrl.empty() && !BuildSettings::RemoteUrlAllowed(s.remoteConfigUrl))
         error = "remote_config_url must start with https:// (or http:// to 127.0.0.1, localhost or [::1])";
+    else if (!s.servicesUrl.empty() && !BuildSettings::RemoteUrlAllowed(s.servicesUrl))
+        error = "services.url must start with https:// (or http:// to 127.0.0.1, localhost or [::1])";
     return error.empty();
 }
 

@@ -31,6 +31,9 @@ struct BuildSettings {
     // The remote settings' address: https, or http to this machine only (127.0.0.1,
     // localhost, [::1]), where nobody between can change the answer. Empty: none.
     std::string remoteConfigUrl;
+    // The game's online service ("services": {"url"}): the same rule as the remote
+    // settings' address. Empty: the local stand-in and the local profile only.
+    std::string servicesUrl;
     // The "analytics" object: whether events are written, and the size in KiB at which a
     // back end's file is rotated.
     bool analyticsEnabled = true;

@@ -21,15 +21,25 @@ void LeaderboardView::Awake() {
     listenerId_ = subscribed_->showLeaderboard.AddListener([self](const std::string& board) {
         if (LeaderboardView* v = self.get()) v->Show(board);
     });
+    changedListenerId_ = subscribed_->scoresChanged.AddListener([self](const std::string& board) {
+        LeaderboardView* v = self.get();
+        GameObject* p = v ? v->panel.get() : nullptr;
+        if (v && p && p->activeSelf() && !v->closing_ && board == v->shownBoard_)
+            if (GameServices* gs = GameServices::Active()) v->Fill(gs->LoadScores(board));
+    });
 }
 
 void LeaderboardView::OnDestroy() {
-    if (subscribed_ && subscribed_ == GameServices::Active()) subscribed_->showLeaderboard.RemoveListener(listenerId_);
+    if (subscribed_ && subscribed_ == GameServices::Active()) {
+        subscribed_->showLeaderboard.RemoveListener(listenerId_);
+        subscribed_->scoresChanged.RemoveListener(changedListenerId_);
+    }
     subscribed_ = nullptr;
 }
 
 void LeaderboardView::Show(const std::string& leaderboardId) {
     GameServices* services = GameServices::Active();
+    shownBoard_ = leaderboardId;
     Fill(services ? services->LoadScores(leaderboardId) : std::vector<LeaderboardEntry>{});
     CancelInvoke("HidePanel");
     closing_ = false;

@@ -2,7 +2,7 @@
 // The leaderboard screen of the local game services: when the services ask for
 // their screen, the rows show the board in rank order, the player's row stands
 // out, and a player below the shown rows takes the last row so they always see
-// where they stand. Names are shown in upper case, as the menu shows the player's: a
+// where they stand; an online board's answer that comes while it is open fills it again. Names are shown in upper case, as the menu shows the player's: a
 // local rival by its name in the language in effect, a player whose account has no name
 // by the name the menu shows.
 #include <string>
@@ -46,7 +46,8 @@ public:
 
 private:
     void HidePanel();
-    int listenerId_ = -1;
+    int listenerId_ = -1, changedListenerId_ = -1;
+    std::string shownBoard_;  // the board the open panel shows (an online answer refreshes it)
     bool closing_ = false;
     class GameServices* subscribed_ = nullptr;
 };

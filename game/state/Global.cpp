@@ -34,6 +34,7 @@ struct NumberProperty {
     const char* key;
     int64_t fallback, min, max;
     Refresh refresh = nullptr;
+    const char* ledgerItem = nullptr;  // a stock the cloud save carries as a ledger of changes
 };
 
 /// A text of the profile: its preference name and what on screen follows it.
@@ -57,15 +58,15 @@ constexpr NumberProperty music{"music", 1, 0, 1};
 constexpr NumberProperty textSize{"textSize", 100, 100, 150};  // per cent
 constexpr NumberProperty highContrast{"highContrast", 0, 0, 1};
 constexpr NumberProperty reducedMotion{"reducedMotion", 0, 0, 1};
-constexpr NumberProperty spin{"spin", 1, 0, kStockMax, [](IProfileListener& l) { l.UpdateSpinTexts(); }};
+constexpr NumberProperty spin{"spin", 1, 0, kStockMax, [](IProfileListener& l) { l.UpdateSpinTexts(); }, "spins"};
 constexpr NumberProperty tutGame{"tutGame", 0, 0, 1};
 constexpr NumberProperty rateUsClick{"rateUsClick", 0, 0, 1};
 constexpr NumberProperty rateUsRequests{"rateUsRequests", 0, 0, 1000};
 constexpr NumberProperty rateUsNextAt{"rateUsNextAt", 26, 0, 2 * kLevels + 1000};
 constexpr NumberProperty rateUsLastDay{"rateUsLastDay", 0, 0, 99991231};
-constexpr NumberProperty diamond{"diamond", 3500, 0, kStockMax, [](IProfileListener& l) { l.UpdateDiaTexts(); }};
-constexpr NumberProperty pass{"pass", 3, 0, kStockMax, [](IProfileListener& l) { l.UpdatePassTexts(); }};
-constexpr NumberProperty hint{"hint", 5, 0, kStockMax, [](IProfileListener& l) { l.UpdateHintTexts(); }};
+constexpr NumberProperty diamond{"diamond", 3500, 0, kStockMax, [](IProfileListener& l) { l.UpdateDiaTexts(); }, "diamonds"};
+constexpr NumberProperty pass{"pass", 3, 0, kStockMax, [](IProfileListener& l) { l.UpdatePassTexts(); }, "passes"};
+constexpr NumberProperty hint{"hint", 5, 0, kStockMax, [](IProfileListener& l) { l.UpdateHintTexts(); }, "hints"};
 constexpr TextProperty socialUserID{"socialUserID"};
 constexpr TextProperty username{"username", [](IProfileListener& l) { l.UpdateTextUsername(); }};
 constexpr TextProperty clientLanguage{"clientLanguage"};
@@ -102,7 +103,12 @@ int64_t Read(const NumberProperty& p) {
 }
 int ReadInt(const NumberProperty& p) { return int(Read(p)); }
 void Write(const NumberProperty& p, int64_t v, IProfileListener* listener) {
+    int64_t before = p.ledgerItem && Global::walletChanged ? Read(p) : 0;
     SecuredPrefs::SetLong(p.key, std::clamp(v, p.min, p.max));
+    if (p.ledgerItem && Global::walletChanged) {
+        int64_t delta = std::clamp(v, p.min, p.max) - before;
+        if (delta != 0) Global::walletChanged(p.ledgerItem, delta);
+    }
     if (listener && p.refresh) p.refresh(*listener);
 }
 std::string Read(const TextProperty& p, const std::string& fallback = {}) { return SecuredPrefs::GetString(p.key, fallback); }

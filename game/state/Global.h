@@ -8,6 +8,7 @@
 // one run and is set up by the static initialiser at the first use.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ public:
         std::string type;  // one of gainCategories
         int amount = 0;
     };
+
+    /// Called with each change of a stock the cloud save carries as a ledger (diamonds,
+    /// hints, passes, spins): the item's name and how much it changed.
+    static inline std::function<void(const std::string& item, int64_t delta)> walletChanged;
 
     // ---- profile (through the secured store) ----
     static int64_t score();

@@ -75,8 +75,10 @@ struct HttpFetcher::Transfer {
     std::chrono::steady_clock::time_point started;  // the time limit is the whole answer's, every hop's together
     std::string refusedHop;  // a redirect that left what the first URL allows
     char errorText[CURL_ERROR_SIZE] = {};
+    curl_slist* headers = nullptr;
 
     ~Transfer() {
+        if (headers) curl_slist_free_all(headers);
         if (file) std::fclose(file);
         if (!partPath.empty()) std::remove(partPath.c_str());
         if (easy) curl_easy_cleanup(easy);
@@ -131,6 +133,19 @@ struct HttpFetcher::Transfer {
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+        ConfigureMethod();
+    }
+
+    /// A POST or PUT carries its body; every request its extra headers.
+    void ConfigureMethod() {
+        if (request.method == "POST" || request.method == "PUT") {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+            if (request.method == "PUT") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
+            headers = curl_slist_append(headers, "Expect:");  // no wait for a 100 Continue
+        }
+        for (const std::string& line : request.headers) headers = curl_slist_append(headers, line.c_str());
+        if (headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     }
 
     /// Where a finished answer redirects to, when it is a redirect; empty otherwise.
@@ -147,6 +162,10 @@ struct HttpFetcher::Transfer {
     /// the reason kept for Finish) when the hop is one too many or leaves what the first
     /// URL allows.
     bool Follow(const std::string& next, const std::string& first) {
+        if (request.method != "GET") {
+            refusedHop = "a " + request.method + " is not redirected";
+            return false;
+        }
         if (redirects >= request.maxRedirects) {
             refusedHop = "more than " + std::to_string(request.maxRedirects) + " redirects";
             return false;
@@ -199,6 +218,8 @@ struct HttpFetcher::Transfer {
         }
         r.ok = r.error.empty();
         if (r.ok) r.body = std::move(body);
+        // A service's error answer tells why (a conflict carries the stored copy).
+        else if (r.status >= 400 && request.toFile.empty() && !oversized) r.errorBody = std::move(body);
         return r;
     }
 };
@@ -220,8 +241,19 @@ HttpFetcher::~HttpFetcher() {
 }
 
 HttpClient::RequestId HttpFetcher::Get(HttpRequest request, Done done) {
+    request.method = "GET";
+    return Send(std::move(request), std::move(done));
+}
+
+HttpClient::RequestId HttpFetcher::Send(HttpRequest request, Done done) {
     RequestId id = nextId_++;
     waiting_.emplace(id, std::move(done));
+    if (request.method != "GET" && request.method != "POST" && request.method != "PUT") {
+        HttpResponse refused;
+        refused.error = "only GET, POST and PUT are sent";
+        Answer(id, std::move(refused));
+        return id;
+    }
     if (!StartsWithNoCase(request.url, "http://") && !StartsWithNoCase(request.url, "https://")) {
         HttpResponse refused;
         refused.error = "only http and https addresses are fetched";

@@ -29,6 +29,7 @@ public:
     HttpFetcher& operator=(const HttpFetcher&) = delete;
 
     RequestId Get(HttpRequest request, Done done) override;
+    RequestId Send(HttpRequest request, Done done) override;
     void Cancel(RequestId id) override;
     void Poll() override;
 

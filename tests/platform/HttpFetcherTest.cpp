@@ -63,6 +63,7 @@ TEST(HttpFetcher, EachKindOfAnswerEndsAsItShould) {
         EXPECT_EQ(r.status, c.status) << c.path;
         EXPECT_NE(r.error.find(c.errorHas), std::string::npos) << c.path << ": " << r.error;
         EXPECT_EQ(r.body, c.ok ? good : "") << c.path;
+        EXPECT_EQ(r.errorBody.empty(), c.status < 400) << c.path << ": an error status keeps what it said";
     }
     EXPECT_EQ(server.Hits("/loop"), 4);  // the first request and three redirects
 }
