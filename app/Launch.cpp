@@ -158,8 +158,8 @@ bool Launch::OpenProfile(const std::string& dataDir, std::string& error) {
 void Launch::ConfigureServices() {
     PushRegistration::configuredAppId = settings_.pushAppId;
     Maintainer::leaderboardId = settings_.leaderboardId;
-    Maintainer::legalPagesBaseUrl = settings_.legalPagesBaseUrl;
     Maintainer::storePackageId = settings_.storePackageId;
+    Maintainer::hasStorePage = !settings_.storePackageId.empty() && !settings_.storePageBaseUrl.empty();
     Maintainer::appVersion = Version::Number();
     AdsManager::configuredSettings = settings_.ads;
     LocalGameServices::SignIn signIn = LocalGameServices::SignIn::Succeed;
@@ -216,10 +216,9 @@ bool Launch::OpenPlatform(std::string& error) {
         Application::SetServices(options_.appServices);
         return true;
     }
-    // Only the legal pages and the store's pages are ever opened; a headless run opens no browser.
+    // Only the store's pages are ever opened; a headless run opens no browser.
     DesktopLinks::Pages pages;
-    for (const std::string& base : {settings_.legalPagesBaseUrl, settings_.storePageBaseUrl})
-        if (!base.empty()) pages.allowedBases.push_back(base);
+    if (!settings_.storePageBaseUrl.empty()) pages.allowedBases.push_back(settings_.storePageBaseUrl);
     pages.storeBase = settings_.storePageBaseUrl;
     links_ = std::make_unique<DesktopLinks>(platform_.get(), std::move(pages), options_.headless ? nullptr : spawner_.get());
     Application::SetServices(links_.get());

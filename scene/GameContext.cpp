@@ -19,7 +19,8 @@ GameObject* GameContext::AddScreen(const std::string& name) {
 }
 
 bool GameContext::ReturnsWhereOpened(const std::string& screen) {
-    return screen == "Market" || screen == "Map" || screen == "Wheel" || screen == "Tutorial";
+    return screen == "Market" || screen == "Map" || screen == "Wheel" || screen == "Tutorial" || screen == "Privacy" ||
+           screen == "Terms";
 }
 
 GameObject* GameContext::AddHeadedScreen(const std::string& name, const std::string& headingKey,
@@ -145,10 +146,8 @@ void GameContext::MarketOpensAt(Button* button, std::function<int(const Market&)
 }
 
 void GameContext::LegalLinks(GameObject* parent, float y) {
-    Bind(widgets::LinkButton(parent, "PrivacyPolicy", "privacy_policy", {-150, y}, 280),
-         [](Maintainer& m) { m.OpenURLPrivacyPolicy(); });
-    Bind(widgets::LinkButton(parent, "TermsOfUse", "terms_of_service", {150, y}, 280),
-         [](Maintainer& m) { m.OpenURLTermsOfUse(); });
+    ChangeScreen(widgets::LinkButton(parent, "PrivacyPolicy", "privacy_policy", {-150, y}, 280), "Privacy");
+    ChangeScreen(widgets::LinkButton(parent, "TermsOfUse", "terms_of_service", {150, y}, 280), "Terms");
 }
 
 void GameContext::Bind(Button* button, void (*action)(Maintainer&)) {

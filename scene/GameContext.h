@@ -54,8 +54,9 @@ struct GameContext {
     void ChipOpensMarket(GameObject* chip, const std::string& from, int tab = 0);
     /// `button`, which opens the market, has it open at the tab `tab` names at the press.
     void MarketOpensAt(Button* button, std::function<int(const Market&)> tab);
-    /// The privacy-policy and terms-of-service links side by side, `y` above or below the parent's centre.
-    static void LegalLinks(GameObject* parent, float y);
+    /// The privacy-policy and terms-of-service links side by side, `y` above or below the parent's
+    /// centre; each opens its page in the game, which leads back to where it was opened.
+    void LegalLinks(GameObject* parent, float y);
     /// `button` presses the app controller's method (through its single instance).
     static void Bind(Button* button, void (*action)(Maintainer&));
 };

@@ -29,6 +29,7 @@
 #include "scene/AdViews.h"
 #include "scene/CloudsOverlay.h"
 #include "scene/CreditsPanel.h"
+#include "scene/LegalPagePanel.h"
 #include "scene/GameContext.h"
 #include "scene/LeaderboardPanel.h"
 #include "scene/LevelPanel.h"
@@ -90,6 +91,7 @@ void BuildScreens(GameContext& game, DMCareerInfo tutorial) {
     WheelPanel::Build(game);
     SettingsPanel::Build(game);
     CreditsPanel::Build(game);
+    LegalPagePanel::Build(game);
     TutorialPanel::Build(game, game.maintainer->tutorialManager.get(), std::move(tutorial));
     for (const auto& screen : game.screens->children()) widgets::ClearTheNotch(screen.get());
     // Every tenth pass brings up the wheel over the level.

@@ -127,9 +127,9 @@ void BuildRoundButtons(GameObject* menu, GameContext& game) {
     GameContext::Bind(buttons[5], [](Maintainer& m) { m.ShareApp(); });
 }
 
-void BuildLegal(GameObject* menu) {
+void BuildLegal(GameObject* menu, GameContext& game) {
     GameObject* legal = Node(menu, "Legal", {656, 56}, {0, 56}, {0.5f, 0});
-    GameContext::LegalLinks(legal, 0);
+    game.LegalLinks(legal, 0);
 }
 
 /// What the back key presses on the menu: the question before the game ends. Never seen.
@@ -151,7 +151,7 @@ void MainMenuPanel::Build(GameContext& game) {
     BuildLogo(menu);
     BuildPlay(menu, game);
     BuildRoundButtons(menu, game);
-    BuildLegal(menu);
+    BuildLegal(menu, game);
     BuildExitGame(menu);
 }
 

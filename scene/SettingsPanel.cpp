@@ -142,7 +142,8 @@ void BuildEyes(GameObject* card, GameObject* root) {
 }
 
 void BuildGeneral(GameObject* screen, GameContext& game) {
-    GameObject* card = SettingsCard(screen, "General", 4, 152 + 48 + switchRows * rowHeight + look::gapLarge);
+    const bool rating = Maintainer::hasStorePage;  // with no store page there is nothing to rate on
+    GameObject* card = SettingsCard(screen, "General", rating ? 4 : 3, 152 + 48 + switchRows * rowHeight + look::gapLarge);
     Row language = MakeRow(card, "Language", Icon::Globe, look::info, "language", 0);
     GameContext::Bind(language.button, [](Maintainer& m) { m.LanguageSelectPopup(true); });
     // The language in effect, by its own name, beside the chevron.
@@ -151,16 +152,18 @@ void BuildGeneral(GameObject* screen, GameContext& game) {
     name->gameObject()->transform().setAnchors({1, 0.5f}, {1, 0.5f});
     name->raycastTarget = false;
     MakeRow(card, "HowToPlay", GameIcons::Hint, look::hints, "tutorial_how_to_play", 1);  // opens the panel over the screen
-    GameContext::Bind(MakeRow(card, "RateUs", Icon::Star, look::warning, "rate_us", 2).button,
-                      [](Maintainer& m) { m.RateUs(); });
-    game.ChangeScreen(MakeRow(card, "Credits", Icon::User, look::spins, "credits", 3).button, "Credits");
+    if (rating)
+        GameContext::Bind(MakeRow(card, "RateUs", Icon::Star, look::warning, "rate_us", 2).button,
+                          [](Maintainer& m) { m.RateUs(); });
+    game.ChangeScreen(MakeRow(card, "Credits", Icon::User, look::spins, "credits", rating ? 3 : 2).button, "Credits");
 }
 
-void BuildFooter(GameObject* screen, Maintainer& m) {
+void BuildFooter(GameObject* screen, GameContext& game) {
+    Maintainer& m = *game.maintainer;
     GameObject* footer = Node(screen, "Footer", {656, 250}, {0, 24}, {0.5f, 0});
     footer->transform().setPivot({0.5f, 0});
     GameContext::Bind(SecondaryButton(footer, "Quit", "quit", {0, 200}, 360, {0.5f, 0}), [](Maintainer& mm) { mm.ExitConfirmPopup(true); });
-    GameContext::LegalLinks(footer, -15);
+    game.LegalLinks(footer, -15);
     // The app controller writes the line ("Version 1.0") at every language switch.
     Text* version = Label(footer, "Version", "", look::smallSize, look::textSecondary, {400, 36}, {0, -80});
     m.appVersionText = version->gameObject()->AddComponent<LanguageSetterText>();
@@ -175,7 +178,7 @@ void SettingsPanel::Build(GameContext& game) {
     BuildSwitches(screen, game.sound);
     BuildEyes(screen->FindBuilt("Switches"), game.root);
     BuildGeneral(screen, game);
-    BuildFooter(screen, *game.maintainer);
+    BuildFooter(screen, game);
     // On a tall screen the two cards come down to share the height with the footer.
     SpreadOverTallScreen(screen, {{"Switches"}, {"General"}});
     // How to play lies over everything of the screen.

@@ -7,10 +7,6 @@
 
 namespace hh {
 
-void AppActions::OpenLegalPage(const std::string& baseUrl, const std::string& page, const std::string& nameKey) {
-    OpenPage(baseUrl + Global::tempClientLanguage + "/" + page, nameKey);
-}
-
 void AppActions::OpenPage(const std::string& url, const std::string& nameKey) {
     auto tell = [nameKey] { Tell(Nohut::NotificationType::Error, nameKey, Language::Get("url_cannot_open")); };
     if (!Application::OpenURL(url, tell)) tell();

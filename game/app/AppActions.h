@@ -1,6 +1,5 @@
 #pragma once
-// The app-level actions behind the menu and settings buttons: the legal pages and the
-// store page (a page the system cannot open is named to the player in the language in
+// The app-level actions behind the menu and settings buttons: the store page (a page the system cannot open is named to the player in the language in
 // effect; its address means nothing to a player and is never shown), rating, sharing
 // through the clipboard, and leaving; and the notification they tell the player with.
 #include <string>
@@ -11,8 +10,6 @@ namespace hh {
 
 class AppActions {
 public:
-    /// A legal page ("privacy-policy") of the language in effect under the pages' base URL.
-    static void OpenLegalPage(const std::string& baseUrl, const std::string& page, const std::string& nameKey);
     /// Any page; `nameKey` is the text that names it when it cannot be opened.
     static void OpenPage(const std::string& url, const std::string& nameKey);
     static void OpenStore(const std::string& packageId);

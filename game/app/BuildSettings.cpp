@@ -242,7 +242,7 @@ bool ReadAnalytics(value v, BuildSettings& s, std::string& error) {
 bool ReadTopLevel(object top, BuildSettings& s, std::string& error) {
     const std::pair<const char*, std::string BuildSettings::*> texts[] = {
         {"secured_prefs_pass_phrase", &BuildSettings::passPhrase}, {"secured_prefs_salt", &BuildSettings::salt},
-        {"leaderboard_id", &BuildSettings::leaderboardId},         {"legal_pages_base_url", &BuildSettings::legalPagesBaseUrl},
+        {"leaderboard_id", &BuildSettings::leaderboardId},
         {"store_package_id", &BuildSettings::storePackageId},     {"push_app_id", &BuildSettings::pushAppId},
         {"remote_config_url", &BuildSettings::remoteConfigUrl},   {"store_page_base_url", &BuildSettings::storePageBaseUrl},
     };
@@ -269,10 +269,6 @@ bool Check(const BuildSettings& s, std::string& error) {
         error = "secured_prefs_pass_phrase and a secured_prefs_salt of 8 or more characters are needed";
     else if (s.signIn != "succeed" && s.signIn != "fail" && s.signIn != "cancel")
         error = "game_services.sign_in must be succeed, fail or cancel";
-    // Links are built by appending to the base, and only https pages are opened.
-    else if (!s.legalPagesBaseUrl.empty() &&
-             (s.legalPagesBaseUrl.rfind("https://", 0) != 0 || s.legalPagesBaseUrl.back() != '/'))
-        error = "legal_pages_base_url must start with https:// and end with /";
     // A package's page is the base with its id appended: a path or a query ending in "=".
     else if (!s.storePageBaseUrl.empty() &&
              (s.storePageBaseUrl.rfind("https://", 0) != 0 || s.storePageBaseUrl.size() <= 8 ||

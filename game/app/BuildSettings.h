@@ -1,7 +1,7 @@
 #pragma once
 // The build settings of the game, read from data/settings.json (or --settings):
 // the secured store's pass phrase and salt, the push service's app id, the
-// leaderboard id, the legal pages' base URL, the store package id, the remote settings'
+// leaderboard id, the store package id, the remote settings'
 // URL, analytics, and device facts that override what the machine reports, so a
 // low-memory or tall-screen phone can be tried on a desktop.
 #include <optional>
@@ -17,7 +17,7 @@ struct BuildSettings {
     std::string passPhrase;  // never logged
     std::string salt;        // never logged
     std::string pushAppId;   // the push service's id of this app (public, not a secret)
-    std::string leaderboardId, legalPagesBaseUrl, storePackageId;
+    std::string leaderboardId, storePackageId;
     // Where a desktop opens a store page: this + the package id (https; empty: no store page).
     std::string storePageBaseUrl;
     // The local game-services account: how a sign-in ends (succeed, fail, cancel) and the

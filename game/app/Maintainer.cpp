@@ -220,8 +220,6 @@ void Maintainer::LanguageChanged() {
 }
 
 
-void Maintainer::OpenURLPrivacyPolicy() { AppActions::OpenLegalPage(legalPagesBaseUrl, "privacy-policy", "privacy_policy"); }
-void Maintainer::OpenURLTermsOfUse() { AppActions::OpenLegalPage(legalPagesBaseUrl, "terms-of-services", "terms_of_service"); }
 void Maintainer::OpenURL(const std::string& url) { AppActions::OpenPage(url, "error"); }
 void Maintainer::OpenStore() { AppActions::OpenStore(storePackageId); }
 void Maintainer::RateUs() { AppActions::RateUs(storePackageId); }
@@ -351,7 +349,7 @@ void Maintainer::DecideRatingRequest() {
     if (GameObject* veil = rateUsAfter.get(); veil && veil->activeInHierarchy()) return;
     ratingAtLevelStart_ = false;
     GameObject* level = rateUsLevelScreen.get();
-    if ((level && !level->activeInHierarchy()) || RateUsCovered() || !RatingSchedule::DueNow()) return;
+    if (!hasStorePage || (level && !level->activeInHierarchy()) || RateUsCovered() || !RatingSchedule::DueNow()) return;
     RatingSchedule::NoteRequestShown();
     ++ratingRequests;
     if (AnalyticsManager* a = AnalyticsManager::Instance)

@@ -74,7 +74,9 @@ public:
     Event<> onDiamondsChanged;
     Event<> onSpinsChanged;
     // Settings of the build.
-    static inline std::string leaderboardId, legalPagesBaseUrl, storePackageId;
+    static inline std::string leaderboardId, storePackageId;
+    /// The settings name a store page: without one there is no rating to ask for.
+    static inline bool hasStorePage = true;
     /// The version the settings screen shows, set at launch from the build's version.
     static inline std::string appVersion;
     /// The launch found the profile damaged and started a fresh one (the damaged file kept
@@ -127,8 +129,6 @@ public:
     /// The system's low-memory warning: free what can be freed and lower the quality a step.
     static void OnLowMemory();
 
-    void OpenURLPrivacyPolicy();
-    void OpenURLTermsOfUse();
     void OpenURL(const std::string& url);
     void OpenStore();
     void RateUs();

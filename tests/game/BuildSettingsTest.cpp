@@ -16,8 +16,6 @@ TEST(BuildSettings, TheShippedFileCarriesEverySettingOfTheBuild) {
     ASSERT_TRUE(s) << error;
     EXPECT_FALSE(s->leaderboardId.empty());
     EXPECT_FALSE(s->storePackageId.empty());
-    EXPECT_EQ(s->legalPagesBaseUrl.rfind("https://", 0), 0u);
-    EXPECT_EQ(s->legalPagesBaseUrl.back(), '/');
     EXPECT_EQ(s->storePageBaseUrl.rfind("https://", 0), 0u);
     EXPECT_EQ(s->crossPromotion.packagePrefix.back(), '.');
 }
@@ -27,9 +25,6 @@ TEST(BuildSettings, AFileThatCannotWorkIsRefusedWithItsReason) {
     struct Case {
         std::string text, reason;  // empty reason: accepted
     } cases[] = {
-        {"{" + keys + R"(, "legal_pages_base_url": "https://a.test/legal/"})", ""},
-        {"{" + keys + R"(, "legal_pages_base_url": "https://a.test/legal"})", "legal_pages_base_url"},
-        {"{" + keys + R"(, "legal_pages_base_url": "http://a.test/legal/"})", "legal_pages_base_url"},
         {"{" + keys + R"(, "store_page_base_url": "https://a.test/details?id="})", ""},
         {"{" + keys + R"(, "store_page_base_url": "http://a.test/apps/"})", "store_page_base_url"},
         {"{" + keys + R"(, "store_page_base_url": "https://a.test/apps"})", "store_page_base_url"},

@@ -41,7 +41,6 @@ class MaintainerActionsTest : public SceneTest {
 protected:
     FreshProfile profile;  // set up before anything below reads the profile
     MaintainerActionsTest() {
-        Maintainer::legalPagesBaseUrl = "https://pages.test/legal/";
         Maintainer::storePackageId = "org.hexhunt.game";
         Application::SetServices(&services);
         Application::Reset();
@@ -65,16 +64,6 @@ protected:
     Nohut* nohut;
 };
 
-TEST_F(MaintainerActionsTest, TheLegalPagesOpenInTheLanguageOfTheGame) {
-    maintainer->OpenURLPrivacyPolicy();
-    maintainer->OpenURLTermsOfUse();
-    Language::SwitchLanguage("tr");
-    maintainer->OpenURLPrivacyPolicy();
-    EXPECT_EQ(services.opened, (std::vector<std::string>{"https://pages.test/legal/en/privacy-policy",
-                                                         "https://pages.test/legal/en/terms-of-services",
-                                                         "https://pages.test/legal/tr/privacy-policy"}));
-}
-
 TEST_F(MaintainerActionsTest, RatingRemembersTheClickAndOpensTheStore) {
     maintainer->RateUs();
     EXPECT_EQ(Global::rate_us_clicked(), 1);
@@ -88,9 +77,7 @@ TEST_F(MaintainerActionsTest, ALinkThatCannotBeOpenedNamesThePageInThePlayersLan
         std::function<void(Maintainer&)> open;
         std::string pageKey;
     };
-    const std::vector<Case> cases = {{[](Maintainer& m) { m.OpenStore(); }, "store_link"},
-                                     {[](Maintainer& m) { m.OpenURLPrivacyPolicy(); }, "privacy_policy"},
-                                     {[](Maintainer& m) { m.OpenURLTermsOfUse(); }, "terms_of_service"}};
+    const std::vector<Case> cases = {{[](Maintainer& m) { m.OpenStore(); }, "store_link"}};
     const std::vector<std::string> languages = {"en", "tr"};
     for (const std::string& language : languages) {
         Language::SwitchLanguage(language);

@@ -73,6 +73,7 @@ public:
         options.appServices = &app;
         options.startLevel = startLevel;
         options.notify = notify;
+        options.settings = settings;
         game = std::make_unique<hh::Launch>(std::move(options));
         std::string error;
         ASSERT_TRUE(game->Start(error)) << error;
@@ -81,6 +82,7 @@ public:
     void Close() { game.reset(); }
     int startLevel = 0;  // the next Launch() puts the career there first (--start-level)
     std::string notify;  // the next Launch() shows a notification of this kind (--notify)
+    std::string settings;  // the next Launch() reads this settings file (--settings; empty: the shipped one)
     void Frames(int n) {
         RunOptions o;
         o.frames = n;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <array>
 #include <string>
 #include <vector>
@@ -119,10 +121,14 @@ TEST_F(MainMenuTest, TheOtherMenuButtonsRunTheirActions) {
     EXPECT_EQ(game.app.clipboard, Language::Get("share"));
     EXPECT_EQ(game.TextOf("Notifications/Panel/Message"), Language::Get("share_copied"));
 
-    game.Tap("Screens/MainMenu/Legal/PrivacyPolicy");
-    game.Tap("Screens/MainMenu/Legal/TermsOfUse");
-    EXPECT_EQ(game.app.opened, (std::vector<std::string>{"https://hexhunt.example.org/legal/en/privacy-policy",
-                                                         "https://hexhunt.example.org/legal/en/terms-of-services"}));
+    for (const char* page : {"PrivacyPolicy", "TermsOfUse"}) {
+        game.Tap(std::string("Screens/MainMenu/Legal/") + page, 40);
+        const char* screen = std::string(page) == "PrivacyPolicy" ? "Screens/Privacy" : "Screens/Terms";
+        EXPECT_TRUE(game.Shown(screen)) << "shown in the game, opening no link";
+        game.Tap(std::string(screen) + "/HeadingBar/Back", 40);
+        EXPECT_TRUE(game.Shown("Screens/MainMenu"));
+    }
+    EXPECT_TRUE(game.app.opened.empty());
 
     game.Tap("Screens/MainMenu/Buttons/Language");
     EXPECT_TRUE(game.Shown("TopOrder/LanguagePopup"));
@@ -488,6 +494,81 @@ TEST_F(MainMenuTest, TheBannerIsThereOnlyWhereWhatIsShownNowLetsIt) {
     game.Tap("TopOrder/GainPopup/Card/Ok");
     game.Frames(90);
     EXPECT_FALSE(banner()) << "the wheel still blocks it after its gain popup";
+}
+
+}  // namespace hh::test
+
+namespace hh::test {
+
+TEST(LegalPages, BothPagesShipInBothLanguagesAndScrollThroughEverySection) {
+    for (const char* language : {"en", "tr"}) {
+        GameLaunch game(language);
+        game.Tap("Screens/Tutorial/Skip");
+        for (const char* page : {"Privacy", "Terms"}) {
+            SCOPED_TRACE(std::string(language) + " " + page);
+            game.Tap(std::string("Screens/MainMenu/Legal/") + (std::string(page) == "Privacy" ? "PrivacyPolicy" : "TermsOfUse"), 40);
+            const std::string screen = std::string("Screens/") + page;
+            ASSERT_TRUE(game.Shown(screen));
+            GameObject* content = game.Find(screen + "/List/Content");
+            ASSERT_GE(content->childCount(), 6);
+            for (const auto& section : content->children()) {
+                for (const char* part : {"Heading", "Paragraph"}) {
+                    const std::string text = section->FindBuilt(part)->GetComponent<Text>()->text();
+                    EXPECT_FALSE(text.empty());
+                    EXPECT_EQ(text.find("legal_"), std::string::npos) << "a text of its own, not its key: " << text;
+                }
+                auto* paragraph = section->FindBuilt("Paragraph")->GetComponent<Text>();
+                EXPECT_EQ(paragraph->shownLines().size() > 1, true) << "a paragraph wraps over its lines";
+            }
+            Vec2 view[4], all[4];
+            game.Find(screen + "/List")->transform().GetWorldCorners(view);
+            content->transform().GetWorldCorners(all);
+            EXPECT_GT(all[1].y - all[0].y, view[1].y - view[0].y) << "longer than the view: it scrolls";
+            game.Tap(screen + "/HeadingBar/Back", 40);
+            ASSERT_TRUE(game.Shown("Screens/MainMenu"));
+        }
+        EXPECT_TRUE(game.app.opened.empty()) << "no link is opened";
+    }
+}
+
+TEST(StorePage, ABuildWhoseSettingsNameNoStorePageNeverAsksForARating) {
+    const std::string settings = ::testing::TempDir() + "hexhunt_no_store_settings.json";
+    {
+        std::string text;
+        std::ifstream in(std::string(HEXHUNT_SOURCE_DIR) + "/data/settings.json");
+        text.assign(std::istreambuf_iterator<char>(in), {});
+        const std::string key = "\"store_page_base_url\": \"";
+        size_t at = text.find(key);
+        ASSERT_NE(at, std::string::npos);
+        size_t end = text.find('"', at + key.size());
+        text.erase(at + key.size(), end - at - key.size());
+        std::ofstream(settings) << text;
+    }
+    // A player well past where ratings are asked for opens a few levels; says whether one was asked.
+    auto asked = [](const std::string& settingsFile, bool& rateRow) {
+        GameLaunch game("en");
+        game.settings = settingsFile;
+        game.startLevel = 40;
+        game.Launch();
+        game.Tap("Screens/Tutorial/Skip");
+        game.Tap("Screens/MainMenu/Settings", 40);
+        rateRow = game.Find("Screens/Settings/General/RateUs") != nullptr;
+        EXPECT_TRUE(game.Shown("Screens/Settings/General/Credits"));
+        game.Tap("Screens/Settings/HeadingBar/Back", 40);
+        for (int level = 0; level < 3; ++level) {
+            game.Tap("Screens/MainMenu/Play", 60);
+            game.Frames(60);
+            if (game.Shown("RateUsPopup")) return true;
+            game.Tap("Screens/Level/HeadingBar/Back", 40);
+        }
+        return false;
+    };
+    bool row = false;
+    EXPECT_TRUE(asked("", row)) << "the shipped settings name a store page";
+    EXPECT_TRUE(row);
+    EXPECT_FALSE(asked(settings, row)) << "no rating request";
+    EXPECT_FALSE(row) << "no Rate us row";
+    Maintainer::hasStorePage = true;  // as the next launch with the shipped settings sets it
 }
 
 }  // namespace hh::test
