@@ -7,6 +7,7 @@
 int main(int argc, char** argv) {
     // First, so a warning that arrives while the game starts does not end it.
     hh::Launch::InstallLowMemorySignal();
+    hh::Launch::InstallTerminationSignal();
     hh::LaunchOptions options;
     if (auto exitCode = hh::CommandLine::Parse(argc, argv, options)) return *exitCode;
     hh::Launch launch(std::move(options));

@@ -1,5 +1,7 @@
 #include "app/Launch.h"
 
+#include <unistd.h>
+
 #include <cassert>
 #include <chrono>
 #include <csignal>
@@ -96,6 +98,28 @@ void Launch::InstallLowMemorySignal() {
     sigemptyset(&lowMemory.sa_mask);
     lowMemory.sa_flags = SA_RESTART;  // a read or write it interrupts goes on instead of failing
     sigaction(SIGUSR1, &lowMemory, nullptr);
+}
+
+// SIGTERM ends a run at any time: the main loop stops after its frame and the game closes
+// as it does when the window is closed. A read or an open that blocks is interrupted (no
+// restart), and a run that has not ended three seconds later, or a second SIGTERM, ends
+// the process at once (what returned to the profile is on disk already).
+void Launch::InstallTerminationSignal() {
+    struct sigaction term {};
+    term.sa_handler = [](int) {
+        static volatile sig_atomic_t received = 0;
+        if (received) _exit(terminatedExitCode);
+        received = 1;
+        Application::RequestTermination();
+        alarm(3);
+    };
+    sigemptyset(&term.sa_mask);
+    term.sa_flags = 0;
+    sigaction(SIGTERM, &term, nullptr);
+    struct sigaction late {};
+    late.sa_handler = [](int) { _exit(terminatedExitCode); };
+    sigemptyset(&late.sa_mask);
+    sigaction(SIGALRM, &late, nullptr);
 }
 
 void Launch::ResetSharedState() {
@@ -336,6 +360,10 @@ int Launch::Run() {
     }
     Log::Info("Launch", "ran " + std::to_string(result.frames) + " frames");
     KeepWindowPlace();
+    if (Application::terminationRequested()) {
+        Log::Info("Launch", "ended by SIGTERM");
+        exitCode = terminatedExitCode;
+    }
     return exitCode;
 }
 

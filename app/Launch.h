@@ -52,6 +52,9 @@ public:
 
     /// SIGUSR1 stands in for a phone's low-memory warning (kill -USR1 <pid> to try it).
     static void InstallLowMemorySignal();
+    /// SIGTERM ends the run at any time (with terminatedExitCode), even one held in a read.
+    static void InstallTerminationSignal();
+    static constexpr int terminatedExitCode = 128 + 15;
 
 private:
     bool SettingsScreenAllowed(const std::string& settingsFile, std::string& error) const;

@@ -30,8 +30,12 @@ public:
     static void Poll();
     /// Ends the main loop after the current frame.
     static void Quit();
-    static bool quitRequested() { return quit_; }
+    static bool quitRequested() { return quit_ || terminated_.load(); }
     static void Reset() { quit_ = false; }
+    /// Safe from a signal handler: the system asks the game to end (SIGTERM); the main loop
+    /// stops after its frame. Held for the whole process, whatever resets the rest.
+    static void RequestTermination() { terminated_.store(true); }
+    static bool terminationRequested() { return terminated_.load(); }
 
     /// The system is short of memory; handlers run on the main thread.
     static inline Event<> lowMemory;
@@ -42,6 +46,7 @@ private:
     static inline AppServices* services_ = nullptr;
     static inline bool quit_ = false;
     static inline std::atomic<bool> lowMemoryPending_{false};
+    static inline std::atomic<bool> terminated_{false};
 };
 
 }  // namespace hh

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/core/PlainFile.h"
 #include "engine/core/Time.h"
 #include "game/app/UtilScript.h"
 
@@ -49,14 +49,12 @@ bool AnalyticsLog::Append(std::string_view name, const nlohmann::json& parameter
                            {"name", name},        {"parameters", parameters}};
     // Invalid UTF-8 in a name or value is replaced rather than refused.
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    std::ofstream out(path_, std::ios::binary | std::ios::app);
-    out << text;
-    out.flush();
-    if (out) {
+    std::string error;
+    if (PlainFile::Append(path_, text, error)) {
         failureTold_ = false;
         return true;
     }
-    if (!failureTold_) UtilScript::LogError("AnalyticsLog", "cannot write " + path_);
+    if (!failureTold_) UtilScript::LogError("AnalyticsLog", error);
     failureTold_ = true;
     return false;
 }

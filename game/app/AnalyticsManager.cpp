@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/PlainFile.h"
 #include "game/analytics/EngineAnalytics.h"
 #include "game/analytics/SocialAnalytics.h"
 #include "game/app/UtilScript.h"
@@ -13,9 +14,28 @@ namespace hh {
 namespace {
 constexpr const char* tag = "AnalyticsManager";
 
-AnalyticsLog LogIn(const char* fileName) {
-    std::string folder = AnalyticsManager::configuredFolder;
-    return AnalyticsLog(folder.empty() ? "" : folder + "/" + fileName, AnalyticsManager::configuredFileLimit);
+std::string PathOf(const char* fileName) {
+    const std::string& folder = AnalyticsManager::configuredFolder;
+    return folder.empty() ? "" : folder + "/" + fileName;
+}
+
+/// Whether every analytics file is a regular file or not there yet: something else in
+/// one's place (a FIFO would hold the game in its open for ever) turns analytics off for
+/// the run, said once.
+bool FilesUsable() {
+    for (const char* name : {AppAnalytics::fileName, SocialAnalytics::fileName, EngineAnalytics::fileName}) {
+        std::string path = PathOf(name), error;
+        if (path.empty() || PlainFile::RegularOrMissing(path, error)) continue;
+        UtilScript::LogError(tag, error + "; analytics is off for this run");
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+namespace {
+AnalyticsLog LogIn(const char* fileName, bool usable) {
+    return AnalyticsLog(usable ? PathOf(fileName) : "", AnalyticsManager::configuredFileLimit);
 }
 }  // namespace
 
@@ -25,9 +45,10 @@ AnalyticsManager::~AnalyticsManager() { Instance.Forget(this); }
 
 void AnalyticsManager::Awake() {
     AnalyticsLog::BeginSession();
-    app_ = std::make_unique<AppAnalytics>(LogIn(AppAnalytics::fileName));
-    social_ = std::make_unique<SocialAnalytics>(LogIn(SocialAnalytics::fileName));
-    engine_ = std::make_unique<EngineAnalytics>(LogIn(EngineAnalytics::fileName));
+    bool usable = FilesUsable();
+    app_ = std::make_unique<AppAnalytics>(LogIn(AppAnalytics::fileName, usable));
+    social_ = std::make_unique<SocialAnalytics>(LogIn(SocialAnalytics::fileName, usable));
+    engine_ = std::make_unique<EngineAnalytics>(LogIn(EngineAnalytics::fileName, usable));
     app_->SetAnalyticsCollectionEnabled(sending());
 }
 

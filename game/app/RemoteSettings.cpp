@@ -3,10 +3,9 @@
 #include <simdjson.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "engine/core/PlainFile.h"
 #include "game/app/JsonDuplicates.h"
 
 namespace hh {
@@ -59,46 +58,19 @@ bool RemoteSettings::Parse(std::string_view text, RemoteSettings& out, std::stri
 }
 
 bool RemoteSettings::ReadFile(const std::string& path, std::string& text, std::string& error) {
-    text.clear();
-    std::error_code ec;
-    bool present = std::filesystem::exists(path, ec);
-    if (ec) {
-        error = ec.message();
-        return false;
-    }
-    if (!present) return true;
-    auto size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        error = ec.message();
-        return false;
-    }
-    if (size > maxBytes) {
-        error = "longer than " + std::to_string(maxBytes) + " bytes";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    if (!in) {
-        error = "cannot be read";
-        return false;
-    }
-    text = content.str();
+    bool missing = false;
+    if (PlainFile::Read(path, maxBytes, text, error, missing)) return true;
+    if (!missing) return false;
+    error.clear();
     return true;
 }
 
 bool RemoteSettings::KeepFile(const std::string& path, std::string_view text, std::string& error) {
     std::string part = path + ".part";
     std::error_code ignored;
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), std::streamsize(text.size()));
-        out.flush();
-        if (!out) {
-            error = "cannot write " + part;
-            std::filesystem::remove(part, ignored);
-            return false;
-        }
+    if (!PlainFile::Write(part, text, error)) {
+        std::filesystem::remove(part, ignored);
+        return false;
     }
     std::error_code ec;
     std::filesystem::rename(part, path, ec);

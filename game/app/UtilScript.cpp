@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/app/Device.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlainFile.h"
 #include "engine/core/Scene.h"
 #include "game/career/CareerArithmetic.h"
 #include "game/state/Global.h"
@@ -94,15 +94,13 @@ std::string UtilScript::CacheFileToWrite(const std::string& resource_name) {
 bool UtilScript::CacheCreate(const std::string& resource_name, std::string_view data) {
     std::string path = CacheFileToWrite(resource_name);
     if (path.empty()) return false;
-    std::string part = path + ".part";
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    out.write(data.data(), std::streamsize(data.size()));
-    out.close();
+    std::string part = path + ".part", error;
+    bool written = PlainFile::Write(part, data, error);  // never waits on a FIFO in its place
     std::error_code ec;
-    if (out) std::filesystem::rename(part, path, ec);
-    if (!out || ec) {
+    if (written) std::filesystem::rename(part, path, ec);
+    if (!written || ec) {
         std::filesystem::remove(part, ec);
-        Log("UtilScript", "the cache cannot keep " + resource_name);
+        Log("UtilScript", "the cache cannot keep " + resource_name + (error.empty() ? "" : ": " + error));
         return false;
     }
     return true;

@@ -7,7 +7,12 @@ namespace hh {
 FfmpegDecoder::FfmpegDecoder(std::string path) : path_(std::move(path)) { worker_ = std::thread([this] { Run(); }); }
 
 FfmpegDecoder::~FfmpegDecoder() {
-    stop_ = true;
+    {
+        // Under the lock: set between the worker's look at the queue and its wait, the
+        // stop would go unheard and the join below would wait for ever.
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
     room_.notify_all();
     worker_.join();
 }
