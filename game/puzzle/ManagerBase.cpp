@@ -56,6 +56,31 @@ void ManagerBase::WordFoundRandomFinalAnim() {
     if (!cell) return;
     UtilScript::Log(name(), "Hint used. Word opened (Letter: " + cell->letter + ", Letter ID: " + std::to_string(cell->word.id));
     cell->Found(true);
+    TakeWordOpenedByHints(cell->word.id);
+}
+
+bool ManagerBase::EveryCellOpen(int wordId) const {
+    return std::all_of(live_.wordHolderLetterHolders.begin(), live_.wordHolderLetterHolders.end(),
+                       [wordId](const Ref<LetterHolder>& r) { return !r || r->word.id != wordId || r->isFounded; });
+}
+
+void ManagerBase::TakeWordOpenedByHints(int wordId) {
+    auto word = std::find_if(live_.words.begin(), live_.words.end(), [wordId](const DMWord& w) { return w.id == wordId; });
+    if (word == live_.words.end() || live_.isWaitingActive || !EveryCellOpen(wordId)) return;
+    std::vector<Ref<Letter>> tiles;
+    for (const std::string& tileName : SplitNames(word->answer)) {
+        auto tile = live_.letters.find(tileName);
+        if (tile == live_.letters.end() || !tile->second) return;
+        tiles.push_back(tile->second);
+    }
+    // The word is taken as if traced along its own tiles: a selection the player has under
+    // way gives way to it, and the check, the flight, the sounds and the counters are a
+    // traced word's.
+    if (!live_.openedLetters.empty()) WordCheckWrong();
+    live_.openedLetters = std::move(tiles);
+    live_.enteredWord = word->answerDecoded;
+    live_.enteredSequence = word->answer;
+    WordCheckTrue();
 }
 
 void ManagerBase::CalculateLetterHolderValues() {

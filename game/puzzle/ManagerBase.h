@@ -89,6 +89,9 @@ public:
     /// Empties the board: selection, entered word, word rows, hives and pending calls.
     void ClearBoard();
 
+    /// Every cell of the word is open (found, or filled by hints).
+    bool EveryCellOpen(int wordId) const;
+
 protected:
     /// The board's state, for the screens that extend it.
     BoardLiveState& liveState() { return live_; }
@@ -114,6 +117,8 @@ protected:
     bool CellLeftForHint();
     /// Sends the hint's effect to a random empty cell (first letters first); the cell, or null.
     LetterHolder* HintRandomCell();
+    /// A word whose last closed cell a hint has just opened is found, as a traced word is.
+    void TakeWordOpenedByHints(int wordId);
 
 private:
     /// Loads the praise pictures of the language in effect (kept once loaded).

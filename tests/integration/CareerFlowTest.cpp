@@ -383,6 +383,30 @@ TEST_F(CareerFlow, APassSkipsTheLevelAndTenOfThemBringUpTheWheel) {
     EXPECT_EQ(UtilScript::GetCareerLevelReal(), 11);
 }
 
+TEST_F(CareerFlow, AWordWhoseEveryCellAHintOpenedIsFoundAndHintsAloneSolveTheLevel) {
+    Global::setHint(200);
+    StartAt(1);
+    int cells = int(career()->live().wordHolderLetterHolders.size());
+    int score = int(Global::score());
+    int hints = 0;
+    auto solved = [this] { return UtilScript::GetCareerLevelReal() == 2; };
+    while (!solved() && hints <= cells) {
+        ASSERT_TRUE(game.WaitUntil([&] {
+            return solved() || (career()->live().isHintUsable && !career()->live().isWaitingActive && !career()->live().words.empty());
+        }, 300)) << "after " << hints << " hints";
+        if (solved()) break;
+        for (const DMWord& w : career()->live().words)
+            EXPECT_FALSE(career()->EveryCellOpen(w.id)) << w.answerDecoded << " is open in every cell, yet still to be traced";
+        if (career()->live().words.size() == 1 && hints > 0) game.Shot("a_word_opened_by_hints_is_found");
+        career()->UseHint();
+        ++hints;
+    }
+    EXPECT_TRUE(solved()) << "a level whose every cell a hint opened is solved";
+    EXPECT_LE(hints, cells);
+    EXPECT_EQ(Global::score(), score + 1);
+    EXPECT_EQ(Global::hint(), 200 - hints);
+}
+
 TEST_F(CareerFlow, TheTenthPassThatEndsAChapterBringsTheWheelOnceTheMapHasUnlocked) {
     Global::setPass(1);
     StartAt(19);  // level 20 ends a chapter
