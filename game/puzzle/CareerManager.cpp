@@ -35,7 +35,6 @@ const DMCareer* CareerManager::GetCareer() {
 
 void CareerManager::OnEnable() {
     UpdateMapView(-1);
-    latestSection = UtilScript::GetSection(UtilScript::GetCareerLevelReal() + 2);
     if (SoundManager* s = refs.soundManager.get()) s->SetMusicVolume(true);
     liveState().readyLetters = 0;
     liveState().levelIndex = CareerArithmetic::Counter();
@@ -201,9 +200,10 @@ void CareerManager::SetCareerLevel(bool isPassUsed) {
     UtilScript::Log(name(), "Setting Career Level. Real: " + std::to_string(next));
     int section = UtilScript::GetSection(next);
     UpdateMapView(section);
-    if (section != latestSection) {
+    // The solved level was its section's last: the next section is announced (once, as the
+    // counter only goes up), however the level was reached.
+    if (section != UtilScript::GetSection(a + 1)) {
         Global::isChapterAchieved = true;
-        latestSection = section;
         if (Maintainer* m = Maintainer::Instance) m->NewMapPopup(true, section);
     }
     bool chapterEnd = CareerArithmetic::IsChapterEnd(a + 1);

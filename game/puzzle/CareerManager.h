@@ -88,7 +88,6 @@ private:
     bool wheelAfterMap_ = false;  // the tenth pass ended a chapter: the wheel comes once the map leads back
     void SaveProgress();
     void RestoreProgress();
-    int latestSection = 0;
     void ShowNoPanel(const char* key);
     void CheckForNewLevels();
     /// Logs what is wrong with the content and shows the content error panel.

@@ -318,14 +318,24 @@ TEST_F(CareerFlow, AChapterEndOpensTheMapAndANewSectionItsAnnouncement) {
     EXPECT_EQ(sign->Find("Line1")->GetComponent<Text>()->text(), Language::Get("career_level_1"));
     EXPECT_EQ(Global::careerMilestoneReached, 3);
     EXPECT_TRUE(Global::isChapterAchieved);
-    // Opened at level 10 itself, the screen already counts section 1: no announcement.
-    game.Tap("TopOrder/NewMapPopup/Card/Continue");
-    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 60));
-    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Level") && !game.Shown("Clouds"); }));
-    game.Tap("Screens/Level/HeadingBar/Back");
-    StartAt(9);
-    SolveLevel();
-    EXPECT_FALSE(game.Shown("TopOrder/NewMapPopup"));
+}
+
+TEST_F(CareerFlow, ANewSectionIsAnnouncedWhenTheGameResumesAtItsSectionsLastLevel) {
+    for (int last : {10, 25}) {
+        Global::setCareer_level_real_en(last - 1);
+        game.Launch();  // a new start of the game at the section's last level
+        StartAt(last - 1);
+        SolveLevel();
+        EXPECT_TRUE(game.Shown("TopOrder/NewMapPopup")) << "after level " << last;
+        GameObject* sign = game.Find("TopOrder/NewMapPopup/Card/SignPos");
+        ASSERT_TRUE(sign && sign->childCount() == 1);
+        EXPECT_EQ(sign->GetChild(0)->Find("Line1")->GetComponent<Text>()->text(),
+                  Language::Get("career_level_" + std::to_string(UtilScript::GetSection(last + 1))));
+        game.Tap("TopOrder/NewMapPopup/Card/Continue");
+        ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Level") && !game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 900));
+        SolveLevel();
+        EXPECT_FALSE(game.Shown("TopOrder/NewMapPopup")) << "the level after it: once";
+    }
 }
 
 TEST_F(CareerFlow, AHintRevealsAFirstLetterAndWithoutHintsTheOutOfStockPopupOpens) {
