@@ -28,6 +28,7 @@ struct Client {
     long long round = 0, version = 0;
     explicit Client(int port) : http("127.0.0.1", port) {
         http.set_keep_alive(true);
+        http.set_tcp_nodelay(true);
         http.set_read_timeout(10, 0);
     }
     httplib::Headers Auth() const { return {{"Authorization", "Bearer " + token}}; }

@@ -18,7 +18,7 @@ namespace {
 
 using namespace widgets;
 
-constexpr float rowHeight = 64, rowGap = 8, header = 200, footer = 36, cardTop = 140;
+constexpr float rowHeight = 64, rowGap = 8, header = 200, footer = 36, cardTop = 140, tabHeight = 48;
 
 LeaderboardView::Row BuildRow(GameObject* card, int index) {
     float y = -header - float(index) * (rowHeight + rowGap);
@@ -36,6 +36,31 @@ LeaderboardView::Row BuildRow(GameObject* card, int index) {
     r.score = Label(row, "Score", "", look::bodySize, look::textDark, {140, 52}, {190, 0}, TextAnchor::MiddleRight,
                     FontWeight::Heavy);
     return r;
+}
+
+/// All time and this week, side by side under the title (shown with an online service's boards).
+void BuildTabs(GameObject* card, LeaderboardView& view) {
+    GameObject* tabs = Node(card, "Tabs", {440, tabHeight}, {0, -122}, {0.5f, 1});
+    Ref<LeaderboardView> ref = &view;
+    auto tab = [&](const char* name, const char* key, float x, bool week, Ref<Image>& back, Ref<Text>& text) {
+        GameObject* g = Node(tabs, name, {212, tabHeight}, {x, 0});
+        auto* image = g->AddComponent<Image>();
+        image->sprite = Sprite::RoundedRect(tabHeight / 2);
+        back = image;
+        text = KeyLabel(g, "Label", key, look::smallSize, look::textDark, {200, tabHeight}, {}, TextAnchor::MiddleCenter,
+                        FontWeight::Heavy);
+        text->raycastTarget = false;
+        auto* button = g->AddComponent<Button>();
+        button->targetGraphic = image;
+        Pop(button, look::pressShrinkWide);
+        button->onClick.AddListener([ref, week] {
+            if (LeaderboardView* v = ref.get()) v->SelectTab(week);
+        });
+    };
+    tab("AllTime", "leaderboard_all_time", -110, false, view.allTimeTab, view.allTimeText);
+    tab("Week", "leaderboard_week", 110, true, view.weekTab, view.weekText);
+    view.tabs = tabs;
+    tabs->SetActive(false);
 }
 
 }  // namespace
@@ -62,6 +87,8 @@ LeaderboardView* LeaderboardPanel::Build(GameObject* root) {
                               {0, -122});
     subtitle->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
     auto* view = root->AddComponent<LeaderboardView>();
+    view->subtitle = subtitle->gameObject();
+    BuildTabs(c, *view);
     view->panel = panel;
     view->card = c;
     view->cardBaseHeight = header + footer - rowGap;

@@ -27,6 +27,8 @@ public:
     virtual std::string userId() const = 0;
     virtual std::string userName() const = 0;
     virtual void Authenticate(std::function<void(bool)> done) = 0;
+    /// The boards hold other players (an online service), not only this device's.
+    virtual bool hasOtherPlayers() const { return false; }
     virtual void ReportScore(int64_t score, const std::string& leaderboardId, std::function<void(bool)> done) = 0;
     virtual std::vector<LeaderboardEntry> LoadScores(const std::string& leaderboardId) = 0;
     /// Once a frame on the main thread: pending answers are delivered here.

@@ -25,7 +25,10 @@ void LeaderboardView::Awake() {
         LeaderboardView* v = self.get();
         GameObject* p = v ? v->panel.get() : nullptr;
         if (v && p && p->activeSelf() && !v->closing_ && board == v->shownBoard_)
-            if (GameServices* gs = GameServices::Active()) v->Fill(gs->LoadScores(board));
+            if (GameServices* gs = GameServices::Active()) {
+                v->Fill(gs->LoadScores(board));
+                v->ShowTabs();
+            }
     });
 }
 
@@ -38,13 +41,40 @@ void LeaderboardView::OnDestroy() {
 }
 
 void LeaderboardView::Show(const std::string& leaderboardId) {
-    GameServices* services = GameServices::Active();
-    shownBoard_ = leaderboardId;
-    Fill(services ? services->LoadScores(leaderboardId) : std::vector<LeaderboardEntry>{});
+    openedBoard_ = leaderboardId;
+    weekShown_ = false;
+    ShowBoard();
     CancelInvoke("HidePanel");
     closing_ = false;
     if (GameObject* p = panel.get()) p->SetActive(true);
     if (Animation* m = motion.get(); m && openClip) m->Play(openClip);
+}
+
+void LeaderboardView::SelectTab(bool week) {
+    if (week == weekShown_) return;
+    weekShown_ = week;
+    ShowBoard();
+}
+
+void LeaderboardView::ShowBoard() {
+    GameServices* services = GameServices::Active();
+    shownBoard_ = weekShown_ ? WeekBoardOf(openedBoard_) : openedBoard_;
+    Fill(services ? services->LoadScores(shownBoard_) : std::vector<LeaderboardEntry>{});
+    ShowTabs();
+}
+
+void LeaderboardView::ShowTabs() {
+    GameServices* services = GameServices::Active();
+    bool others = services && services->hasOtherPlayers();
+    if (GameObject* t = tabs.get()) t->SetActive(others);
+    if (GameObject* s = subtitle.get()) s->SetActive(!others);
+    // The tab shown has the player's colours, the other the rows'.
+    auto paint = [this](Image* back, Text* text, bool selected) {
+        if (back) back->color = selected ? playerRowColor : rowColor;
+        if (text) text->color = selected ? playerTextColor : textColor;
+    };
+    paint(allTimeTab.get(), allTimeText.get(), !weekShown_);
+    paint(weekTab.get(), weekText.get(), weekShown_);
 }
 
 void LeaderboardView::Close() {

@@ -29,6 +29,10 @@ public:
     Ref<GameObject> card;  // grows by rowStep for each row shown
     float cardBaseHeight = 0, rowStep = 0;
     Ref<Animation> motion;  // on the panel: plays the open and close clips
+    // With other players on the boards: tabs for all time and this week instead of the subtitle.
+    Ref<GameObject> subtitle, tabs;
+    Ref<Image> allTimeTab, weekTab;
+    Ref<Text> allTimeText, weekText;
     ClipRef openClip, closeClip;
 
     LeaderboardView();
@@ -40,6 +44,10 @@ public:
     void Close();
     bool isClosing() const { return closing_; }
     void Fill(const std::vector<LeaderboardEntry>& entries);
+    /// Shows the week's board (or all time) of the board the panel opened with.
+    void SelectTab(bool week);
+    /// The board of the week of a game's leaderboard id.
+    static std::string WeekBoardOf(const std::string& leaderboardId) { return leaderboardId + "_week"; }
 
     /// The name a row shows (before upper case).
     static std::string NameOf(const LeaderboardEntry& entry);
@@ -48,6 +56,10 @@ private:
     void HidePanel();
     int listenerId_ = -1, changedListenerId_ = -1;
     std::string shownBoard_;  // the board the open panel shows (an online answer refreshes it)
+    std::string openedBoard_;  // the board it opened with (the all-time tab)
+    bool weekShown_ = false;
+    void ShowBoard();
+    void ShowTabs();
     bool closing_ = false;
     class GameServices* subscribed_ = nullptr;
 };

@@ -190,6 +190,8 @@ std::vector<LeaderboardEntry> OnlineGameServices::LoadScores(const std::string& 
     if (online_) FetchBoard(leaderboardId);
     auto it = boards_.find(leaderboardId);
     if (online_ && it != boards_.end()) return it->second;
+    // The local stand-in has no week: that tab waits for the service's answer.
+    if (online_ && BoardOf(leaderboardId) == "week") return {};
     return local_.LoadScores(leaderboardId);
 }
 

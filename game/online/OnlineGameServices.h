@@ -34,6 +34,7 @@ public:
     void Poll() override;
 
     bool online() const { return online_; }
+    bool hasOtherPlayers() const override { return online_; }
     CloudSave& save() { return save_; }
     ServicesLink& link() { return link_; }
     /// The service's board for a leaderboard id of the game: "week" for one ending in week, else "career".

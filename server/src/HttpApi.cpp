@@ -21,6 +21,8 @@ HttpApi::HttpApi(Service& service) : service_(service) {
     server_.new_task_queue = [threads] { return new httplib::ThreadPool(std::size_t(threads)); };
     server_.set_payload_max_length(service.settings.maxEventsBody);
     server_.set_keep_alive_max_count(100000);
+    // An answer goes out at once: Nagle's wait on top of a delayed ACK costs 40 ms a call.
+    server_.set_tcp_nodelay(true);
     server_.set_read_timeout(5, 0);
     server_.set_write_timeout(5, 0);
 }

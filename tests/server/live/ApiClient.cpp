@@ -8,6 +8,7 @@ namespace live {
 ApiClient::ApiClient(int port) : client_("127.0.0.1", port) {
     client_.set_connection_timeout(2, 0);
     client_.set_read_timeout(10, 0);
+    client_.set_tcp_nodelay(true);
 }
 
 Answer ApiClient::Call(const std::string& method, const std::string& path, const std::string& body,
