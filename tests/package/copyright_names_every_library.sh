@@ -12,8 +12,9 @@ declare -A named=(
     [libsqlite3]=SQLite [libavformat]=libavformat [libavcodec]=libavcodec [libswscale]=libswscale
     [libavutil]=libavutil [libcurl]=libcurl [libsimdjson]=simdjson [libpugixml]=pugixml [libnettle]=Nettle
 )
-# The C library and the compiler's runtime, which every program links.
-system="libc libm libstdc++ libgcc_s"
+# The C library and the compiler's runtime, which every program links, and the
+# sanitizers' runtimes, which only an instrumented test build links (never a package).
+system="libc libm libstdc++ libgcc_s libasan libubsan liblsan libtsan"
 missing=()
 while read -r soname; do
     base=${soname%%.so*}
