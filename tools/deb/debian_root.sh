@@ -12,33 +12,9 @@ arch=$(dpkg --print-architecture)
 cache="${HEXHUNT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/hexhunt}"
 tarball="$cache/debian-root-$suite-$arch.tar"
 
-# The first Debian mirror of the machine's apt sources that serves the suite itself
-# (not its -updates or -security), in the one-line or the deb822 format.
-debian_mirror() {
-    local f
-    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        [ -f "$f" ] || continue
-        awk -v s="$suite" '$1 == "deb" { i = 2; if ($2 ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
-                           if ($(i + 1) == s) { print $i; exit } }' "$f"
-    done
-    for f in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$f" ] || continue
-        # Paragraphs are separated by blank lines; a paragraph names Types, URIs and Suites.
-        awk -v s="$suite" 'BEGIN { RS = ""; FS = "\n" }
-            { uri = ""; deb = 0; has = 0
-              for (n = 1; n <= NF; n++) {
-                  if ($n ~ /^Types:/ && $n ~ /[ \t]deb([ \t]|$)/) deb = 1
-                  if ($n ~ /^URIs:/) { split($n, u, /[ \t]+/); uri = u[2] }
-                  if ($n ~ /^Suites:/) { k = split($n, w, /[ \t]+/); for (j = 2; j <= k; j++) if (w[j] == s) has = 1 }
-              }
-              if (deb && has && uri != "") { print uri; exit } }' "$f"
-    done
-}
-
 make_tarball() {
     local mirror build
-    mirror=$(debian_mirror | head -n 1)
-    if [ -z "$mirror" ]; then
+    if ! mirror=$("$(dirname "$0")/debian_mirror.sh" "$suite"); then
         echo "debian_root.sh: no apt source of the machine names the $suite suite" >&2
         return 1
     fi
