@@ -60,7 +60,8 @@ std::vector<size_t> CareerPlanner::Candidates(int number, int section) {
         const ThemeUse& u = use_[i];
         if (u.uses >= useCap_) continue;
         if (u.last > 0 && number - u.last < kThemeReturn) continue;
-        if (themes_[i].later && section < kLaterSection) continue;
+        // Wordplay comes late, and never as a hidden question: that one is guessed from its answers.
+        if (themes_[i].later && (section < kLaterSection || IsHidden(number))) continue;
         out.push_back(i);
     }
     // The least-used first; the early sections keep the book's order (its everyday themes
