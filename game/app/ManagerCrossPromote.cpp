@@ -1,10 +1,14 @@
 #include "game/app/ManagerCrossPromote.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "engine/app/AppLauncher.h"
 #include "engine/app/HttpClient.h"
+#include "engine/core/Time.h"
 #include "game/app/AppActions.h"
 #include "game/app/UtilScript.h"
 
@@ -44,26 +48,85 @@ void ManagerCrossPromote::Setup() {
             ++checkCount;
             Check();
         } else {
-            Download(i);
+            waiting_.push_back({i, 0, 0});
         }
+    }
+    StartDownloads();
+}
+
+void ManagerCrossPromote::Update() {
+    if (!waiting_.empty()) StartDownloads();
+}
+
+void ManagerCrossPromote::StartDownloads() {
+    double now = Time::unscaledTime();
+    for (auto it = waiting_.begin(); it != waiting_.end() && running_.size() < downloadsAtOnce;) {
+        if (it->notBefore > now) {
+            ++it;
+            continue;
+        }
+        Fetch fetch = *it;
+        it = waiting_.erase(it);
+        Download(fetch);
+        it = waiting_.begin();  // a failure at once may have put one back
     }
 }
 
-void ManagerCrossPromote::Download(size_t index) {
+std::size_t ManagerCrossPromote::CacheBytesTaken() const {
+    std::size_t taken = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(UtilScript::CacheFolder(), ec)) {
+        std::error_code sizeError;
+        if (entry.is_regular_file(sizeError)) taken += std::size_t(entry.file_size(sizeError));
+    }
+    for (const Running& r : running_) taken += r.reserved;
+    return taken;
+}
+
+void ManagerCrossPromote::Download(const Fetch& fetch) {
     HttpClient* http = HttpClient::Active();
-    std::string id = vidIds[index], target = UtilScript::CacheFileToWrite(VideoFile(id));
-    if (!http || target.empty()) return;
+    if (!http) return;
+    std::string id = vidIds[fetch.index], target = UtilScript::CacheFileToWrite(VideoFile(id));
+    if (target.empty()) return TryAgainLater(fetch, "the cache folder cannot be written", true);
+    std::size_t taken = CacheBytesTaken();
+    if (taken >= maxCacheBytes) {
+        return TryAgainLater(fetch, "the cache holds " + std::to_string(taken) + " of its " +
+                                        std::to_string(maxCacheBytes) + " bytes", false);
+    }
     HttpRequest request;
-    request.url = vidUrls[index];
-    request.maxBytes = maxVideoBytes;
+    request.url = vidUrls[fetch.index];
+    request.maxBytes = std::min(maxVideoBytes, maxCacheBytes - taken);
     request.totalTimeoutSeconds = 120;
     request.toFile = target;  // written beside it, renamed into place when complete
     Ref<ManagerCrossPromote> self = this;
-    downloads_.push_back(http->Get(std::move(request), [self, id](const HttpResponse& response) {
-        ManagerCrossPromote* m = self.get();
-        // Any other outcome keeps this video uncounted: no retry in this run.
-        if (m && response.ok && response.status == 200) m->Downloaded(id);
-    }));
+    auto request_id = std::make_shared<std::uint64_t>(0);
+    *request_id = http->Get(std::move(request), [self, fetch, request_id](const HttpResponse& response) {
+        if (ManagerCrossPromote* m = self.get()) m->DownloadEnded(*request_id, fetch, response);
+    });
+    if (*request_id) running_.push_back({*request_id, fetch.index, std::min(maxVideoBytes, maxCacheBytes - taken)});
+}
+
+void ManagerCrossPromote::DownloadEnded(std::uint64_t request, const Fetch& fetch, const HttpResponse& response) {
+    std::erase_if(running_, [request](const Running& r) { return r.request == request; });
+    if (response.ok && response.status == 200) Downloaded(vidIds[fetch.index]);
+    else if (response.ok) TryAgainLater(fetch, "HTTP status " + std::to_string(response.status), true);
+    else TryAgainLater(fetch, response.error, response.status < 400 || response.status > 499);
+    StartDownloads();
+}
+
+void ManagerCrossPromote::TryAgainLater(const Fetch& fetch, const std::string& reason, bool worthRetrying) {
+    Fetch next{fetch.index, fetch.tries + 1, 0};
+    std::string what = "the video of " + vidIds[fetch.index] + " did not download (" + reason + ")";
+    if (!worthRetrying || next.tries >= triesPerRun) {
+        UtilScript::LogError(logTag, what + "; it is not tried again in this run");
+        return;
+    }
+    double wait = firstRetrySeconds * std::pow(4.0, next.tries - 1);
+    next.notBefore = Time::unscaledTime() + wait;
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f s", wait);
+    UtilScript::LogError(logTag, what + "; trying again in " + seconds);
+    waiting_.push_back(next);
 }
 
 void ManagerCrossPromote::Downloaded(const std::string& id) {
@@ -101,17 +164,23 @@ void ManagerCrossPromote::PlayVideo() {
 }
 
 void ManagerCrossPromote::VideoFinished(VideoPlayer*) {
-    failuresInARow_ = 0;
     if (vidIds.empty()) return;
     gameIndex = (gameIndex + 1) % int(vidIds.size());
     PlayVideo();
 }
 
+// A video that fails once is dropped: from the loop, and from the cache, so the next start
+// downloads it again instead of failing on the same file.
 void ManagerCrossPromote::VideoFailed(const std::string& reason) {
-    std::string id = vidIds.empty() ? "" : vidIds[size_t(gameIndex) % vidIds.size()];
-    UtilScript::LogError(logTag, "skipped the video of " + id + ": " + reason);
-    if (++failuresInARow_ >= vidIds.size()) return PutAway();
-    gameIndex = (gameIndex + 1) % int(vidIds.size());
+    if (vidIds.empty()) return;
+    size_t index = size_t(gameIndex) % vidIds.size();
+    std::string id = vidIds[index];
+    UtilScript::LogError(logTag, "skipped the video of " + id + ": " + reason + "; it is dropped from the loop");
+    UtilScript::CacheDelete(VideoFile(id));
+    vidIds.erase(vidIds.begin() + std::ptrdiff_t(index));
+    if (index < vidUrls.size()) vidUrls.erase(vidUrls.begin() + std::ptrdiff_t(index));
+    if (vidIds.empty()) return PutAway();
+    gameIndex = int(index % vidIds.size());
     PlayVideo();
 }
 
@@ -133,7 +202,9 @@ void ManagerCrossPromote::OpenCrossPromote() {
 
 void ManagerCrossPromote::OnDestroy() {
     if (HttpClient* http = HttpClient::Active())
-        for (HttpClient::RequestId id : downloads_) http->Cancel(id);
+        for (const Running& r : running_) http->Cancel(r.request);
+    running_.clear();
+    waiting_.clear();
     if (VideoPlayer* player = videoPlayer.get(); player && subscribed_) {
         player->loopPointReached.RemoveListener(endListener_);
         player->errorReceived.RemoveListener(errorListener_);

@@ -172,6 +172,13 @@ TEST(CrossPromotion, AVideoThatDoesNotDecodeIsSkippedWithALogLine) {
     ASSERT_FALSE(errors.messages.empty());
     EXPECT_NE(errors.messages[0].find("skipped the video of broken"), std::string::npos) << errors.messages[0];
     EXPECT_TRUE(p.game.Shown("Screens/MainMenu/Promotion"));
+    // Dropped at its first failure: the good one loops alone, and nothing more is logged.
+    int ends = 0;
+    p.player()->loopPointReached.AddListener([&](VideoPlayer*) { ++ends; });
+    ASSERT_TRUE(Await(p.game, [&] { return ends >= 3; }));
+    EXPECT_EQ(errors.messages.size(), 1u);
+    EXPECT_EQ(p.promote->vidIds, std::vector<std::string>{"good"});
+    EXPECT_FALSE(UtilScript::IsCached("broken.mp4")) << "and from the cache";
 
     // When none plays, the honeycomb comes back.
     SampleClips::Save(UtilScript::CachePath("good.mp4"), "not a video either");
@@ -238,14 +245,75 @@ TEST(CrossPromotion, AFailedCutOrOversizedDownloadKeepsThePromotionHiddenAndLeav
     for (const auto& [kind, answer] : failures) {
         DownloadGame d({{"hexsudoku", Answer::Good(clip)}, {"wordfall", answer}});
         ManagerCrossPromote::maxVideoBytes = clip.size() + 1024;  // the launch set the one of the settings
+        ManagerCrossPromote::firstRetrySeconds = 0.01;
+        ErrorWatch errors;
         d.promote->Setup();
-        ASSERT_TRUE(d.Settled()) << kind;
+        ASSERT_TRUE(d.Await([&] { return d.promote->downloadsSettled(); })) << kind;
         EXPECT_EQ(d.promote->checkCount, 1) << kind;
         EXPECT_FALSE(d.game.Shown("Screens/MainMenu/Promotion")) << kind;
         EXPECT_TRUE(d.game.Shown("Screens/MainMenu/Honeycomb")) << kind;
         EXPECT_EQ(DownloadGame::Cached(), std::vector<std::string>{"hexsudoku.mp4"}) << kind << ": nothing half-written";
-        EXPECT_EQ(d.server.Hits("/wordfall.mp4"), 1) << kind << ": no retry";
+        EXPECT_EQ(d.server.Hits("/wordfall.mp4"), ManagerCrossPromote::triesPerRun) << kind << ": tried again, then given up";
+        ASSERT_EQ(errors.messages.size(), size_t(ManagerCrossPromote::triesPerRun)) << kind << ": each failure told once";
+        EXPECT_NE(errors.messages[0].find("the video of wordfall did not download ("), std::string::npos) << errors.messages[0];
+        EXPECT_NE(errors.messages.back().find("not tried again in this run"), std::string::npos) << errors.messages.back();
+        ManagerCrossPromote::firstRetrySeconds = 2;
     }
+}
+
+TEST(CrossPromotion, AtMostTwoDownloadsRunAtOnceAndAFailureIsToldOnceAndTriedAgainAfterABackOff) {
+    TempFolder dir("promo_two_at_once");
+    std::string clip = DownloadGame::Clip(dir, "a.mp4", 0);
+    using Answer = DownloadGame::Answer;
+    DownloadGame d({{"one", Answer::Slow(clip, 0.4)}, {"two", Answer::Slow(clip, 0.4)},
+                    {"three", Answer::Slow(clip, 0.4)}, {"four", Answer::ServerError()}});
+    ManagerCrossPromote::firstRetrySeconds = 0.1;
+    ErrorWatch errors;
+    d.promote->Setup();
+    auto hits = [&] {
+        return d.server.Hits("/one.mp4") + d.server.Hits("/two.mp4") + d.server.Hits("/three.mp4") +
+               d.server.Hits("/four.mp4");
+    };
+    // Nothing ends within the first 0.4 s, so no third may start before then.
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    int most = 0;
+    while (std::chrono::steady_clock::now() < until) {
+        d.game.Frames(1);
+        most = std::max(most, hits());
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(most, 2) << "two at a time";
+    ASSERT_TRUE(d.Await([&] { return !errors.messages.empty(); }));
+    EXPECT_NE(errors.messages[0].find("the video of four did not download (HTTP status 500); trying again in 0.1 s"),
+              std::string::npos)
+        << errors.messages[0];
+    d.server.Route("/four.mp4", Answer::Good(clip));  // the server mends
+    ASSERT_TRUE(d.Await([&] { return d.promote->checkCount == 4; }));
+    EXPECT_TRUE(d.game.Shown("Screens/MainMenu/Promotion"));
+    EXPECT_EQ(errors.messages.size(), size_t(d.server.Hits("/four.mp4") - 1)) << "each failure told once";
+    ManagerCrossPromote::firstRetrySeconds = 2;
+}
+
+TEST(CrossPromotion, TheCacheNeverHoldsMoreThanItsCap) {
+    TempFolder dir("promo_cache_cap");
+    std::string clip = DownloadGame::Clip(dir, "a.mp4", 0);
+    using Answer = DownloadGame::Answer;
+    DownloadGame d({{"one", Answer::Good(clip)}, {"two", Answer::Good(clip)}});
+    ManagerCrossPromote::maxVideoBytes = clip.size() + 1024;
+    ManagerCrossPromote::maxCacheBytes = clip.size() * 3 / 2;
+    ManagerCrossPromote::firstRetrySeconds = 0.01;
+    ErrorWatch errors;
+    d.promote->Setup();
+    ASSERT_TRUE(d.Await([&] { return d.promote->downloadsSettled(); }));
+    std::size_t held = 0;
+    for (const std::string& name : DownloadGame::Cached()) held += std::filesystem::file_size(UtilScript::CachePath(name));
+    EXPECT_LE(held, ManagerCrossPromote::maxCacheBytes);
+    EXPECT_EQ(DownloadGame::Cached().size(), 1u);
+    ASSERT_FALSE(errors.messages.empty());
+    EXPECT_NE(errors.messages.back().find("not tried again in this run"), std::string::npos) << errors.messages.back();
+    EXPECT_FALSE(d.game.Shown("Screens/MainMenu/Promotion"));
+    ManagerCrossPromote::maxCacheBytes = 64u * 1024 * 1024;
+    ManagerCrossPromote::firstRetrySeconds = 2;
 }
 
 TEST(CrossPromotion, AnIdThatIsNotAPlainPackageNameIsRefusedAndNeverFetched) {
