@@ -1,6 +1,8 @@
 // One profile read and one profile write (each encrypts the name, touches the
 // database and encrypts or decrypts the value) beside a raw SQLite read and write
-// of the same row.
+// of the same row. The raw write changes the value as the profile's does: SQLite
+// leaves a page untouched when a row is written over with the same bytes, which
+// would make the floor a write of nothing.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -55,13 +57,15 @@ void BM_RawSqliteReadAndWrite(benchmark::State& state) {
     sqlite3_prepare_v2(db, "INSERT INTO prefs (name, value) VALUES (?1, ?2) ON CONFLICT(name) DO UPDATE SET value = excluded.value",
                        -1, &set, nullptr);
     const std::string name = hh::SecuredPrefs::Encrypt("diamond", "HxH-Honeycomb15");
-    const std::string value = hh::SecuredPrefs::Encrypt("3500", "HxH-Honeycomb15");
+    const std::string values[2] = {hh::SecuredPrefs::Encrypt("3500", "HxH-Honeycomb15"),
+                                   hh::SecuredPrefs::Encrypt("3501", "HxH-Honeycomb15")};
+    int turn = 0;
     bool write = state.range(0) != 0;
     for (auto _ : state) {
         sqlite3_stmt* s = write ? set : get;
         sqlite3_reset(s);
         sqlite3_bind_text(s, 1, name.c_str(), -1, SQLITE_STATIC);
-        if (write) sqlite3_bind_text(s, 2, value.c_str(), -1, SQLITE_STATIC);
+        if (write) sqlite3_bind_text(s, 2, values[turn++ & 1].c_str(), -1, SQLITE_STATIC);
         while (sqlite3_step(s) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_text(s, 0));
     }
     sqlite3_finalize(get);
