@@ -44,12 +44,12 @@
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/DesktopLinks.h"
 #include "platform/device/ProcessSpawner.h"
-#include "platform/net/HttpFetcher.h"
+#include "platform/net/LazyHttpClient.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/services/LocalGameServices.h"
 #include "game/online/OnlineGameServices.h"
 #include "platform/storage/SqlitePreferences.h"
-#include "platform/video/FfmpegVideoBackend.h"
+#include "platform/video/LazyVideoBackend.h"
 #include "scene/DevelopmentScreens.h"
 #include "scene/GameScene.h"
 #include "scene/puzzle/BoardScreen.h"
@@ -196,11 +196,11 @@ void Launch::ConfigureServices() {
         GameServices::SetActive(onlineServices_.get());
         Log::Info("Launch", "the online service is " + servicesUrl);
     }
-    http_ = std::make_unique<HttpFetcher>();
+    http_ = std::make_unique<LazyHttpClient>();
     HttpClient::SetActive(http_.get());
     Random::InitState(options_.seed);
     Language::SetResourceRoot(AssetsFolder::Path());
-    video_ = std::make_unique<FfmpegVideoBackend>();
+    video_ = std::make_unique<LazyVideoBackend>();
     VideoBackend::SetActive(video_.get());
 }
 

@@ -20,8 +20,8 @@ class AutoPlayer;
 class DesktopAppLauncher;
 class DesktopLinks;
 class ProcessSpawner;
-class FfmpegVideoBackend;
-class HttpFetcher;
+class LazyHttpClient;
+class LazyVideoBackend;
 class LocalGameServices;
 class OnlineGameServices;
 class Scene;
@@ -81,8 +81,8 @@ private:
     std::unique_ptr<SdlPlatform> platform_;
     std::unique_ptr<ProcessSpawner> spawner_;  // for the links and other apps, which go before it
     std::unique_ptr<DesktopLinks> links_;
-    std::unique_ptr<FfmpegVideoBackend> video_;
-    std::unique_ptr<HttpFetcher> http_;
+    std::unique_ptr<LazyVideoBackend> video_;  // FFmpeg, loaded at the first video
+    std::unique_ptr<LazyHttpClient> http_;     // libcurl, loaded at the first request
     std::unique_ptr<DesktopAppLauncher> appLauncher_;
     std::unique_ptr<Scene> scene_;
     AutoPlayer* player_ = nullptr;

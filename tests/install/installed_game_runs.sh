@@ -20,6 +20,9 @@ done
 [ -s "$prefix/share/man/man6/hexhunt.6.gz" ] || fail "no man page"
 [ -s "$prefix/share/metainfo/org.hexhunt.game.metainfo.xml" ] || fail "no metainfo"
 [ -s "$prefix/share/hexhunt/content/career.json" ] || fail "no content"
+for module in hexhunt-http.so hexhunt-video.so; do
+    [ -n "$(find "$prefix/lib" -path "*/hexhunt/modules/$module")" ] || fail "no $module under $prefix/lib"
+done
 
 mkdir -p "$work/elsewhere" "$work/home"
 cd "$work/elsewhere"

@@ -13,7 +13,7 @@
 #include "game/app/UtilScript.h"
 #include "platform/device/DesktopAppLauncher.h"
 #include "platform/device/ProcessSpawner.h"
-#include "platform/net/HttpFetcher.h"
+#include "platform/net/LazyHttpClient.h"
 #include "tests/support/LocalHttpServer.h"
 
 namespace hh::test {
@@ -69,7 +69,7 @@ struct DownloadGame {
     bool Await(const std::function<bool()>& done) { return hh::test::Await(game, done); }
     /// Every download has been answered, one way or the other.
     bool Settled() {
-        auto* http = dynamic_cast<HttpFetcher*>(HttpClient::Active());
+        auto* http = dynamic_cast<LazyHttpClient*>(HttpClient::Active());
         return Await([http] { return http && http->pending() == 0; });
     }
     /// The names in the cache folder.

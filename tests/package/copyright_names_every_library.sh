@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# copyright_names_every_library.sh GAME COPYRIGHT: every library the game's binary
-# links is named in the package's copyright file, with the libraries compiled in from
-# headers, the fonts and the word lists. A library linked anew fails here until the
+# copyright_names_every_library.sh GAME COPYRIGHT [MODULE...]: every library the game's
+# binary and its modules (HTTP, video) link is named in the package's copyright file,
+# with the libraries compiled in from headers, the fonts and the word lists. A library linked anew fails here until the
 # copyright names it (and this table knows its name).
 set -euo pipefail
 game="$1" copyright="$2"
+shift 2
 fail() { echo "$*"; exit 1; }
 # The linked library (its soname up to the version) and the name the copyright gives it.
 declare -A named=(
@@ -22,7 +23,7 @@ while read -r soname; do
     name=${named[$base]:-}
     [ -n "$name" ] || fail "the game links $soname, which this test's table does not know: name it in $copyright and here"
     grep -qF "$name" "$copyright" || missing+=("$name ($soname)")
-done < <(readelf -d "$game" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+done < <(for binary in "$game" "$@"; do readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; done | sort -u)
 # Compiled in from headers, the fonts the game looks for, the word lists the levels were checked against.
 for name in CLI11 utfcpp nlohmann-json Lato DejaVu SCOWL wamerican wbritish hunspell-tr "Sounds and music"; do
     grep -qF "$name" "$copyright" || missing+=("$name")
