@@ -22,17 +22,18 @@ bool LazyHttpClient::Load() {
     return client_ != nullptr;
 }
 
-HttpClient::RequestId LazyHttpClient::Get(HttpRequest request, Done done) {
+HttpClient::RequestId LazyHttpClient::Start(HttpRequest request, Done done, bool send) {
     if (!Load()) {
         RequestId id = nextRefused_++;
         refused_.emplace_back(id, std::move(done));
         return id;
     }
     auto id = std::make_shared<RequestId>(0);
-    *id = client_->Get(std::move(request), [this, id, done = std::move(done)](const HttpResponse& response) {
+    Done counted = [this, id, done = std::move(done)](const HttpResponse& response) {
         outstanding_.erase(*id);
         done(response);
-    });
+    };
+    *id = send ? client_->Send(std::move(request), std::move(counted)) : client_->Get(std::move(request), std::move(counted));
     outstanding_.insert(*id);
     return *id;
 }

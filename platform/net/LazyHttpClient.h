@@ -27,7 +27,8 @@ public:
     LazyHttpClient(const LazyHttpClient&) = delete;
     LazyHttpClient& operator=(const LazyHttpClient&) = delete;
 
-    RequestId Get(HttpRequest request, Done done) override;
+    RequestId Get(HttpRequest request, Done done) override { return Start(std::move(request), std::move(done), false); }
+    RequestId Send(HttpRequest request, Done done) override { return Start(std::move(request), std::move(done), true); }
     void Cancel(RequestId id) override;
     void Poll() override;
 
@@ -40,6 +41,8 @@ public:
 
 private:
     bool Load();
+    /// A request passed to the module's client (its Send, or its Get), or refused.
+    RequestId Start(HttpRequest request, Done done, bool send);
 
     std::string moduleFile_;
     std::unique_ptr<HttpClient> client_;

@@ -27,11 +27,13 @@ bool PollUntil(LazyHttpClient& http, Done done) {
 }
 }  // namespace
 
-// The module is loaded by the first request, not before, and serves it and the next.
+// The module is loaded by the first request, not before, and serves it and the next, a POST
+// as well (sent by the module's client, not refused as a method it does not speak).
 TEST(LazyHttpClient, TheFirstRequestLoadsTheModuleThatAnswersIt) {
     LocalHttpServer server;
     server.Route("/a", LocalHttpServer::Answer::Good("first"));
     server.Route("/b", LocalHttpServer::Answer::Good("second"));
+    server.Route("/c", LocalHttpServer::Answer::Good("posted"));
     LazyHttpClient http;
     http.Poll();
     EXPECT_FALSE(http.WaitForAnswer(0));
@@ -43,11 +45,17 @@ TEST(LazyHttpClient, TheFirstRequestLoadsTheModuleThatAnswersIt) {
         http.Get(request, [&](const HttpResponse& r) { bodies.push_back(r.ok ? r.body : "failed: " + r.error); });
     }
     EXPECT_TRUE(http.loaded());
-    EXPECT_EQ(http.pending(), 2u);
-    ASSERT_TRUE(PollUntil(http, [&] { return bodies.size() == 2; }));
+    HttpRequest post;
+    post.url = server.Url("/c");
+    post.method = "POST";
+    post.body = "{}";
+    post.headers = {"Content-Type: application/json"};
+    http.Send(post, [&](const HttpResponse& r) { bodies.push_back(r.ok ? r.body : "failed: " + r.error); });
+    EXPECT_EQ(http.pending(), 3u);
+    ASSERT_TRUE(PollUntil(http, [&] { return bodies.size() == 3; }));
     EXPECT_EQ(http.pending(), 0u);
     std::sort(bodies.begin(), bodies.end());
-    EXPECT_EQ(bodies, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(bodies, (std::vector<std::string>{"first", "posted", "second"}));
 }
 
 // Without its module every request is answered as failed, once, in Poll; a cancelled one is not.
