@@ -46,7 +46,7 @@ void HttpApi::Authenticate(Call& call) {
         throw ApiError(401, "sign in first: Authorization: Bearer TOKEN");
     std::string hash = Secrets::Hash(auth.substr(prefix.size()));
     bool found = false;
-    service_.postgres.Read([&](pqxx::read_transaction& tx) {
+    service_.postgres.Read([&](pqxx::nontransaction& tx) {
         pqxx::result r = tx.exec_prepared("device_by_token", hash);
         if (r.empty() || !Secrets::ConstantTimeEqual(r[0][2].as<std::string>(), hash)) return;
         call.device = r[0][0].as<long long>();

@@ -19,6 +19,20 @@ void Leaderboards::Put(const std::string& board, long long account, long long sc
     }
 }
 
+void Leaderboards::PutAll(const std::vector<std::pair<std::string, long long>>& standings, long long account) {
+    std::vector<std::vector<std::string>> commands;
+    for (const auto& [board, score] : standings)
+        commands.push_back({"ZADD", Key(board), "GT", std::to_string(score), std::to_string(account)});
+    try {
+        redis_.Pipeline(commands);
+        RebuildStale();
+    } catch (const RedisDown& e) {
+        std::lock_guard lock(mutex_);
+        for (const auto& [board, score] : standings)
+            if (stale_.insert(board).second) Log::Warn("the board " + board + " will be rebuilt: " + e.what());
+    }
+}
+
 void Leaderboards::RebuildStale() {
     std::set<std::string> boards;
     {
@@ -41,7 +55,7 @@ long long Leaderboards::Rebuild(const std::string& board) {
     long long after = 0, count = 0;
     for (;;) {
         std::vector<std::pair<long long, long long>> page;
-        postgres_.Read([&](pqxx::read_transaction& tx) {
+        postgres_.Read([&](pqxx::nontransaction& tx) {
             for (const auto& row : tx.exec_prepared("board_page", board, after, kRebuildPage))
                 page.emplace_back(row[0].as<long long>(), row[1].as<long long>());
         });

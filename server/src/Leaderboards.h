@@ -26,6 +26,8 @@ public:
     /// The account's stored standing goes onto the board; when Redis does not take it
     /// the board is marked to be rebuilt, and the call returns normally (the score is kept).
     void Put(const std::string& board, long long account, long long score);
+    /// Several standings in one round trip, with Put's failure rule.
+    void PutAll(const std::vector<std::pair<std::string, long long>>& standings, long long account);
     /// The first `limit` entries. Throws RedisDown.
     std::vector<Entry> Top(const std::string& board, int limit);
     /// `limit` entries with the account's in the middle (the top when it has none).

@@ -57,8 +57,8 @@ void Postgres::Run(const std::function<void(Tx&)>& work, bool commit) const {
 
 void Postgres::Transact(const std::function<void(pqxx::work&)>& work) const { Run<pqxx::work>(work, true); }
 
-void Postgres::Read(const std::function<void(pqxx::read_transaction&)>& work) const {
-    Run<pqxx::read_transaction>(work, false);
+void Postgres::Read(const std::function<void(pqxx::nontransaction&)>& work) const {
+    Run<pqxx::nontransaction>(work, false);
 }
 
 }  // namespace hhs

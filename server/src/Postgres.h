@@ -18,8 +18,9 @@ public:
     /// Runs `work` in one transaction and commits it; throws Unavailable when the
     /// database does not answer (before or during the work, or at the commit).
     void Transact(const std::function<void(pqxx::work&)>& work) const;
-    /// Runs `work` in a read-only transaction.
-    void Read(const std::function<void(pqxx::read_transaction&)>& work) const;
+    /// Runs `work`'s reads outside a transaction: each statement sees its own snapshot,
+    /// and no BEGIN and COMMIT travel (two round trips of every sign-in check).
+    void Read(const std::function<void(pqxx::nontransaction&)>& work) const;
     /// A connection of its own, outside the pool (for the migrations at start).
     std::unique_ptr<pqxx::connection> Open() const;
 

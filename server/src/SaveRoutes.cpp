@@ -35,7 +35,7 @@ void SaveRoutes::Register(HttpApi& api, Service& s) {
 Reply SaveRoutes::Get(Service& s, Call& call) {
     long long version = 0;
     json save = json::object();
-    s.postgres.Read([&](pqxx::read_transaction& tx) {
+    s.postgres.Read([&](pqxx::nontransaction& tx) {
         pqxx::result r = tx.exec_prepared("save_get", call.account);
         if (r.empty()) return;
         version = r[0][0].as<long long>();

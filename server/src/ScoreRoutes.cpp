@@ -75,8 +75,9 @@ Reply ScoreRoutes::Submit(Service& s, Call& call) {
         throw ApiError(422, ScoreRules::Reason(verdict));
     }
     if (verdict == ScoreRules::Verdict::Accept) {
-        s.boards.Put(board, call.account, score);
-        if (weekScore >= 0) s.boards.Put(week, call.account, weekScore);
+        std::vector<std::pair<std::string, long long>> standings = {{board, score}};
+        if (weekScore >= 0) standings.emplace_back(week, weekScore);
+        s.boards.PutAll(standings, call.account);
     }
     Reply r;
     r.body = {{"board", board}, {"score", score}};
@@ -102,7 +103,7 @@ Reply ScoreRoutes::Board(Service& s, Call& call) {
     json ids = json::array();
     for (const auto& e : entries) ids.push_back(std::to_string(e.account));
     std::map<long long, std::string> names;
-    s.postgres.Read([&](pqxx::read_transaction& tx) {
+    s.postgres.Read([&](pqxx::nontransaction& tx) {
         for (const auto& row : tx.exec_prepared("account_names", ids.dump()))
             names[row[0].as<long long>()] = row[1].as<std::string>();
     });

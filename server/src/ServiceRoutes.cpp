@@ -49,7 +49,7 @@ Reply ServiceRoutes::Events(Service& s, Call& call) {
 Reply ServiceRoutes::Health(Service& s) {
     bool postgres = true, redis = true;
     try {
-        s.postgres.Read([](pqxx::read_transaction& tx) { tx.exec_prepared("ping"); });
+        s.postgres.Read([](pqxx::nontransaction& tx) { tx.exec_prepared("ping"); });
     } catch (const std::exception&) {
         postgres = false;
     }
