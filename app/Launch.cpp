@@ -184,6 +184,7 @@ void Launch::ConfigureServices() {
     Maintainer::leaderboardId = settings_.leaderboardId;
     Maintainer::storePackageId = settings_.storePackageId;
     Maintainer::hasStorePage = !settings_.storePackageId.empty() && !settings_.storePageBaseUrl.empty();
+    Maintainer::storePageUrl = Maintainer::hasStorePage ? settings_.storePageBaseUrl + settings_.storePackageId : "";
     Maintainer::appVersion = Version::Number();
     AdsManager::configuredSettings = settings_.ads;
     LocalGameServices::SignIn signIn = LocalGameServices::SignIn::Succeed;

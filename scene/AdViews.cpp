@@ -83,7 +83,13 @@ std::unique_ptr<GameObject> InterstitialView() {
     KeyLabel(card, "Title", "ad_card_title", look::headingSize, look::textDark, {520, 70}, {0, -40},
              TextAnchor::MiddleCenter, FontWeight::Heavy);
     KeyLabel(card, "Text", "ad_card_text", look::bodySize, look::textSecondary, {500, 120}, {0, -150});
-    KeyLabel(card, "Map", "ad_banner_map", look::smallSize, look::accentText, {500, 50}, {0, -260});
+    KeyLabel(card, "More", "ad_card_more", look::smallSize, look::accentText, {500, 50}, {0, -260});
+    // "Close in 3" stands where the close button comes, reaching left from it.
+    Transform& left = card->Find("Countdown")->transform();
+    left.setPivot({1, 0.5f});
+    left.setAnchoredPosition({-28, -60});
+    left.setSizeDelta({280, 56});
+    card->Find("Countdown")->GetComponent<Text>()->alignment = TextAnchor::MiddleRight;
     return panel;
 }
 

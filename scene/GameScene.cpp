@@ -24,7 +24,6 @@
 #include "game/navigation/BackBlocker.h"
 #include "game/navigation/BackManager.h"
 #include "game/navigation/MenuTrigger.h"
-#include "game/navigation/NavigationRoute.h"
 #include "game/ui/BannerRoom.h"
 #include "scene/AdViews.h"
 #include "scene/CloudsOverlay.h"
@@ -156,7 +155,6 @@ void PlaceBackNavigation(GameContext& game) {
     GameObject* menu = game.screens->FindBuilt("MainMenu");
     back->menuObject = menu;
     back->exitGameButton = menu->FindBuilt("ExitGame")->GetComponent<Button>();
-    game.maintainer->navigator = game.root->AddComponent<NavigationRoute>();
     game.maintainer->startBlocker = game.root->AddComponent<BackBlocker>();
 }
 

@@ -31,22 +31,24 @@ using namespace widgets;
 constexpr int kSteps = 3, kPages = kSteps + 1;  // the steps, then the keys
 constexpr float kInner = 536;                      // the card's width inside its margins
 constexpr float kPageWidth = 456, kPageHeight = 340, kPageGap = 24;
+constexpr float kPictureHeight = 180;  // the upper part of a step's page
 constexpr float kDot = 44, kDotGap = 16;           // a page dot's touch area and the gap between two
 constexpr float kDotsWidth = kPages * kDot + (kPages - 1) * kDotGap;
 constexpr float kSnapSeconds = 0.25f;
 
-/// The picture of a page: touching tiles, a word's boxes, or the hint and pass.
+/// The picture of a page, filling the upper part of it down to its text: touching tiles,
+/// a word's boxes, or the hint and pass.
 void Picture(GameObject* page, int kind) {
-    GameObject* pic = Node(page, "Picture", {130, 130}, {0, 80});
+    GameObject* pic = Node(page, "Picture", {kPageWidth - 48, kPictureHeight}, {0, kPageHeight / 2 - 16 - kPictureHeight / 2});
     if (kind == 0) {
-        Tile(pic, "A", "H", 62, {-24, 20}, 1);
-        Tile(pic, "B", "E", 62, {24, -8}, 1);
-        Tile(pic, "C", "X", 62, {-24, -36}, 0);
+        Tile(pic, "A", "H", 78, {-30, 24}, 1);
+        Tile(pic, "B", "E", 78, {30, -10}, 1);
+        Tile(pic, "C", "X", 78, {-30, -44}, 0);
         return;
     }
     if (kind == 1) {
         for (int k = 0; k < 3; ++k) {
-            auto* cell = Node(pic, "Cell" + std::to_string(k), {38, 38}, {float(k - 1) * 43, 0})->AddComponent<Image>();
+            auto* cell = Node(pic, "Cell" + std::to_string(k), {112, 112}, {float(k - 1) * 124, 0})->AddComponent<Image>();
             cell->sprite = Sprite::RoundedRect(look::cellRadius)
                                .Painted(k == 0 ? look::cellFilled : Color{1, 1, 1, 0.7f}, Color::Hex(0xE5C07B), 3);
             cell->raycastTarget = false;
@@ -55,12 +57,12 @@ void Picture(GameObject* page, int kind) {
     }
     const std::pair<Icon, Color> icons[] = {{GameIcons::Hint, look::hints}, {GameIcons::Pass, look::passes}};
     for (int k = 0; k < 2; ++k) {
-        auto* disc = Node(pic, "Disc" + std::to_string(k), {58, 58}, {float(k) * 60 - 30, 0})->AddComponent<Image>();
+        auto* disc = Node(pic, "Disc" + std::to_string(k), {124, 124}, {float(k) * 148 - 74, 0})->AddComponent<Image>();
         disc->sprite = Sprite::Circle();
         disc->color = look::card;
         disc->shadow = true;
         disc->raycastTarget = false;
-        auto* glyph = Node(disc->gameObject(), "Icon", {34, 34})->AddComponent<Image>();
+        auto* glyph = Node(disc->gameObject(), "Icon", {72, 72})->AddComponent<Image>();
         glyph->sprite = Sprite::MakeIcon(icons[k].first);
         glyph->color = icons[k].second;
         glyph->raycastTarget = false;
@@ -75,8 +77,10 @@ GameObject* Page(GameObject* row, int index) {
     face->color = Color::Hex(0xFFF3D6);
     face->raycastTarget = false;
     Picture(page, index);
+    // The text takes the rest of the page under the picture.
+    const float textHeight = kPageHeight - 16 - kPictureHeight - 12 - 16;
     Text* line = KeyLabel(page, "Text", "how_to_play_" + std::to_string(index + 1), look::bodySize, look::textDark,
-                          {kPageWidth - 48, 150}, {0, -76});
+                          {kPageWidth - 48, textHeight}, {0, -kPageHeight / 2 + 16 + textHeight / 2});
     line->minSize = 20;
     line->raycastTarget = false;
     return page;

@@ -18,7 +18,7 @@ namespace {
 
 using namespace widgets;
 
-constexpr float rowHeight = 64, rowGap = 8, header = 200, footer = 36, cardTop = 140, tabHeight = 48;
+constexpr float rowHeight = 64, rowGap = 8, header = 200, footer = 36, tabHeight = 48;
 
 LeaderboardView::Row BuildRow(GameObject* card, int index) {
     float y = -header - float(index) * (rowHeight + rowGap);
@@ -74,9 +74,8 @@ LeaderboardView* LeaderboardPanel::Build(GameObject* root) {
     panel->AddComponent<CanvasGroup>();
     auto* motion = panel->AddComponent<Animation>();
     motion->unscaledTime = true;
-    // The card hangs from a fixed top and grows with the rows it shows.
-    Image* card = Card(panel, "Card", {600, header + footer}, {0, -cardTop}, {0.5f, 1});
-    card->transform().setPivot({0.5f, 1});
+    // The card stands in the middle, as every popup does, and grows both ways with the rows it shows.
+    Image* card = Card(panel, "Card", {600, header + footer}, {0, 0});
     GameObject* c = card->gameObject();
     // Centred on the card, the title keeps a gap of 24 from the close button (60 in, 88 across).
     constexpr float titleWidth = 600 - 2 * (60 + 44 + 24);

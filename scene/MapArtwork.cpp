@@ -1,5 +1,7 @@
 #include "scene/MapArtwork.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -108,6 +110,8 @@ void Pond(GameObject* content, Vec2 at) {
     }
     Animate(pond, AnimCareerItem::Type::Wave, std::move(clips));
 }
+
+constexpr float kCloudHalfWidth = 85;  // the base and the puffs either side of its centre
 
 void Cloud(GameObject* content, Vec2 at, float drift) {
     GameObject* cloud = Node(content, "Cloud", {170, 80}, MapArtwork::OnContent(at), {0, 1});
@@ -218,7 +222,11 @@ void MapArtwork::Decorations(GameObject* content) {
             case 3: Pond(content, at); break;
             default: Flower(content, at, petals[size_t(k) % 4]); break;
         }
-        if (k % 3 == 1) Cloud(content, {width - x + wobble, MilestoneAt(k).y + 24}, 26 + float(k % 4) * 6);
+        if (k % 3 == 1) {
+            // Kept whole inside the column as it drifts: on a wide window its edge would cut it straight.
+            const float drift = 26 + float(k % 4) * 6, reach = kCloudHalfWidth + drift;
+            Cloud(content, {std::clamp(width - x + wobble, reach, width - reach), MilestoneAt(k).y + 24}, drift);
+        }
     }
 }
 

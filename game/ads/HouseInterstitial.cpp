@@ -5,9 +5,21 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/core/Scene.h"
+#include "game/app/Language.h"
 #include "game/app/UtilScript.h"
 
 namespace hh {
+
+namespace {
+
+/// "Close in 3": what the countdown counts, in the player's language.
+std::string CloseIn(int seconds) {
+    std::string line = Language::Get("ad_close_in");
+    if (size_t at = line.find("{n}"); at != std::string::npos) line.replace(at, 3, std::to_string(seconds));
+    return line;
+}
+
+}  // namespace
 
 HouseInterstitial::HouseInterstitial(HouseAdNetwork& network, std::string adUnitId)
     : network_(&network), unitId_(std::move(adUnitId)) {}
@@ -45,7 +57,7 @@ void HouseInterstitial::Tick(int secondsLeft) {
     HouseAdNetwork* network = network_.get();
     if (!v || !network) return;
     if (GameObject* c = HouseAdNetwork::FindNamed(v, "Countdown")) {
-        if (auto* t = c->GetComponent<Text>()) t->setText(secondsLeft > 0 ? std::to_string(secondsLeft) : "");
+        if (auto* t = c->GetComponent<Text>()) t->setText(secondsLeft > 0 ? CloseIn(secondsLeft) : "");
         c->SetActive(secondsLeft > 0);  // gone with the wait it counts
     }
     if (secondsLeft <= 0) {

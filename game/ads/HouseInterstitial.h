@@ -1,6 +1,6 @@
 #pragma once
 // The house network's interstitial: a full-screen card; its close button shows when
-// the countdown has run out.
+// the countdown ("Close in 3") has run out.
 #include "game/ads/AdNetwork.h"
 #include "game/ads/HouseAdNetwork.h"
 

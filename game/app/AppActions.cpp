@@ -1,8 +1,11 @@
 #include "game/app/AppActions.h"
 
+#include <algorithm>
+
 #include "engine/app/Application.h"
 #include "game/app/AnalyticsManager.h"
 #include "game/app/Language.h"
+#include "game/app/UtilScript.h"
 #include "game/state/Global.h"
 
 namespace hh {
@@ -22,8 +25,15 @@ void AppActions::RateUs(const std::string& packageId) {
     OpenStore(packageId);
 }
 
-void AppActions::Share() {
-    if (Application::SetClipboard(Language::Get("share")))
+std::string AppActions::Invitation(const std::string& gamePage) {
+    std::string line = Language::Get("share");
+    const int reached = std::min(UtilScript::GetCareerLevelReal() + 1, Global::careerPathEdges.back());
+    if (size_t at = line.find("{level}"); at != std::string::npos) line.replace(at, 7, std::to_string(reached));
+    return gamePage.empty() ? line : line + "\n" + gamePage;
+}
+
+void AppActions::Share(const std::string& gamePage) {
+    if (Application::SetClipboard(Invitation(gamePage)))
         Tell(Nohut::NotificationType::Info, "info", Language::Get("share_copied"));
     else
         Tell(Nohut::NotificationType::Error, "error", Language::Get("share_failed"));

@@ -16,7 +16,9 @@ public:
     /// Marks the rating as given, logs it and opens the store page.
     static void RateUs(const std::string& packageId);
     /// The desktop's share sheet is the clipboard: the invitation goes there and the player is told.
-    static void Share();
+    static void Share(const std::string& gamePage);
+    /// The invitation in the player's language: the level reached, then the game's page when there is one.
+    static std::string Invitation(const std::string& gamePage);
     static void Quit();
     /// A notification titled by `titleKey`: the error picture for errors, the player's otherwise.
     static void Tell(Nohut::NotificationType type, const std::string& titleKey, const std::string& message);

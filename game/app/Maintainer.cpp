@@ -223,7 +223,7 @@ void Maintainer::LanguageChanged() {
 void Maintainer::OpenURL(const std::string& url) { AppActions::OpenPage(url, "error"); }
 void Maintainer::OpenStore() { AppActions::OpenStore(storePackageId); }
 void Maintainer::RateUs() { AppActions::RateUs(storePackageId); }
-void Maintainer::ShareApp() { AppActions::Share(); }
+void Maintainer::ShareApp() { AppActions::Share(storePageUrl); }
 void Maintainer::QuitGame() { AppActions::Quit(); }
 
 void Maintainer::ExitConfirmPopup(bool willOpen) { ShowPopup(exitConfirmPopup.get(), willOpen); }

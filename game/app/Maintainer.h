@@ -28,7 +28,6 @@ namespace hh {
 
 class AdsManager;
 class BackBlocker;
-class NavigationRoute;
 
 class Maintainer : public Component, public IProfileListener {
 public:
@@ -45,7 +44,6 @@ public:
     Ref<CanvasGroup> menuCanvasGroup;
     Ref<AdsManager> adsManager;
     /// The swipe-back route of pages that push their close buttons.
-    Ref<NavigationRoute> navigator;
     /// Holds the back key from the launch until the first screen is settled: the sign-in
     /// answered and, on a first run, the tutorial up (else the key would ask to leave the
     /// menu that the tutorial is about to cover).
@@ -77,6 +75,7 @@ public:
     static inline std::string leaderboardId, storePackageId;
     /// The settings name a store page: without one there is no rating to ask for.
     static inline bool hasStorePage = true;
+    static inline std::string storePageUrl;  // the game's page, named in the invitation (empty: none)
     /// The version the settings screen shows, set at launch from the build's version.
     static inline std::string appVersion;
     /// The launch found the profile damaged and started a fresh one (the damaged file kept

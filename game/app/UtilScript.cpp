@@ -37,7 +37,6 @@ std::string GroupThousands(int64_t n, char separator) {
 }
 }  // namespace
 
-std::string UtilScript::FormatAsDotted(int64_t n) { return GroupThousands(n, '.'); }
 
 std::string UtilScript::FormatNumber(int64_t n) {
     return GroupThousands(n, Global::tempClientLanguage == Global::languages[1] ? '.' : ',');

@@ -19,7 +19,6 @@ public:
     static std::string GetEncodedLetter(int letterID, const std::string& langCode);
 
     /// The number with groups of three digits separated by "." (1500 gives 1.500).
-    static std::string FormatAsDotted(int64_t n);
     /// The number as the language in effect groups thousands: 1,500 in English, 1.500 in
     /// Turkish (English grouping for a language without one). Every number a player reads.
     static std::string FormatNumber(int64_t n);

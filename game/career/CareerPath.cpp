@@ -126,10 +126,6 @@ void CareerPath::SetMilestoneStateCurrent(int i) {
     if (ItemMilestone* m = Milestone(i)) m->Set(ItemMilestone::State::Current, i + 1, this);
     ItemMilestone* at = Milestone(r != 0 ? i - 1 : i);
     if (GameObject* mark = profileMark.get(); mark && at) mark->transform().setPosition(at->transform().position());
-    if (Canvas* c = titleCanvas.get()) {
-        c->overrideSorting = true;
-        c->sortingOrder = 5;
-    }
     Snap(r != 0 ? r - 1 : i);
 }
 

@@ -34,7 +34,6 @@ public:
     Color levelFinishedColor, levelLockedColor, levelCurrentColor;
     Ref<ScrollRect> contentScroll;
     Ref<GameObject> popupPlayButtons, popupCloseButtons;
-    Ref<Canvas> titleCanvas;
     Ref<ScrollParallax> parallax;
     Ref<Button> closeRaycast;
     float markMovementSpeed = 0.1f;

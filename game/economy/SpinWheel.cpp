@@ -145,10 +145,4 @@ void SpinWheel::SeperatorReached(const Global::WheelItem&) {
     if (SoundManager* s = soundManager.get()) s->PlaySound(s->soundSpin);
 }
 
-void SpinWheel::NoNetPopupTriggered() {
-    if (!gameObject()->activeInHierarchy()) return;
-    spinning = false;
-    FreeControls(true);
-}
-
 }  // namespace hh

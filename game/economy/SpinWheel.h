@@ -58,8 +58,6 @@ public:
     Global::WheelItem SectorUnder(int rotation) const;
     /// A boundary passed the pointer: it ticks.
     void SeperatorReached(const Global::WheelItem& _item);
-    /// The no-network popup came up: the controls are free again.
-    void NoNetPopupTriggered();
     /// Whether the wheel turns (the back key is held back meanwhile).
     bool isSpinning() const { return spinning; }
 

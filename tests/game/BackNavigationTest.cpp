@@ -14,7 +14,6 @@
 #include "game/navigation/BackNavigator.h"
 #include "game/navigation/Backer.h"
 #include "game/navigation/MenuTrigger.h"
-#include "game/navigation/NavigationRoute.h"
 
 namespace hh::test {
 
@@ -226,50 +225,6 @@ TEST_F(BackNavigationTest, ARightwardSwipeOfAnyLengthGoesBackAndNoOtherDragDoes)
         EXPECT_EQ(pressed, c.goesBack ? std::vector<std::string>{"Shortcut"} : std::vector<std::string>{});
         EXPECT_EQ(BackSounds() - sounds, c.goesBack ? 1 : 0);
     }
-}
-
-TEST_F(BackNavigationTest, ASwipeWithoutAShortcutGoesBackAlongTheAppControllersRoute) {
-    auto* maintainer = canvas->AddComponent<Maintainer>();
-    auto* navigator = canvas->AddComponent<NavigationRoute>();
-    maintainer->navigator = navigator;
-    GameObject* area = MakeRect(canvas, "Area", {600, 600});
-    area->AddComponent<Image>();
-    auto* swipe = area->AddComponent<BackNavigator>();
-    Step();
-    ASSERT_EQ(swipe->navigator.get(), navigator) << "taken from the app controller when it woke";
-    PointerEventData drag;
-    drag.pressPosition = {0, 0};
-    swipe->OnBeginDrag(drag);
-    drag.position = {30, 0};
-    swipe->OnEndDrag(drag);
-    EXPECT_TRUE(pressed.empty());
-    EXPECT_EQ(BackSounds(), 1) << "an empty route: only the sound";
-    navigator->AddToRoute(Pressable(canvas, "Page"));
-    swipe->OnBeginDrag(drag);
-    swipe->OnEndDrag(drag);
-    EXPECT_EQ(pressed, (std::vector<std::string>{"Page"}));
-    EXPECT_TRUE(navigator->route.empty());
-}
-
-TEST_F(BackNavigationTest, TheNavigationRoutePressesItsNewestButtonAndTakesOnlyThatOff) {
-    auto* navigator = canvas->AddComponent<NavigationRoute>();
-    Button* a = Pressable(canvas, "A");
-    Button* b = Pressable(canvas, "B");
-    for (Button* x : {a, b, a}) navigator->AddToRoute(x);
-    navigator->Back();
-    EXPECT_EQ(pressed, (std::vector<std::string>{"A"}));
-    ASSERT_EQ(navigator->route.size(), 2u);
-    EXPECT_EQ(navigator->route[0].get(), a);
-    EXPECT_EQ(navigator->route[1].get(), b);
-    navigator->AddToRoute(a);
-    navigator->RemoveAllExceptLast();
-    ASSERT_EQ(navigator->route.size(), 1u);
-    EXPECT_EQ(navigator->route[0].get(), a);
-    navigator->RemoveAll();
-    navigator->Back();
-    navigator->RemoveLast();
-    navigator->RemoveAllExceptLast();
-    EXPECT_EQ(pressed.size(), 1u) << "an empty route presses nothing";
 }
 
 TEST_F(BackNavigationTest, AKeyUsedUpByAnUpdateDoesNotReachTheBackKey) {

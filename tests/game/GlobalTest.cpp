@@ -188,11 +188,14 @@ TEST_F(GlobalTest, TheFirstReadOfAnyDeviceFactRunsTheInitialiserAndKeepsTheRunsS
     Global::Reset();
 }
 
-TEST(UtilScriptTable, NumbersAreGroupedWithDots) {
+TEST(UtilScriptTable, TurkishNumbersAreGroupedWithDots) {
     const std::pair<int64_t, const char*> cases[] = {{0, "0"}, {7, "7"}, {999, "999"}, {1000, "1.000"},
                                                      {1500, "1.500"}, {1234567, "1.234.567"}, {-3500, "-3.500"},
                                                      {INT64_MIN, "-9.223.372.036.854.775.808"}};
-    for (auto [n, text] : cases) EXPECT_EQ(UtilScript::FormatAsDotted(n), text);
+    const std::string inEffect = Global::tempClientLanguage;
+    Global::tempClientLanguage = "tr";
+    for (auto [n, text] : cases) EXPECT_EQ(UtilScript::FormatNumber(n), text);
+    Global::tempClientLanguage = inEffect;
 }
 
 TEST(UtilScriptTable, ShownNumbersAreGroupedAsTheLanguageInEffectGroupsThem) {
@@ -210,8 +213,6 @@ TEST(UtilScriptTable, ShownNumbersAreGroupedAsTheLanguageInEffectGroupsThem) {
         Global::tempClientLanguage = c.language;
         EXPECT_EQ(UtilScript::FormatNumber(c.n), c.text) << c.language;
     }
-    Global::tempClientLanguage = "en";
-    EXPECT_EQ(UtilScript::FormatAsDotted(1500), "1.500") << "the dotted form stays dotted in every language";
     Global::tempClientLanguage = inEffect;
 }
 

@@ -13,6 +13,8 @@
 #include "game/state/Global.h"
 #include "scene/NotificationPanel.h"
 
+#include "game/app/AppActions.h"
+
 namespace hh::test {
 
 namespace {
@@ -103,8 +105,10 @@ TEST_F(MaintainerActionsTest, ALinkThatCannotBeOpenedNamesThePageInThePlayersLan
 }
 
 TEST_F(MaintainerActionsTest, SharingPutsTheTextOnTheClipboardAndSaysSo) {
+    Maintainer::storePageUrl = "";
     maintainer->ShareApp();
-    EXPECT_EQ(services.clipboard, Language::Get("share"));
+    EXPECT_EQ(services.clipboard, AppActions::Invitation(""));
+    EXPECT_EQ(services.clipboard.find("{level}"), std::string::npos) << "the level is named";
     EXPECT_EQ(Shown(), Language::Get("info") + " | " + Language::Get("share_copied"));
     services.clipboardWorks = false;
     maintainer->ShareApp();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameLaunch.h"
+#include "game/app/AppActions.h"
 #include "app/Version.h"
 #include "engine/anim/ReducedMotion.h"
 #include "engine/app/Eyesight.h"
@@ -118,7 +119,7 @@ TEST_F(MainMenuTest, TheOtherMenuButtonsRunTheirActions) {
     EXPECT_FALSE(game.Shown("Leaderboard"));
 
     game.Tap("Screens/MainMenu/Buttons/Share");
-    EXPECT_EQ(game.app.clipboard, Language::Get("share"));
+    EXPECT_EQ(game.app.clipboard, AppActions::Invitation(Maintainer::storePageUrl));
     EXPECT_EQ(game.TextOf("Notifications/Panel/Message"), Language::Get("share_copied"));
 
     for (const char* page : {"PrivacyPolicy", "TermsOfUse"}) {
