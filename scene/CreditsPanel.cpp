@@ -20,7 +20,7 @@ using namespace widgets;
 
 namespace {
 
-constexpr float kHeadingHeight = 128, kItemWidth = 600, kItemHeight = 150;
+constexpr float kHeadingHeight = 128, kItemWidth = 600, kItemHeight = 172;
 
 /// One entry of the list: a card with its heading and its line, faded as a whole.
 GameObject* Entry(GameObject* content, int index, const char* headingKey, const char* lineKey, SharedFontSize& headings,
@@ -29,10 +29,11 @@ GameObject* Entry(GameObject* content, int index, const char* headingKey, const 
     card->raycastTarget = false;
     GameObject* c = card->gameObject();
     c->AddComponent<CanvasGroup>();
-    Text* heading = KeyLabel(c, "Heading", headingKey, look::smallSize, look::textSecondary, {kItemWidth - 64, 34}, {0, 40});
+    Text* heading = KeyLabel(c, "Heading", headingKey, look::smallSize, look::textSecondary, {kItemWidth - 64, 34}, {0, 48});
     heading->raycastTarget = false;
     headings.texts.emplace_back(heading);
-    Text* line = KeyLabel(c, "Line", lineKey, look::bodySize, look::textDark, {kItemWidth - 64, 76}, {0, -18});
+    // Two lines of the largest text size: the lines grow with their headings.
+    Text* line = KeyLabel(c, "Line", lineKey, look::bodySize, look::textDark, {kItemWidth - 64, 96}, {0, -28});
     line->raycastTarget = false;
     texts.texts.emplace_back(line);
     return c;

@@ -66,7 +66,8 @@ void BuildLogo(GameObject* menu) {
     image->preserveAspect = true;
     image->raycastTarget = false;
     logo->AddComponent<LanguageSetterImage>()->key = "logo";
-    auto* comb = Node(menu, "Honeycomb", {460, 380}, {0, 60})->AddComponent<NameHoneycomb>();
+    // Clear of the section's name under it at every text size.
+    auto* comb = Node(menu, "Honeycomb", {460, 350}, {0, 78})->AddComponent<NameHoneycomb>();
     comb->makeTile = [](GameObject* parent, const std::string& letter, float size, Vec2 position, bool lit) {
         Tile(parent, "Tile", letter, size, position, lit ? 1 : 0);
     };

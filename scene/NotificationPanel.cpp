@@ -59,9 +59,10 @@ void BuildPicture(GameObject* panel, Nohut* nohut) {
 }
 
 void BuildTexts(GameObject* panel, Nohut* nohut) {
-    nohut->notifTitle = Label(panel, "Title", "", look::bodySize + 2, look::onDark, {476, 44}, {50, 30},
+    // The lines run from the badge to the card's padding, the message stopping above the grip.
+    nohut->notifTitle = Label(panel, "Title", "", look::bodySize + 2, look::onDark, {504, 44}, {64, 36},
                               TextAnchor::MiddleLeft, FontWeight::Heavy);
-    nohut->notifMessage = Label(panel, "Message", "", look::smallSize, look::onDark, {476, 76}, {50, -30},
+    nohut->notifMessage = Label(panel, "Message", "", look::smallSize, look::onDark, {504, 68}, {64, -22},
                                 TextAnchor::UpperLeft, FontWeight::Bold);
     // Every kind's line at one size: a long one wraps before it shrinks.
     nohut->notifMessage->shrinkBeforeWrap = false;

@@ -51,6 +51,7 @@ Row MakeRow(GameObject* card, const std::string& name, Icon icon, Color iconColo
     r.mark->sprite = Sprite::MakeIcon(Icon::Play);
     r.mark->color = look::cardBorder;
     r.mark->raycastTarget = false;
+    r.mark->themeColor = look::contrast::ink;  // the mark tells the state by its shape: in ink in high contrast
     r.button = g->AddComponent<Button>();
     r.button->targetGraphic = hit;
     Pop(r.button, look::pressShrinkWide);

@@ -110,13 +110,15 @@ void WheelArtwork::Sector(GameObject* holder, int k) {
     slice->degrees = sectorDegrees;
     slice->color = k % 2 == 0 ? faceLight : faceGold;
     const Global::WheelItem& reward = Rewards()[size_t(k)];
-    GameObject* picture = KindPicture(s, "Picture", IconOf(reward.type), ColorOf(reward.type), 80, {0, 200});
+    // The amount and its picture, both upright, keep their boxes apart however the sector
+    // lies: 90 apart along the radius (a diagonal sector brings their corners closest).
+    GameObject* picture = KindPicture(s, "Picture", IconOf(reward.type), ColorOf(reward.type), 80, {0, 208});
     auto* disc = picture->GetComponent<Image>();
     disc->shadow = false;  // a shadow would go round with the wheel
     disc->sprite = Sprite::Circle().Painted(ColorOf(reward.type), look::onDark, 4);  // a white ring on the gold
     disc->color = {1, 1, 1, 1};
     picture->AddComponent<WheelUpright>();
-    Text* amount = NumberLabel(s, "Amount", reward.amount, 32, look::textDark, {96, 40}, {0, 132});
+    Text* amount = NumberLabel(s, "Amount", reward.amount, 32, look::textDark, {72, 40}, {0, 118});
     amount->raycastTarget = false;
     amount->gameObject()->AddComponent<WheelUpright>();
 }
@@ -145,6 +147,8 @@ GameObject* WheelArtwork::Pointer(GameObject* screen, float centreFromTop) {
     pointer->tag = "chooser";
     auto* shape = pointer->AddComponent<Image>();
     shape->sprite = Sprite::MakeIcon(pointerIcon).Painted(look::error, look::onDark, 5);
+    // In high contrast its white ring would take over the small shape on the paper: it goes ink.
+    shape->themeColor = look::contrast::ink;
     shape->shadow = true;
     shape->raycastTarget = false;
     Picture(pointer, "Gem", {22, 22}, {0, 0.38f * pointerSize / 2}, Sprite::Circle(), look::onDark);

@@ -333,8 +333,10 @@ Text* Badge(GameObject* owner, Color color) {
     // The ring in the face's colour parts the disc from its button (ink in high contrast).
     disc->sprite = Sprite::Circle().Painted(color, look::card, 3);
     disc->raycastTarget = false;
+    disc->themeColor = look::contrast::ink;  // in high contrast an ink disc, its number in paper
     Text* t = Label(g, "Number", "0", look::smallSize, look::onPrimary, {36, 32}, {}, TextAnchor::MiddleCenter, FontWeight::Heavy);
     t->raycastTarget = false;
+    t->themeColor = look::contrast::paper;
     return t;
 }
 

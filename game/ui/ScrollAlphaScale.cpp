@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/Eyesight.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/ScrollRect.h"
@@ -33,7 +34,8 @@ void ScrollAlphaScale::Update() {
         distance[i] = std::abs(distancePos[i]);
         float s = ScaleAt(distance[i]);
         item->transform().setLocalScale({s, s, 1});
-        if (CanvasGroup* group = alphas[i].get()) group->alpha = AlphaAt(distance[i]);
+        // High contrast keeps every card whole: a faded one would show grey text on grey.
+        if (CanvasGroup* group = alphas[i].get()) group->alpha = Eyesight::theme() ? 1 : AlphaAt(distance[i]);
     }
 }
 

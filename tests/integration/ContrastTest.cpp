@@ -170,6 +170,59 @@ TEST_P(Contrast, EveryTextOfEveryPopupAndNotificationStandsOutFromWhatIsBehindIt
     }
 }
 
+/// A shape that carries meaning against what is drawn behind it: the pixels it changes in its
+/// box, drawn with it and without it, their middle colour against the one behind them.
+double ShapeContrast(GameLaunch& game, GameObject* shape) {
+    shape->SetActive(false);
+    game.Frames(1);
+    Pixels without = Shoot(game);
+    shape->SetActive(true);
+    game.Frames(1);
+    Pixels with = Shoot(game);
+    if (with.w == 0 || without.w != with.w) return 0;
+    Vec2 c[4];
+    shape->transform().GetWorldCorners(c);
+    int x0 = std::max(0, int(std::min(c[0].x, c[2].x) + with.w / 2.0f)), x1 = std::min(with.w, int(std::max(c[0].x, c[2].x) + with.w / 2.0f));
+    int y0 = std::max(0, int(with.h / 2.0f - std::max(c[0].y, c[2].y))), y1 = std::min(with.h, int(with.h / 2.0f - std::min(c[0].y, c[2].y)));
+    auto luminance = [](uint32_t p) {
+        return Luminance(((p >> 16) & 0xFF) / 255.0, ((p >> 8) & 0xFF) / 255.0, (p & 0xFF) / 255.0);
+    };
+    std::vector<double> drawn, behind;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            uint32_t a = with.At(x, y), b = without.At(x, y);
+            int diff = 0;
+            for (int shift : {0, 8, 16}) diff = std::max(diff, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+            if (diff < 24) continue;  // the shape's own pixels, not its soft edge or shadow
+            drawn.push_back(luminance(a));
+            behind.push_back(luminance(b));
+        }
+    if (drawn.empty()) return 0;
+    auto median = [](std::vector<double>& v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    return Ratio(median(drawn), median(behind));
+}
+
+TEST_P(Contrast, InHighContrastEveryShapeThatCarriesMeaningStandsOutAsATextDoes) {
+    if (!highContrast()) GTEST_SKIP() << "shapes are held to the high-contrast look's 7:1";
+    game.Tap("Screens/Tutorial/Skip");
+    struct Shape {
+        const char *screen, *path;
+    };
+    const Shape shapes[] = {{"Wheel", "Screens/Wheel/Pointer"},
+                            {"MainMenu", "Screens/MainMenu/Buttons/Wheel/Badge"},
+                            {"Settings", "Screens/Settings/Switches/Sound/Mark"}};
+    for (const Shape& s : shapes) {
+        SCOPED_TRACE(s.path);
+        ShowScreen(game.Find(std::string("Screens/") + s.screen));
+        GameObject* shape = game.Find(s.path);
+        ASSERT_NE(shape, nullptr);
+        EXPECT_GE(ShapeContrast(game, shape) + 0.005, 7.0);
+    }
+}
+
 /// "en_as_built", "tr_high_contrast", ...
 static std::string LookName(const ::testing::TestParamInfo<Contrast::ParamType>& look) {
     return std::get<0>(look.param) + (std::get<1>(look.param) ? "_high_contrast" : "_as_built");
