@@ -189,6 +189,8 @@ void GameScene::Build(Scene& scene, DMCareerInfo content, DMCareerInfo tutorial)
     BuildScreens(game, std::move(tutorial));
     root->GetComponent<RemoteConfig>()->crossPromote = root->GetComponent<ManagerCrossPromote>();
     SharedPopups::Build(game);
+    // A chapter end's unlock plays once the player has read the new section's announcement.
+    game.screens->FindBuilt("Map")->GetComponent<CareerPath>()->unlockWaitsFor = game.maintainer->newMapPopup;
     // A level's rating request never stands over the map, the wheel (the tenth pass's) or a
     // shared popup, and comes once the level is in front after its transition.
     for (const char* neverOver : {"Screens/Map", "Screens/Wheel", "TopOrder"})

@@ -300,19 +300,13 @@ void Maintainer::GainedAnItem(const std::string& type, int quantity) {
 void Maintainer::GainPopup(bool willOpen) { ShowPopup(gainPopup.get(), willOpen); }
 
 // The announcement closes itself 3.5 s after it opened unless the player closes it first.
+// The announcement waits for the player: it closes by its own button (or the back key).
 void Maintainer::NewMapPopup(bool willOpen, int mapIndex) {
-    if (mapIndex != -1) {
-        CancelInvoke("NewMapPopupClose");
-        Invoke("NewMapPopupClose", 3.5f);
-        if (willOpen) NewMapPopupCreateSign(mapIndex);
-    }
+    if (mapIndex != -1 && willOpen) NewMapPopupCreateSign(mapIndex);
     ShowPopup(newMapPopup.get(), willOpen);
 }
 
-void Maintainer::NewMapPopupClose() {
-    CancelInvoke("NewMapPopupClose");
-    NewMapPopup(false, -1);
-}
+void Maintainer::NewMapPopupClose() { NewMapPopup(false, -1); }
 
 void Maintainer::NewMapPopupCreateSign(int mapIndex) {
     if (GameObject* old = newMapSign.get()) hh::Destroy(old);

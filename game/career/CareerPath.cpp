@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -152,6 +153,10 @@ bool CareerPath::Unlocking() const {
 }
 
 void CareerPath::StartAnim() {
+    if (GameObject* w = unlockWaitsFor.get(); w && w->activeInHierarchy()) {
+        Invoke("StartAnim", 0.25f);  // the player reads the announcement first
+        return;
+    }
     int r = Global::careerMilestoneReached;
     if (ItemMilestone* from = Milestone(CareerComplete() ? kChapters - 1 : r - 1)) from->AnimFinished();
     if (r >= 3) snapFollowing = true;
@@ -171,16 +176,21 @@ void CareerPath::Update() {
     mark->transform().setPosition(from + (to - from) * t);
     if (Vec2::Distance(mark->transform().position().xy(), to.xy()) > 3) return;
     snapFollowing = false;
-    AnimUnlock();
+    float unlock = AnimUnlock();
     isMarkMoving = false;
-    Invoke("ContinueGame", Global::careerPathPopupPlayWait);
+    // The map leads back once the new milestone has taken its new look, and a moment after.
+    Invoke("ContinueGame", unlock + Global::careerPathPopupPlayWait);
 }
 
-void CareerPath::AnimUnlock() {
+float CareerPath::AnimUnlock() {
     int r = Global::careerMilestoneReached;
     Global::careerMilestoneReached = 0;
-    if (CareerComplete()) return;  // the summit has nothing to unlock
-    if (ItemMilestone* m = Milestone(r)) m->AnimUnlock();
+    if (CareerComplete()) return 0;  // the summit has nothing to unlock
+    ItemMilestone* m = Milestone(r);
+    if (!m) return 0;
+    m->AnimUnlock();
+    Animation* switching = m->gameObject()->GetComponent<Animation>();
+    return switching && switching->clip() ? switching->clip()->length : 0;
 }
 
 void CareerPath::ContinueGame() {

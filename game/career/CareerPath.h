@@ -41,6 +41,7 @@ public:
     bool snapFollowing = false;
     Ref<GameObject> scrollRect;       // the scrolled content
     Ref<GameObject> profileMarkRect;  // the marker's rectangle, anchored at the content's top
+    Ref<GameObject> unlockWaitsFor;   // the new-section announcement: the unlock plays once it has closed
     float snapOffsetY = 0;            // measured at set-up: half the view, so the marker stays centred
 
     CareerPath();
@@ -52,7 +53,8 @@ public:
     void ClickListener(int chapterIndex);
     void StartAnim();
     void ContinueGame();
-    void AnimUnlock();
+    /// Plays the new milestone's switch; how long it lasts.
+    float AnimUnlock();
     void SetMileStoneStates();
     void SetMilestoneStateCurrent(int i);
     /// Chapters start <= i < end get the state.

@@ -42,11 +42,49 @@ bool KeyboardPlay::TilesReachable() const {
 void KeyboardPlay::Update() {
     bool pressed = !Input::inputString().empty() || Input::GetKeyDown(Key::Backspace) || Input::GetKeyDown(Key::Enter) ||
                    Input::GetKeyDown(Key::Space) || Input::GetKeyDown(Key::Back);
+    ManagerBase* b = board.get();
+    if (!b || !b->gameObject()->activeInHierarchy()) {
+        held_.clear();
+        return;
+    }
+    // Keys pressed while the hive still arrives, with nothing over it, wait for it as a drag
+    // begun then does: they count from the frame the board takes input.
+    if (b->live().isWaitingActive) {
+        if (pressed) Hold();
+        return;
+    }
+    if (!held_.empty()) GiveHeld();
     if (!pressed || !Ready()) return;
     if (!Input::inputString().empty()) Type(Input::inputString());
     if (Input::GetKeyDown(Key::Backspace)) Backspace();
     if (Input::GetKeyDown(Key::Enter) || Input::GetKeyDown(Key::Space)) Check();
     if (Input::GetKeyDown(Key::Back) && Clear()) Input::UseKeyDown(Key::Back);  // the back key waits for the next press
+}
+
+void KeyboardPlay::Hold() {
+    ManagerBase* b = board.get();
+    if (!TilesReachable() || b->live().letters.empty()) return;  // under a popup or the veil: not for the board
+    Letter* tile = b->live().letters.begin()->second.get();
+    if (!held_.empty() && heldFor_.get() != tile) held_.clear();  // another hive since
+    heldFor_ = tile;
+    if (held_.size() >= heldAtMost) return;
+    if (!Input::inputString().empty()) held_.push_back({Input::inputString(), Key::None});
+    for (Key key : {Key::Backspace, Key::Enter, Key::Space})
+        if (Input::GetKeyDown(key)) held_.push_back({{}, key});
+}
+
+void KeyboardPlay::GiveHeld() {
+    std::vector<HeldKey> held = std::move(held_);
+    held_.clear();
+    ManagerBase* b = board.get();
+    bool sameHive = !b->live().letters.empty() && b->live().letters.begin()->second.get() == heldFor_.get();
+    if (!sameHive || !Ready()) return;
+    for (const HeldKey& k : held) {
+        if (!k.text.empty()) Type(k.text);
+        else if (k.key == Key::Backspace) Backspace();
+        else Check();
+        if (b->live().isWaitingActive) break;  // the hive was solved on the way
+    }
 }
 
 void KeyboardPlay::Type(const std::string& text) {

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/input/InputEvent.h"
 
 namespace hh {
 
+class Letter;
 class ManagerBase;
 
 class KeyboardPlay : public Component {
@@ -42,6 +44,18 @@ private:
     void Select(const std::vector<std::string>& tiles);
     bool SpellsAWord(const std::vector<std::string>& letters) const;
     std::vector<std::string> typed_;
+    /// A key pressed while the board waited: typed text, or Backspace, Enter or Space.
+    struct HeldKey {
+        std::string text;
+        Key key = Key::None;
+    };
+    static constexpr size_t heldAtMost = 64;
+    /// Keeps this frame's keys for the board that is about to take input.
+    void Hold();
+    /// The kept keys, now that the board takes input (when it is still the same hive).
+    void GiveHeld();
+    std::vector<HeldKey> held_;
+    Ref<Letter> heldFor_;  // a tile of the hive the keys were held for
 };
 
 }  // namespace hh

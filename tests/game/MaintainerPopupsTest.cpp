@@ -200,24 +200,20 @@ TEST_F(MaintainerPopupsTest, TheNewSectionSignKeepsANameThatFitsOnOneLine) {
     }
 }
 
-TEST_F(MaintainerPopupsTest, TheNewSectionSignFitsItsNameAndTheAnnouncementClosesItself) {
+TEST_F(MaintainerPopupsTest, TheNewSectionSignFitsItsNameAndTheAnnouncementWaitsForThePlayer) {
     m->NewMapPopup(true, 2);
     EXPECT_EQ(SignKeys(), (std::vector<std::string>{"career_level_2"}));
     Step(int(2.0f / dt));
     Language::SwitchLanguage("tr");
-    m->NewMapPopup(true, 6);  // a second opening replaces the sign and restarts the time
+    m->NewMapPopup(true, 6);  // a second opening replaces the sign
     Step();
     ASSERT_EQ(m->newMapSignPos->childCount(), 1) << "the old sign is gone";
     EXPECT_EQ(SignKeys(), (std::vector<std::string>{"career_level_6_1", "career_level_6_2"}));
-    Step(int(3.4f / dt));
-    EXPECT_TRUE(m->newMapPopup->activeSelf());
-    Step(int(0.2f / dt));
-    EXPECT_FALSE(m->newMapPopup->activeSelf());
-    EXPECT_FALSE(m->canvasTopOrder->activeSelf());
-    m->NewMapPopup(true, 0);
+    Step(int(10.0f / dt));
+    EXPECT_TRUE(m->newMapPopup->activeSelf()) << "the announcement waits for the player";
     m->NewMapPopupClose();
     EXPECT_FALSE(m->newMapPopup->activeSelf());
-    EXPECT_FALSE(m->IsInvoking("NewMapPopupClose"));
+    EXPECT_FALSE(m->canvasTopOrder->activeSelf());
 }
 
 }  // namespace

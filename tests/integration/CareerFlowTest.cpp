@@ -15,6 +15,7 @@
 #include "game/ads/HouseAdNetwork.h"
 #include "game/app/AdsManager.h"
 #include "game/career/CareerArithmetic.h"
+#include "game/career/CareerPath.h"
 #include "game/puzzle/content/ContentGetter.h"
 #include "game/app/Utf8.h"
 #include "game/app/UtilScript.h"
@@ -320,6 +321,31 @@ TEST_F(CareerFlow, AChapterEndOpensTheMapAndANewSectionItsAnnouncement) {
     EXPECT_TRUE(Global::isChapterAchieved);
 }
 
+TEST_F(CareerFlow, TheNewSectionAnnouncementWaitsForThePlayerAndTheMapLeavesAfterItsUnlock) {
+    StartAt(9);
+    SolveLevel();  // level 10 ends section 0 and chapter 3
+    ASSERT_TRUE(game.Shown("TopOrder/NewMapPopup"));
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 60));
+    game.Frames(600);  // ten seconds
+    EXPECT_TRUE(game.Shown("TopOrder/NewMapPopup")) << "the announcement waits for the player";
+    EXPECT_TRUE(game.Shown("Screens/Map")) << "and so does the unlock";
+    game.Shot("new_section_waits_over_the_map");
+    auto* map = game.Find("Screens/Map")->GetComponent<CareerPath>();
+    ItemMilestone* opened = map->mileStones[3].get();
+    EXPECT_TRUE(opened->markLocked->activeSelf()) << "the new chapter still looks locked";
+    game.Tap("TopOrder/NewMapPopup/Card/Continue", 0);
+    bool leftLookingLocked = false, shot = false;
+    ASSERT_TRUE(game.WaitUntil([&] {
+        if (game.Shown("Clouds") && game.Shown("Screens/Map")) {
+            leftLookingLocked |= opened->markLocked->activeSelf();
+            if (!shot) game.Shot("the_map_leaves_after_its_unlock");
+            shot = true;
+        }
+        return game.Shown("Screens/Level") && !game.Shown("Screens/Map") && !game.Shown("Clouds");
+    }, 900));
+    EXPECT_FALSE(leftLookingLocked) << "the map leaves once the new chapter shows open";
+}
+
 TEST_F(CareerFlow, ANewSectionIsAnnouncedWhenTheGameResumesAtItsSectionsLastLevel) {
     for (int last : {10, 25}) {
         Global::setCareer_level_real_en(last - 1);
@@ -377,8 +403,10 @@ TEST_F(CareerFlow, APassSkipsTheLevelAndTenOfThemBringUpTheWheel) {
     for (int i = 0; i < 9; ++i) {
         ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
         career()->UsePass();
-        // Level 3 closes a chapter: the map comes up and leads back by itself.
+        // Levels 3, 6 and 10 close a chapter: the map comes up and leads back by itself, at
+        // 10 once the player has read the new section's announcement.
         if (game.WaitUntil([this] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 40)) {
+            if (game.Shown("TopOrder/NewMapPopup")) game.Tap("TopOrder/NewMapPopup/Card/Continue", 0);
             ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Level") && !game.Shown("Clouds"); }));
         }
     }
@@ -518,6 +546,7 @@ TEST_F(RatingRequests, FirstAfterLevel26ThenThirtyLevelsLaterOnAnotherDayThreeTi
     EXPECT_EQ(Global::rate_us_requests(), 3);
 }
 
+
 TEST_F(RatingRequests, OnceThePlayerHasRatedNeverAgain) {
     ReopenAt(40);
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("RateUsPopup"); }, 30));
@@ -547,6 +576,25 @@ TEST_F(RatingRequests, AChapterEndsMapIsLeftBeforeTheRequestComes) {
     }, 900));
     EXPECT_FALSE(overTheMap) << "never over the map while it unlocks";
     EXPECT_TRUE(game.WaitUntil([this] { return game.Shown("RateUsPopup"); }, 30)) << "the level after the map asks";
+}
+
+TEST_F(CareerFlow, LettersTypedAsAPopupClosesOverALevelStartingReachTheBoardOnceItIsReady) {
+    Global::setCareer_level_real_en(3);
+    game.Tap("Screens/MainMenu/Play", 0);
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Level"); }));
+    Maintainer::Instance->RateUsPopup();  // over the level as it starts
+    game.Frames(30);
+    game.Tap("RateUsPopup/Card/Later", 0);
+    ASSERT_FALSE(game.Shown("RateUsPopup"));
+    ASSERT_TRUE(career()->live().isWaitingActive) << "the hive still arrives";
+    DMWord word = career()->live().words.front();
+    game.Type(Typed(word.answerDecoded, "en"));
+    game.Press(Key::Enter);
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
+    game.Frames(3);
+    bool taken = std::none_of(career()->live().words.begin(), career()->live().words.end(),
+                              [&](const DMWord& w) { return w.id == word.id; });
+    EXPECT_TRUE(taken) << word.answerDecoded << " typed while the hive arrived is entered once it is in";
 }
 
 TEST_F(CareerFlow, CtrlHCtrlPAndCtrlMPressTheHintPassAndMapButtonsOnlyWhereATapWouldReachThem) {

@@ -244,7 +244,9 @@ TEST_F(CareerMap, AChapterEndPlaysTheUnlockStepByStepAndLeadsBackIntoTheNextLeve
     game.Frames(24);  // 0.4 s: the new chapter has switched, the map waits on
     EXPECT_EQ(Look(8), State::Current);
     EXPECT_FALSE(game.Shown("Clouds"));
-    game.Frames(8);  // past 0.5 s: the map leads back by itself
+    game.Frames(40);  // 1.07 s: the switch (0.62 s) played out, the map still waits a moment
+    EXPECT_FALSE(game.Shown("Clouds"));
+    game.Frames(5);  // past 1.12 s: the map leads back by itself
     EXPECT_TRUE(game.Shown("Clouds"));
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Level") && !game.Shown("Clouds"); }, 120));
     EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 36");

@@ -376,7 +376,7 @@ TEST_F(MainMenuTest, TheOutOfStockPopupShowsTheAreasOfEachNeedAndItsButtonsWork)
     EXPECT_TRUE(game.Shown("Screens/Market"));
 }
 
-TEST_F(MainMenuTest, TheGainPopupStacksItsItemsAndTheAnnouncementClosesItself) {
+TEST_F(MainMenuTest, TheGainPopupStacksItsItemsAndTheAnnouncementWaitsForThePlayer) {
     Maintainer* m = Maintainer::Instance;
     m->RemoveGainedItems();
     m->GainedAnItem("diamond", 100);
@@ -400,10 +400,8 @@ TEST_F(MainMenuTest, TheGainPopupStacksItsItemsAndTheAnnouncementClosesItself) {
     ASSERT_TRUE(sign) << "a name that fits on one line keeps it";
     EXPECT_EQ(sign->Find("Line1")->GetComponent<Text>()->text(), Language::Get("career_level_1"));
     EXPECT_EQ(sign->Find("Line1")->GetComponent<Text>()->shownLines().size(), 1u);
-    game.Frames(60 * 3 + 20);  // 3.4 s
-    EXPECT_TRUE(game.Shown("TopOrder/NewMapPopup"));
-    game.Frames(12);  // past 3.5 s
-    EXPECT_FALSE(game.Shown("TopOrder/NewMapPopup"));
+    game.Frames(60 * 10);
+    EXPECT_TRUE(game.Shown("TopOrder/NewMapPopup")) << "the announcement waits for the player";
     m->NewMapPopup(true, 3);
     game.Frames(2);
     GameObject* card = game.Find("TopOrder/NewMapPopup/Card/SignPos");
