@@ -65,7 +65,8 @@ void LeaderboardView::ShowBoard() {
 
 void LeaderboardView::ShowTabs() {
     GameServices* services = GameServices::Active();
-    bool others = services && services->hasOtherPlayers();
+    // Until the service's answer came, the local board (its rivals) shows with its own subtitle.
+    bool others = services && services->hasOtherPlayers() && !showingLocal_;
     if (GameObject* t = tabs.get()) t->SetActive(others);
     if (GameObject* s = subtitle.get()) s->SetActive(!others);
     // The tab shown has the player's colours, the other the rows'.
@@ -102,6 +103,7 @@ std::string LeaderboardView::NameOf(const LeaderboardEntry& e) {
 }
 
 void LeaderboardView::Fill(const std::vector<LeaderboardEntry>& entries) {
+    showingLocal_ = std::any_of(entries.begin(), entries.end(), [](const LeaderboardEntry& e) { return e.isLocalRival; });
     std::vector<const LeaderboardEntry*> shown;
     for (size_t i = 0; i < entries.size() && i < rows.size(); ++i) shown.push_back(&entries[i]);
     for (size_t i = rows.size(); i < entries.size(); ++i)

@@ -58,6 +58,7 @@ private:
     std::string shownBoard_;  // the board the open panel shows (an online answer refreshes it)
     std::string openedBoard_;  // the board it opened with (the all-time tab)
     bool weekShown_ = false;
+    bool showingLocal_ = false;  // the rows are the local stand-in's (its rivals among them)
     void ShowBoard();
     void ShowTabs();
     bool closing_ = false;

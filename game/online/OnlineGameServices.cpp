@@ -75,6 +75,8 @@ void OnlineGameServices::SignIn(bool retriedWithNewDevice) {
                [this, retriedWithNewDevice](const ServicesLink::Answer& a) {
                    if (a.ok() && a.body.contains("token") && a.body["token"].is_string()) {
                        TakeAccount(a.body.value("account_id", ""), a.body["token"], a.body.value("name", ""));
+                       // The local board follows the scores too, for the times the service is away.
+                       if (!local_.isAuthenticated()) local_.Authenticate([](bool) {});
                        return FinishSignIn(true);
                    }
                    if (a.status == 409 && !retriedWithNewDevice) {

@@ -71,6 +71,17 @@ TEST_F(LeaderboardTabsTest, AnAnswerForTheShownBoardFillsItAgain) {
     EXPECT_EQ(FirstName(), "BEN");
 }
 
+TEST_F(LeaderboardTabsTest, TheLocalBoardShownUntilTheServiceAnswersKeepsItsSubtitle) {
+    services.boards["career"] = {{1, "queen_bee", 9800, false, true}, {2, "", 5, true, false}};
+    services.ShowLeaderboardUI("career");
+    EXPECT_FALSE(view->tabs->activeSelf());
+    EXPECT_TRUE(view->subtitle->activeSelf());
+    services.boards["career"] = {{1, "ANN", 9, false, false}, {2, "ME", 5, true, false}};
+    services.scoresChanged.Invoke("career");
+    EXPECT_TRUE(view->tabs->activeSelf());
+    EXPECT_FALSE(view->subtitle->activeSelf());
+}
+
 TEST_F(LeaderboardTabsTest, ABoardOfThisDeviceOnlyKeepsItsSubtitle) {
     services.others = false;
     services.ShowLeaderboardUI("career");
