@@ -40,16 +40,23 @@
 #include "game/state/SecuredPrefs.h"
 #include "platform/device/AssetsFolder.h"
 #include "platform/device/DataFolder.h"
-#include "platform/device/DesktopAppLauncher.h"
 #include "platform/device/DesktopDevice.h"
-#include "platform/device/DesktopLinks.h"
+#include "platform/device/LinkRules.h"
 #include "platform/device/ProcessSpawner.h"
-#include "platform/net/LazyHttpClient.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/services/LocalGameServices.h"
 #include "game/online/OnlineGameServices.h"
 #include "platform/storage/SqlitePreferences.h"
+#ifdef HEXHUNT_WEB
+#include "platform/web/WebFetch.h"
+#include "platform/web/WebLinks.h"
+#include "platform/web/WebStorage.h"
+#else
+#include "platform/device/DesktopAppLauncher.h"
+#include "platform/device/DesktopLinks.h"
+#include "platform/net/LazyHttpClient.h"
 #include "platform/video/LazyVideoBackend.h"
+#endif
 #include "scene/DevelopmentScreens.h"
 #include "scene/GameScene.h"
 #include "scene/puzzle/BoardScreen.h"
@@ -176,6 +183,9 @@ bool Launch::OpenProfile(const std::string& dataDir, std::string& error) {
     }
     SecuredPrefs::Configure(profile_.get(), settings_.passPhrase, settings_.salt);
     Maintainer::profileStartedAfresh = !profile_->movedAside().empty();
+#ifdef HEXHUNT_WEB
+    WebStorage::WatchDatabase(profile_->handle());  // each write goes to the page's IndexedDB
+#endif
     return true;
 }
 
@@ -197,11 +207,17 @@ void Launch::ConfigureServices() {
         GameServices::SetActive(onlineServices_.get());
         Log::Info("Launch", "the online service is " + servicesUrl);
     }
-    http_ = std::make_unique<LazyHttpClient>();
+#ifdef HEXHUNT_WEB
+    http_ = std::make_unique<WebFetch>();
+    // A browser plays no downloaded promotion video: the card stays hidden.
+    ManagerCrossPromote::videosPlay = false;
+#else
+    http_ = std::make_unique<LazyHttpClient>();      // libcurl, loaded at the first request
+    video_ = std::make_unique<LazyVideoBackend>();  // FFmpeg, loaded at the first video
+#endif
     HttpClient::SetActive(http_.get());
     Random::InitState(options_.seed);
     Language::SetResourceRoot(AssetsFolder::Path());
-    video_ = std::make_unique<LazyVideoBackend>();
     VideoBackend::SetActive(video_.get());
 }
 
@@ -211,7 +227,9 @@ void Launch::ConfigureCrossPromotion(const std::string& dataDir) {
     ManagerCrossPromote::maxVideoBytes = settings_.crossPromotion.maxVideoBytes;
     ManagerCrossPromote::maxVideos = settings_.crossPromotion.maxVideos;
     ManagerCrossPromote::maxCacheBytes = settings_.crossPromotion.maxCacheBytes;
+#ifndef HEXHUNT_WEB  // a page starts no other program
     appLauncher_ = std::make_unique<DesktopAppLauncher>(settings_.crossPromotion.installedApps, *spawner_);
+#endif
     AppLauncher::SetActive(appLauncher_.get());
 }
 
@@ -242,10 +260,14 @@ bool Launch::OpenPlatform(std::string& error) {
         return true;
     }
     // Only the store's pages are ever opened; a headless run opens no browser.
-    DesktopLinks::Pages pages;
+    LinkRules::Pages pages;
     if (!settings_.storePageBaseUrl.empty()) pages.allowedBases.push_back(settings_.storePageBaseUrl);
     pages.storeBase = settings_.storePageBaseUrl;
+#ifdef HEXHUNT_WEB
+    links_ = std::make_unique<WebLinks>(std::move(pages));
+#else
     links_ = std::make_unique<DesktopLinks>(platform_.get(), std::move(pages), options_.headless ? nullptr : spawner_.get());
+#endif
     Application::SetServices(links_.get());
     return true;
 }

@@ -15,13 +15,12 @@
 
 namespace hh {
 
+class AppLauncher;
 class AppServices;
 class AutoPlayer;
-class DesktopAppLauncher;
-class DesktopLinks;
+class HttpClient;
 class ProcessSpawner;
-class LazyHttpClient;
-class LazyVideoBackend;
+class VideoBackend;
 class LocalGameServices;
 class OnlineGameServices;
 class Scene;
@@ -80,10 +79,10 @@ private:
     std::unique_ptr<OnlineGameServices> onlineServices_;  // with a services address: over the local one
     std::unique_ptr<SdlPlatform> platform_;
     std::unique_ptr<ProcessSpawner> spawner_;  // for the links and other apps, which go before it
-    std::unique_ptr<DesktopLinks> links_;
-    std::unique_ptr<LazyVideoBackend> video_;  // FFmpeg, loaded at the first video
-    std::unique_ptr<LazyHttpClient> http_;     // libcurl, loaded at the first request
-    std::unique_ptr<DesktopAppLauncher> appLauncher_;
+    std::unique_ptr<AppServices> links_;
+    std::unique_ptr<VideoBackend> video_;  // none in the browser build
+    std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<AppLauncher> appLauncher_;
     std::unique_ptr<Scene> scene_;
     AutoPlayer* player_ = nullptr;
 };

@@ -9,8 +9,15 @@
 
 namespace hh {
 
+// The browser build ships its sounds as Ogg Vorbis (a tenth of the download); the desktop's are WAV.
+#ifndef HEXHUNT_SOUND_EXTENSION
+#define HEXHUNT_SOUND_EXTENSION ".wav"
+#endif
+
 namespace {
-AudioClipRef Clip(const char* name) { return AudioClips::Load(Resources::Path(std::string("audio/") + name + ".wav")); }
+AudioClipRef Clip(const char* name) {
+    return AudioClips::Load(Resources::Path(std::string("audio/") + name + HEXHUNT_SOUND_EXTENSION));
+}
 
 ClipRef Fade(const char* name, float from, float to) {
     AnimationClip c;

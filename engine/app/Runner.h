@@ -32,11 +32,28 @@ struct RunResult {
 
 class Runner {
 public:
+    /// The whole loop, paced by sleeping when in real time; returns when it ends.
     static RunResult Run(Platform& platform, Scene& scene, const RunOptions& options);
+
+    /// The loop one frame at a time, for a host that calls back once a frame (a browser
+    /// paces its frames itself, so nothing here sleeps).
+    Runner(Platform& platform, Scene& scene, const RunOptions& options);
+    /// One frame: input, the replay's line, a step, present; false once the loop has ended.
+    bool Frame();
+    /// After the last frame: the final screenshot, and what the run came to.
+    RunResult Finish();
+    long frames() const { return result_.frames; }
 
 private:
     static void SaveScreenshots(Platform& platform, Scene& scene, const std::vector<std::string>& paths,
                                 RunResult& result);
+
+    Platform& platform_;
+    Scene& scene_;
+    const RunOptions& options_;
+    RunResult result_;
+    double last_ = 0;
+    bool running_ = true;
 };
 
 }  // namespace hh

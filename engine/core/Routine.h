@@ -11,7 +11,7 @@
 // of later frames once its wait is over. Write routines as member functions or free
 // functions taking their arguments by value: a capturing lambda dies before its
 // routine does.
-#include <coroutine>
+#include "engine/core/Coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <functional>

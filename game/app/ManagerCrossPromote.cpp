@@ -32,7 +32,7 @@ std::string Printable(std::string text) {
 }  // namespace
 
 void ManagerCrossPromote::Setup() {
-    if (hasSetup) return;
+    if (hasSetup || !videosPlay) return;
     hasSetup = true;
     for (size_t i = 0; i < vidUrls.size(); ++i) {
         if (i >= vidIds.size()) vidIds.emplace_back();

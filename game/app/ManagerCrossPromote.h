@@ -43,6 +43,9 @@ public:
     static inline std::size_t maxVideos = 8;
     /// The cache folder's largest total (a build setting).
     static inline std::size_t maxCacheBytes = 64u * 1024 * 1024;
+    /// False where the build plays no video (the browser's): nothing is downloaded and the
+    /// promotion panels stay as they are.
+    static inline bool videosPlay = true;
 
     std::vector<Ref<GameObject>> openingPanels, closingPanels;
     Ref<VideoPlayer> videoPlayer;

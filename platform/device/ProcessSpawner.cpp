@@ -18,6 +18,12 @@ ProcessSpawner::~ProcessSpawner() {
 
 bool ProcessSpawner::Spawn(const std::vector<std::string>& argv, Ended ended) {
     if (argv.empty() || argv[0].empty()) return false;
+#ifdef __EMSCRIPTEN__
+    // A page has no programs to start (its C library has no posix_spawnp).
+    (void)ended;
+    Log::Info("ProcessSpawner", argv[0] + " is not started in a browser");
+    return false;
+#else
     std::vector<char*> args;
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
@@ -28,6 +34,7 @@ bool ProcessSpawner::Spawn(const std::vector<std::string>& argv, Ended ended) {
     }
     children_.push_back({pid, std::move(ended)});
     return true;
+#endif
 }
 
 void ProcessSpawner::Poll() {

@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -88,6 +89,32 @@ AudioClipRef LoadWav(const std::string& path) {
     std::memcpy(clip->samples.data(), bytes.data(), clip->samples.size() * 2);
     return clip;
 }
+
+/// Any other file SDL_mixer decodes (Ogg Vorbis), in the open device's format (16-bit, as
+/// SdlAudio opens it); with no device open there is nothing to decode for.
+AudioClipRef LoadMixerClip(const std::string& path) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_Chunk* chunk = Mix_QuerySpec(&frequency, &format, &channels) && format == AUDIO_S16SYS ? Mix_LoadWAV(path.c_str())
+                                                                                                : nullptr;
+    if (!chunk) {
+        Log::Error("SdlPlatform", "cannot read the sound " + path + ": " + Mix_GetError());
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = path.substr(path.find_last_of('/') + 1);
+    clip->sampleRate = frequency;
+    clip->channels = channels;
+    clip->samples.resize(chunk->alen / 2);
+    std::memcpy(clip->samples.data(), chunk->abuf, clip->samples.size() * 2);
+    Mix_FreeChunk(chunk);
+    return clip;
+}
+
+AudioClipRef LoadClip(const std::string& path) {
+    return path.ends_with(".wav") ? LoadWav(path) : LoadMixerClip(path);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlConfig& config, std::string& error) {
@@ -132,7 +159,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlConfig& config, std::s
     }
     // Without sound output no sound file is read: a clip keeps only its name (what plays
     // it is still told which sound it was) and holds no samples.
-    if (d.audio->available()) AudioClips::SetLoader(LoadWav);
+    if (d.audio->available()) AudioClips::SetLoader(LoadClip);
     else AudioClips::SetLoader(SilentClip);
     SDL_Window* window = d.window;
     Device::setResolution = [window](int w, int h, bool) { SDL_SetWindowSize(window, w, h); };
