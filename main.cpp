@@ -40,8 +40,11 @@ void BrowserFrame(void* arg) {
         game.run = game.launch->LoopOptions();
         game.runner = std::make_unique<hh::Runner>(game.launch->platform(), game.launch->scene(), game.run);
     }
+    double began = emscripten_get_now();
     bool going = game.runner->Frame();
     hh::WebStorage::AfterFrame();
+    // What a frame costs the game, for the page's benchmark when it listens.
+    EM_ASM({ if (Module.hexhuntFrameTimes) Module.hexhuntFrameTimes.push($0); }, emscripten_get_now() - began);
     if (game.runner->frames() == 1) EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
     if (going) return;
     game.runner->Finish();

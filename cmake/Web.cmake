@@ -8,7 +8,10 @@ if(NOT EMSCRIPTEN OR NOT IS_DIRECTORY "${HEXHUNT_WEB_DEPS}/lib" OR NOT IS_DIRECT
   message(FATAL_ERROR "HEXHUNT_WEB builds through ./web.sh (Emscripten, HEXHUNT_WEB_DEPS and HEXHUNT_WEB_STAGE)")
 endif()
 
-add_compile_options(-fexceptions)
+add_compile_options(-fexceptions
+  # libc++ 13 has only the experimental coroutines (engine/core/Coroutine.h), which clang 14
+  # calls deprecated; and simdjson says at every include that wasm32 has no fast kernels.
+  -Wno-deprecated-experimental-coroutine -Wno-\#pragma-messages)
 add_compile_definitions(HEXHUNT_WEB)
 add_link_options(-fexceptions)
 
