@@ -394,12 +394,15 @@ void Launch::FinishOnline() {
     if (!onlineServices_) return;
     // The save and the score go before the end, a few seconds at most.
     onlineServices_->AtExit();
+#ifndef HEXHUNT_WEB  // a page cannot wait here: its answers arrive only between its frames
+    auto* fetcher = static_cast<HttpFetcher*>(http_.get());  // the desktop's, made in ConfigureServices
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     while (onlineServices_->busy() && std::chrono::steady_clock::now() < until) {
-        http_->WaitForAnswer(0.05);
-        http_->Poll();
+        fetcher->WaitForAnswer(0.05);
+        fetcher->Poll();
         onlineServices_->Poll();
     }
+#endif
 }
 
 // A window the player moved, sized or made full screen comes back so at the next start

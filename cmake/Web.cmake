@@ -54,6 +54,14 @@ target_include_directories(game PRIVATE ${CMAKE_BINARY_DIR}/generated)
 hexhunt_web_layer(scene scene game engine)
 target_compile_definitions(scene PRIVATE HEXHUNT_SOUND_EXTENSION=".ogg")
 hexhunt_web_layer(launch app scene game platform engine)
+# The version, written as the desktop build writes it (dist/cmake/Package.cmake).
+add_custom_target(version_text
+                  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DVERSION=${PROJECT_VERSION}
+                          -DOUT=${CMAKE_BINARY_DIR}/generated/app/VersionText.h
+                          -P ${CMAKE_SOURCE_DIR}/dist/cmake/WriteVersion.cmake
+                  BYPRODUCTS ${CMAKE_BINARY_DIR}/generated/app/VersionText.h VERBATIM)
+add_dependencies(launch version_text)
+target_include_directories(launch PRIVATE ${CMAKE_BINARY_DIR}/generated)
 
 add_executable(hexhunt main.cpp)
 target_link_libraries(hexhunt PRIVATE launch)

@@ -6,15 +6,16 @@
   const $ = (id) => document.getElementById(id);
   const canvas = $("canvas");
 
-  function showMessage(title, text, reload) {
-    $("loading").hidden = true;
+  // A card over the page; its button reloads, or (`proceed`) only closes the card.
+  function showMessage(title, text, reload, proceed) {
+    if (!proceed) $("loading").hidden = true;
     $("message-title").textContent = title;
     $("message-text").textContent = text;
-    $("message-button").hidden = !reload;
+    $("message-button").hidden = !reload && !proceed;
+    $("message-button").textContent = proceed || "Reload";
+    $("message-button").onclick = proceed ? () => { $("message").hidden = true; canvas.focus(); } : () => location.reload();
     $("message").hidden = false;
   }
-  $("message-button").addEventListener("click", () => location.reload());
-  $("notice-close").addEventListener("click", () => { $("notice").hidden = true; canvas.focus(); });
 
   function showProgress(done, total) {
     const percent = total > 0 ? Math.min(100, Math.round(100 * done / total)) : 0;
@@ -52,11 +53,9 @@
       const m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || "");
       if (m) showProgress(Number(m[1]), Number(m[2]));
     },
-    onStorageUnavailable: () => {
-      $("notice-text").textContent = "This browser keeps no saved data for this page (storage is turned off " +
-        "or this is a private window): you can play, but your progress is lost when the page closes.";
-      $("notice").hidden = false;
-    },
+    onStorageUnavailable: () => showMessage("Your progress will not be kept",
+      "This browser keeps no saved data for this page (its storage is turned off, or this is a private " +
+      "window). You can play, but what you reach is lost when the page closes.", false, "Play anyway"),
     onFirstFrame: () => {
       window.hexhuntTimes.firstFrame = performance.now();
       $("loading").hidden = true;

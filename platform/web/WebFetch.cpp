@@ -16,9 +16,13 @@ namespace {
 WebFetch* answering = nullptr;  // the client the page's answers go to
 
 // Starts fetch(url); calls hexhunt_fetch_answered(id, status, body, length, error) once.
-// status 0 with an error: no answer within the limits, or none at all.
-EM_JS(void, StartFetch, (double id, const char* url, double connectMs, double totalMs, double maxBytes, int redirects), {
+// status 0 with an error: no answer within the limits, or none at all. `headers` holds
+// "Name: value" lines, one a line.
+EM_JS(void, StartFetch, (double id, const char* address, const char* verb, const char* payload, int payloadLength,
+                         const char* headerLines, double connectMs, double totalMs, double maxBytes, int redirects), {
     const key = id;
+    const url = UTF8ToString(address);
+    const method = UTF8ToString(verb);
     const controller = new AbortController();
     let why = "";
     const stop = (reason) => { why = reason; controller.abort(); };
@@ -37,11 +41,32 @@ EM_JS(void, StartFetch, (double id, const char* url, double connectMs, double to
         _free(body);
         _free(message);
     };
+    // https anywhere, plain http only to this machine (as the desktop's backend).
+    const local = (u) => u.hostname === "127.0.0.1" || u.hostname === "localhost" || u.hostname === "[::1]";
+    const allowed = (u) => (u.protocol === "https:" && u.hostname !== "") || (u.protocol === "http:" && local(u));
+    const first = new URL(url);
+    const mayEndAt = (u) => (u.protocol === "https:" && u.hostname !== "") ||
+                            (first.protocol === "http:" && u.protocol === "http:" && u.host === first.host && local(u));
+    const headers = new Headers();
+    for (const line of UTF8ToString(headerLines).split("\n")) {
+        const colon = line.indexOf(":");
+        if (colon > 0) headers.append(line.slice(0, colon).trim(), line.slice(colon + 1).trim());
+    }
+    const init = {method, headers, signal: controller.signal, credentials: "omit", cache: "no-store",
+                  redirect: method === "GET" && redirects > 0 ? "follow" : "error"};
+    if (method !== "GET") init.body = HEAPU8.slice(payload, payload + payloadLength);
     const empty = new Uint8Array(0);
-    fetch(UTF8ToString(url), {signal: controller.signal, redirect: redirects > 0 ? "follow" : "error",
-                              credentials: "omit", cache: "no-store"})
+    if (!allowed(first)) {
+        setTimeout(() => answer(0, empty, "plain http is fetched only from this machine (127.0.0.1, localhost, [::1])"), 0);
+        return;
+    }
+    fetch(url, init)
         .then(async (response) => {
             clearTimeout(connectTimer);
+            if (response.redirected && !mayEndAt(new URL(response.url))) {
+                stop("redirected to an address that is not fetched: " + new URL(response.url).origin);
+                throw new Error(why);
+            }
             const declared = Number(response.headers.get("Content-Length") || 0);
             if (declared > maxBytes) { stop("the answer is longer than " + maxBytes + " bytes"); throw new Error(why); }
             const reader = response.body.getReader();
@@ -103,16 +128,30 @@ WebFetch::~WebFetch() {
 }
 
 HttpClient::RequestId WebFetch::Get(HttpRequest request, Done done) {
+    request.method = "GET";
+    return Send(std::move(request), std::move(done));
+}
+
+HttpClient::RequestId WebFetch::Send(HttpRequest request, Done done) {
+    const std::string& url = request.url;
+    bool web = url.starts_with("https://") || url.starts_with("http://");
+    bool known = request.method == "GET" || request.method == "POST" || request.method == "PUT";
+    if (!known) return Refuse({std::move(request), std::move(done)}, "only GET, POST and PUT are sent");
+    if (!web) return Refuse({std::move(request), std::move(done)}, "only http and https addresses are fetched");
     RequestId id = nextId_++;
-    bool web = request.url.starts_with("https://") || request.url.starts_with("http://");
     Pending& pending = pending_[id] = Pending{std::move(request), std::move(done)};
-    if (!web) {
-        answers_.push_back({id, HttpResponse{false, 0, {}, "only http and https addresses are fetched"}});
-        return id;
-    }
     const HttpRequest& r = pending.request;
-    StartFetch(double(id), r.url.c_str(), r.connectTimeoutSeconds * 1000, r.totalTimeoutSeconds * 1000,
-               double(r.maxBytes), r.maxRedirects);
+    std::string headers;
+    for (const std::string& line : r.headers) headers += line + "\n";
+    StartFetch(double(id), r.url.c_str(), r.method.c_str(), r.body.data(), int(r.body.size()), headers.c_str(),
+               r.connectTimeoutSeconds * 1000, r.totalTimeoutSeconds * 1000, double(r.maxBytes), r.maxRedirects);
+    return id;
+}
+
+HttpClient::RequestId WebFetch::Refuse(Pending pending, std::string why) {
+    RequestId id = nextId_++;
+    pending_[id] = std::move(pending);
+    answers_.push_back({id, HttpResponse{false, 0, {}, {}, std::move(why)}});
     return id;
 }
 
@@ -125,7 +164,8 @@ void WebFetch::Answered(RequestId id, long status, std::string body, std::string
     response.status = status;
     response.ok = error.empty() && status >= 200 && status < 300;
     response.error = std::move(error);
-    response.body = std::move(body);
+    // An error status's body is the service's reason, apart from a good answer's.
+    (status >= 400 ? response.errorBody : response.body) = std::move(body);
     answers_.push_back({id, std::move(response)});
 }
 

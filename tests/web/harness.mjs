@@ -10,10 +10,12 @@ import puppeteer from "puppeteer-core";
 const types = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".css": "text/css",
                ".svg": "image/svg+xml", ".data": "application/octet-stream"};
 
-/// Serves `root` on 127.0.0.1 at a free port; resolves to {url, close}.
-export async function serve(root) {
+/// Serves `root` on 127.0.0.1 at a free port, and `routes` (a path -> handler(request,
+/// response) map) beside it; resolves to {url, close}.
+export async function serve(root, routes = {}) {
   const server = http.createServer((request, response) => {
     let name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    if (routes[name]) { routes[name](request, response); return; }
     if (name.endsWith("/")) name += "index.html";
     const file = path.join(root, path.normalize(name));
     if (!file.startsWith(root)) { response.writeHead(403); response.end(); return; }
@@ -52,9 +54,19 @@ export async function startBrowser(viewport = {width: 540, height: 960}) {
   return {browser, close};
 }
 
-/// A page of the game: its log lines as they come, and helpers to wait for them.
-export async function openGame(browser, url) {
+/// A page of the game: its log lines as they come, and helpers to wait for them. `files`
+/// (path -> text) are written into the game's file system before it starts.
+export async function openGame(browser, url, files = {}) {
   const page = await browser.newPage();
+  if (Object.keys(files).length > 0)
+    await page.evaluateOnNewDocument((written) => {
+      // The page sets window.Module once; its start-up gets one more step first.
+      let module;
+      Object.defineProperty(window, "Module", {configurable: true, get: () => module, set: (m) => {
+        module = m;
+        m.preRun.unshift(() => { for (const [file, text] of Object.entries(written)) m.FS.writeFile(file, text); });
+      }});
+    }, files);
   const log = [];
   page.on("console", (message) => log.push(message.text()));
   page.on("pageerror", (error) => log.push("pageerror: " + error.message));

@@ -15,4 +15,4 @@ if ! command -v "${HEXHUNT_CHROMIUM:-chromium}" >/dev/null 2>&1; then
 fi
 ../../web.sh >web-build.log 2>&1 || { tail -n 30 web-build.log; exit 1; }
 [ -d node_modules/puppeteer-core ] || npm ci --no-audit --no-fund --silent
-node --test --test-concurrency=1 game.test.mjs
+node --test --test-concurrency=1 game.test.mjs fetch.test.mjs page.test.mjs
