@@ -395,7 +395,7 @@ void Launch::FinishOnline() {
     // The save and the score go before the end, a few seconds at most.
     onlineServices_->AtExit();
 #ifndef HEXHUNT_WEB  // a page cannot wait here: its answers arrive only between its frames
-    auto* fetcher = static_cast<HttpFetcher*>(http_.get());  // the desktop's, made in ConfigureServices
+    auto* fetcher = static_cast<LazyHttpClient*>(http_.get());  // the desktop's, made in ConfigureServices
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     while (onlineServices_->busy() && std::chrono::steady_clock::now() < until) {
         fetcher->WaitForAnswer(0.05);

@@ -1,6 +1,6 @@
 // The page around the game where the browser falls short: without WebAssembly it says so
 // instead of loading the game; without IndexedDB it says that progress will not be kept,
-// and the game plays once the player goes on.
+// and the game plays once the player goes on. A touch screen plays by touch.
 import assert from "node:assert/strict";
 import path from "node:path";
 import {after, before, test} from "node:test";
@@ -50,6 +50,21 @@ test("a browser without IndexedDB is told that progress is not kept, and plays o
     await game.waitForLog(/Game tutorial step 0/);  // the game runs all the same
     await sleep(500);
     await game.screenshot(path.join(repo, "build/web-shots/no-storage.png"));
+  } finally {
+    await browser.close();
+  }
+});
+
+test("on a touch screen a tap moves the tutorial on, as a click does", async () => {
+  const browser = await startBrowser({width: 540, height: 960, hasTouch: true, isMobile: true});
+  try {
+    const game = await openGame(browser.browser, server.url);
+    await game.load();
+    await game.waitForLog(/Describer at anchor 0/);
+    await sleep(800);  // the bubble's entrance
+    const from = game.log.length;
+    await game.page.touchscreen.tap(270, 850);  // on the bubble
+    await game.waitForLog(/Game tutorial step 1/, 5000, from);
   } finally {
     await browser.close();
   }
