@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/anim/ReducedMotion.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "game/app/AdsManager.h"
 #include "game/app/AnalyticsManager.h"
 #include "game/app/AppActions.h"
@@ -24,6 +26,7 @@ namespace hh {
 CareerManager::CareerManager() {
     RegisterMethod("HiveSolved", [this] { HiveSolved(); });
     RegisterMethod("CheckForNewLevels", [this] { CheckForNewLevels(); });
+    RegisterMethod("FinishPass", [this] { FinishPass(); });
 }
 
 const DMCareer* CareerManager::GetCareer() {
@@ -48,6 +51,7 @@ void CareerManager::OnEnable() {
 }
 
 void CareerManager::OnDisable() {
+    if (passRevealing_) FinishPass();  // leaving the screen goes on as a skip would
     if (SoundManager* s = refs.soundManager.get()) s->SetMusicVolume(false);
 }
 
@@ -148,6 +152,9 @@ void CareerManager::CreateLevel(const DMCareer& career) {
     ClearBeforeCreatingLevel();
     const DMCategory& category = career.categories.at(size_t(live().levelIndex));
     int a = UtilScript::GetCareerLevelReal();
+    levelTheme_ = category.name;
+    for (const char* seq : {"\\n", "\\r"})
+        for (size_t at; (at = levelTheme_.find(seq)) != std::string::npos;) levelTheme_.erase(at, 2);
     std::string question = CareerArithmetic::IsHiddenLevel(a + 1) ? Language::Get("level_hidden") : category.name;
     for (const char* seq : {"\\n", "\\r"})
         for (size_t at; (at = question.find(seq)) != std::string::npos;) question.erase(at, 2);
@@ -170,7 +177,43 @@ void CareerManager::HiveReady() { BuildNextQueuedHive(); }
 
 void CareerManager::NotifyRaycast() { liveState().isWaitingActive = false; }
 
-void CareerManager::HiveSolvedRepeater() { Invoke("HiveSolved", 1.0f); }
+void CareerManager::HiveSolvedRepeater() {
+    if (live().hivePatterns.size() <= 1) RevealTheme();  // the level is solved
+    Invoke("HiveSolved", 1.0f);
+}
+
+void CareerManager::RevealTheme() {
+    int level = UtilScript::GetCareerLevelReal() + 1;
+    if (!CareerArithmetic::IsHiddenLevel(level)) return;
+    Text* question = refs.questionText.get();
+    if (!question || question->text() == levelTheme_) return;
+    question->setText(levelTheme_);
+    if (AnalyticsManager* a = AnalyticsManager::Instance) a->LogEvent("hidden_theme_shown", "level", std::to_string(level));
+}
+
+void CareerManager::RevealMissedWords() {
+    int missed = 0;
+    for (auto& ref : live().wordHolderLetterHolders)
+        if (LetterHolder* h = ref.get(); h && !h->isFounded) {
+            h->Fill();
+            ++missed;
+        }
+    RevealTheme();
+    if (AnalyticsManager* a = AnalyticsManager::Instance)
+        a->LogEvent("missed_words_shown", "level", std::to_string(UtilScript::GetCareerLevelReal() + 1));
+    UtilScript::Log(name(), "Pass: " + std::to_string(missed) + " missed cells shown");
+}
+
+void CareerManager::Update() {
+    if (!passRevealing_) return;
+    // The input that pressed the pass is no skip: from the next frame on, a tap or a key is.
+    if (passRevealFrames_++ == 0) return;
+    bool key = !Input::inputString().empty() || Input::GetKeyDown(Key::Enter) || Input::GetKeyDown(Key::Space) ||
+               Input::GetKeyDown(Key::Backspace) || Input::GetKeyDown(Key::Back);
+    if (!key && Input::touchCount() == 0) return;
+    if (Input::GetKeyDown(Key::Back)) Input::UseKeyDown(Key::Back);  // it skips, it does not leave the level
+    FinishPass();
+}
 
 void CareerManager::HiveSolved() {
     if (live().hivePatterns.size() <= 1) {
@@ -303,10 +346,25 @@ void CareerManager::WordFoundAll(bool isPassUsed, bool byPassNetwork) {
         return;
     }
     if (!byPassNetwork) UtilScript::Log(name(), "Pass will be used");
-    Global::setPass(Global::pass() - 1);
-    LevelProgress::Clear(Global::tempClientLanguage);
     if (SoundManager* s = refs.soundManager.get()) s->SoundBack();
     AnimFireworks();
+    // The missed words show for a moment first; the pass is spent when it takes effect, so a
+    // game closed meanwhile keeps both the pass and the level.
+    WordCheckWrong();
+    liveState().isWaitingActive = true;
+    RevealMissedWords();
+    passRevealing_ = true;
+    passRevealFrames_ = 0;
+    if (ReducedMotion::On() || Global::passRevealSeconds <= 0) FinishPass();
+    else Invoke("FinishPass", Global::passRevealSeconds);
+}
+
+void CareerManager::FinishPass() {
+    if (!passRevealing_) return;
+    passRevealing_ = false;
+    CancelInvoke("FinishPass");
+    Global::setPass(Global::pass() - 1);
+    LevelProgress::Clear(Global::tempClientLanguage);
     ++liveState().levelIndex;
     SetCareerLevel(true);
     CheckInterstitial();

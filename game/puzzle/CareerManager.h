@@ -8,6 +8,7 @@
 // a career that cannot be read) is logged and shows the content error panel, and
 // nothing is built or spent. Hints and passes are paid from the player's stock. What the
 // player has done on a level is kept (LevelProgress) and given back on reopening it.
+#include <string>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -75,6 +76,9 @@ public:
     void WordFoundRandomFinal();
     void UsePass() { WordFoundAll(true, false); }
     void WordFoundAll(bool isPassUsed, bool byPassNetwork);
+    /// A pass shows the missed words: a tap or a key goes on at once.
+    bool passRevealing() const { return passRevealing_; }
+    void Update() override;
 
     /// The progress of the level in play, as kept in the profile.
     const LevelProgress& progress() const { return progress_; }
@@ -85,6 +89,15 @@ protected:
 private:
     LevelProgress progress_;
     bool restoring_ = false;  // the word rows about to be built get the kept progress
+    bool passRevealing_ = false;
+    int passRevealFrames_ = 0;  // frames the reveal has been on screen (the pressing input is not a skip)
+    std::string levelTheme_;    // the question of the level in play, also on a hidden level
+    /// The missed words fill their cells, and a hidden level's card shows its theme.
+    void RevealMissedWords();
+    /// A solved or passed hidden level's card shows its theme.
+    void RevealTheme();
+    /// The pass takes effect: the stock, the counter, the next level.
+    void FinishPass();
     bool wheelAfterMap_ = false;  // the tenth pass ended a chapter: the wheel comes once the map leads back
     void SaveProgress();
     void RestoreProgress();

@@ -318,6 +318,7 @@ namespace {
 /// before the first read of a device fact is not overwritten by the initialiser).
 void SetStartingValues() {
     Global::careerPathPopupPlayWait = 0.5f;
+    Global::passRevealSeconds = 1.5f;
     Global::careerMilestoneReached = 0;
     Global::isChapterAchieved = false;
     Global::totalPassedLevelForAd = Global::totalPassedLevelForSpinWheel = 0;

@@ -129,6 +129,7 @@ public:
         25,  50,  90,  130, 150, 180, 210, 240, 270,  300,  330,  360,  390,  420,  450,  480,  510,  540,  570,  600,
         640, 680, 720, 760, 800, 840, 880, 900, 960, 1000, 1050, 1100, 1150, 1200, 1250, 1300, 1350, 1400, 1450, 1500};
 
+    static inline float passRevealSeconds = 1.5f;  // a pass shows the missed words this long
     static inline float careerPathPopupPlayWait = 0.5f;
     static inline int careerMilestoneReached = 0;
     static inline bool isChapterAchieved = false;

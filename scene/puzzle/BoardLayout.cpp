@@ -26,6 +26,15 @@ ClipRef Fade(const char* name, float from, float to) {
     return std::make_shared<const AnimationClip>(std::move(c));
 }
 
+/// Gone at once: the question and the entered word never show over each other, the one
+/// going leaves in the frame the other starts to fade in.
+ClipRef Hide(const char* name) {
+    AnimationClip c;
+    c.name = name;
+    c.Curve(AnimProperty::Alpha, AnimationCurve({{0, 0, 0, 0}}));
+    return std::make_shared<const AnimationClip>(std::move(c));
+}
+
 /// A top-anchored object whose centre is `top` below the top of its parent.
 GameObject* FromTop(GameObject* parent, std::string name, Vec2 size, float top) {
     return Node(parent, std::move(name), size, {0, -top}, {0.5f, 1});
@@ -50,7 +59,7 @@ void BuildQuestion(GameObject* parent, ManagerBase* board, float top) {
 }
 
 void BuildEnteredWord(GameObject* parent, ManagerBase* board, float top) {
-    // The entered word takes the question's place while the question fades out.
+    // The entered word takes the question's place: the question goes at once, the word fades in.
     GameObject* holder = FromTop(parent, "EnteredWord", {420, 70}, top);
     holder->AddComponent<CanvasGroup>();
     board->refs.writedAnimSource = holder->AddComponent<Animation>();
@@ -85,7 +94,7 @@ GameObject* BoardLayout::Build(GameObject* parent, ManagerBase* board, float que
     board->refs.praisePicturesTR = board::PraisePictures("tr");
     board->refs.particlePass = board::MakeFireworks;
     board->refs.particleHint = board::MakeHintEffect;
-    board->refs.alphaCloseClip = Fade("alphaClose", 1, 0);
+    board->refs.alphaCloseClip = Hide("alphaClose");
     board->refs.alphaOpenClip = Fade("alphaOpen", 0, 1);
     GameObject* touch = parent->AddChild("BoardBackground");
     touch->transform().Stretch();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameLaunch.h"
+#include "engine/anim/ReducedMotion.h"
 #include "engine/core/Log.h"
 #include "engine/input/ReplayScript.h"
 #include "game/puzzle/AutoPlayer.h"
@@ -595,6 +596,105 @@ TEST_F(CareerFlow, LettersTypedAsAPopupClosesOverALevelStartingReachTheBoardOnce
     bool taken = std::none_of(career()->live().words.begin(), career()->live().words.end(),
                               [&](const DMWord& w) { return w.id == word.id; });
     EXPECT_TRUE(taken) << word.answerDecoded << " typed while the hive arrived is entered once it is in";
+}
+
+TEST_F(CareerFlow, APassShowsTheMissedWordsForAMomentThenTheNextLevelAndATapSkipsIt) {
+    Global::passRevealSeconds = 1.5f;
+    Global::setPass(3);
+    StartAt(10);  // levels 11 to 14 end no chapter
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
+    std::vector<LetterHolder*> cells;
+    for (auto& ref : career()->live().wordHolderLetterHolders) cells.push_back(ref.get());
+    career()->UsePass();
+    game.Frames(30);
+    EXPECT_TRUE(career()->passRevealing());
+    for (LetterHolder* cell : cells) EXPECT_EQ(cell->text->text(), cell->letter) << "every missed cell shows its letter";
+    EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 11") << "for a moment, before the next level";
+    EXPECT_EQ(Global::pass(), 3) << "spent when it takes effect";
+    game.Shot("a_pass_shows_the_missed_words");
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->passRevealing(); }, 90)) << "about 1.5 s";
+    EXPECT_EQ(UtilScript::GetCareerLevelReal(), 11);
+    EXPECT_EQ(Global::pass(), 2);
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
+    career()->UsePass();
+    game.Frames(5);
+    ASSERT_TRUE(career()->passRevealing());
+    game.TapAt({0, 0}, 1);
+    EXPECT_FALSE(career()->passRevealing()) << "a tap goes on at once";
+    EXPECT_EQ(UtilScript::GetCareerLevelReal(), 12);
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
+    ReducedMotion::Set(true);
+    career()->UsePass();
+    EXPECT_FALSE(career()->passRevealing()) << "at once with reduced motion";
+    EXPECT_EQ(UtilScript::GetCareerLevelReal(), 13);
+    ReducedMotion::Set(false);
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
+    Global::setPass(1);
+    career()->UsePass();
+    game.Frames(5);
+    ASSERT_TRUE(career()->passRevealing());
+    game.Type("a");
+    EXPECT_FALSE(career()->passRevealing()) << "so does a key";
+}
+
+TEST_F(CareerFlow, AHiddenLevelShowsItsThemeOnceSolvedOrPassed) {
+    const auto& hidden = Global::hiddenLevels;
+    ASSERT_GE(hidden.size(), 2u);
+    const DMCareer& en = GameLaunch::Content().careerEN;
+    Global::setPass(1);
+    game.passRevealSeconds = Global::passRevealSeconds = 1.5f;
+    for (int way = 0; way < 2; ++way) {
+        int level = hidden[size_t(way)];
+        if (way == 1) game.Launch();  // a new start, at the menu
+        StartAt(level - 1);
+        EXPECT_EQ(game.TextOf("Screens/Level/Game/Question/Text"), Language::Get("level_hidden"));
+        std::string theme = en.categories[size_t(level - 1)].name;
+        if (way == 0) {
+            for (int hives = 0; hives < 4 && !career()->live().words.empty(); ++hives) {
+                SolveHive();
+                if (career()->live().hivePatterns.size() > 1)
+                    game.WaitUntil([this] { return !career()->live().isWaitingActive && !career()->live().words.empty(); });
+            }
+            EXPECT_TRUE(game.WaitUntil([&] { return game.TextOf("Screens/Level/Game/Question/Text") == theme; }, 120))
+                << "solved: " << game.TextOf("Screens/Level/Game/Question/Text");
+            game.Shot("a_solved_hidden_level_shows_its_theme");
+        } else {
+            ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
+            career()->UsePass();
+            game.Frames(10);
+            EXPECT_EQ(game.TextOf("Screens/Level/Game/Question/Text"), theme) << "passed";
+        }
+    }
+}
+
+TEST_F(CareerFlow, TheQuestionAndTheEnteredWordAreNeverDrawnOverEachOther) {
+    StartAt(3);
+    auto* question = game.Find("Screens/Level/Game/Question")->GetComponent<CanvasGroup>();
+    auto* entered = game.Find("Screens/Level/Game/EnteredWord")->GetComponent<CanvasGroup>();
+    auto overlapping = [&] { return question->alpha > 0.001f && entered->alpha > 0.001f && game.Shown("Screens/Level/Game/EnteredWord/Backdrop"); };
+    DMWord word = career()->live().words.front();
+    std::string first = Typed(word.answerDecoded, "en").substr(0, 1);
+    int overlaps = 0;
+    for (int round = 0; round < 2; ++round) {
+        InputEvent typed;
+        typed.type = InputEvent::Type::Text;
+        typed.SetText(first);
+        game.scene().PushInput(typed);
+        for (int f = 0; f < 20; ++f) {
+            game.Frames(1);
+            overlaps += overlapping();
+            if (f == 3 && round == 0) game.Shot("the_entered_word_replaces_the_question");
+        }
+        EXPECT_GT(entered->alpha, 0.99f);
+        EXPECT_LT(question->alpha, 0.01f);
+        career()->WordCheckWrong();  // cleared: the question comes back
+        for (int f = 0; f < 20; ++f) {
+            game.Frames(1);
+            overlaps += overlapping();
+        }
+        EXPECT_GT(question->alpha, 0.99f);
+    }
+    EXPECT_EQ(overlaps, 0) << "frames with both drawn";
 }
 
 TEST_F(CareerFlow, CtrlHCtrlPAndCtrlMPressTheHintPassAndMapButtonsOnlyWhereATapWouldReachThem) {

@@ -77,10 +77,13 @@ public:
         game = std::make_unique<hh::Launch>(std::move(options));
         std::string error;
         ASSERT_TRUE(game->Start(error)) << error;
+        Global::passRevealSeconds = passRevealSeconds;
         Frames(settle);
     }
     void Close() { game.reset(); }
     int startLevel = 0;  // the next Launch() puts the career there first (--start-level)
+    // How long a pass shows the missed words: at once, unless a test looks at them.
+    float passRevealSeconds = 0;
     std::string notify;  // the next Launch() shows a notification of this kind (--notify)
     std::string settings;  // the next Launch() reads this settings file (--settings; empty: the shipped one)
     void Frames(int n) {
