@@ -14,6 +14,10 @@ namespace {
 AudioClipRef ClickLoadedBy(bool headless) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The windowed path with the plain software renderer: no GL driver is loaded (and
+    // unloaded, leaving what it allocated behind).
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     SdlConfig config;
     config.headless = headless;
     std::string error;
