@@ -17,6 +17,7 @@ namespace hh {
 
 TutorialManager::TutorialManager() {
     RegisterMethod("GameTutDelayedActivater", [this] { GameTutDelayedActivater(); });
+    RegisterMethod("CloseTutorial", [this] { CloseTutorial(); });
 }
 
 void TutorialManager::OpenTutorial(TutorialType _tutorialType) {
@@ -131,12 +132,11 @@ void TutorialManager::GameTutorialStep() {
         Time::setTimeScale(0.75f);
         ShowDescriberAt(2);
         break;
-    case 8:
+    case 8:  // "Your turn!": said while the player finds the words
         handSpeed_ = 6;
         distanceToLetter = 5;
         Time::setTimeScale(1);
-        HideDescriber();
-        MoveDescriberTo(2);
+        ShowDescriberAt(2);
         break;
     case 9:
         SetShown(gamePass, true);
@@ -144,9 +144,10 @@ void TutorialManager::GameTutorialStep() {
         tempI = 4;
         Invoke("GameTutDelayedActivater", 0.25f);
         break;
-    case finalStep:
+    case finalStep:  // "Have fun!" stands a moment before the tutorial closes
         UtilScript::Log(name(), "Game Tutorial Finished");
-        CloseTutorial();
+        ShowDescriberAt(2);
+        Invoke("CloseTutorial", farewellSeconds);
         break;
     default: break;  // 6, 10 and later steps change nothing
     }
@@ -162,6 +163,7 @@ void TutorialManager::GameTutDelayedActivater() {
 
 void TutorialManager::CloseTutorial() {
     if (tutorialType != TutorialType::Game) return;
+    CancelInvoke("CloseTutorial");
     if (TutorialSkipper* s = skipper.get()) s->Deactivate();
     Time::setTimeScale(1);
     Global::setIs_tut_game_finished(1);

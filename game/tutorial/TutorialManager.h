@@ -110,6 +110,7 @@ private:
     float handSpeed_ = 3;
     float distanceToLetter = 2;
     static constexpr int finalStep = 11;
+    static constexpr float farewellSeconds = 1.5f;  // the last line shows this long
     static constexpr float describerGap = 12;  // kept between the describer and what it keeps clear, canvas units  // the step that closes the tutorial
     int gameTutStep_ = -1;
 };

@@ -32,7 +32,7 @@ struct Expected {
 const Expected script[] = {
     {Move::Tap, 1, 1, 1, 1},        {Move::Tap, 2, 1, 2, 2},       {Move::Tap, 3, 1, 2, 3},
     {Move::SolveHive, 4, 2, 0, 3},  {Move::SolveHive, 5, 3, 3, 5}, {Move::Tap, 6, 3, 3, 5},
-    {Move::SolveHive, 7, 3, 2, 7},  {Move::Tap, 8, 3, -1, 8},      {Move::SolveHive, 8, 4, -1, 8},
+    {Move::SolveHive, 7, 3, 2, 7},  {Move::Tap, 8, 3, 2, 8},       {Move::SolveHive, 8, 4, 2, 8},
     {Move::SolveHive, 9, 4, 4, 9},  {Move::Pass, 10, 5, 4, 10},    {Move::Tap, 11, 5, 4, 11},
 };
 
@@ -109,7 +109,14 @@ TEST_P(TutorialFlow, AFirstRunPlaysEveryGuidanceStepInTheOrderOfTheContent) {
     EXPECT_EQ(guide()->gameDescriberText->key, "tut_game_0");
     for (const Expected& e : script) {
         Do(e.move);
-        if (e.step == 11) break;  // checked below: the screen is left
+        if (e.step == 11) {  // the last line, a moment before the screen is left
+            game.Frames(30);
+            EXPECT_TRUE(game.Shown("Screens/Tutorial/Describer"));
+            EXPECT_EQ(guide()->gameDescriberText->key, "tut_game_11");
+            game.Shot(std::string("tutorial_have_fun_") + GetParam());
+            break;
+        }
+        if (e.step == 8) game.Shot(std::string("tutorial_your_turn_") + GetParam());
         SCOPED_TRACE("step " + std::to_string(e.step));
         ASSERT_EQ(guide()->gameTutStep(), e.step);
         EXPECT_EQ(board()->live().levelIndex, e.level);
@@ -124,9 +131,8 @@ TEST_P(TutorialFlow, AFirstRunPlaysEveryGuidanceStepInTheOrderOfTheContent) {
         EXPECT_FLOAT_EQ(Time::timeScale(), e.step == 7 ? 0.75f : 1.0f);
         EXPECT_FLOAT_EQ(guide()->handSpeed(), e.step >= 8 ? 6 : 3);
     }
-    game.Frames(40);
+    EXPECT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/MainMenu") && !game.Shown("Clouds"); }, 150));
     EXPECT_EQ(Global::is_tut_game_finished(), 1);
-    EXPECT_TRUE(game.Shown("Screens/MainMenu"));
     EXPECT_EQ(Global::career_level_real_en() + Global::career_level_real_tr(), 0) << "the career starts at level 1";
     EXPECT_EQ(Global::score(), 0);
     game.Launch();
