@@ -98,9 +98,12 @@ TEST_F(LiveTest, AServerKilledUnderLoadLosesNoAcknowledgedWrite) {
                                            players[c].account);
         EXPECT_GE(std::stoll(stored.empty() ? "0" : stored), ackedScore[c]) << c;
         Answer save = api.Call("GET", "/v1/save", "", players[c].token);
+        ASSERT_EQ(save.status, 200) << c << ": " << save.text;
         EXPECT_GE(save.body["version"].get<long long>(), ackedVersion[c]) << c;
-        // Every acknowledged version holds exactly its ledger: one diamond a version.
-        EXPECT_EQ(save.body["save"]["wallet"].value("diamonds", 0LL), save.body["version"].get<long long>()) << c;
+        // Every acknowledged version holds exactly its ledger: one diamond a version. A client
+        // killed before its first save committed has an empty save, with no wallet yet.
+        const json wallet = save.body["save"].value("wallet", json::object());
+        EXPECT_EQ(wallet.value("diamonds", 0LL), save.body["version"].get<long long>()) << c;
     }
     EXPECT_GT(acknowledged, 0);
 }
