@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# special_files_and_sigterm.sh GAME DATA_DIR: a FIFO in place of analytics-app.jsonl does
+# fifo_data_files_and_sigterm.sh GAME DATA_DIR: a FIFO in place of analytics-app.jsonl does
 # not hold the game (it is refused, logged, and analytics is off for the run), and SIGTERM
 # ends a long run within a few seconds, saying so. Every wait is bounded.
 set -uo pipefail
