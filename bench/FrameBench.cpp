@@ -7,7 +7,7 @@
 #include "BenchScene.h"
 #include "FrameCapture.h"
 #include "HeadlessPlatform.h"
-#include "QuadFloor.h"
+#include "FloorRun.h"
 #include "engine/app/MemoryPreferenceStorage.h"
 #include "game/app/Language.h"
 #include "game/state/Global.h"
@@ -88,13 +88,7 @@ void BM_MainMenuFrameFloor(benchmark::State& state) {
         MainMenu menu(*platform);
         frame = hh::bench::FrameCapture::Take(*menu.scene, platform->ScreenSize());
     }
-    hh::bench::QuadFloor floor(std::move(frame));
-    if (!floor.error().empty()) {
-        state.SkipWithError(floor.error().c_str());
-        return;
-    }
-    for (auto _ : state) floor.DrawAndPresent();
-    state.counters["quads"] = double(floor.quadCount());
+    hh::bench::MeasureFloor(state, std::move(frame));
 }
 BENCHMARK(BM_MainMenuFrameFloor)->Unit(benchmark::kMicrosecond);
 

@@ -8,7 +8,7 @@
 #include "FrameCapture.h"
 #include "HeadlessPlatform.h"
 #include "LevelScreen.h"
-#include "QuadFloor.h"
+#include "FloorRun.h"
 
 namespace {
 
@@ -64,13 +64,7 @@ void BM_LevelFrameFloor(benchmark::State& state) {
         if (!run.Launch(state)) return;
         frame = hh::bench::FrameCapture::Take(run.screen->scene(), run.platform->ScreenSize());
     }
-    hh::bench::QuadFloor floor(std::move(frame));
-    if (!floor.error().empty()) {
-        state.SkipWithError(floor.error().c_str());
-        return;
-    }
-    for (auto _ : state) floor.DrawAndPresent();
-    state.counters["quads"] = double(floor.quadCount());
+    hh::bench::MeasureFloor(state, std::move(frame));
 }
 BENCHMARK(BM_LevelFrameFloor)->Unit(benchmark::kMicrosecond);
 
