@@ -8,7 +8,6 @@
 #include "game/app/Maintainer.h"
 #include "game/state/Global.h"
 #include "game/ui/ScrollAlphaScale.h"
-#include "game/ui/ScrollContentStabilizer.h"
 #include "game/ui/SharedFontSize.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
@@ -20,7 +19,7 @@ using namespace widgets;
 
 namespace {
 
-constexpr float kHeadingHeight = 128, kItemWidth = 600, kItemHeight = 172;
+constexpr float kItemWidth = 600, kItemHeight = 172;
 
 /// One entry of the list: a card with its heading and its line, faded as a whole.
 GameObject* Entry(GameObject* content, int index, const char* headingKey, const char* lineKey, SharedFontSize& headings,
@@ -39,26 +38,6 @@ GameObject* Entry(GameObject* content, int index, const char* headingKey, const 
     return c;
 }
 
-/// The scroll view under the heading bar: its content holds the items in a column.
-ScrollRect* BuildList(GameObject* screen) {
-    GameObject* view = screen->AddChild("List");
-    view->SetSiblingIndex(0);  // under the heading bar
-    float top = kHeadingHeight + (Global::isOverYPhone() ? look::notchInset : 0);
-    view->transform().Stretch(0, 0, 0, top);
-    view->AddComponent<Image>()->color = Color{1, 1, 1, 0};  // takes the drags between the items
-    view->AddComponent<RectMask2D>();
-    GameObject* content = Node(view, "Content", {720, 0}, {0, 0}, {0.5f, 1});
-    content->transform().setPivot({0.5f, 1});
-    auto* column = content->AddComponent<VerticalLayoutGroup>();
-    column->padding = {0, 0, 24, 48};
-    column->spacing = look::gapLarge;
-    column->childAlignment = TextAnchor::UpperCenter;
-    content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::Fit::PreferredSize;
-    content->AddComponent<ScrollContentStabilizer>();  // opens at the top, still while the veil lifts
-    auto* scroll = view->AddComponent<ScrollRect>();
-    scroll->content = content;
-    return scroll;
-}
 
 }  // namespace
 
@@ -66,7 +45,7 @@ void CreditsPanel::Build(GameContext& game) {
     GameObject* screen = game.AddHeadedScreen("Credits", "credits", "Settings");  // opened from the settings only
     SwipeBack(screen, screen->FindBuilt("HeadingBar/Back")->GetComponent<Button>());
     game.maintainer->creditsPanel = screen;
-    ScrollRect* scroll = BuildList(screen);
+    ScrollRect* scroll = ColumnUnderHeading(screen, look::gapLarge);
     GameObject* view = scroll->gameObject();
     GameObject* content = scroll->content.get();
     // The items shrink and fade away from the middle of the view.

@@ -6,7 +6,6 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/state/Global.h"
-#include "game/ui/ScrollContentStabilizer.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -42,21 +41,7 @@ void Section(GameObject* content, const std::string& prefix, int index) {
 
 /// The scroll view under the heading bar, its content a column of the sections.
 void BuildPage(GameObject* screen, const std::string& prefix, int sections) {
-    GameObject* view = screen->AddChild("List");
-    view->SetSiblingIndex(0);  // under the heading bar
-    float top = headingBarHeight + (Global::isOverYPhone() ? look::notchInset : 0);
-    view->transform().Stretch(0, 0, 0, top);
-    view->AddComponent<Image>()->color = Color{1, 1, 1, 0};  // takes the drags between the cards
-    view->AddComponent<RectMask2D>();
-    GameObject* content = Node(view, "Content", {720, 0}, {0, 0}, {0.5f, 1});
-    content->transform().setPivot({0.5f, 1});
-    auto* column = content->AddComponent<VerticalLayoutGroup>();
-    column->padding = {0, 0, 24, 48};
-    column->spacing = look::gap;
-    column->childAlignment = TextAnchor::UpperCenter;
-    content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::Fit::PreferredSize;
-    content->AddComponent<ScrollContentStabilizer>();  // opens at the top, still while the veil lifts
-    view->AddComponent<ScrollRect>()->content = content;
+    GameObject* content = ColumnUnderHeading(screen, look::gap)->content.get();
     for (int i = 1; i <= sections; ++i) Section(content, prefix, i);
 }
 

@@ -5,13 +5,17 @@
 #include "engine/ui/FillScreen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/KeyShortcut.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Underline.h"
 #include "game/app/LanguageSetterText.h"
 #include "game/app/OverYPhoneRect.h"
 #include "game/navigation/BackNavigator.h"
 #include "game/navigation/Backer.h"
+#include "game/state/Global.h"
 #include "game/ui/ButtonPopAnim.h"
 #include "game/ui/GameIcons.h"
+#include "game/ui/ScrollContentStabilizer.h"
 #include "game/ui/TallScreenSpread.h"
 #include "scene/Look.h"
 
@@ -264,6 +268,26 @@ Text* CounterChip(GameObject* parent, std::string name, Icon icon, Color iconCol
                          TextAnchor::MiddleCenter, FontWeight::Heavy);
     number->raycastTarget = false;
     return number;
+}
+
+ScrollRect* ColumnUnderHeading(GameObject* screen, float spacing) {
+    GameObject* view = screen->AddChild("List");
+    view->SetSiblingIndex(0);  // under the heading bar
+    float top = headingBarHeight + (Global::isOverYPhone() ? look::notchInset : 0);
+    view->transform().Stretch(0, 0, 0, top);
+    view->AddComponent<Image>()->color = Color{1, 1, 1, 0};  // takes the drags between the items
+    view->AddComponent<RectMask2D>();
+    GameObject* content = Node(view, "Content", {720, 0}, {0, 0}, {0.5f, 1});
+    content->transform().setPivot({0.5f, 1});
+    auto* column = content->AddComponent<VerticalLayoutGroup>();
+    column->padding = {0, 0, 24, 48};
+    column->spacing = spacing;
+    column->childAlignment = TextAnchor::UpperCenter;
+    content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::Fit::PreferredSize;
+    content->AddComponent<ScrollContentStabilizer>();  // opens at the top, still while the veil lifts
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->content = content;
+    return scroll;
 }
 
 Button* HeadingBar(GameObject* screen, const std::string& headingKey, Text** diamondText) {

@@ -17,6 +17,7 @@
 namespace hh {
 class ButtonPopAnim;
 class LanguageSetterText;
+class ScrollRect;
 }
 
 namespace hh::widgets {
@@ -87,6 +88,9 @@ inline constexpr float headingWidth = 2 * (360 - look::margin - headingChipWidth
 /// screen is shown, the localized heading and, on the right, the diamond chip; returns the
 /// back button. Every screen has the same one, with or without a banner below.
 Button* HeadingBar(GameObject* screen, const std::string& headingKey, Text** diamondText);
+/// The scroll view under a screen's heading bar, its content a column of `spacing` that
+/// fits its children and opens at the top, still while the veil lifts.
+ScrollRect* ColumnUnderHeading(GameObject* screen, float spacing);
 /// A rightward swipe anywhere over `panel` (between its controls too) presses `back`.
 void SwipeBack(GameObject* panel, Button* back);
 /// Keys that press `button` as a tap would, and only where a tap could reach it.
