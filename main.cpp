@@ -25,6 +25,8 @@ struct BrowserGame {
     std::unique_ptr<hh::Runner> runner;
 };
 
+// EM_ASM bodies are JavaScript, laid out by hand.
+// clang-format off
 void BrowserFrame(void* arg) {
     auto& game = *static_cast<BrowserGame*>(arg);
     if (!game.launch) {
@@ -52,6 +54,7 @@ void BrowserFrame(void* arg) {
     emscripten_cancel_main_loop();
     EM_ASM({ if (Module.onGameEnded) Module.onGameEnded(); });
 }
+// clang-format on
 
 }  // namespace
 #endif
@@ -63,8 +66,10 @@ int main(int argc, char** argv) {
     hh::LaunchOptions options;
     if (auto exitCode = hh::CommandLine::Parse(argc, argv, options)) return *exitCode;
 #ifdef HEXHUNT_WEB
-    hh::WebStorage::Mount(options.dataDir.empty() ? hh::DataFolder::DefaultPath() : options.dataDir);
-    auto* game = new BrowserGame{std::move(options), nullptr, {}, nullptr};  // lives as long as the page
+    hh::WebStorage::Mount(options.dataDir.empty() ? hh::DataFolder::DefaultPath()
+                                                  : options.dataDir);
+    auto* game =
+        new BrowserGame{std::move(options), nullptr, {}, nullptr};  // lives as long as the page
     emscripten_set_main_loop_arg(BrowserFrame, game, 0, false);
     return 0;
 #else

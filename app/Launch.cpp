@@ -24,15 +24,16 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/video/VideoDecoder.h"
-#include "game/app/Language.h"
 #include "game/app/AdsManager.h"
 #include "game/app/AnalyticsManager.h"
+#include "game/app/Language.h"
 #include "game/app/LocalRivals.h"
 #include "game/app/Maintainer.h"
 #include "game/app/ManagerCrossPromote.h"
-#include "game/app/UtilScript.h"
 #include "game/app/PushRegistration.h"
 #include "game/app/RemoteConfig.h"
+#include "game/app/UtilScript.h"
+#include "game/online/OnlineGameServices.h"
 #include "game/puzzle/AutoPlayer.h"
 #include "game/puzzle/content/CareerLoader.h"
 #include "game/puzzle/content/ContentGetter.h"
@@ -45,7 +46,6 @@
 #include "platform/device/ProcessSpawner.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/services/LocalGameServices.h"
-#include "game/online/OnlineGameServices.h"
 #include "platform/storage/SqlitePreferences.h"
 #ifdef HEXHUNT_WEB
 #include "platform/web/WebFetch.h"
@@ -79,7 +79,8 @@ std::vector<LocalGameServices::Rival> LoadRivals() {
 
 }  // namespace
 
-Launch::Launch(LaunchOptions options) : options_(std::move(options)), spawner_(std::make_unique<ProcessSpawner>()) {}
+Launch::Launch(LaunchOptions options)
+    : options_(std::move(options)), spawner_(std::make_unique<ProcessSpawner>()) {}
 
 Launch::~Launch() {
     scene_.reset();
@@ -91,7 +92,7 @@ Launch::~Launch() {
     appLauncher_.reset();
     video_.reset();
     HttpClient::SetActive(nullptr);
-    http_.reset();  // abandons transfers still running
+    http_.reset();                             // abandons transfers still running
     SecuredPrefs::Configure(nullptr, {}, {});  // the profile closes with the database
     links_.reset();
     platform_.reset();
@@ -144,8 +145,10 @@ bool Launch::Start(std::string& error) {
     ResetSharedState();
     std::string dataDir = DataFolder::Prepare(options_.dataDir, error);
     if (dataDir.empty()) return false;
-    Log::Info("Launch", "the game's data is in " + AssetsFolder::Path() + ", the player's in " + dataDir);
-    std::string settingsFile = options_.settings.empty() ? AssetsFolder::File("settings.json") : options_.settings;
+    Log::Info("Launch",
+              "the game's data is in " + AssetsFolder::Path() + ", the player's in " + dataDir);
+    std::string settingsFile =
+        options_.settings.empty() ? AssetsFolder::File("settings.json") : options_.settings;
     auto settings = BuildSettings::Load(settingsFile, error);
     if (!settings) {
         error = "settings: " + error;
@@ -165,11 +168,12 @@ bool Launch::Start(std::string& error) {
 
 bool Launch::SettingsScreenAllowed(const std::string& settingsFile, std::string& error) const {
     // The phone screen of the settings stands in for --size, within the same limits.
-    for (auto [side, key] : {std::pair{settings_.screenWidth, "screen_width"}, {settings_.screenHeight, "screen_height"}})
+    for (auto [side, key] : {std::pair{settings_.screenWidth, "screen_width"},
+                             {settings_.screenHeight, "screen_height"}})
         if (side && !LaunchOptions::WindowSideAllowed(*side)) {
             error = "settings: " + settingsFile + ": device." + key + " must be from " +
-                    std::to_string(LaunchOptions::minWindowSide) + " to " + std::to_string(LaunchOptions::maxWindowSide) +
-                    ", not " + std::to_string(*side);
+                    std::to_string(LaunchOptions::minWindowSide) + " to " +
+                    std::to_string(LaunchOptions::maxWindowSide) + ", not " + std::to_string(*side);
             return false;
         }
     return true;
@@ -193,15 +197,19 @@ void Launch::ConfigureServices() {
     PushRegistration::configuredAppId = settings_.pushAppId;
     Maintainer::leaderboardId = settings_.leaderboardId;
     Maintainer::storePackageId = settings_.storePackageId;
-    Maintainer::hasStorePage = !settings_.storePackageId.empty() && !settings_.storePageBaseUrl.empty();
-    Maintainer::storePageUrl = Maintainer::hasStorePage ? settings_.storePageBaseUrl + settings_.storePackageId : "";
+    Maintainer::hasStorePage =
+        !settings_.storePackageId.empty() && !settings_.storePageBaseUrl.empty();
+    Maintainer::storePageUrl =
+        Maintainer::hasStorePage ? settings_.storePageBaseUrl + settings_.storePackageId : "";
     Maintainer::appVersion = Version::Number();
     AdsManager::configuredSettings = settings_.ads;
     LocalGameServices::SignIn signIn = LocalGameServices::SignIn::Succeed;
     LocalGameServices::ParseSignIn(settings_.signIn, signIn);
-    gameServices_ = std::make_unique<LocalGameServices>(profile_->handle(), signIn, settings_.playerName, LoadRivals());
+    gameServices_ = std::make_unique<LocalGameServices>(profile_->handle(), signIn,
+                                                        settings_.playerName, LoadRivals());
     GameServices::SetActive(gameServices_.get());
-    std::string servicesUrl = options_.servicesUrl.empty() ? settings_.servicesUrl : options_.servicesUrl;
+    std::string servicesUrl =
+        options_.servicesUrl.empty() ? settings_.servicesUrl : options_.servicesUrl;
     if (!servicesUrl.empty()) {
         onlineServices_ = std::make_unique<OnlineGameServices>(servicesUrl, *gameServices_);
         GameServices::SetActive(onlineServices_.get());
@@ -212,7 +220,7 @@ void Launch::ConfigureServices() {
     // A browser plays no downloaded promotion video: the card stays hidden.
     ManagerCrossPromote::videosPlay = false;
 #else
-    http_ = std::make_unique<LazyHttpClient>();      // libcurl, loaded at the first request
+    http_ = std::make_unique<LazyHttpClient>();     // libcurl, loaded at the first request
     video_ = std::make_unique<LazyVideoBackend>();  // FFmpeg, loaded at the first video
 #endif
     HttpClient::SetActive(http_.get());
@@ -228,7 +236,8 @@ void Launch::ConfigureCrossPromotion(const std::string& dataDir) {
     ManagerCrossPromote::maxVideos = settings_.crossPromotion.maxVideos;
     ManagerCrossPromote::maxCacheBytes = settings_.crossPromotion.maxCacheBytes;
 #ifndef HEXHUNT_WEB  // a page starts no other program
-    appLauncher_ = std::make_unique<DesktopAppLauncher>(settings_.crossPromotion.installedApps, *spawner_);
+    appLauncher_ =
+        std::make_unique<DesktopAppLauncher>(settings_.crossPromotion.installedApps, *spawner_);
 #endif
     AppLauncher::SetActive(appLauncher_.get());
 }
@@ -261,12 +270,14 @@ bool Launch::OpenPlatform(std::string& error) {
     }
     // Only the store's pages are ever opened; a headless run opens no browser.
     LinkRules::Pages pages;
-    if (!settings_.storePageBaseUrl.empty()) pages.allowedBases.push_back(settings_.storePageBaseUrl);
+    if (!settings_.storePageBaseUrl.empty())
+        pages.allowedBases.push_back(settings_.storePageBaseUrl);
     pages.storeBase = settings_.storePageBaseUrl;
 #ifdef HEXHUNT_WEB
     links_ = std::make_unique<WebLinks>(std::move(pages));
 #else
-    links_ = std::make_unique<DesktopLinks>(platform_.get(), std::move(pages), options_.headless ? nullptr : spawner_.get());
+    links_ = std::make_unique<DesktopLinks>(platform_.get(), std::move(pages),
+                                            options_.headless ? nullptr : spawner_.get());
 #endif
     Application::SetServices(links_.get());
     return true;
@@ -305,7 +316,8 @@ void Launch::PutCareerAt(int level) {
 
 void Launch::BuildBoard() {
     std::string error;
-    auto content = CareerLoader::LoadFile(AssetsFolder::File("content/career.json"), error, Global::tempClientLanguage);
+    auto content = CareerLoader::LoadFile(AssetsFolder::File("content/career.json"), error,
+                                          Global::tempClientLanguage);
     if (!content) {
         Log::Error("Launch", error);
         BoardScreen::BuildError(*scene_, error);
@@ -325,9 +337,11 @@ void Launch::BuildGame() {
     }
     // The tutorial is small: both languages are read at once.
     std::string tutorialError;
-    auto tutorial = CareerLoader::LoadFile(AssetsFolder::File("content/tutorial.json"), tutorialError);
+    auto tutorial =
+        CareerLoader::LoadFile(AssetsFolder::File("content/tutorial.json"), tutorialError);
     if (!tutorial) Log::Error("Launch", tutorialError);
-    GameScene::Build(*scene_, std::move(*content), tutorial ? std::move(*tutorial) : DMCareerInfo{});
+    GameScene::Build(*scene_, std::move(*content),
+                     tutorial ? std::move(*tutorial) : DMCareerInfo{});
     // The other language's career is read the first time a switch asks for it.
     if (ContentGetter* getter = ContentGetter::Instance)
         getter->loadCareer = [path](const std::string& language, DMCareer& into) {
@@ -337,7 +351,8 @@ void Launch::BuildGame() {
                 Log::Error("Launch", problem);
                 return false;
             }
-            into = std::move(language == Global::languages[0] ? loaded->careerEN : loaded->careerTR);
+            into =
+                std::move(language == Global::languages[0] ? loaded->careerEN : loaded->careerTR);
             return true;
         };
 }
@@ -345,13 +360,15 @@ void Launch::BuildGame() {
 RunOptions Launch::LoopOptions() {
     RunOptions run;
     run.frames = options_.frames;
-    run.fixedDelta = options_.fixedDt > 0 ? options_.fixedDt : (options_.headless ? 1.0f / 60.0f : 0.0f);
+    run.fixedDelta =
+        options_.fixedDt > 0 ? options_.fixedDt : (options_.headless ? 1.0f / 60.0f : 0.0f);
     run.present = !options_.headless;
     run.screenshot = options_.screenshot;
     run.script = options_.script ? &*options_.script : nullptr;
     // A headless run ends by itself.
     if (options_.headless && options_.frames < 0 && !run.script && !player_) run.frames = 60;
-    if (run.script && options_.frames < 0) run.afterFrame = [script = run.script](long) { return !script->finished(); };
+    if (run.script && options_.frames < 0)
+        run.afterFrame = [script = run.script](long) { return !script->finished(); };
     if (!options_.popup.empty()) {
         // After the launch sequence has run (its first frame), as a screen of the game would.
         auto keepGoing = run.afterFrame;
@@ -376,9 +393,11 @@ int Launch::Run() {
     FinishOnline();
     if (!result.screenshotsOk || !result.replayError.empty()) exitCode = 1;
     if (player_) {
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        std::printf("autoplay: %s; %ld frames in %.1f s (%.0f frames a second)\n", player_->Summary().c_str(),
-                    result.frames, seconds, seconds > 0 ? double(result.frames) / seconds : 0.0);
+        double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        std::printf("autoplay: %s; %ld frames in %.1f s (%.0f frames a second)\n",
+                    player_->Summary().c_str(), result.frames, seconds,
+                    seconds > 0 ? double(result.frames) / seconds : 0.0);
         if (player_->failed || !player_->finished) exitCode = 1;
     }
     Log::Info("Launch", "ran " + std::to_string(result.frames) + " frames");
@@ -395,7 +414,8 @@ void Launch::FinishOnline() {
     // The save and the score go before the end, a few seconds at most.
     onlineServices_->AtExit();
 #ifndef HEXHUNT_WEB  // a page cannot wait here: its answers arrive only between its frames
-    auto* fetcher = static_cast<LazyHttpClient*>(http_.get());  // the desktop's, made in ConfigureServices
+    auto* fetcher =
+        static_cast<LazyHttpClient*>(http_.get());  // the desktop's, made in ConfigureServices
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     while (onlineServices_->busy() && std::chrono::steady_clock::now() < until) {
         fetcher->WaitForAnswer(0.05);
@@ -408,15 +428,17 @@ void Launch::FinishOnline() {
 // A window the player moved, sized or made full screen comes back so at the next start
 // (asked sizes, --size or a phone of the settings, win over it).
 void Launch::RestoreWindowPlace() {
-    std::optional<WindowPlace> kept = WindowPlace::Parse(SecuredPrefs::GetString(WindowPlace::profileKey, ""));
+    std::optional<WindowPlace> kept =
+        WindowPlace::Parse(SecuredPrefs::GetString(WindowPlace::profileKey, ""));
     if (!kept) return;
     // A place off every display (a display unplugged, a forged profile) would hide the window.
     std::vector<WindowPlace::Area> displays;
-    for (const SdlPlatform::DisplayArea& d : platform_->UsableDisplays()) displays.push_back({d.x, d.y, d.width, d.height});
+    for (const SdlPlatform::DisplayArea& d : platform_->UsableDisplays())
+        displays.push_back({d.x, d.y, d.width, d.height});
     WindowPlace place = kept->Within(displays);
     if (place != *kept)
-        Log::Info("Launch", "the window's kept place " + kept->Serialize() + " does not fit a display; it opens at " +
-                                place.Serialize());
+        Log::Info("Launch", "the window's kept place " + kept->Serialize() +
+                                " does not fit a display; it opens at " + place.Serialize());
     platform_->SetWindowPlace(place.x, place.y, place.width, place.height, place.fullscreen);
 }
 

@@ -76,7 +76,8 @@ private:
     BuildSettings settings_;
     std::unique_ptr<SqlitePreferences> profile_;
     std::unique_ptr<LocalGameServices> gameServices_;
-    std::unique_ptr<OnlineGameServices> onlineServices_;  // with a services address: over the local one
+    std::unique_ptr<OnlineGameServices>
+        onlineServices_;  // with a services address: over the local one
     std::unique_ptr<SdlPlatform> platform_;
     std::unique_ptr<ProcessSpawner> spawner_;  // for the links and other apps, which go before it
     std::unique_ptr<AppServices> links_;

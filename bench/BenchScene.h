@@ -17,7 +17,8 @@ inline GameObject* BuildUiObjects(Scene& scene, int count) {
     for (int i = 0; i < count; i += 2) {
         GameObject* card = root->AddChild("Card" + std::to_string(i));
         card->transform().setSizeDelta({120, 60});
-        card->transform().setAnchoredPosition({float((i / 2) % 5) * 130 - 260, float((i / 2) / 5) * 12 - 600});
+        card->transform().setAnchoredPosition(
+            {float((i / 2) % 5) * 130 - 260, float((i / 2) / 5) * 12 - 600});
         auto* img = card->AddComponent<Image>();
         img->sprite = i % 4 ? Sprite::RoundedRect(12) : Sprite::Hexagon();
         img->shadow = i % 8 == 0;

@@ -22,7 +22,8 @@ DMHive FullHive() {
     Global::EnsureInitialized();
     std::vector<std::string> names;
     for (int c = 1; c <= 5; ++c)
-        for (int i = 0; i < 5; ++i) names.push_back(std::to_string(c % 2 ? 1 + i : 5 - i) + "_" + std::to_string(c));
+        for (int i = 0; i < 5; ++i)
+            names.push_back(std::to_string(c % 2 ? 1 + i : 5 - i) + "_" + std::to_string(c));
     DMHive hive;
     const int lengths[] = {7, 6, 6, 6};
     size_t k = 0;
@@ -64,16 +65,15 @@ struct Board {
             row->transform().setSizeDelta({720, 66});
             row->transform().setAnchoredPosition({0, 400 - 70.0f * float(i)});
             row->AddComponent<HorizontalLayoutGroup>()->childAlignment = TextAnchor::MiddleCenter;
-            (i == 0 ? board->refs.letterHolderSpawnPosRow1 : i == 1 ? board->refs.letterHolderSpawnPosRow2
-                                                                 : board->refs.letterHolderSpawnPosRow3) = row;
+            (i == 0   ? board->refs.letterHolderSpawnPosRow1
+             : i == 1 ? board->refs.letterHolderSpawnPosRow2
+                      : board->refs.letterHolderSpawnPosRow3) = row;
         }
         board->refs.hiveSpawnPos = root->AddChild("HiveSpawn");
         scene.Add(std::move(root));
         scene.Step(1.0f / 60);
     }
-    void Build(const DMHive& hive) {
-        board->BuildLevelHives({hive});
-    }
+    void Build(const DMHive& hive) { board->BuildLevelHives({hive}); }
     void Clear() {
         board->ClearBoard();
         scene.Step(1.0f / 60);

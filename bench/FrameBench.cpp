@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "BenchScene.h"
+#include "FloorRun.h"
 #include "FrameCapture.h"
 #include "HeadlessPlatform.h"
-#include "FloorRun.h"
 #include "engine/app/MemoryPreferenceStorage.h"
 #include "game/app/Language.h"
 #include "game/state/Global.h"
@@ -33,7 +33,9 @@ void BM_Frame500UiObjects(benchmark::State& state) {
         for (auto _ : state) {
             // Something moves every frame, as in play: a card is nudged and the layout is dirty.
             ++frame;
-            root->GetChild(frame % root->childCount())->transform().setSizeDelta({120.0f + float(frame % 2), 60});
+            root->GetChild(frame % root->childCount())
+                ->transform()
+                .setSizeDelta({120.0f + float(frame % 2), 60});
             scene.Step(1.0f / 60);
             if (draw) platform->Present(scene);
         }

@@ -24,9 +24,11 @@ public:
         frame.clearB = Channel(list.clearColor.b);
         std::unordered_map<TextureId, int> indexOf;
         for (const DrawCommand& cmd : list.commands) {
-            int texture = cmd.texture ? TextureIndex(scene.textures(), cmd.texture, indexOf, frame) : -1;
+            int texture =
+                cmd.texture ? TextureIndex(scene.textures(), cmd.texture, indexOf, frame) : -1;
             for (int q = cmd.firstIndex; q + 6 <= cmd.firstIndex + cmd.indexCount; q += 6)
-                frame.quads.push_back(QuadOf(&list.vertices[size_t(list.indices[size_t(q)])], texture, frame, screen));
+                frame.quads.push_back(QuadOf(&list.vertices[size_t(list.indices[size_t(q)])],
+                                             texture, frame, screen));
         }
         return frame;
     }
@@ -34,8 +36,8 @@ public:
 private:
     static uint8_t Channel(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-    static int TextureIndex(const TextureStore& store, TextureId id, std::unordered_map<TextureId, int>& indexOf,
-                            QuadFrame& frame) {
+    static int TextureIndex(const TextureStore& store, TextureId id,
+                            std::unordered_map<TextureId, int>& indexOf, QuadFrame& frame) {
         if (auto it = indexOf.find(id); it != indexOf.end()) return it->second;
         const TextureData* data = store.Get(id);
         QuadFrame::Texture texture;
@@ -50,7 +52,8 @@ private:
 
     /// Corners come bottom left, top left, top right, bottom right, in world pixels
     /// (origin at the centre, y up); the quad keeps their bounding rectangle.
-    static QuadFrame::Quad QuadOf(const Vertex* corners, int texture, const QuadFrame& frame, Vec2 screen) {
+    static QuadFrame::Quad QuadOf(const Vertex* corners, int texture, const QuadFrame& frame,
+                                  Vec2 screen) {
         QuadFrame::Quad quad;
         float x0 = corners[0].position.x, x1 = x0, y0 = corners[0].position.y, y1 = y0;
         float u0 = corners[0].uv.x, u1 = u0, v0 = corners[0].uv.y, v1 = v0;
@@ -61,10 +64,12 @@ private:
             v0 = std::min(v0, corners[i].uv.y), v1 = std::max(v1, corners[i].uv.y);
         }
         quad.texture = texture;
-        quad.x = x0 + screen.x / 2, quad.y = screen.y / 2 - y1, quad.width = x1 - x0, quad.height = y1 - y0;
+        quad.x = x0 + screen.x / 2, quad.y = screen.y / 2 - y1, quad.width = x1 - x0,
+        quad.height = y1 - y0;
         if (texture >= 0) {
             const QuadFrame::Texture& t = frame.textures[size_t(texture)];
-            quad.srcX = int(std::lround(u0 * float(t.width))), quad.srcY = int(std::lround(v0 * float(t.height)));
+            quad.srcX = int(std::lround(u0 * float(t.width))),
+            quad.srcY = int(std::lround(v0 * float(t.height)));
             quad.srcWidth = int(std::lround((u1 - u0) * float(t.width)));
             quad.srcHeight = int(std::lround((v1 - v0) * float(t.height)));
         }

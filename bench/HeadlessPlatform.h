@@ -11,7 +11,8 @@
 
 namespace hh::bench {
 
-inline std::unique_ptr<SdlPlatform> HeadlessPlatform(benchmark::State& state, int width = 540, int height = 960) {
+inline std::unique_ptr<SdlPlatform> HeadlessPlatform(benchmark::State& state, int width = 540,
+                                                     int height = 960) {
     Log::SetQuiet(true);
     SdlConfig config;
     config.headless = true;

@@ -23,10 +23,12 @@ void BM_Invoker10000Pending(benchmark::State& state) {
     hh::Time::Reset();
     hh::Scene scene;
     std::vector<Ticker*> tickers;
-    for (int i = 0; i < 100; ++i) tickers.push_back(scene.Add(hh::GameObject::Create("t"))->AddComponent<Ticker>());
+    for (int i = 0; i < 100; ++i)
+        tickers.push_back(scene.Add(hh::GameObject::Create("t"))->AddComponent<Ticker>());
     hh::Random::InitState(7);
     for (int i = 0; i < 10000; ++i)
-        tickers[size_t(i % 100)]->InvokeRepeating("Tick", hh::Random::Range(0.0f, 10.0f), hh::Random::Range(1.0f, 10.0f));
+        tickers[size_t(i % 100)]->InvokeRepeating("Tick", hh::Random::Range(0.0f, 10.0f),
+                                                  hh::Random::Range(1.0f, 10.0f));
     double now = 0;
     for (auto _ : state) {
         now += 1.0 / 60;
@@ -39,7 +41,8 @@ BENCHMARK(BM_Invoker10000Pending)->Unit(benchmark::kMicrosecond);
 void BM_InvokerScheduleAndCancel(benchmark::State& state) {
     hh::Scene scene;
     auto* t = scene.Add(hh::GameObject::Create("t"))->AddComponent<Ticker>();
-    for (int i = 0; i < 10000; ++i) scene.Add(hh::GameObject::Create("o"))->AddComponent<Ticker>()->Invoke("Tick", 5);
+    for (int i = 0; i < 10000; ++i)
+        scene.Add(hh::GameObject::Create("o"))->AddComponent<Ticker>()->Invoke("Tick", 5);
     for (auto _ : state) {
         t->Invoke("Tick", 1.0f);
         t->CancelInvoke("Tick");

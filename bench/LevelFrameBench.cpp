@@ -5,10 +5,10 @@
 
 #include <memory>
 
+#include "FloorRun.h"
 #include "FrameCapture.h"
 #include "HeadlessPlatform.h"
 #include "LevelScreen.h"
-#include "FloorRun.h"
 
 namespace {
 
@@ -37,7 +37,9 @@ struct LevelRun {
         state.SkipWithError("no letters in flight at the measured frame");
         return false;
     }
-    bool WindowOver() const { return screen->frame() >= LevelScreen::lettersInFlightFrame + measuredFrames; }
+    bool WindowOver() const {
+        return screen->frame() >= LevelScreen::lettersInFlightFrame + measuredFrames;
+    }
 };
 
 void BM_LevelFrame(benchmark::State& state) {

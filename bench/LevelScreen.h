@@ -100,8 +100,8 @@ public:
     }
 
 private:
-    std::filesystem::path dataDir_ =
-        std::filesystem::temp_directory_path() / ("hexhunt-level-bench-" + std::to_string(::getpid()));
+    std::filesystem::path dataDir_ = std::filesystem::temp_directory_path() /
+                                     ("hexhunt-level-bench-" + std::to_string(::getpid()));
     MemoryPreferenceStorage profile_;
     std::unique_ptr<Scene> scene_;
     AutoPlayer* player_ = nullptr;

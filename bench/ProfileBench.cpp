@@ -21,7 +21,9 @@ struct TempProfile {
     std::unique_ptr<hh::SqlitePreferences> store;
     TempProfile() {
         hh::Log::SetQuiet(true);
-        path = (std::filesystem::temp_directory_path() / ("hexhunt_bench_" + std::to_string(getpid()) + ".db")).string();
+        path = (std::filesystem::temp_directory_path() /
+                ("hexhunt_bench_" + std::to_string(getpid()) + ".db"))
+                   .string();
         std::string error;
         store = hh::SqlitePreferences::Open(path, error);
         hh::SecuredPrefs::Configure(store.get(), "HxH-Honeycomb15", "hexhunt-salt-07");
@@ -54,7 +56,9 @@ void BM_RawSqliteReadAndWrite(benchmark::State& state) {
     sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     sqlite3_stmt *get = nullptr, *set = nullptr;
     sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE name = ?1", -1, &get, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO prefs (name, value) VALUES (?1, ?2) ON CONFLICT(name) DO UPDATE SET value = excluded.value",
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO prefs (name, value) VALUES (?1, ?2) ON CONFLICT(name) DO "
+                       "UPDATE SET value = excluded.value",
                        -1, &set, nullptr);
     const std::string name = hh::SecuredPrefs::Encrypt("diamond", "HxH-Honeycomb15");
     const std::string values[2] = {hh::SecuredPrefs::Encrypt("3500", "HxH-Honeycomb15"),
@@ -72,6 +76,10 @@ void BM_RawSqliteReadAndWrite(benchmark::State& state) {
     sqlite3_finalize(set);
     sqlite3_close(db);
 }
-BENCHMARK(BM_RawSqliteReadAndWrite)->Arg(0)->Arg(1)->ArgName("write")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawSqliteReadAndWrite)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("write")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -56,8 +56,8 @@ private:
 
     SDL_Texture* Upload(const QuadFrame::Texture& t) {
         if (t.width <= 0 || t.height <= 0) return nullptr;
-        SDL_Texture* texture =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
+        SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_STATIC, t.width, t.height);
         if (!texture) return nullptr;
         SDL_UpdateTexture(texture, nullptr, t.argb.data(), t.width * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -69,10 +69,12 @@ private:
     /// a whole texture within a pixel of its size copied one to one (no scaling pass).
     void Draw(const QuadFrame::Quad& q) {
         int x0 = int(std::lround(q.x)), y0 = int(std::lround(q.y));
-        SDL_Rect dst{x0, y0, int(std::lround(q.x + q.width)) - x0, int(std::lround(q.y + q.height)) - y0};
+        SDL_Rect dst{x0, y0, int(std::lround(q.x + q.width)) - x0,
+                     int(std::lround(q.y + q.height)) - y0};
         if (dst.w <= 0 || dst.h <= 0) return;
         if (q.texture < 0) {  // opaque fills overwrite, the rest blend
-            SDL_SetRenderDrawBlendMode(renderer_, q.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawBlendMode(renderer_,
+                                       q.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, q.r, q.g, q.b, q.a);
             SDL_RenderFillRect(renderer_, &dst);
             return;

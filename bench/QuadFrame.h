@@ -13,7 +13,7 @@ struct QuadFrame {
         std::vector<uint32_t> argb;
     };
     struct Quad {
-        int texture = -1;  // index into textures; -1 is a plain colour
+        int texture = -1;                           // index into textures; -1 is a plain colour
         float x = 0, y = 0, width = 0, height = 0;  // where it covers the screen
         int srcX = 0, srcY = 0, srcWidth = 0, srcHeight = 0;
         uint8_t r = 255, g = 255, b = 255, a = 255;

@@ -15,7 +15,8 @@ void BM_Raycast500Targets(benchmark::State& state) {
     hh::bench::BuildUiObjects(scene, 500);
     scene.Step(1.0f / 60);
     bool hit = state.range(0) != 0;
-    hh::Vec2 p = hit ? scene.drawList().raycastTargets.front().inverseWorld.Inverse().Apply({0, 0}) : hh::Vec2{359, 639};
+    hh::Vec2 p = hit ? scene.drawList().raycastTargets.front().inverseWorld.Inverse().Apply({0, 0})
+                     : hh::Vec2{359, 639};
     for (auto _ : state) benchmark::DoNotOptimize(scene.events().Raycast(scene, p));
     state.counters["targets"] = double(scene.drawList().raycastTargets.size());
 }

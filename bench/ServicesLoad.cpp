@@ -5,8 +5,8 @@
 //   services_load --port P --clients N --seconds S --kind scores|saves|ranks
 //   services_load --free-port            a free port of 127.0.0.1
 //   services_load --port P --wait-healthy   waits (at most 10 s) until /healthz answers 200
-#include <CLI/CLI.hpp>
 #include <httplib.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <atomic>
@@ -34,7 +34,8 @@ struct Client {
     httplib::Headers Auth() const { return {{"Authorization", "Bearer " + token}}; }
 
     bool SignIn(const std::string& device) {
-        auto r = http.Post("/v1/accounts/device", json({{"device_id", device}}).dump(), "application/json");
+        auto r = http.Post("/v1/accounts/device", json({{"device_id", device}}).dump(),
+                           "application/json");
         if (!r || r->status != 201) return false;
         token = json::parse(r->body)["token"];
         return true;
@@ -44,7 +45,9 @@ struct Client {
     bool Once(const std::string& kind) {
         ++round;
         if (kind == "scores") {
-            auto r = http.Post("/v1/scores", Auth(), json({{"board", "career"}, {"score", round}}).dump(), "application/json");
+            auto r =
+                http.Post("/v1/scores", Auth(),
+                          json({{"board", "career"}, {"score", round}}).dump(), "application/json");
             return r && r->status == 200;
         }
         if (kind == "ranks") {
@@ -52,7 +55,8 @@ struct Client {
             return r && r->status == 200;
         }
         json body = {{"save", {{"counters", {{"career_en", round}}}}},
-                     {"ledger", {{{"id", "b" + std::to_string(round)}, {"item", "diamonds"}, {"delta", 1}}}}};
+                     {"ledger",
+                      {{{"id", "b" + std::to_string(round)}, {"item", "diamonds"}, {"delta", 1}}}}};
         httplib::Headers headers = Auth();
         headers.emplace("If-Match", std::to_string(version));
         auto r = http.Put("/v1/save", headers, body.dump(), "application/json");
@@ -101,7 +105,8 @@ int main(int argc, char** argv) {
     std::vector<std::unique_ptr<Client>> all;
     for (int i = 0; i < clients; ++i) {
         all.push_back(std::make_unique<Client>(port));
-        if (!all.back()->SignIn(devicePrefix + "-" + kind + "-" + std::to_string(clients) + "-" + std::to_string(i))) {
+        if (!all.back()->SignIn(devicePrefix + "-" + kind + "-" + std::to_string(clients) + "-" +
+                                std::to_string(i))) {
             std::fprintf(stderr, "services_load: a client could not sign in\n");
             return 1;
         }
@@ -109,7 +114,8 @@ int main(int argc, char** argv) {
     std::mutex mutex;
     std::vector<double> latencies;
     std::atomic<long> failed{0};
-    auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    auto end = Clock::now() +
+               std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     std::vector<std::thread> threads;
     auto started = Clock::now();
     for (auto& c : all)
@@ -118,7 +124,8 @@ int main(int argc, char** argv) {
             while (Clock::now() < end) {
                 auto t0 = Clock::now();
                 if (!client->Once(kind)) ++failed;
-                mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+                mine.push_back(
+                    std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
             }
             std::lock_guard lock(mutex);
             latencies.insert(latencies.end(), mine.begin(), mine.end());
@@ -126,8 +133,10 @@ int main(int argc, char** argv) {
     for (auto& t : threads) t.join();
     double elapsed = std::chrono::duration<double>(Clock::now() - started).count();
     std::sort(latencies.begin(), latencies.end());
-    std::printf("{\"kind\":\"%s\",\"clients\":%d,\"calls\":%zu,\"per_second\":%.0f,\"p50_ms\":%.3f,\"p99_ms\":%.3f,\"failed\":%ld}\n",
-                kind.c_str(), clients, latencies.size(), double(latencies.size()) / elapsed, Percentile(latencies, 0.5),
-                Percentile(latencies, 0.99), failed.load());
+    std::printf(
+        "{\"kind\":\"%s\",\"clients\":%d,\"calls\":%zu,\"per_second\":%.0f,\"p50_ms\":%.3f,\"p99_"
+        "ms\":%.3f,\"failed\":%ld}\n",
+        kind.c_str(), clients, latencies.size(), double(latencies.size()) / elapsed,
+        Percentile(latencies, 0.5), Percentile(latencies, 0.99), failed.load());
     return 0;
 }

@@ -6,8 +6,8 @@
 // both with the 16.7 ms of a frame at 60 a second.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "HeadlessPlatform.h"
 #include "engine/core/GameObject.h"
@@ -26,13 +26,17 @@ constexpr int clipFrames = 60;
 
 /// A sample clip of the given size, written once per size into the temporary folder.
 std::string Clip(int width, int height) {
-    std::string path = (std::filesystem::temp_directory_path() /
-                        ("hexhunt_bench_" + std::to_string(::getpid()) + "_" + std::to_string(width) + ".mp4"))
-                           .string();
+    std::string path =
+        (std::filesystem::temp_directory_path() /
+         ("hexhunt_bench_" + std::to_string(::getpid()) + "_" + std::to_string(width) + ".mp4"))
+            .string();
     std::string error;
-    ClipWriter::WriteClip(path, {width, height, 30}, clipFrames, [&](int i, std::vector<uint32_t>& pixels) {
-        ClipPainter::Paint({}, i, clipFrames, width, height, pixels);
-    }, error);
+    ClipWriter::WriteClip(
+        path, {width, height, 30}, clipFrames,
+        [&](int i, std::vector<uint32_t>& pixels) {
+            ClipPainter::Paint({}, i, clipFrames, width, height, pixels);
+        },
+        error);
     return path;
 }
 }  // namespace
@@ -57,7 +61,11 @@ static void BM_VideoDecodeFrame(benchmark::State& state) {
     stream.reset();
     std::filesystem::remove(path);
 }
-BENCHMARK(BM_VideoDecodeFrame)->Args({480, 270})->Args({792, 446})->Args({1280, 720})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VideoDecodeFrame)
+    ->Args({480, 270})
+    ->Args({792, 446})
+    ->Args({1280, 720})
+    ->Unit(benchmark::kMillisecond);
 
 static void BM_VideoShowFrame(benchmark::State& state) {
     auto platform = HeadlessPlatform(state, 1080, 1920);
@@ -76,7 +84,8 @@ static void BM_VideoShowFrame(benchmark::State& state) {
     image->SetTexture(scene.textures().Create(w, h, pixels), w, h);
     ClipPainter::Paint({}, 1, 2, w, h, pixels);
     for (auto _ : state) {
-        if (state.range(2)) scene.textures().Replace(image->texture, pixels);  // the next frame arrives
+        if (state.range(2))
+            scene.textures().Replace(image->texture, pixels);  // the next frame arrives
         scene.Step(1.0f / 60);
         platform->Present(scene);
     }

@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
     TTF_Font* f = TTF_OpenFont(font, 40);
     if (!w || !r || !f) return 1;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(f, "Çığ İğne Öykü Şeker Üzüm ıİ", SDL_Color{74, 47, 27, 255});
+    SDL_Surface* s =
+        TTF_RenderUTF8_Blended(f, "Çığ İğne Öykü Şeker Üzüm ıİ", SDL_Color{74, 47, 27, 255});
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
     SDL_SetRenderDrawColor(r, 255, 246, 224, 255);
     SDL_RenderClear(r);

@@ -34,10 +34,14 @@ int main(int argc, char** argv) {
     int status = 0;
     rusage usage{};
     if (wait4(child, &status, 0, &usage) != child) return 2;
-    auto wall = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-    auto micros = [](const timeval& t) { return static_cast<long long>(t.tv_sec) * 1000000 + t.tv_usec; };
+    auto wall = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start);
+    auto micros = [](const timeval& t) {
+        return static_cast<long long>(t.tv_sec) * 1000000 + t.tv_usec;
+    };
     int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::printf("%ld %lld %lld %d\n", usage.ru_maxrss, micros(usage.ru_utime) + micros(usage.ru_stime),
+    std::printf("%ld %lld %lld %d\n", usage.ru_maxrss,
+                micros(usage.ru_utime) + micros(usage.ru_stime),
                 static_cast<long long>(wall.count()), code);
     return 0;
 }

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (error.empty()) __builtin_trap();  // a refusal always says why
         return 0;
     }
-    for (const auto& [career, language] : {std::pair{&content->careerEN, "en"}, std::pair{&content->careerTR, "tr"}})
+    for (const auto& [career, language] :
+         {std::pair{&content->careerEN, "en"}, std::pair{&content->careerTR, "tr"}})
         for (const auto& level : career->levels)
             for (const auto& hive : level.hives) hh::ContentChecks::CheckHive(hive, language);
     return 0;

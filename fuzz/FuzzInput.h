@@ -9,7 +9,9 @@
 
 namespace hh::fuzz {
 
-inline std::string_view Text(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
+inline std::string_view Text(const uint8_t* data, size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
 
 }  // namespace hh::fuzz
 

@@ -14,7 +14,8 @@ extern "C" {
 #include "platform/video/FfmpegStream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (av_log_set_level(AV_LOG_QUIET), true);  // as the game's backend keeps it
+    static const bool quiet =
+        (av_log_set_level(AV_LOG_QUIET), true);  // as the game's backend keeps it
     (void)quiet;
     static const std::string path = "/tmp/hexhunt_fuzz_video_" + std::to_string(getpid()) + ".mp4";
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -32,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         hh::FfmpegStream::Result r = stream.Next(frame, error);
         if (r == hh::FfmpegStream::Result::Error && error.empty()) __builtin_trap();
         if (r != hh::FfmpegStream::Result::Frame) break;
-        if (frame.width <= 0 || frame.height <= 0 || frame.width > 64 || frame.height > 64) __builtin_trap();
+        if (frame.width <= 0 || frame.height <= 0 || frame.width > 64 || frame.height > 64)
+            __builtin_trap();
     }
     return 0;
 }

@@ -4,9 +4,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FillScreen.h"
 #include "game/ads/HouseAdNetwork.h"
+#include "game/app/AdsManager.h"
 #include "game/app/Language.h"
 #include "game/app/Utf8.h"
-#include "game/app/AdsManager.h"
 #include "game/economy/WheelUpright.h"
 #include "game/navigation/BackBlocker.h"
 #include "game/navigation/BackFront.h"
@@ -44,8 +44,8 @@ std::unique_ptr<GameObject> BannerView(const Ref<GameObject>& wheelScreen) {
     GameObject* icon = Node(banner.get(), "Icon", {64, 64}, {70, 0}, {0, 0.5f});
     auto* i = icon->AddComponent<Image>();
     i->raycastTarget = false;
-    Text* line = KeyLabel(banner.get(), "Text", "ad_banner_wheel", look::bodySize, look::textDark, {468, 64}, {2, 0},
-                          TextAnchor::MiddleLeft, FontWeight::Bold);
+    Text* line = KeyLabel(banner.get(), "Text", "ad_banner_wheel", look::bodySize, look::textDark,
+                          {468, 64}, {2, 0}, TextAnchor::MiddleLeft, FontWeight::Bold);
     line->raycastTarget = false;
     AdMark(banner.get(), {-56, 0}, {1, 0.5f});
     auto* pitch = banner->AddComponent<BannerPitch>();
@@ -57,7 +57,8 @@ std::unique_ptr<GameObject> BannerView(const Ref<GameObject>& wheelScreen) {
     return banner;
 }
 
-/// A full-screen backdrop with a card in the middle; `Close` and `Countdown` where the network looks.
+/// A full-screen backdrop with a card in the middle; `Close` and `Countdown` where the network
+/// looks.
 GameObject* CardOver(GameObject* panel, float height) {
     panel->transform().Stretch();
     panel->AddComponent<FillScreen>();
@@ -65,12 +66,15 @@ GameObject* CardOver(GameObject* panel, float height) {
     panel->AddComponent<BackFront>();                      // and the back key
     Image* card = Card(panel, "Card", {600, height}, {0, 0});
     AdMark(card->gameObject(), {28 + 44, -28 - 16}, {0, 1});
-    Button* close = IconButton(card->gameObject(), "Close", Icon::Close, {-28 - 32, -28 - 32}, look::textDark, {1, 1});
+    Button* close = IconButton(card->gameObject(), "Close", Icon::Close, {-28 - 32, -28 - 32},
+                               look::textDark, {1, 1});
     close->gameObject()->transform().setSizeDelta({64, 64});
-    close->gameObject()->AddComponent<Backer>()->backButton = close;  // the back key closes it once it may close
-    GameObject* countdown = Label(card->gameObject(), "Countdown", "", look::bodySize, look::textSecondary, {64, 64},
-                                  {-60, -60}, TextAnchor::MiddleCenter, FontWeight::Heavy)
-                                ->gameObject();
+    close->gameObject()->AddComponent<Backer>()->backButton =
+        close;  // the back key closes it once it may close
+    GameObject* countdown =
+        Label(card->gameObject(), "Countdown", "", look::bodySize, look::textSecondary, {64, 64},
+              {-60, -60}, TextAnchor::MiddleCenter, FontWeight::Heavy)
+            ->gameObject();
     countdown->transform().setAnchors({1, 1}, {1, 1});
     countdown->AddComponent<BackBlocker>();  // and not while the ad still runs
     return card->gameObject();
@@ -82,7 +86,8 @@ std::unique_ptr<GameObject> InterstitialView() {
     Tile(card, "Hex", "H", 180, {0, 150}, 1);
     KeyLabel(card, "Title", "ad_card_title", look::headingSize, look::textDark, {520, 70}, {0, -40},
              TextAnchor::MiddleCenter, FontWeight::Heavy);
-    KeyLabel(card, "Text", "ad_card_text", look::bodySize, look::textSecondary, {500, 120}, {0, -150});
+    KeyLabel(card, "Text", "ad_card_text", look::bodySize, look::textSecondary, {500, 120},
+             {0, -150});
     KeyLabel(card, "More", "ad_card_more", look::smallSize, look::accentText, {500, 50}, {0, -260});
     // "Close in 3" stands where the close button comes, reaching left from it.
     Transform& left = card->Find("Countdown")->transform();
@@ -105,8 +110,8 @@ std::unique_ptr<GameObject> VideoView() {
     for (const std::string& l : Utf8::Letters(Utf8::ToUpperInvariant(Language::Get("game_name"))))
         if (l != " ") letters.push_back(l);
     for (size_t c = 0; c < 7; ++c)
-        Tile(film, "Cell" + std::to_string(c), letters.empty() ? "" : letters[c % letters.size()], 96, cells[c],
-             c % 3 == 0 ? 1 : 0)
+        Tile(film, "Cell" + std::to_string(c), letters.empty() ? "" : letters[c % letters.size()],
+             96, cells[c], c % 3 == 0 ? 1 : 0)
             ->AddComponent<WheelUpright>();
     auto* spin = film->AddComponent<Animation>();
     AnimationClip clip;
@@ -120,13 +125,15 @@ std::unique_ptr<GameObject> VideoView() {
     }
     turns.push_back({4, -360, 0, 0});
     clip.Curve(AnimProperty::Rotation, AnimationCurve(std::move(turns)))
-        .Curve(AnimProperty::Scale, AnimationCurve::Points({{0, 1}, {1, 1.08f}, {2, 1}, {3, 1.08f}, {4, 1}}));
+        .Curve(AnimProperty::Scale,
+               AnimationCurve::Points({{0, 1}, {1, 1.08f}, {2, 1}, {3, 1.08f}, {4, 1}}));
     spin->setClip(std::make_shared<const AnimationClip>(std::move(clip)));
     spin->playAutomatically = true;
     spin->unscaledTime = true;
-    KeyLabel(card, "RewardIn", "ad_reward_in", look::bodySize, look::textSecondary, {500, 50}, {0, -130});
-    KeyLabel(card, "Earned", "ad_reward_ready", look::headingSize, look::successText, {500, 70}, {0, -160},
-             TextAnchor::MiddleCenter, FontWeight::Heavy)
+    KeyLabel(card, "RewardIn", "ad_reward_in", look::bodySize, look::textSecondary, {500, 50},
+             {0, -130});
+    KeyLabel(card, "Earned", "ad_reward_ready", look::headingSize, look::successText, {500, 70},
+             {0, -160}, TextAnchor::MiddleCenter, FontWeight::Heavy)
         ->gameObject()
         ->SetActive(false);
     // The seconds left sit under their caption, clear of the close button.
@@ -134,7 +141,8 @@ std::unique_ptr<GameObject> VideoView() {
     left.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     left.setAnchoredPosition({0, -185});
     left.setSizeDelta({200, 60});
-    KeyLabel(card, "Text", "ad_card_text", look::smallSize, look::textSecondary, {500, 100}, {0, -290});  // under the countdown
+    KeyLabel(card, "Text", "ad_card_text", look::smallSize, look::textSecondary, {500, 100},
+             {0, -290});  // under the countdown
     return panel;
 }
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/ui/FillScreen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FillScreen.h"
 #include "game/app/AdsManager.h"
 #include "game/app/Language.h"
 #include "game/navigation/BackBlocker.h"
@@ -23,13 +23,15 @@ ClipRef VeilClip(const char* name, float from, float to) {
     c.name = name;
     bool closing = to > from;
     const float steep = 2 / fade;  // the eased end's slope, as EaseIn and EaseOut make it
-    c.Curve(AnimProperty::Alpha, closing ? AnimationCurve({{0, 0, 0, 0}, {fade, 1, steep, 0}, {L, 1, 0, 0}})
-                                         : AnimationCurve({{0, 1, 0, 0}, {L - fade, 1, 0, -steep}, {L, 0, 0, 0}}));
+    c.Curve(AnimProperty::Alpha,
+            closing ? AnimationCurve({{0, 0, 0, 0}, {fade, 1, steep, 0}, {L, 1, 0, 0}})
+                    : AnimationCurve({{0, 1, 0, 0}, {L - fade, 1, 0, -steep}, {L, 0, 0, 0}}));
     auto ease = closing ? AnimationCurve::EaseIn : AnimationCurve::EaseOut;
     c.Curve("Logo", AnimProperty::Scale, ease(0, 0.9f + 0.1f * from, L, 0.9f + 0.1f * to));
     c.Curve("Logo", AnimProperty::Alpha,
             closing ? AnimationCurve::Points({{0, 0}, {fade, 0}, {fade + logoFade, 1}, {L, 1}})
-                    : AnimationCurve::Points({{0, 1}, {L - fade - logoFade, 1}, {L - fade, 0}, {L, 0}}));
+                    : AnimationCurve::Points(
+                          {{0, 1}, {L - fade - logoFade, 1}, {L - fade, 0}, {L, 0}}));
     return std::make_shared<const AnimationClip>(std::move(c));
 }
 }  // namespace

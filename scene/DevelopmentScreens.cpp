@@ -12,14 +12,14 @@ void DevelopmentScreens::Notification(const std::string& kind) {
     N* nohut = N::Instance;
     if (!nohut) return;
     if (kind == "error")
-        nohut->Notification(N::NotificationType::Error, Language::Get("error"), Language::Get("career_same_word"),
-                            N::NotificationImageType::Error);
+        nohut->Notification(N::NotificationType::Error, Language::Get("error"),
+                            Language::Get("career_same_word"), N::NotificationImageType::Error);
     else if (kind == "warning")
         nohut->Notification(N::NotificationType::Warning, Language::Get("warning"),
                             Language::Get("low_memory_device"), N::NotificationImageType::Warning);
     else
-        nohut->Notification(N::NotificationType::Info, Language::Get("info"), Language::Get("info_progress_safe"),
-                            N::NotificationImageType::Info);
+        nohut->Notification(N::NotificationType::Info, Language::Get("info"),
+                            Language::Get("info_progress_safe"), N::NotificationImageType::Info);
 }
 
 void DevelopmentScreens::Popup(const std::string& name) {
@@ -28,7 +28,9 @@ void DevelopmentScreens::Popup(const std::string& name) {
     if (name.rfind("no_left_", 0) == 0) {
         std::string need = name.substr(8);
         m->NoLeftPopup(true, need,
-                       need == "dia" ? "diamond" : need == "spin" ? "spin_remaining" : need);
+                       need == "dia"    ? "diamond"
+                       : need == "spin" ? "spin_remaining"
+                                        : need);
     } else if (name == "gain") {
         m->RemoveGainedItems();
         m->GainedAnItem("diamond", 100);

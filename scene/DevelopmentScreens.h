@@ -9,7 +9,8 @@ class DevelopmentScreens {
 public:
     /// A notification of `kind` (error, warning, info) as the game raises one.
     static void Notification(const std::string& kind);
-    /// The shared popup `name` (no_left_<need>, gain, section_<n>, language, rate, loading, leaderboard).
+    /// The shared popup `name` (no_left_<need>, gain, section_<n>, language, rate, loading,
+    /// leaderboard).
     static void Popup(const std::string& name);
 };
 

@@ -19,8 +19,8 @@ GameObject* GameContext::AddScreen(const std::string& name) {
 }
 
 bool GameContext::ReturnsWhereOpened(const std::string& screen) {
-    return screen == "Market" || screen == "Map" || screen == "Wheel" || screen == "Tutorial" || screen == "Privacy" ||
-           screen == "Terms";
+    return screen == "Market" || screen == "Map" || screen == "Wheel" || screen == "Tutorial" ||
+           screen == "Privacy" || screen == "Terms";
 }
 
 GameObject* GameContext::AddHeadedScreen(const std::string& name, const std::string& headingKey,
@@ -76,7 +76,8 @@ void GameContext::ChangeScreen(Button* button, const std::string& screen, const 
         std::shared_ptr<std::string>& back = returns[screen];
         if (!back) back = std::make_shared<std::string>("MainMenu");
         button->onClick.AddListener([screensRef, back, from, screen] {
-            // Opened again from inside itself (the market's out-of-stock popup), it keeps its way back.
+            // Opened again from inside itself (the market's out-of-stock popup), it keeps its way
+            // back.
             std::string shown = from.empty() ? ShownScreen(screensRef.get(), screen) : from;
             if (!shown.empty()) *back = shown;
         });
@@ -91,12 +92,14 @@ void GameContext::ChangeScreen(Button* button, const std::string& screen, const 
 
 Button* GameContext::RouteReturningWhereOpened(const std::string& screen) {
     Ref<Button> route = Route(screen);
-    Button* opener = route->gameObject()->parent()->AddChild("Open" + screen)->AddComponent<Button>();
+    Button* opener =
+        route->gameObject()->parent()->AddChild("Open" + screen)->AddComponent<Button>();
     std::shared_ptr<std::string>& back = returns[screen];
     if (!back) back = std::make_shared<std::string>("MainMenu");
     Ref<GameObject> screensRef = screens;
     opener->onClick.AddListener([screensRef, back, route, screen] {
-        if (std::string shown = ShownScreen(screensRef.get(), screen); !shown.empty()) *back = shown;
+        if (std::string shown = ShownScreen(screensRef.get(), screen); !shown.empty())
+            *back = shown;
         if (Button* r = route.get()) r->Press();
     });
     return opener;
@@ -111,8 +114,10 @@ void GameContext::BackReturns(Button* back, const std::string& screen) {
     back->onClick.AddListener([rootRef, screensRef, transition, to, screen] {
         GameObject* r = rootRef.get();
         GameObject* all = screensRef.get();
-        // Brought up over another screen (the wheel over a level), it only closes: no screen changes.
-        if (GameObject* self = all ? all->Find(screen) : nullptr; self && !ShownScreen(all, screen).empty()) {
+        // Brought up over another screen (the wheel over a level), it only closes: no screen
+        // changes.
+        if (GameObject* self = all ? all->Find(screen) : nullptr;
+            self && !ShownScreen(all, screen).empty()) {
             self->SetActive(false);
             return;
         }
@@ -141,13 +146,16 @@ void GameContext::MarketOpensAt(Button* button, std::function<int(const Market&)
     button->onClick.AddListener([screensRef, tab = std::move(tab)] {
         GameObject* all = screensRef.get();
         GameObject* screen = all ? all->Find("Market") : nullptr;
-        if (Market* market = screen ? screen->GetComponent<Market>() : nullptr) market->OpenAt(tab(*market));
+        if (Market* market = screen ? screen->GetComponent<Market>() : nullptr)
+            market->OpenAt(tab(*market));
     });
 }
 
 void GameContext::LegalLinks(GameObject* parent, float y) {
-    ChangeScreen(widgets::LinkButton(parent, "PrivacyPolicy", "privacy_policy", {-150, y}, 280), "Privacy");
-    ChangeScreen(widgets::LinkButton(parent, "TermsOfUse", "terms_of_service", {150, y}, 280), "Terms");
+    ChangeScreen(widgets::LinkButton(parent, "PrivacyPolicy", "privacy_policy", {-150, y}, 280),
+                 "Privacy");
+    ChangeScreen(widgets::LinkButton(parent, "TermsOfUse", "terms_of_service", {150, y}, 280),
+                 "Terms");
 }
 
 void GameContext::Bind(Button* button, void (*action)(Maintainer&)) {

@@ -15,28 +15,28 @@
 #include "game/career/CareerPath.h"
 #include "game/economy/SpinWheel.h"
 #include "game/feedback/SoundManager.h"
+#include "game/navigation/BackBlocker.h"
+#include "game/navigation/BackManager.h"
+#include "game/navigation/MenuTrigger.h"
 #include "game/puzzle/AutoPlayer.h"
 #include "game/puzzle/CareerManager.h"
 #include "game/puzzle/content/ContentGetter.h"
 #include "game/tutorial/CareerTutManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/AnimClouds.h"
-#include "game/navigation/BackBlocker.h"
-#include "game/navigation/BackManager.h"
-#include "game/navigation/MenuTrigger.h"
 #include "game/ui/BannerRoom.h"
 #include "scene/AdViews.h"
 #include "scene/CloudsOverlay.h"
 #include "scene/CreditsPanel.h"
-#include "scene/LegalPagePanel.h"
 #include "scene/GameContext.h"
 #include "scene/LeaderboardPanel.h"
+#include "scene/LegalPagePanel.h"
 #include "scene/LevelPanel.h"
 #include "scene/MainMenuPanel.h"
-#include "scene/PromoPanel.h"
 #include "scene/MapPanel.h"
 #include "scene/MarketPanel.h"
 #include "scene/NotificationPanel.h"
+#include "scene/PromoPanel.h"
 #include "scene/SettingsPanel.h"
 #include "scene/SharedPopups.h"
 #include "scene/ShopPrices.h"
@@ -126,16 +126,19 @@ void PlaceAds(GameContext& game, AdsManager& ads) {
     auto* trigger = menu->AddComponent<MenuTrigger>();
     trigger->maintainer = game.maintainer;
     trigger->backManager = game.root->GetComponent<BackManager>();
-    for (const char* path : {"TopOrder", "RateUsPopup", "Leaderboard", "Loading", "Screens/Tutorial", "Screens/Wheel"})
+    for (const char* path :
+         {"TopOrder", "RateUsPopup", "Leaderboard", "Loading", "Screens/Tutorial", "Screens/Wheel"})
         if (GameObject* g = game.root->Find(path)) ads.interstitialBlockeds.emplace_back(g);
-    for (const char* path : {"TopOrder", "RateUsPopup", "Leaderboard", "Loading", "Screens/Settings", "Screens/Credits",
-                             "Screens/Wheel", "Screens/Tutorial"})
+    for (const char* path :
+         {"TopOrder", "RateUsPopup", "Leaderboard", "Loading", "Screens/Settings",
+          "Screens/Credits", "Screens/Wheel", "Screens/Tutorial"})
         if (GameObject* g = game.root->Find(path)) {
             ads.bannerBlockers.emplace_back(g);
             g->AddComponent<AdsBlocker>()->adsManager = &ads;
         }
     for (const auto& screen : game.screens->children()) {  // a banner covers no screen's buttons
-        if (screen->GetComponent<AdsBlocker>()) continue;  // no banner shows there: nothing to make room for
+        if (screen->GetComponent<AdsBlocker>())
+            continue;  // no banner shows there: nothing to make room for
         ads.bannerScreens.emplace_back(screen.get());
         auto* room = screen->AddComponent<BannerRoom>();
         room->adsManager = &ads;
@@ -147,7 +150,8 @@ void PlaceAds(GameContext& game, AdsManager& ads) {
     AdViews::Build(game.root, ads, *game.root->GetComponent<HouseAdNetwork>());
 }
 
-/// The back key's manager knows the menu and its exit; the swipe's route lives with the app controller.
+/// The back key's manager knows the menu and its exit; the swipe's route lives with the app
+/// controller.
 void PlaceBackNavigation(GameContext& game) {
     auto* back = game.root->GetComponent<BackManager>();
     back->soundManager = game.sound;
@@ -190,7 +194,8 @@ void GameScene::Build(Scene& scene, DMCareerInfo content, DMCareerInfo tutorial)
     root->GetComponent<RemoteConfig>()->crossPromote = root->GetComponent<ManagerCrossPromote>();
     SharedPopups::Build(game);
     // A chapter end's unlock plays once the player has read the new section's announcement.
-    game.screens->FindBuilt("Map")->GetComponent<CareerPath>()->unlockWaitsFor = game.maintainer->newMapPopup;
+    game.screens->FindBuilt("Map")->GetComponent<CareerPath>()->unlockWaitsFor =
+        game.maintainer->newMapPopup;
     // A level's rating request never stands over the map, the wheel (the tenth pass's) or a
     // shared popup, and comes once the level is in front after its transition.
     for (const char* neverOver : {"Screens/Map", "Screens/Wheel", "TopOrder"})
@@ -235,7 +240,8 @@ AutoPlayer* GameScene::AttachAutoPlayer(Scene& scene, int levels) {
         {"TopOrder/NoLeftPopup", "TopOrder/NoLeftPopup/Card/Close"},
         {"TopOrder/GainPopup", "TopOrder/GainPopup/Card/Ok"},
         {"Screens/Wheel", "Screens/Wheel/HeadingBar/Back"}};
-    for (auto [shown, press] : dismissers) player->dismissers.push_back({game->Find(shown), button(press)});
+    for (auto [shown, press] : dismissers)
+        player->dismissers.push_back({game->Find(shown), button(press)});
     player->ratePopup = game->FindBuilt("RateUsPopup");
     player->rateLater = button("RateUsPopup/Card/Later");
     AttachMarketPath(game, player);
@@ -243,7 +249,8 @@ AutoPlayer* GameScene::AttachAutoPlayer(Scene& scene, int levels) {
     player->wheel = game->FindBuilt("Screens/Wheel/Wheel")->GetComponent<SpinWheel>();
     player->wheelSpin = button("Screens/Wheel/Spin");
     player->menuWheel = button("Screens/MainMenu/Buttons/Wheel");
-    player->menuSpinBadge = game->FindBuilt("Screens/MainMenu/Buttons/Wheel/Badge/Number")->GetComponent<Text>();
+    player->menuSpinBadge =
+        game->FindBuilt("Screens/MainMenu/Buttons/Wheel/Badge/Number")->GetComponent<Text>();
     AttachTutorial(*player, game);
     // The map: an unlock leads back by itself; otherwise the current chapter's popup plays.
     GameObject* map = game->FindBuilt("Screens/Map");

@@ -29,17 +29,18 @@ namespace {
 using namespace widgets;
 
 constexpr int kSteps = 3, kPages = kSteps + 1;  // the steps, then the keys
-constexpr float kInner = 536;                      // the card's width inside its margins
+constexpr float kInner = 536;                   // the card's width inside its margins
 constexpr float kPageWidth = 456, kPageHeight = 340, kPageGap = 24;
-constexpr float kPictureHeight = 180;  // the upper part of a step's page
-constexpr float kDot = 44, kDotGap = 16;           // a page dot's touch area and the gap between two
+constexpr float kPictureHeight = 180;     // the upper part of a step's page
+constexpr float kDot = 44, kDotGap = 16;  // a page dot's touch area and the gap between two
 constexpr float kDotsWidth = kPages * kDot + (kPages - 1) * kDotGap;
 constexpr float kSnapSeconds = 0.25f;
 
 /// The picture of a page, filling the upper part of it down to its text: touching tiles,
 /// a word's boxes, or the hint and pass.
 void Picture(GameObject* page, int kind) {
-    GameObject* pic = Node(page, "Picture", {kPageWidth - 48, kPictureHeight}, {0, kPageHeight / 2 - 16 - kPictureHeight / 2});
+    GameObject* pic = Node(page, "Picture", {kPageWidth - 48, kPictureHeight},
+                           {0, kPageHeight / 2 - 16 - kPictureHeight / 2});
     if (kind == 0) {
         Tile(pic, "A", "H", 78, {-30, 24}, 1);
         Tile(pic, "B", "E", 78, {30, -10}, 1);
@@ -48,16 +49,20 @@ void Picture(GameObject* page, int kind) {
     }
     if (kind == 1) {
         for (int k = 0; k < 3; ++k) {
-            auto* cell = Node(pic, "Cell" + std::to_string(k), {112, 112}, {float(k - 1) * 124, 0})->AddComponent<Image>();
+            auto* cell = Node(pic, "Cell" + std::to_string(k), {112, 112}, {float(k - 1) * 124, 0})
+                             ->AddComponent<Image>();
             cell->sprite = Sprite::RoundedRect(look::cellRadius)
-                               .Painted(k == 0 ? look::cellFilled : Color{1, 1, 1, 0.7f}, Color::Hex(0xE5C07B), 3);
+                               .Painted(k == 0 ? look::cellFilled : Color{1, 1, 1, 0.7f},
+                                        Color::Hex(0xE5C07B), 3);
             cell->raycastTarget = false;
         }
         return;
     }
-    const std::pair<Icon, Color> icons[] = {{GameIcons::Hint, look::hints}, {GameIcons::Pass, look::passes}};
+    const std::pair<Icon, Color> icons[] = {{GameIcons::Hint, look::hints},
+                                            {GameIcons::Pass, look::passes}};
     for (int k = 0; k < 2; ++k) {
-        auto* disc = Node(pic, "Disc" + std::to_string(k), {124, 124}, {float(k) * 148 - 74, 0})->AddComponent<Image>();
+        auto* disc = Node(pic, "Disc" + std::to_string(k), {124, 124}, {float(k) * 148 - 74, 0})
+                         ->AddComponent<Image>();
         disc->sprite = Sprite::Circle();
         disc->color = look::card;
         disc->shadow = true;
@@ -79,8 +84,9 @@ GameObject* Page(GameObject* row, int index) {
     Picture(page, index);
     // The text takes the rest of the page under the picture.
     const float textHeight = kPageHeight - 16 - kPictureHeight - 12 - 16;
-    Text* line = KeyLabel(page, "Text", "how_to_play_" + std::to_string(index + 1), look::bodySize, look::textDark,
-                          {kPageWidth - 48, textHeight}, {0, -kPageHeight / 2 + 16 + textHeight / 2});
+    Text* line = KeyLabel(page, "Text", "how_to_play_" + std::to_string(index + 1), look::bodySize,
+                          look::textDark, {kPageWidth - 48, textHeight},
+                          {0, -kPageHeight / 2 + 16 + textHeight / 2});
     line->minSize = 20;
     line->raycastTarget = false;
     return page;
@@ -109,8 +115,9 @@ GameObject* KeysPage(GameObject* row) {
     face->sprite = Sprite::RoundedRect(look::buttonRadius);
     face->color = Color::Hex(0xFFF3D6);
     face->raycastTarget = false;
-    Text* title = KeyLabel(page, "Title", "keys_title", look::bodySize, look::textDark, {kPageWidth - 48, 40}, {0, -32},
-                           TextAnchor::MiddleCenter, FontWeight::Heavy);
+    Text* title =
+        KeyLabel(page, "Title", "keys_title", look::bodySize, look::textDark, {kPageWidth - 48, 40},
+                 {0, -32}, TextAnchor::MiddleCenter, FontWeight::Heavy);
     title->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
     title->raycastTarget = false;
     float width = kPageWidth - 40;
@@ -129,13 +136,16 @@ GameObject* KeysPage(GameObject* row) {
         auto* capFace = capBox->AddComponent<Image>();
         capFace->sprite = Sprite::RoundedRect(8).Painted(look::card, look::tileIdleEdge, 2);
         capFace->raycastTarget = false;
-        Text* cap = *k.capKey ? KeyLabel(capBox, "Name", k.capKey, look::smallSize - 2, look::textDark, {kCapWidth - 12, 26})
-                              : Label(capBox, "Name", k.cap, look::smallSize - 2, look::textDark, {kCapWidth - 12, 26});
+        Text* cap = *k.capKey ? KeyLabel(capBox, "Name", k.capKey, look::smallSize - 2,
+                                         look::textDark, {kCapWidth - 12, 26})
+                              : Label(capBox, "Name", k.cap, look::smallSize - 2, look::textDark,
+                                      {kCapWidth - 12, 26});
         cap->weight = FontWeight::Heavy;
         cap->raycastTarget = false;
         caps->texts.emplace_back(cap);
-        Text* doesText = KeyLabel(line, "Does", k.doesKey, look::smallSize, look::textDark, {width - kCapWidth - 12, kKeyRow - 4},
-                              {0, 0}, TextAnchor::MiddleLeft);
+        Text* doesText =
+            KeyLabel(line, "Does", k.doesKey, look::smallSize, look::textDark,
+                     {width - kCapWidth - 12, kKeyRow - 4}, {0, 0}, TextAnchor::MiddleLeft);
         doesText->gameObject()->transform().setAnchors({1, 0.5f}, {1, 0.5f});
         doesText->gameObject()->transform().setPivot({1, 0.5f});
         doesText->raycastTarget = false;
@@ -200,8 +210,8 @@ std::function<void(int, float)> BuildDots(GameObject* card, ScrollRect* pages) {
         ShowDots(*looks, page);
     };
     for (int i = 0; i < kPages; ++i) {
-        GameObject* g = Node(dots, "Page" + std::to_string(i + 1), {kDot, kDot}, {kDot / 2 + float(i) * (kDot + kDotGap), 0},
-                             {0, 0.5f});
+        GameObject* g = Node(dots, "Page" + std::to_string(i + 1), {kDot, kDot},
+                             {kDot / 2 + float(i) * (kDot + kDotGap), 0}, {0, 0.5f});
         auto* hit = g->AddComponent<Image>();
         hit->color = Color{1, 1, 1, 0};
         auto* dot = Node(g, "Dot", {14, 14})->AddComponent<Image>();
@@ -229,7 +239,9 @@ GameObject* HowToPlayPanel::Build(GameObject* screen) {
     layout->childAlignment = TextAnchor::UpperCenter;
     auto* fitter = card->AddComponent<ContentSizeFitter>();
     fitter->verticalFit = ContentSizeFitter::Fit::PreferredSize;
-    for (GameObject* fixed : {card->FindBuilt("Face"), card->FindBuilt("Title"), card->FindBuilt("Close")}) fixed->AddComponent<LayoutElement>()->ignoreLayout = true;
+    for (GameObject* fixed :
+         {card->FindBuilt("Face"), card->FindBuilt("Title"), card->FindBuilt("Close")})
+        fixed->AddComponent<LayoutElement>()->ignoreLayout = true;
     ScrollRect* pages = BuildPages(card);
     std::function<void(int, float)> show = BuildDots(card, pages);
     Button* replay = PrimaryButton(card, "Replay", "tutorial_replay", {}, kInner);

@@ -4,9 +4,9 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/FillScreen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FillScreen.h"
 #include "game/app/LeaderboardView.h"
 #include "game/navigation/Backer.h"
 #include "scene/Look.h"
@@ -22,7 +22,8 @@ constexpr float rowHeight = 64, rowGap = 8, header = 200, footer = 36, tabHeight
 
 LeaderboardView::Row BuildRow(GameObject* card, int index) {
     float y = -header - float(index) * (rowHeight + rowGap);
-    GameObject* row = Node(card, "Row" + std::to_string(index + 1), {544, rowHeight}, {0, y}, {0.5f, 1});
+    GameObject* row =
+        Node(card, "Row" + std::to_string(index + 1), {544, rowHeight}, {0, y}, {0.5f, 1});
     row->transform().setPivot({0.5f, 1});
     auto* bg = row->AddComponent<Image>();
     bg->sprite = Sprite::RoundedRect(look::cellRadius);
@@ -30,11 +31,12 @@ LeaderboardView::Row BuildRow(GameObject* card, int index) {
     LeaderboardView::Row r;
     r.object = row;
     r.background = bg;
-    r.rank = Label(row, "Rank", "", look::bodySize, look::textDark, {70, 52}, {-226, 0}, TextAnchor::MiddleCenter,
-                   FontWeight::Heavy);
-    r.name = Label(row, "Name", "", look::bodySize, look::textDark, {300, 52}, {-30, 0}, TextAnchor::MiddleLeft);
-    r.score = Label(row, "Score", "", look::bodySize, look::textDark, {140, 52}, {190, 0}, TextAnchor::MiddleRight,
-                    FontWeight::Heavy);
+    r.rank = Label(row, "Rank", "", look::bodySize, look::textDark, {70, 52}, {-226, 0},
+                   TextAnchor::MiddleCenter, FontWeight::Heavy);
+    r.name = Label(row, "Name", "", look::bodySize, look::textDark, {300, 52}, {-30, 0},
+                   TextAnchor::MiddleLeft);
+    r.score = Label(row, "Score", "", look::bodySize, look::textDark, {140, 52}, {190, 0},
+                    TextAnchor::MiddleRight, FontWeight::Heavy);
     return r;
 }
 
@@ -42,13 +44,14 @@ LeaderboardView::Row BuildRow(GameObject* card, int index) {
 void BuildTabs(GameObject* card, LeaderboardView& view) {
     GameObject* tabs = Node(card, "Tabs", {440, tabHeight}, {0, -122}, {0.5f, 1});
     Ref<LeaderboardView> ref = &view;
-    auto tab = [&](const char* name, const char* key, float x, bool week, Ref<Image>& back, Ref<Text>& text) {
+    auto tab = [&](const char* name, const char* key, float x, bool week, Ref<Image>& back,
+                   Ref<Text>& text) {
         GameObject* g = Node(tabs, name, {212, tabHeight}, {x, 0});
         auto* image = g->AddComponent<Image>();
         image->sprite = Sprite::RoundedRect(tabHeight / 2);
         back = image;
-        text = KeyLabel(g, "Label", key, look::smallSize, look::textDark, {200, tabHeight}, {}, TextAnchor::MiddleCenter,
-                        FontWeight::Heavy);
+        text = KeyLabel(g, "Label", key, look::smallSize, look::textDark, {200, tabHeight}, {},
+                        TextAnchor::MiddleCenter, FontWeight::Heavy);
         text->raycastTarget = false;
         auto* button = g->AddComponent<Button>();
         button->targetGraphic = image;
@@ -74,16 +77,17 @@ LeaderboardView* LeaderboardPanel::Build(GameObject* root) {
     panel->AddComponent<CanvasGroup>();
     auto* motion = panel->AddComponent<Animation>();
     motion->unscaledTime = true;
-    // The card stands in the middle, as every popup does, and grows both ways with the rows it shows.
+    // The card stands in the middle, as every popup does, and grows both ways with the rows it
+    // shows.
     Image* card = Card(panel, "Card", {600, header + footer}, {0, 0});
     GameObject* c = card->gameObject();
     // Centred on the card, the title keeps a gap of 24 from the close button (60 in, 88 across).
     constexpr float titleWidth = 600 - 2 * (60 + 44 + 24);
-    Text* title = KeyLabel(c, "Title", "leaderboard", look::headingSize, look::textDark, {titleWidth, 60}, {0, -70},
-                           TextAnchor::MiddleCenter, FontWeight::Heavy);
+    Text* title = KeyLabel(c, "Title", "leaderboard", look::headingSize, look::textDark,
+                           {titleWidth, 60}, {0, -70}, TextAnchor::MiddleCenter, FontWeight::Heavy);
     title->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
-    Text* subtitle = KeyLabel(c, "Subtitle", "leaderboard_local", look::smallSize, look::textSecondary, {440, 34},
-                              {0, -122});
+    Text* subtitle = KeyLabel(c, "Subtitle", "leaderboard_local", look::smallSize,
+                              look::textSecondary, {440, 34}, {0, -122});
     subtitle->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
     auto* view = root->AddComponent<LeaderboardView>();
     view->subtitle = subtitle->gameObject();

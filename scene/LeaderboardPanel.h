@@ -9,7 +9,8 @@ class LeaderboardView;
 class LeaderboardPanel {
 public:
     static constexpr int rowCount = 10;
-    /// Adds the hidden panel to `root`; the view lives on `root` so it hears the services while hidden.
+    /// Adds the hidden panel to `root`; the view lives on `root` so it hears the services while
+    /// hidden.
     static LeaderboardView* Build(GameObject* root);
 };
 

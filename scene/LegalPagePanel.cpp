@@ -18,24 +18,26 @@ namespace {
 
 constexpr float kCardWidth = 640, kTextWidth = kCardWidth - 64;
 
-/// One section: a card as tall as its heading and paragraph, which wraps over as many lines as it needs.
+/// One section: a card as tall as its heading and paragraph, which wraps over as many lines as it
+/// needs.
 void Section(GameObject* content, const std::string& prefix, int index) {
     const std::string key = prefix + std::to_string(index);
     Image* card = Card(content, "Section" + std::to_string(index), {kCardWidth, 0}, {});
     card->raycastTarget = false;
     GameObject* c = card->gameObject();
-    c->FindBuilt("Face")->AddComponent<LayoutElement>()->ignoreLayout = true;  // stretched over the card, not a row
+    c->FindBuilt("Face")->AddComponent<LayoutElement>()->ignoreLayout =
+        true;  // stretched over the card, not a row
     auto* column = c->AddComponent<VerticalLayoutGroup>();
     column->padding = {32, 32, 28, 32};
     column->spacing = 10;
     column->childAlignment = TextAnchor::UpperCenter;
     column->childControlHeight = true;
     c->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::Fit::PreferredSize;
-    Text* heading = KeyLabel(c, "Heading", key + "_h", look::bodySize, look::textDark, {kTextWidth, 40}, {},
-                             TextAnchor::UpperLeft, FontWeight::Heavy);
+    Text* heading = KeyLabel(c, "Heading", key + "_h", look::bodySize, look::textDark,
+                             {kTextWidth, 40}, {}, TextAnchor::UpperLeft, FontWeight::Heavy);
     heading->raycastTarget = false;
-    Text* paragraph = KeyLabel(c, "Paragraph", key + "_p", look::bodySize - 2, look::textSecondary, {kTextWidth, 40},
-                               {}, TextAnchor::UpperLeft);
+    Text* paragraph = KeyLabel(c, "Paragraph", key + "_p", look::bodySize - 2, look::textSecondary,
+                               {kTextWidth, 40}, {}, TextAnchor::UpperLeft);
     paragraph->raycastTarget = false;
 }
 
@@ -52,7 +54,8 @@ void LegalPagePanel::Build(GameContext& game) {
         const char *screen, *titleKey, *texts;
         int sections;
     };
-    for (const Page& p : {Page{"Privacy", "privacy_policy", "privacy", 8}, Page{"Terms", "terms_of_service", "terms", 6}}) {
+    for (const Page& p : {Page{"Privacy", "privacy_policy", "privacy", 8},
+                          Page{"Terms", "terms_of_service", "terms", 6}}) {
         GameObject* screen = game.AddHeadedScreen(p.screen, p.titleKey);
         SwipeBack(screen, screen->FindBuilt("HeadingBar/Back")->GetComponent<Button>());
         // Section n's texts are legal_<texts>_<n>_h and _p.

@@ -25,19 +25,21 @@ namespace {
 using namespace widgets;
 
 /// A round corner button with its count in a badge.
-Button* CountedButton(GameObject* parent, const char* name, Icon icon, Color color, Vec2 position, Vec2 anchor,
-                      std::vector<Ref<Text>>& counts) {
+Button* CountedButton(GameObject* parent, const char* name, Icon icon, Color color, Vec2 position,
+                      Vec2 anchor, std::vector<Ref<Text>>& counts) {
     Button* b = IconButton(parent, name, icon, position, color, anchor);
     b->gameObject()->transform().setSizeDelta({112, 112});
     GameObject* glyph = b->gameObject()->FindBuilt("Icon");
     glyph->transform().setSizeDelta({60, 60});
-    // High contrast lifts the counter colours for the ink on badges; on the white face the mark itself goes ink.
+    // High contrast lifts the counter colours for the ink on badges; on the white face the mark
+    // itself goes ink.
     glyph->GetComponent<Image>()->themeColor = look::contrast::ink;
     counts.emplace_back(Badge(b->gameObject(), color));
     return b;
 }
 
-/// The map button shows the section's picture: a hexagon in the section's colour behind the map mark.
+/// The map button shows the section's picture: a hexagon in the section's colour behind the map
+/// mark.
 void BuildMapButton(GameObject* bottom, GameContext& game, CareerManager* career) {
     Button* map = IconButton(bottom, "MapButton", Icon::Map, {0, 96}, look::onDark, {0.5f, 0});
     map->gameObject()->transform().setSizeDelta({112, 112});
@@ -60,18 +62,21 @@ void BuildBottom(GameObject* screen, GameContext& game, CareerManager* career) {
     career->bottomCanvasGroup = bottom->AddComponent<CanvasGroup>();
     Maintainer& m = *game.maintainer;
     Ref<CareerManager> ref = career;
-    Button* hint = CountedButton(bottom, "Hint", GameIcons::Hint, look::hints, {look::margin + 56, 96}, {0, 0}, m.textHints);
+    Button* hint = CountedButton(bottom, "Hint", GameIcons::Hint, look::hints,
+                                 {look::margin + 56, 96}, {0, 0}, m.textHints);
     hint->onClick.AddListener([ref] {
         if (ref) ref->UseHint();
     });
     KeyShortcuts(hint, {Key::CtrlH});
-    Button* pass = CountedButton(bottom, "Pass", GameIcons::Pass, look::passes, {-look::margin - 56, 96}, {1, 0}, m.textPasses);
+    Button* pass = CountedButton(bottom, "Pass", GameIcons::Pass, look::passes,
+                                 {-look::margin - 56, 96}, {1, 0}, m.textPasses);
     pass->onClick.AddListener([ref] {
         if (ref) ref->UsePass();
     });
     KeyShortcuts(pass, {Key::CtrlP});
     BuildMapButton(bottom, game, career);
-    career->refs.particleHintSpawnPos = Node(screen, "HintSpawn", {0, 0}, {look::margin + 56, 96}, {0, 0});
+    career->refs.particleHintSpawnPos =
+        Node(screen, "HintSpawn", {0, 0}, {look::margin + 56, 96}, {0, 0});
     career->gamePanels.emplace_back(bottom);
 }
 
@@ -87,13 +92,14 @@ void BuildNoPanel(GameObject* screen, CareerManager* career) {
     star->sprite = Sprite::MakeIcon(Icon::Star, 0.12f);
     star->color = look::onDark;
     star->raycastTarget = false;
-    Text* text = KeyLabel(c, "Text", "no_level_wait", look::questionSize, look::textDark, {520, 200}, {0, -20},
-                          TextAnchor::MiddleCenter, FontWeight::Heavy);
+    Text* text = KeyLabel(c, "Text", "no_level_wait", look::questionSize, look::textDark,
+                          {520, 200}, {0, -20}, TextAnchor::MiddleCenter, FontWeight::Heavy);
     career->noPanelText = text->gameObject()->GetComponent<LanguageSetterText>();
     Ref<CareerManager> ref = career;
-    PrimaryButton(c, "Retry", "no_level_retry", {0, 90}, 360, {0.5f, 0})->onClick.AddListener([ref] {
-        if (ref) ref->NoPanelButton();
-    });
+    PrimaryButton(c, "Retry", "no_level_retry", {0, 90}, 360, {0.5f, 0})
+        ->onClick.AddListener([ref] {
+            if (ref) ref->NoPanelButton();
+        });
     c->SetActive(false);
     career->noPanel = c;
 }

@@ -44,17 +44,18 @@ constexpr Color TintFrom(Color from, Color to) {
     auto ratio = [](float a, float b) { return a > 0 ? b / a : 1.0f; };
     return {ratio(from.r, to.r), ratio(from.g, to.g), ratio(from.b, to.b), 1};
 }
-inline constexpr Color pressedOnPrimary = TintFrom(primary, primaryPressed);  // amber to its pressed amber
-inline constexpr Color pressedOnCard = TintFrom(card, cardBorder);            // a card face to its edge
+inline constexpr Color pressedOnPrimary =
+    TintFrom(primary, primaryPressed);                              // amber to its pressed amber
+inline constexpr Color pressedOnCard = TintFrom(card, cardBorder);  // a card face to its edge
 inline constexpr Color backdrop{0, 0, 0, 0.45f};
 // The new-section sign: a light honey board framed and hung in darker wood.
 inline constexpr Color signBoard = Color::Hex(0xFBE3A8);
 inline constexpr Color signWood = Color::Hex(0xB8741A);
 inline constexpr Color signGroove = Color::Hex(0xD9A441);
 // The eight sections of the career, from honey to dusk: the map's bands and the map button.
-inline constexpr Color sections[8] = {Color::Hex(0xF7C75B), Color::Hex(0xF2A516), Color::Hex(0xE8912A),
-                                      Color::Hex(0xD9762F), Color::Hex(0xC95F3A), Color::Hex(0xB04F6B),
-                                      Color::Hex(0x8E6BD8), Color::Hex(0x5E5AC8)};
+inline constexpr Color sections[8] = {
+    Color::Hex(0xF7C75B), Color::Hex(0xF2A516), Color::Hex(0xE8912A), Color::Hex(0xD9762F),
+    Color::Hex(0xC95F3A), Color::Hex(0xB04F6B), Color::Hex(0x8E6BD8), Color::Hex(0x5E5AC8)};
 
 // The high-contrast look (scene/HighContrastTheme): ink on white, every text at 7:1 or more.
 namespace contrast {
@@ -66,18 +67,21 @@ inline constexpr Color successText = Color::Hex(0x145218);  // 9.3:1 on white
 inline constexpr Color errorText = Color::Hex(0x8E1B14);    // 9.2:1 on white
 inline constexpr Color infoText = Color::Hex(0x0B4A8F);     // 8.6:1 on white
 inline constexpr Color tileWaiting = Color::Hex(0xD6D6D6);
-inline constexpr Color passes = Color::Hex(0xB9A4F0);       // light enough for ink (9.6:1)
+inline constexpr Color passes = Color::Hex(0xB9A4F0);  // light enough for ink (9.6:1)
 inline constexpr Color spins = Color::Hex(0xF29BB8);
 // The sections from the fourth on, lifted so ink reads on them (the map's numbers turn ink).
-inline constexpr Color sections[8] = {look::sections[0], look::sections[1], look::sections[2], Color::Hex(0xEE9A5A),
-                                      Color::Hex(0xF0A486), Color::Hex(0xEC9FBB), Color::Hex(0xB9A4F0), Color::Hex(0xABA8F2)};
+inline constexpr Color sections[8] = {
+    look::sections[0],    look::sections[1],    look::sections[2],    Color::Hex(0xEE9A5A),
+    Color::Hex(0xF0A486), Color::Hex(0xEC9FBB), Color::Hex(0xB9A4F0), Color::Hex(0xABA8F2)};
 inline constexpr Color backdrop{0, 0, 0, 0.7f};
-inline constexpr float stateEdge = 10;  // the thickest outline of a state (a selected tile); 2.5 times the built one below it
+inline constexpr float stateEdge =
+    10;  // the thickest outline of a state (a selected tile); 2.5 times the built one below it
 }  // namespace contrast
 
 // Type sizes (reference pixels)
-inline constexpr int titleSize = 64, headingSize = 44, questionSize = 40, buttonSize = 34, bodySize = 30,
-                     counterSize = 28, smallSize = 24, tileLetterSize = 56, cellLetterSize = 40;
+inline constexpr int titleSize = 64, headingSize = 44, questionSize = 40, buttonSize = 34,
+                     bodySize = 30, counterSize = 28, smallSize = 24, tileLetterSize = 56,
+                     cellLetterSize = 40;
 
 // Shapes and spacing
 inline constexpr float margin = 32, gap = 16, gapLarge = 24;

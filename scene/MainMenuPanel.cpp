@@ -23,18 +23,22 @@ using namespace widgets;
 constexpr int captionSize = 20;  // the captions under the round buttons
 // The six round buttons spread over the row's width (24 in from the screen's sides), each
 // caption as wide as a button's share less a gap of 10, which keeps two captions apart.
-constexpr float kRowWidth = 720 - 2 * look::gapLarge, kRoundStep = (kRowWidth - look::iconButton) / 5;
+constexpr float kRowWidth = 720 - 2 * look::gapLarge,
+                kRoundStep = (kRowWidth - look::iconButton) / 5;
 constexpr float kCaptionWidth = kRoundStep - 10;
 
 void BuildTopBar(GameObject* menu, GameContext& game) {
     Maintainer& m = *game.maintainer;
-    Text* diamonds = CounterChip(menu, "Diamonds", GameIcons::Diamond, look::diamonds, {look::margin, -32}, 170);
+    Text* diamonds =
+        CounterChip(menu, "Diamonds", GameIcons::Diamond, look::diamonds, {look::margin, -32}, 170);
     m.textDias.emplace_back(diamonds);
     game.ChipOpensMarket(diamonds->gameObject()->parent(), "MainMenu");
-    Text* hints = CounterChip(menu, "Hints", GameIcons::Hint, look::hints, {look::margin + 186, -32}, 130);
+    Text* hints =
+        CounterChip(menu, "Hints", GameIcons::Hint, look::hints, {look::margin + 186, -32}, 130);
     m.textHints.emplace_back(hints);
     game.ChipOpensMarket(hints->gameObject()->parent(), "MainMenu", 1);
-    Text* passes = CounterChip(menu, "Passes", GameIcons::Pass, look::passes, {look::margin + 332, -32}, 130);
+    Text* passes =
+        CounterChip(menu, "Passes", GameIcons::Pass, look::passes, {look::margin + 332, -32}, 130);
     m.textPasses.emplace_back(passes);
     game.ChipOpensMarket(passes->gameObject()->parent(), "MainMenu", 0);
 }
@@ -46,8 +50,8 @@ void BuildPlayer(GameObject* menu, Maintainer& m) {
     user->sprite = Sprite::MakeIcon(Icon::User);
     user->color = look::textSecondary;
     user->raycastTarget = false;
-    m.usernameText = Label(row, "Username", "", look::counterSize, look::textDark, {400, 48}, {250, 0},
-                           TextAnchor::MiddleLeft);
+    m.usernameText = Label(row, "Username", "", look::counterSize, look::textDark, {400, 48},
+                           {250, 0}, TextAnchor::MiddleLeft);
     m.usernameText->gameObject()->transform().setAnchors({0, 0.5f}, {0, 0.5f});
     auto* trophy = Node(row, "ScoreIcon", {36, 36}, {-118, 0}, {1, 0.5f})->AddComponent<Image>();
     trophy->sprite = Sprite::MakeIcon(Icon::Trophy);
@@ -68,9 +72,8 @@ void BuildLogo(GameObject* menu) {
     logo->AddComponent<LanguageSetterImage>()->key = "logo";
     // Clear of the section's name under it at every text size.
     auto* comb = Node(menu, "Honeycomb", {460, 350}, {0, 78})->AddComponent<NameHoneycomb>();
-    comb->makeTile = [](GameObject* parent, const std::string& letter, float size, Vec2 position, bool lit) {
-        Tile(parent, "Tile", letter, size, position, lit ? 1 : 0);
-    };
+    comb->makeTile = [](GameObject* parent, const std::string& letter, float size, Vec2 position,
+                        bool lit) { Tile(parent, "Tile", letter, size, position, lit ? 1 : 0); };
 }
 
 void BuildPlay(GameObject* menu, GameContext& game) {
@@ -112,8 +115,8 @@ void BuildRoundButtons(GameObject* menu, GameContext& game) {
     for (int i = 0; i < 6; ++i) {
         float x = (float(i) - 2.5f) * kRoundStep;
         buttons[i] = IconButton(row, rounds[i].name, rounds[i].icon, {x, 20}, rounds[i].color);
-        Text* caption = KeyLabel(buttons[i]->gameObject(), "Caption", rounds[i].key, captionSize, look::textDark,
-                                 {kCaptionWidth, 40}, {0, -68});
+        Text* caption = KeyLabel(buttons[i]->gameObject(), "Caption", rounds[i].key, captionSize,
+                                 look::textDark, {kCaptionWidth, 40}, {0, -68});
         caption->raycastTarget = false;
         captions->texts.emplace_back(caption);
     }
@@ -137,7 +140,8 @@ void BuildLegal(GameObject* menu, GameContext& game) {
 void BuildExitGame(GameObject* menu) {
     GameObject* holder = menu->AddChild("ExitGame");
     holder->SetActive(false);
-    GameContext::Bind(holder->AddComponent<Button>(), [](Maintainer& m) { m.ExitConfirmPopup(true); });
+    GameContext::Bind(holder->AddComponent<Button>(),
+                      [](Maintainer& m) { m.ExitConfirmPopup(true); });
 }
 
 }  // namespace
@@ -146,8 +150,9 @@ void MainMenuPanel::Build(GameContext& game) {
     GameObject* menu = game.AddScreen("MainMenu");
     game.maintainer->menuCanvasGroup = menu->GetComponent<CanvasGroup>();
     BuildTopBar(menu, game);
-    game.ChangeScreen(IconButton(menu, "Settings", Icon::Gear, {-look::margin - 44, -64}, look::textDark, {1, 1}),
-                      "Settings");
+    game.ChangeScreen(
+        IconButton(menu, "Settings", Icon::Gear, {-look::margin - 44, -64}, look::textDark, {1, 1}),
+        "Settings");
     BuildPlayer(menu, *game.maintainer);
     BuildLogo(menu);
     BuildPlay(menu, game);

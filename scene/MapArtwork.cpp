@@ -21,16 +21,17 @@ namespace {
 using namespace widgets;
 
 constexpr int kChapters = int(Global::careerPathChapters.size());
-constexpr float kStep = 190;        // between two milestones
-constexpr float kBannerGap = 190;   // the room of a section's banner below its first milestone
+constexpr float kStep = 190;       // between two milestones
+constexpr float kBannerGap = 190;  // the room of a section's banner below its first milestone
 constexpr float kBottom = kStep / 2 + kBannerGap;
-constexpr float kTop = 420;         // above the last milestone: the summit, with the marker's room over it
-constexpr float kSummitDepth = 210; // the summit's centre below the content's top
+constexpr float kTop = 420;  // above the last milestone: the summit, with the marker's room over it
+constexpr float kSummitDepth = 210;  // the summit's centre below the content's top
 constexpr float kBannerHeight = 96;
 constexpr int kFirstChapter[8] = {0, 3, 6, 10, 15, 20, 25, 30};
 
 /// A picture on the content at a point (x from the left, height from the bottom).
-Image* Picture(GameObject* parent, std::string name, Vec2 size, Vec2 at, Sprite sprite, Color color) {
+Image* Picture(GameObject* parent, std::string name, Vec2 size, Vec2 at, Sprite sprite,
+               Color color) {
     GameObject* g = Node(parent, std::move(name), size, MapArtwork::OnContent(at), {0, 1});
     auto* image = g->AddComponent<Image>();
     image->sprite = std::move(sprite);
@@ -75,8 +76,10 @@ void Bee(GameObject* content, Vec2 at, float phase) {
     GameObject* bee = Node(content, "Bee", {80, 60}, MapArtwork::OnContent(at), {0, 1});
     Part(bee, "WingBack", {26, 26}, {-6, 18}, Sprite::Circle(), Faded(look::onDark, 0.85f));
     Part(bee, "WingFront", {26, 26}, {10, 20}, Sprite::Circle(), Faded(look::onDark, 0.9f));
-    Part(bee, "Body", {50, 38}, {0, 0}, Sprite::RoundedRect(19).Painted(look::primary, look::primaryPressed, 2), {1, 1, 1, 1});
-    for (float x : {-6.0f, 8.0f}) Part(bee, "Stripe", {6, 30}, {x, 0}, Sprite::RoundedRect(3), look::textDark);
+    Part(bee, "Body", {50, 38}, {0, 0},
+         Sprite::RoundedRect(19).Painted(look::primary, look::primaryPressed, 2), {1, 1, 1, 1});
+    for (float x : {-6.0f, 8.0f})
+        Part(bee, "Stripe", {6, 30}, {x, 0}, Sprite::RoundedRect(3), look::textDark);
     Part(bee, "Eye", {8, 8}, {19, 4}, Sprite::Circle(), look::textDark);
     AnimationClip fly;
     fly.name = "career_bee";
@@ -97,14 +100,16 @@ void Pond(GameObject* content, Vec2 at) {
     const char* ripples[] = {"Ripple1", "Ripple2"};
     const Vec2 where[] = {{-18, -6}, {14, -2}};
     for (int i = 0; i < 2; ++i)
-        Part(pond, ripples[i], {44, 44}, where[i], Sprite::Circle().Painted({1, 1, 1, 0}, look::onDark, 3), {1, 1, 1, 0});
+        Part(pond, ripples[i], {44, 44}, where[i],
+             Sprite::Circle().Painted({1, 1, 1, 0}, look::onDark, 3), {1, 1, 1, 0});
     std::vector<AnimationClip> clips;
     for (int i = 0; i < 2; ++i) {
         AnimationClip c;
         c.name = "career_wave_scale_" + std::to_string(i + 1);
         std::string ripple = ripples[i], other = ripples[1 - i];
         c.Curve(ripple, AnimProperty::Scale, AnimationCurve::EaseOut(0, 0.3f, 2.4f, 1.5f));
-        c.Curve(ripple, AnimProperty::Alpha, AnimationCurve::Points({{0, 0}, {0.4f, 0.9f}, {2.4f, 0}}));
+        c.Curve(ripple, AnimProperty::Alpha,
+                AnimationCurve::Points({{0, 0}, {0.4f, 0.9f}, {2.4f, 0}}));
         c.Curve(other, AnimProperty::Alpha, AnimationCurve::Constant(0));
         clips.push_back(std::move(c));
     }
@@ -140,15 +145,15 @@ void Honeycomb(GameObject* content, Vec2 at, Color tint) {
     GameObject* comb = Node(content, "Honeycomb", {120, 100}, MapArtwork::OnContent(at), {0, 1});
     const Vec2 cells[] = {{-26, -15}, {26, -15}, {0, 30}};
     for (Vec2 p : cells)
-        Part(comb, "Cell", {56, 48}, p, Sprite::Hexagon(0.16f).Painted(Faded(tint, 0.55f), Faded(look::primaryPressed, 0.5f), 3),
+        Part(comb, "Cell", {56, 48}, p,
+             Sprite::Hexagon(0.16f).Painted(Faded(tint, 0.55f), Faded(look::primaryPressed, 0.5f),
+                                            3),
              {1, 1, 1, 1});
 }
 
 }  // namespace
 
-float MapArtwork::Height() {
-    return MilestoneAt(kChapters - 1).y + kTop;
-}
+float MapArtwork::Height() { return MilestoneAt(kChapters - 1).y + kTop; }
 
 Vec2 MapArtwork::MilestoneAt(int k) {
     float y = kBottom + float(k) * kStep + float(CareerPath::SectionOfChapter(k)) * kBannerGap;
@@ -157,13 +162,12 @@ Vec2 MapArtwork::MilestoneAt(int k) {
 
 float MapArtwork::BannerAt(int s) {
     if (s <= 0) return (kBottom - kStep / 2) / 2;
-    // Above the previous section's last milestone by the marker's reach, so a marker there stays clear of it.
+    // Above the previous section's last milestone by the marker's reach, so a marker there stays
+    // clear of it.
     return MilestoneAt(kFirstChapter[s] - 1).y + markerReach + 8 + kBannerHeight / 2;
 }
 
-float MapArtwork::SectionBottom(int s) {
-    return s <= 0 ? 0 : BannerAt(s) - kBannerHeight / 2 - 16;
-}
+float MapArtwork::SectionBottom(int s) { return s <= 0 ? 0 : BannerAt(s) - kBannerHeight / 2 - 16; }
 
 float MapArtwork::TrailX(float height) {
     int k = 0;
@@ -177,9 +181,11 @@ void MapArtwork::Bands(GameObject* content) {
     for (int s = 0; s < 8; ++s) {
         float bottom = SectionBottom(s), top = s == 7 ? Height() : SectionBottom(s + 1);
         Image* band = Picture(content, "Band" + std::to_string(s + 1), {width, top - bottom},
-                              {width / 2, (top + bottom) / 2}, Sprite{}, Faded(look::sections[s], 0.10f + 0.04f * float(s % 2)));
+                              {width / 2, (top + bottom) / 2}, Sprite{},
+                              Faded(look::sections[s], 0.10f + 0.04f * float(s % 2)));
         // A soft seam where the section begins.
-        Part(band->gameObject(), "Seam", {width, 6}, {0, -(top - bottom) / 2 + 3}, Sprite{}, Faded(look::sections[s], 0.35f));
+        Part(band->gameObject(), "Seam", {width, 6}, {0, -(top - bottom) / 2 + 3}, Sprite{},
+             Faded(look::sections[s], 0.35f));
     }
 }
 
@@ -201,8 +207,11 @@ void MapArtwork::Trail(GameObject* content) {
             sinceBand = 0;
         }
         if (sinceStone >= 40) {
-            Picture(trail, "Stone", {16, 14}, points[i], Sprite::Hexagon(0.2f), Faded(look::primary, 0.75f))
-                ->gameObject()->transform().setLocalRotation(float(stone++ % 2) * 30);
+            Picture(trail, "Stone", {16, 14}, points[i], Sprite::Hexagon(0.2f),
+                    Faded(look::primary, 0.75f))
+                ->gameObject()
+                ->transform()
+                .setLocalRotation(float(stone++ % 2) * 30);
             sinceStone = 0;
         }
     }
@@ -216,16 +225,24 @@ void MapArtwork::Decorations(GameObject* content) {
         float wobble = 18 * std::sin(float(k) * 2.1f);
         Vec2 at{x + wobble, h};
         switch (k % 5) {
-            case 0: Flower(content, at, petals[size_t(k) % 4]); Flower(content, at + Vec2{46, -24}, petals[size_t(k + 1) % 4]); break;
+            case 0:
+                Flower(content, at, petals[size_t(k) % 4]);
+                Flower(content, at + Vec2{46, -24}, petals[size_t(k + 1) % 4]);
+                break;
             case 1: Bee(content, at, float(k % 3) * 0.4f); break;
-            case 2: Honeycomb(content, at, look::sections[size_t(CareerPath::SectionOfChapter(k))]); break;
+            case 2:
+                Honeycomb(content, at, look::sections[size_t(CareerPath::SectionOfChapter(k))]);
+                break;
             case 3: Pond(content, at); break;
             default: Flower(content, at, petals[size_t(k) % 4]); break;
         }
         if (k % 3 == 1) {
-            // Kept whole inside the column as it drifts: on a wide window its edge would cut it straight.
+            // Kept whole inside the column as it drifts: on a wide window its edge would cut it
+            // straight.
             const float drift = 26 + float(k % 4) * 6, reach = kCloudHalfWidth + drift;
-            Cloud(content, {std::clamp(width - x + wobble, reach, width - reach), MilestoneAt(k).y + 24}, drift);
+            Cloud(content,
+                  {std::clamp(width - x + wobble, reach, width - reach), MilestoneAt(k).y + 24},
+                  drift);
         }
     }
 }
@@ -234,9 +251,11 @@ GameObject* MapArtwork::Summit(GameObject* content) {
     Vec2 at{width / 2, Height() - kSummitDepth};
     Picture(content, "SummitGlow", {230, 230}, at, Sprite::Circle(), Faded(look::onDark, 0.6f));
     Image* summit = Picture(content, "Summit", {190, 164}, at,
-                            Sprite::Hexagon(0.14f).Painted(look::primary, look::primaryPressed, 6), {1, 1, 1, 1});
+                            Sprite::Hexagon(0.14f).Painted(look::primary, look::primaryPressed, 6),
+                            {1, 1, 1, 1});
     summit->shadow = true;
-    Picture(content, "Trophy", {96, 96}, at, Sprite::MakeIcon(Icon::Trophy, 0.12f), look::onPrimary);
+    Picture(content, "Trophy", {96, 96}, at, Sprite::MakeIcon(Icon::Trophy, 0.12f),
+            look::onPrimary);
     return summit->gameObject();
 }
 
@@ -247,8 +266,8 @@ void MapArtwork::Backdrop(GameObject* content) {
     for (int i = 0; i < 40; ++i) {
         float size = 90 + float((i * 37) % 80);
         Vec2 at{float((i * 173) % 680) + 20, float(i) * 95 + 40};
-        Image* hex = Picture(content, "Comb", {size, size * 0.866f}, at, Sprite::Hexagon(0.14f).Painted({1, 1, 1, 0}, line, 4),
-                             {1, 1, 1, 1});
+        Image* hex = Picture(content, "Comb", {size, size * 0.866f}, at,
+                             Sprite::Hexagon(0.14f).Painted({1, 1, 1, 0}, line, 4), {1, 1, 1, 1});
         hex->gameObject()->transform().setAnchoredPosition({at.x, at.y - backdropHeight});
     }
 }
@@ -256,7 +275,8 @@ void MapArtwork::Backdrop(GameObject* content) {
 void MapArtwork::Banners(GameObject* content) {
     for (int s = 0; s < 8; ++s) {
         Vec2 at{width / 2, BannerAt(s)};
-        Image* card = Card(content, "Banner" + std::to_string(s + 1), {500, kBannerHeight}, OnContent(at), {0, 1});
+        Image* card = Card(content, "Banner" + std::to_string(s + 1), {500, kBannerHeight},
+                           OnContent(at), {0, 1});
         card->raycastTarget = false;
         GameObject* c = card->gameObject();
         bool dark = s >= 4;  // the dusk colours take a white number
@@ -264,12 +284,15 @@ void MapArtwork::Banners(GameObject* content) {
         auto* hex = emblem->AddComponent<Image>();
         hex->sprite = Sprite::Hexagon(0.14f).Painted(look::sections[s]);
         hex->raycastTarget = false;
-        Text* number = Label(emblem, "Number", std::to_string(s + 1), look::bodySize, dark ? look::onDark : look::onPrimary,
-                             {60, 50}, {}, TextAnchor::MiddleCenter, FontWeight::Heavy);
+        Text* number = Label(emblem, "Number", std::to_string(s + 1), look::bodySize,
+                             dark ? look::onDark : look::onPrimary, {60, 50}, {},
+                             TextAnchor::MiddleCenter, FontWeight::Heavy);
         number->raycastTarget = false;
-        number->themeColor = look::contrast::ink;  // high contrast lifts every section colour for ink
-        Text* name = KeyLabel(c, "Name", "career_level_" + std::to_string(s), look::bodySize + 4, look::textDark,
-                              {380, 60}, {40, 0}, TextAnchor::MiddleCenter, FontWeight::Heavy);
+        number->themeColor =
+            look::contrast::ink;  // high contrast lifts every section colour for ink
+        Text* name = KeyLabel(c, "Name", "career_level_" + std::to_string(s), look::bodySize + 4,
+                              look::textDark, {380, 60}, {40, 0}, TextAnchor::MiddleCenter,
+                              FontWeight::Heavy);
         name->raycastTarget = false;
     }
 }

@@ -11,7 +11,8 @@ namespace hh {
 class MapArtwork {
 public:
     static constexpr float width = 720;
-    /// How far the player's marker reaches above the centre of its milestone, at the top of its bob.
+    /// How far the player's marker reaches above the centre of its milestone, at the top of its
+    /// bob.
     static constexpr float markerReach = 184;
     /// The scroll content's height.
     static float Height();

@@ -7,8 +7,8 @@
 #include "game/app/LanguageSetterText.h"
 #include "game/career/CareerPath.h"
 #include "game/navigation/BackBlocker.h"
-#include "game/ui/ScrollParallax.h"
 #include "game/state/Global.h"
+#include "game/ui/ScrollParallax.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
 #include "scene/MapArtwork.h"
@@ -29,14 +29,18 @@ float TopInset() { return kHeadingHeight + (Global::isOverYPhone() ? look::notch
 ClipRef MilestoneSwitchClip() {
     AnimationClip c;
     c.name = "milestone_switch";
-    c.Curve(AnimProperty::Scale,
-            AnimationCurve({{0, 1, 0, 0}, {0.14f, 1.18f, 0, 0}, {0.3f, 0.05f, 0, 0}, {0.48f, 1.12f, 0, 0}, {0.62f, 1, 0, 0}}));
+    c.Curve(AnimProperty::Scale, AnimationCurve({{0, 1, 0, 0},
+                                                 {0.14f, 1.18f, 0, 0},
+                                                 {0.3f, 0.05f, 0, 0},
+                                                 {0.48f, 1.12f, 0, 0},
+                                                 {0.62f, 1, 0, 0}}));
     c.Event(0.3f, "ChangeState");
     return std::make_shared<const AnimationClip>(std::move(c));
 }
 
 /// A mark of one look at the milestone's top right (the finished check) or around it.
-GameObject* Mark(GameObject* milestone, const char* name, Vec2 size, Vec2 at, Sprite sprite, Color color) {
+GameObject* Mark(GameObject* milestone, const char* name, Vec2 size, Vec2 at, Sprite sprite,
+                 Color color) {
     GameObject* g = Node(milestone, name, size, at);
     auto* image = g->AddComponent<Image>();
     image->sprite = std::move(sprite);
@@ -57,27 +61,32 @@ ItemMilestone* BuildMilestone(GameObject* content, int k, const ClipRef& switchC
     g->AddComponent<Animation>()->setClip(switchClip);
     auto* m = g->AddComponent<ItemMilestone>();
     m->mileStoneImage = image;
-    m->mileStoneSpriteFinished = Sprite::Hexagon(0.14f).Painted(look::primary, look::primaryPressed, 5);
+    m->mileStoneSpriteFinished =
+        Sprite::Hexagon(0.14f).Painted(look::primary, look::primaryPressed, 5);
     m->mileStoneSpriteCurrent = Sprite::Hexagon(0.14f).Painted(look::card, look::primary, 9);
     m->mileStoneSpriteLocked = Sprite::Circle().Painted(look::tileWaiting, Color::Hex(0xC9BFAE), 4);
     m->colorFinished = look::onPrimary;
     m->colorLocked = look::accentText;
-    GameObject* ring = Mark(g, "Ring", {168, 146}, {}, Sprite::Hexagon(0.14f).Painted({1, 1, 1, 0}, look::primary, 5),
-                            {1, 1, 1, 0.8f});
+    GameObject* ring =
+        Mark(g, "Ring", {168, 146}, {},
+             Sprite::Hexagon(0.14f).Painted({1, 1, 1, 0}, look::primary, 5), {1, 1, 1, 0.8f});
     auto* pulse = ring->AddComponent<Animation>();
     AnimationClip beat;
     beat.name = "milestone_ring";
     beat.loop = true;
-    beat.Curve(AnimProperty::Scale, AnimationCurve({{0, 0.94f, 0, 0}, {0.8f, 1.06f, 0, 0}, {1.6f, 0.94f, 0, 0}}));
+    beat.Curve(AnimProperty::Scale,
+               AnimationCurve({{0, 0.94f, 0, 0}, {0.8f, 1.06f, 0, 0}, {1.6f, 0.94f, 0, 0}}));
     pulse->setClip(std::make_shared<const AnimationClip>(std::move(beat)));
     pulse->playAutomatically = true;
     m->markCurrent = ring;
-    m->markFinished = Mark(g, "Check", {40, 40}, {48, 36}, Sprite::Circle().Painted(look::success, look::onDark, 3),
-                           {1, 1, 1, 1});
-    Mark(m->markFinished.get(), "Glyph", {24, 24}, {}, Sprite::MakeIcon(Icon::Check, 0.16f), look::onDark);
-    m->markLocked = Mark(g, "Lock", {48, 48}, {}, Sprite::MakeIcon(Icon::Lock, 0.12f), look::textMuted);
-    Text* number = Label(g, "Number", std::to_string(k + 1), look::headingSize, look::onPrimary, {100, 64}, {},
-                         TextAnchor::MiddleCenter, FontWeight::Heavy);
+    m->markFinished = Mark(g, "Check", {40, 40}, {48, 36},
+                           Sprite::Circle().Painted(look::success, look::onDark, 3), {1, 1, 1, 1});
+    Mark(m->markFinished.get(), "Glyph", {24, 24}, {}, Sprite::MakeIcon(Icon::Check, 0.16f),
+         look::onDark);
+    m->markLocked =
+        Mark(g, "Lock", {48, 48}, {}, Sprite::MakeIcon(Icon::Lock, 0.12f), look::textMuted);
+    Text* number = Label(g, "Number", std::to_string(k + 1), look::headingSize, look::onPrimary,
+                         {100, 64}, {}, TextAnchor::MiddleCenter, FontWeight::Heavy);
     number->raycastTarget = false;
     m->mileStoneText = number;
     m->textObject = number->gameObject();
@@ -85,13 +94,17 @@ ItemMilestone* BuildMilestone(GameObject* content, int k, const ClipRef& switchC
 }
 
 /// The player's marker: a pin over the milestone that bobs gently.
-// The pin's top at the top of its bob is MapArtwork::markerReach above the milestone (124 + 120 / 2).
+// The pin's top at the top of its bob is MapArtwork::markerReach above the milestone (124 + 120 /
+// 2).
 GameObject* BuildMarker(GameObject* content) {
-    GameObject* mark = Node(content, "ProfileMark", {8, 8}, MapArtwork::OnContent(MapArtwork::MilestoneAt(0)), {0, 1});
+    GameObject* mark = Node(content, "ProfileMark", {8, 8},
+                            MapArtwork::OnContent(MapArtwork::MilestoneAt(0)), {0, 1});
     GameObject* pin = Node(mark, "Pin", {96, 120}, {0, 116});
-    GameObject* point = Mark(pin, "Point", {30, 30}, {0, -40}, Sprite::RoundedRect(6), look::primary);
+    GameObject* point =
+        Mark(pin, "Point", {30, 30}, {0, -40}, Sprite::RoundedRect(6), look::primary);
     point->transform().setLocalRotation(45);
-    Mark(pin, "Head", {88, 88}, {0, 4}, Sprite::Circle().Painted(look::card, look::primary, 6), {1, 1, 1, 1})
+    Mark(pin, "Head", {88, 88}, {0, 4}, Sprite::Circle().Painted(look::card, look::primary, 6),
+         {1, 1, 1, 1})
         ->GetComponent<Image>()
         ->shadow = true;
     Mark(pin, "Icon", {48, 48}, {0, 4}, Sprite::MakeIcon(Icon::User, 0.12f), look::accentText);
@@ -99,7 +112,8 @@ GameObject* BuildMarker(GameObject* content) {
     AnimationClip c;
     c.name = "mark_bob";
     c.loop = true;
-    c.Curve("Pin", AnimProperty::PositionY, AnimationCurve({{0, 112, 0, 0}, {0.7f, 124, 0, 0}, {1.4f, 112, 0, 0}}));
+    c.Curve("Pin", AnimProperty::PositionY,
+            AnimationCurve({{0, 112, 0, 0}, {0.7f, 124, 0, 0}, {1.4f, 112, 0, 0}}));
     bob->setClip(std::make_shared<const AnimationClip>(std::move(c)));
     bob->playAutomatically = true;
     return mark;
@@ -110,10 +124,12 @@ GameObject* BuildScroll(GameObject* screen, CareerPath* path) {
     GameObject* view = screen->AddChild("Path");
     view->SetSiblingIndex(0);  // under the heading bar
     view->transform().Stretch(0, 0, 0, TopInset());
-    view->AddComponent<Image>()->color = Color{1, 1, 1, 0};  // takes the drags between the milestones
+    view->AddComponent<Image>()->color =
+        Color{1, 1, 1, 0};  // takes the drags between the milestones
     view->AddComponent<RectMask2D>();
     path->pathCanvas = view->AddComponent<CanvasGroup>();
-    GameObject* content = Node(view, "Content", {MapArtwork::width, MapArtwork::Height()}, {0, 0}, {0.5f, 1});
+    GameObject* content =
+        Node(view, "Content", {MapArtwork::width, MapArtwork::Height()}, {0, 0}, {0.5f, 1});
     content->transform().setPivot({0.5f, 1});
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->content = content;
@@ -128,7 +144,8 @@ void BuildBackdrop(GameObject* screen, CareerPath* path) {
     view->SetSiblingIndex(0);  // behind the map
     view->transform().Stretch(0, 0, 0, TopInset());
     view->AddComponent<RectMask2D>();
-    GameObject* content = Node(view, "Content", {MapArtwork::width, MapArtwork::backdropHeight}, {0, 0}, {0.5f, 1});
+    GameObject* content =
+        Node(view, "Content", {MapArtwork::width, MapArtwork::backdropHeight}, {0, 0}, {0.5f, 1});
     content->transform().setPivot({0.5f, 1});
     MapArtwork::Backdrop(content);
     auto* led = view->AddComponent<ScrollRect>();
@@ -152,12 +169,14 @@ void BuildPopup(GameContext& game, GameObject* screen, CareerPath* path) {
         t->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
         return t;
     };
-    path->levelNameText = top(Label(popup.card, "Name", "", look::bodySize, look::textSecondary, {520, 44}, {0, -124},
-                                    TextAnchor::MiddleCenter, FontWeight::Heavy));
-    path->levelProgressText = top(Label(popup.card, "Progress", "", look::titleSize, look::accentText, {400, 84},
-                                        {0, -214}, TextAnchor::MiddleCenter, FontWeight::Heavy));
-    Text* detail = top(KeyLabel(popup.card, "Detail", "level_current", look::bodySize, look::textMuted, {520, 44},
-                                {0, -290}));
+    path->levelNameText =
+        top(Label(popup.card, "Name", "", look::bodySize, look::textSecondary, {520, 44}, {0, -124},
+                  TextAnchor::MiddleCenter, FontWeight::Heavy));
+    path->levelProgressText =
+        top(Label(popup.card, "Progress", "", look::titleSize, look::accentText, {400, 84},
+                  {0, -214}, TextAnchor::MiddleCenter, FontWeight::Heavy));
+    Text* detail = top(KeyLabel(popup.card, "Detail", "level_current", look::bodySize,
+                                look::textMuted, {520, 44}, {0, -290}));
     path->popupDetailText = detail->gameObject()->GetComponent<LanguageSetterText>();
     path->levelFinishedColor = look::successText;
     path->levelLockedColor = look::textMuted;
@@ -205,7 +224,8 @@ void BuildUnlockButtons(GameContext& game, GameObject* screen, CareerPath* path)
 
 void MapPanel::Build(GameContext& game) {
     GameObject* screen = game.AddHeadedScreen("Map", "map_title");
-    SwipeBack(screen, screen->FindBuilt("HeadingBar/Back")->GetComponent<Button>());  // the path's own drags scroll it
+    SwipeBack(screen, screen->FindBuilt("HeadingBar/Back")
+                          ->GetComponent<Button>());  // the path's own drags scroll it
     auto* path = screen->AddComponent<CareerPath>();
     path->markMovementSpeed = 3.0f;  // about 1.5 s from one milestone to the next
     GameObject* content = BuildScroll(screen, path);

@@ -41,8 +41,11 @@ ClipRef TabClip(bool chosen) {
     c.name = chosen ? "tabIncrease" : "tabDecrease";
     float from = chosen ? 0 : 1, to = chosen ? 1 : 0, seconds = 0.2f;
     auto ease = chosen ? AnimationCurve::EaseOut : AnimationCurve::EaseIn;
-    c.Curve(AnimProperty::Scale, ease(0, kTabSmall + (1 - kTabSmall) * from, seconds, kTabSmall + (1 - kTabSmall) * to));
-    auto mix = [&](float a, float b) { return ease(0, a + (b - a) * from, seconds, a + (b - a) * to); };
+    c.Curve(AnimProperty::Scale,
+            ease(0, kTabSmall + (1 - kTabSmall) * from, seconds, kTabSmall + (1 - kTabSmall) * to));
+    auto mix = [&](float a, float b) {
+        return ease(0, a + (b - a) * from, seconds, a + (b - a) * to);
+    };
     c.Curve("Face", AnimProperty::ColorR, mix(look::card.r, look::primary.r));
     c.Curve("Face", AnimProperty::ColorG, mix(look::card.g, look::primary.g));
     c.Curve("Face", AnimProperty::ColorB, mix(look::card.b, look::primary.b));
@@ -85,8 +88,8 @@ Button* BuildTab(GameObject* tabs, const Goods& g, float x) {
     ring->color = look::onDark;
     ring->raycastTarget = false;
     KindPicture(tab, "Picture", g.icon, g.color, 60, {-104, 0});
-    Text* label = KeyLabel(tab, "Label", g.tabKey, look::buttonSize, look::onPrimary, {196, 64}, {38, 0},
-                           TextAnchor::MiddleCenter, FontWeight::Heavy);
+    Text* label = KeyLabel(tab, "Label", g.tabKey, look::buttonSize, look::onPrimary, {196, 64},
+                           {38, 0}, TextAnchor::MiddleCenter, FontWeight::Heavy);
     label->raycastTarget = false;
     auto* button = tab->AddComponent<Button>();
     button->targetGraphic = edge;
@@ -97,26 +100,33 @@ Button* BuildTab(GameObject* tabs, const Goods& g, float x) {
 
 /// One tab's goods on the card: the big picture, how many the player has (at the top
 /// right, as the menu's top bar shows it), what they do and the price of one.
-GameObject* BuildGoods(GameObject* card, const Goods& g, Ref<Text>& unitPrice, std::vector<Ref<Text>>& owned) {
+GameObject* BuildGoods(GameObject* card, const Goods& g, Ref<Text>& unitPrice,
+                       std::vector<Ref<Text>>& owned) {
     GameObject* goods = Node(card, std::string(g.name) + "Goods", {656, 440});
     KindPicture(goods, "Picture", g.icon, g.color, 176, {0, 100});
     owned.emplace_back(CounterChip(goods, "Owned", g.icon, g.color, {-24, -24}, 130, {1, 1}));
-    KeyLabel(goods, "OwnedLabel", "market_owned", look::smallSize, look::textSecondary, {130, 32}, {-89, -106},
-             TextAnchor::MiddleCenter)->gameObject()->transform().setAnchors({1, 1}, {1, 1});
-    KeyLabel(goods, "Text", g.textKey, look::bodySize, look::textDark, {560, 96}, {0, -52})->raycastTarget = false;
+    KeyLabel(goods, "OwnedLabel", "market_owned", look::smallSize, look::textSecondary, {130, 32},
+             {-89, -106}, TextAnchor::MiddleCenter)
+        ->gameObject()
+        ->transform()
+        .setAnchors({1, 1}, {1, 1});
+    KeyLabel(goods, "Text", g.textKey, look::bodySize, look::textDark, {560, 96}, {0, -52})
+        ->raycastTarget = false;
     GameObject* row = Node(goods, "UnitPrice", {560, 48}, {0, -150});
-    KeyLabel(row, "Label", "market_unit_price", look::bodySize, look::textSecondary, {300, 48}, {-124, 0},
-             TextAnchor::MiddleRight)->raycastTarget = false;
+    KeyLabel(row, "Label", "market_unit_price", look::bodySize, look::textSecondary, {300, 48},
+             {-124, 0}, TextAnchor::MiddleRight)
+        ->raycastTarget = false;
     KindPicture(row, "Diamond", GameIcons::Diamond, look::diamonds, 40, {64, 0});
-    Text* price = Label(row, "Price", "", look::bodySize, look::textDark, {160, 48}, {170, 0}, TextAnchor::MiddleLeft,
-                        FontWeight::Heavy);
+    Text* price = Label(row, "Price", "", look::bodySize, look::textDark, {160, 48}, {170, 0},
+                        TextAnchor::MiddleLeft, FontWeight::Heavy);
     price->raycastTarget = false;
     unitPrice = price;
     return goods;
 }
 
 /// A round amber control of the counter; the market steps the count while it is held.
-Button* CounterControl(GameObject* parent, const char* name, Icon icon, float x, Market* market, int step) {
+Button* CounterControl(GameObject* parent, const char* name, Icon icon, float x, Market* market,
+                       int step) {
     GameObject* g = Node(parent, name, {112, 112}, {x, 0});
     auto* disc = g->AddComponent<Image>();
     disc->sprite = Sprite::Circle();
@@ -148,12 +158,15 @@ Button* CounterControl(GameObject* parent, const char* name, Icon icon, float x,
     return button;
 }
 
-/// A step the diamonds cannot pay: the control wobbles side to side and settles, as a wrong word's tiles do.
+/// A step the diamonds cannot pay: the control wobbles side to side and settles, as a wrong word's
+/// tiles do.
 ClipRef ShakeClip() {
     AnimationClip c;
     c.name = "plusShake";
-    c.Offset(AnimProperty::PositionX, AnimationCurve::Points({{0, 0}, {0.05f, 10}, {0.1f, -10}, {0.15f, 7},
-                                                              {0.2f, -4}, {0.25f, 2}, {0.3f, 0}}));
+    c.Offset(
+        AnimProperty::PositionX,
+        AnimationCurve::Points(
+            {{0, 0}, {0.05f, 10}, {0.1f, -10}, {0.15f, 7}, {0.2f, -4}, {0.25f, 2}, {0.3f, 0}}));
     return std::make_shared<const AnimationClip>(std::move(c));
 }
 
@@ -169,20 +182,22 @@ void BuildCounter(GameObject* screen, Market* market) {
     auto* image = badge->AddComponent<Image>();
     image->raycastTarget = false;
     image->shadow = true;
-    market->countSingle = Sprite::Circle().Painted(look::card, look::cardBorder, 4);  // a circle of 112 in the box
+    market->countSingle =
+        Sprite::Circle().Painted(look::card, look::cardBorder, 4);  // a circle of 112 in the box
     market->countDouble = Sprite::RoundedRect(56).Painted(look::card, look::cardBorder, 4);
     image->sprite = market->countSingle;
     market->imageCount = image;
-    Text* count = Label(badge, "Number", "1", look::headingSize, look::textDark, {200, 80}, {}, TextAnchor::MiddleCenter,
-                        FontWeight::Heavy);
+    Text* count = Label(badge, "Number", "1", look::headingSize, look::textDark, {200, 80}, {},
+                        TextAnchor::MiddleCenter, FontWeight::Heavy);
     count->raycastTarget = false;
     market->textCount = count;
 }
 
 void BuildTotalAndBuy(GameObject* screen, Market* market) {
     GameObject* total = Node(screen, "Total", {560, 64}, {0, kTotalY}, {0.5f, 1});
-    KeyLabel(total, "Label", "market_total", look::bodySize, look::textSecondary, {240, 56}, {-150, 0},
-             TextAnchor::MiddleRight)->raycastTarget = false;
+    KeyLabel(total, "Label", "market_total", look::bodySize, look::textSecondary, {240, 56},
+             {-150, 0}, TextAnchor::MiddleRight)
+        ->raycastTarget = false;
     KindPicture(total, "Diamond", GameIcons::Diamond, look::diamonds, 52, {4, 0});
     Text* price = Label(total, "Price", "", look::headingSize, look::textDark, {230, 64}, {160, 0},
                         TextAnchor::MiddleLeft, FontWeight::Heavy);
@@ -218,15 +233,18 @@ void MarketPanel::Build(GameContext& game) {
     market->opening = opening;
     market->openingClips = {OpeningClip("Passes"), OpeningClip("Hints")};
 
-    const Goods goods[2] = {{"Passes", "market_passes", "market_pass_text", GameIcons::Pass, look::passes},
-                            {"Hints", "market_hints", "market_hint_text", GameIcons::Hint, look::hints}};
+    const Goods goods[2] = {
+        {"Passes", "market_passes", "market_pass_text", GameIcons::Pass, look::passes},
+        {"Hints", "market_hints", "market_hint_text", GameIcons::Hint, look::hints}};
     GameObject* tabs = Node(screen, "Tabs", {656, 96}, {0, kTabsY}, {0.5f, 1});
     Image* card = Card(screen, "Card", {656, 440}, {0, kCardTop}, {0.5f, 1});
     card->transform().setPivot({0.5f, 1});
     card->gameObject()->AddComponent<CanvasGroup>();
     GameObject* shown[2];
-    shown[0] = BuildGoods(card->gameObject(), goods[0], getter->passText, game.maintainer->textPasses);
-    shown[1] = BuildGoods(card->gameObject(), goods[1], getter->hintText, game.maintainer->textHints);
+    shown[0] =
+        BuildGoods(card->gameObject(), goods[0], getter->passText, game.maintainer->textPasses);
+    shown[1] =
+        BuildGoods(card->gameObject(), goods[1], getter->hintText, game.maintainer->textHints);
     market->animIncrease = TabClip(true);
     market->animDecrease = TabClip(false);
     // The goods are two pages: a swipe across the card presses the other tab.

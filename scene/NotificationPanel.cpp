@@ -60,10 +60,10 @@ void BuildPicture(GameObject* panel, Nohut* nohut) {
 
 void BuildTexts(GameObject* panel, Nohut* nohut) {
     // The lines run from the badge to the card's padding, the message stopping above the grip.
-    nohut->notifTitle = Label(panel, "Title", "", look::bodySize + 2, look::onDark, {504, 44}, {64, 36},
-                              TextAnchor::MiddleLeft, FontWeight::Heavy);
-    nohut->notifMessage = Label(panel, "Message", "", look::smallSize, look::onDark, {504, 68}, {64, -22},
-                                TextAnchor::UpperLeft, FontWeight::Bold);
+    nohut->notifTitle = Label(panel, "Title", "", look::bodySize + 2, look::onDark, {504, 44},
+                              {64, 36}, TextAnchor::MiddleLeft, FontWeight::Heavy);
+    nohut->notifMessage = Label(panel, "Message", "", look::smallSize, look::onDark, {504, 68},
+                                {64, -22}, TextAnchor::UpperLeft, FontWeight::Bold);
     // Every kind's line at one size: a long one wraps before it shrinks.
     nohut->notifMessage->shrinkBeforeWrap = false;
     // A small grip says the card can be pushed away.
@@ -85,13 +85,15 @@ void SetColors(Nohut* n) {
 
 }  // namespace
 
-Nohut* NotificationPanel::Build(GameObject* root, SoundManager* sound, AdsManager* ads, GameObject* menu) {
+Nohut* NotificationPanel::Build(GameObject* root, SoundManager* sound, AdsManager* ads,
+                                GameObject* menu) {
     // The lane hangs from the top centre; the card slides out of its clipped top edge, which
     // the notifications lower under a notch or the main menu's banner.
     GameObject* holder = Node(root, "Notifications", {720, laneHeight}, {0, 0}, {0.5f, 1});
     holder->transform().setPivot({0.5f, 1});
     holder->AddComponent<RectMask2D>();
-    // Its own canvas sorts the card over every popup and the veil, where it can be read and pushed away.
+    // Its own canvas sorts the card over every popup and the veil, where it can be read and pushed
+    // away.
     auto* canvas = holder->AddComponent<Canvas>();
     canvas->overrideSorting = true;
     canvas->sortingOrder = notificationSortingOrder;

@@ -16,9 +16,10 @@ using namespace widgets;
 
 constexpr Vec2 cardSize{544, 384};
 constexpr Vec2 videoSize{512, 288};  // 16:9, as the promotion clips are made
-constexpr float videoY = -32;  // 16 from the card's sides and bottom, the title row above
+constexpr float videoY = -32;        // 16 from the card's sides and bottom, the title row above
 constexpr Vec2 pillSize{156, 52};
-constexpr float titleRowY = (cardSize.y / 2 + videoY + videoSize.y / 2) / 2;  // between the card's top and the video
+constexpr float titleRowY =
+    (cardSize.y / 2 + videoY + videoSize.y / 2) / 2;  // between the card's top and the video
 
 /// The dark screen the video plays on, and the player.
 VideoPlayer* BuildScreen(GameObject* card) {
@@ -44,8 +45,9 @@ void BuildInvitation(GameObject* card) {
     face->color = look::primary;
     face->shadow = true;
     face->raycastTarget = false;
-    KeyLabel(pill, "Label", "promo_open", look::smallSize, look::onPrimary, {size.x - 24, size.y - 8})->raycastTarget =
-        false;
+    KeyLabel(pill, "Label", "promo_open", look::smallSize, look::onPrimary,
+             {size.x - 24, size.y - 8})
+        ->raycastTarget = false;
 }
 
 }  // namespace

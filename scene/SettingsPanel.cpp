@@ -25,7 +25,8 @@ using namespace widgets;
 constexpr float rowHeight = 72, cardWidth = 656;
 constexpr int switchRows = 6;  // sound, music, analytics and the three for the eyes
 
-/// A row of a settings card: an icon, a caption and a chevron or a state mark; the whole row is the button.
+/// A row of a settings card: an icon, a caption and a chevron or a state mark; the whole row is the
+/// button.
 struct Row {
     Button* button;
     Image* icon;
@@ -33,7 +34,8 @@ struct Row {
     Text* caption;
 };
 
-Row MakeRow(GameObject* card, const std::string& name, Icon icon, Color iconColor, const std::string& key, int index) {
+Row MakeRow(GameObject* card, const std::string& name, Icon icon, Color iconColor,
+            const std::string& key, int index) {
     float y = -24 - rowHeight / 2 - float(index) * rowHeight;
     GameObject* g = Node(card, name, {cardWidth - 32, rowHeight - 8}, {0, y}, {0.5f, 1});
     auto* hit = g->AddComponent<Image>();
@@ -44,14 +46,16 @@ Row MakeRow(GameObject* card, const std::string& name, Icon icon, Color iconColo
     r.icon->sprite = Sprite::MakeIcon(icon);
     r.icon->color = iconColor;
     r.icon->raycastTarget = false;
-    r.caption = KeyLabel(g, "Caption", key, look::bodySize, look::textDark, {440, 60}, {300, 0}, TextAnchor::MiddleLeft);
+    r.caption = KeyLabel(g, "Caption", key, look::bodySize, look::textDark, {440, 60}, {300, 0},
+                         TextAnchor::MiddleLeft);
     r.caption->gameObject()->transform().setAnchors({0, 0.5f}, {0, 0.5f});
     r.caption->raycastTarget = false;
     r.mark = Node(g, "Mark", {40, 40}, {-40, 0}, {1, 0.5f})->AddComponent<Image>();
     r.mark->sprite = Sprite::MakeIcon(Icon::Play);
     r.mark->color = look::cardBorder;
     r.mark->raycastTarget = false;
-    r.mark->themeColor = look::contrast::ink;  // the mark tells the state by its shape: in ink in high contrast
+    r.mark->themeColor =
+        look::contrast::ink;  // the mark tells the state by its shape: in ink in high contrast
     r.button = g->AddComponent<Button>();
     r.button->targetGraphic = hit;
     Pop(r.button, look::pressShrinkWide);
@@ -66,12 +70,14 @@ GameObject* SettingsCard(GameObject* screen, const char* name, int rows, float t
 
 /// A switch row: the sound manager shows its state in the icon, the mark and the caption.
 void SwitchRow(GameObject* card, const char* name, Icon icon, const char* key, int index,
-               std::vector<Ref<Image>>& icons, std::array<Sprite, 2>& iconSprites, std::vector<Ref<Image>>& marks,
-               std::array<Sprite, 2>& markSprites, std::vector<Ref<LanguageSetterText>>& captions) {
+               std::vector<Ref<Image>>& icons, std::array<Sprite, 2>& iconSprites,
+               std::vector<Ref<Image>>& marks, std::array<Sprite, 2>& markSprites,
+               std::vector<Ref<LanguageSetterText>>& captions) {
     Row r = MakeRow(card, name, icon, look::textDark, key, index);
     r.icon->color = r.mark->color = Color{1, 1, 1, 1};
     icons.emplace_back(r.icon);
-    iconSprites = {Sprite::MakeIcon(icon).Painted(look::tileWaitingLetter), Sprite::MakeIcon(icon).Painted(look::primaryPressed)};
+    iconSprites = {Sprite::MakeIcon(icon).Painted(look::tileWaitingLetter),
+                   Sprite::MakeIcon(icon).Painted(look::primaryPressed)};
     marks.emplace_back(r.mark);
     markSprites = {Sprite::MakeIcon(Icon::Close, 0.14f).Painted(look::tileWaitingLetter),
                    Sprite::MakeIcon(Icon::Check, 0.14f).Painted(look::success)};
@@ -99,10 +105,10 @@ void AnalyticsRow(GameObject* card, int index, SoundManager* s) {
 
 void BuildSwitches(GameObject* screen, SoundManager* s) {
     GameObject* card = SettingsCard(screen, "Switches", switchRows, 152);
-    SwitchRow(card, "Sound", Icon::Sound, "u_sound_on", 0, s->soundImages, s->soundSprites, s->soundImageWoodens,
-              s->soundSpriteWoodens, s->soundTexts);
-    SwitchRow(card, "Music", Icon::Music, "u_music_on", 1, s->musicImages, s->musicSprites, s->musicImageWoodens,
-              s->musicSpriteWoodens, s->musicTexts);
+    SwitchRow(card, "Sound", Icon::Sound, "u_sound_on", 0, s->soundImages, s->soundSprites,
+              s->soundImageWoodens, s->soundSpriteWoodens, s->soundTexts);
+    SwitchRow(card, "Music", Icon::Music, "u_music_on", 1, s->musicImages, s->musicSprites,
+              s->musicImageWoodens, s->musicSpriteWoodens, s->musicTexts);
     Ref<SoundManager> ref = s;
     card->FindBuilt("Sound")->GetComponent<Button>()->onClick.AddListener([ref] {
         if (ref) ref->ChangeSoundState();
@@ -113,14 +119,16 @@ void BuildSwitches(GameObject* screen, SoundManager* s) {
     AnalyticsRow(card, 2, s);
 }
 
-/// The settings for the eyes under the sound switches: each row says its state, the two switches with a mark too.
+/// The settings for the eyes under the sound switches: each row says its state, the two switches
+/// with a mark too.
 void BuildEyes(GameObject* card, GameObject* root) {
     auto* eyes = root->AddComponent<EyesightSettings>();
     static const HighContrastTheme highContrast;
     eyes->highContrastTheme = &highContrast;
     Row size = MakeRow(card, "TextSize", GameIcons::TextSize, look::textDark, "eyes_text_100", 3);
     size.mark->gameObject()->SetActive(false);  // its caption says the size; the row steps on
-    Row contrast = MakeRow(card, "Contrast", GameIcons::Contrast, look::textDark, "eyes_contrast_off", 4);
+    Row contrast =
+        MakeRow(card, "Contrast", GameIcons::Contrast, look::textDark, "eyes_contrast_off", 4);
     Row motion = MakeRow(card, "Motion", GameIcons::Motion, look::textDark, "eyes_motion_off", 5);
     eyes->textSizeCaption = size.caption->gameObject()->GetComponent<LanguageSetterText>();
     eyes->contrastCaption = contrast.caption->gameObject()->GetComponent<LanguageSetterText>();
@@ -144,29 +152,36 @@ void BuildEyes(GameObject* card, GameObject* root) {
 
 void BuildGeneral(GameObject* screen, GameContext& game) {
     const bool rating = Maintainer::hasStorePage;  // with no store page there is nothing to rate on
-    GameObject* card = SettingsCard(screen, "General", rating ? 4 : 3, 152 + 48 + switchRows * rowHeight + look::gapLarge);
+    GameObject* card = SettingsCard(screen, "General", rating ? 4 : 3,
+                                    152 + 48 + switchRows * rowHeight + look::gapLarge);
     Row language = MakeRow(card, "Language", Icon::Globe, look::info, "language", 0);
     GameContext::Bind(language.button, [](Maintainer& m) { m.LanguageSelectPopup(true); });
     // The language in effect, by its own name, beside the chevron.
-    Text* name = KeyLabel(language.button->gameObject(), "Name", "language_self", look::smallSize, look::info, {160, 40},
-                          {-150, 0}, TextAnchor::MiddleRight, FontWeight::Heavy);
+    Text* name =
+        KeyLabel(language.button->gameObject(), "Name", "language_self", look::smallSize,
+                 look::info, {160, 40}, {-150, 0}, TextAnchor::MiddleRight, FontWeight::Heavy);
     name->gameObject()->transform().setAnchors({1, 0.5f}, {1, 0.5f});
     name->raycastTarget = false;
-    MakeRow(card, "HowToPlay", GameIcons::Hint, look::hints, "tutorial_how_to_play", 1);  // opens the panel over the screen
+    MakeRow(card, "HowToPlay", GameIcons::Hint, look::hints, "tutorial_how_to_play",
+            1);  // opens the panel over the screen
     if (rating)
         GameContext::Bind(MakeRow(card, "RateUs", Icon::Star, look::warning, "rate_us", 2).button,
                           [](Maintainer& m) { m.RateUs(); });
-    game.ChangeScreen(MakeRow(card, "Credits", Icon::User, look::spins, "credits", rating ? 3 : 2).button, "Credits");
+    game.ChangeScreen(
+        MakeRow(card, "Credits", Icon::User, look::spins, "credits", rating ? 3 : 2).button,
+        "Credits");
 }
 
 void BuildFooter(GameObject* screen, GameContext& game) {
     Maintainer& m = *game.maintainer;
     GameObject* footer = Node(screen, "Footer", {656, 250}, {0, 24}, {0.5f, 0});
     footer->transform().setPivot({0.5f, 0});
-    GameContext::Bind(SecondaryButton(footer, "Quit", "quit", {0, 200}, 360, {0.5f, 0}), [](Maintainer& mm) { mm.ExitConfirmPopup(true); });
+    GameContext::Bind(SecondaryButton(footer, "Quit", "quit", {0, 200}, 360, {0.5f, 0}),
+                      [](Maintainer& mm) { mm.ExitConfirmPopup(true); });
     game.LegalLinks(footer, -15);
     // The app controller writes the line ("Version 1.0") at every language switch.
-    Text* version = Label(footer, "Version", "", look::smallSize, look::textSecondary, {400, 36}, {0, -80});
+    Text* version =
+        Label(footer, "Version", "", look::smallSize, look::textSecondary, {400, 36}, {0, -80});
     m.appVersionText = version->gameObject()->AddComponent<LanguageSetterText>();
     m.appVersionText->text = version;  // written before the hidden screen first wakes
 }
@@ -184,9 +199,11 @@ void SettingsPanel::Build(GameContext& game) {
     SpreadOverTallScreen(screen, {{"Switches"}, {"General"}});
     // How to play lies over everything of the screen.
     Ref<GameObject> howToPlay = HowToPlayPanel::Build(screen);
-    screen->FindBuilt("General/HowToPlay")->GetComponent<Button>()->onClick.AddListener([howToPlay] {
-        if (GameObject* g = howToPlay.get()) g->SetActive(true);
-    });
+    screen->FindBuilt("General/HowToPlay")
+        ->GetComponent<Button>()
+        ->onClick.AddListener([howToPlay] {
+            if (GameObject* g = howToPlay.get()) g->SetActive(true);
+        });
 }
 
 }  // namespace hh

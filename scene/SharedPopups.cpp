@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/FillScreen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FillScreen.h"
 #include "engine/ui/Layout.h"
 #include "game/app/AdsManager.h"
 #include "game/app/ChangeLanguage.h"
@@ -35,7 +35,8 @@ GameObject* OptionArea(GameObject* row, const char* name, Icon icon, Color color
     bg->sprite = Sprite::RoundedRect(look::buttonRadius);
     bg->color = Color::Hex(0xFFF3D6);
     KindPicture(area, "Picture", icon, color, 88, {0, 36});
-    Text* caption = KeyLabel(area, "Caption", key, look::smallSize, look::textDark, {160, 64}, {0, -56});
+    Text* caption =
+        KeyLabel(area, "Caption", key, look::smallSize, look::textDark, {160, 64}, {0, -56});
     caption->raycastTarget = false;
     captions->texts.emplace_back(caption);
     auto* button = area->AddComponent<Button>();
@@ -51,12 +52,16 @@ void BuildNoLeft(GameObject* top, GameContext& game) {
     m.noLeftPopup = p.root;
     m.noLeftPopupTitle = p.title;
     GameContext::Bind(p.close, [](Maintainer& mm) { mm.NoLeftPopupClose(); });
-    m.noLeftPopupObjectDiamond = KindPicture(p.card, "PictureDiamond", GameIcons::Diamond, look::diamonds, 140, {0, 118});
-    m.noLeftPopupObjectHint = KindPicture(p.card, "PictureHint", GameIcons::Hint, look::hints, 140, {0, 118});
-    m.noLeftPopupObjectPass = KindPicture(p.card, "PicturePass", GameIcons::Pass, look::passes, 140, {0, 118});
-    m.noLeftPopupObjectSpin = KindPicture(p.card, "PictureSpin", GameIcons::Wheel, look::spins, 140, {0, 118});
-    m.noLeftPopupDetail = KeyLabel(p.card, "Detail", "no_left_detail_hint", look::bodySize - 2, look::textSecondary,
-                                   {500, 64}, {0, 8})
+    m.noLeftPopupObjectDiamond =
+        KindPicture(p.card, "PictureDiamond", GameIcons::Diamond, look::diamonds, 140, {0, 118});
+    m.noLeftPopupObjectHint =
+        KindPicture(p.card, "PictureHint", GameIcons::Hint, look::hints, 140, {0, 118});
+    m.noLeftPopupObjectPass =
+        KindPicture(p.card, "PicturePass", GameIcons::Pass, look::passes, 140, {0, 118});
+    m.noLeftPopupObjectSpin =
+        KindPicture(p.card, "PictureSpin", GameIcons::Wheel, look::spins, 140, {0, 118});
+    m.noLeftPopupDetail = KeyLabel(p.card, "Detail", "no_left_detail_hint", look::bodySize - 2,
+                                   look::textSecondary, {500, 64}, {0, 8})
                               ->gameObject()
                               ->GetComponent<LanguageSetterText>();
     GameObject* options = Node(p.card, "Options", {580, 200}, {0, 128}, {0.5f, 0});
@@ -67,14 +72,18 @@ void BuildNoLeft(GameObject* top, GameContext& game) {
     auto* captions = options->AddComponent<SharedFontSize>();
     captions->fontSize = look::smallSize;
     captions->minSize = look::smallSize / 2;
-    GameObject* left = OptionArea(options, "Left", Icon::Cart, look::diamonds, "no_left_market", captions);
-    GameObject* center = OptionArea(options, "Center", GameIcons::Wheel, look::spins, "no_left_wheel", captions);
-    GameObject* right = OptionArea(options, "Right", Icon::Play, look::success, "no_left_video", captions);
+    GameObject* left =
+        OptionArea(options, "Left", Icon::Cart, look::diamonds, "no_left_market", captions);
+    GameObject* center =
+        OptionArea(options, "Center", GameIcons::Wheel, look::spins, "no_left_wheel", captions);
+    GameObject* right =
+        OptionArea(options, "Right", Icon::Play, look::success, "no_left_video", captions);
     m.noLeftPopupLeft = left;
     m.noLeftPopupCenter = center;
     m.noLeftPopupRight = right;
     for (GameObject* area : {left, center})
-        GameContext::Bind(area->GetComponent<Button>(), [](Maintainer& mm) { mm.NoLeftPopupClose(); });
+        GameContext::Bind(area->GetComponent<Button>(),
+                          [](Maintainer& mm) { mm.NoLeftPopupClose(); });
     // The market opens at the tab of what ran out; short of diamonds in it, it keeps its tab.
     Ref<Maintainer> owner = game.maintainer;
     game.MarketOpensAt(left->GetComponent<Button>(), [owner](const Market& market) {
@@ -104,8 +113,10 @@ std::unique_ptr<GameObject> GainTile() {
     auto* bg = tile->AddComponent<Image>();
     bg->shadow = true;
     item->bgImage = bg;
-    for (Color c : {Color::Hex(0xFFF3D6), Color::Hex(0xFDE8C4), Color::Hex(0xEAF6FB), Color::Hex(0xF4ECFB)})
-        item->bgImages.push_back(Sprite::RoundedRect(look::buttonRadius).Painted(c, look::cardBorder, 3));
+    for (Color c :
+         {Color::Hex(0xFFF3D6), Color::Hex(0xFDE8C4), Color::Hex(0xEAF6FB), Color::Hex(0xF4ECFB)})
+        item->bgImages.push_back(
+            Sprite::RoundedRect(look::buttonRadius).Painted(c, look::cardBorder, 3));
     auto* pop = tile->AddComponent<Animation>();
     pop->unscaledTime = true;  // popups open in unscaled time too
     pop->playAutomatically = true;
@@ -117,17 +128,19 @@ std::unique_ptr<GameObject> GainTile() {
     d->shadow = true;
     d->raycastTarget = false;
     item->awardBackdrop = d;
-    item->awardColors = {look::diamonds, look::passes, look::hints, look::spins};  // in the categories' order
+    item->awardColors = {look::diamonds, look::passes, look::hints,
+                         look::spins};  // in the categories' order
     auto* award = Node(disc, "Glyph", {56, 56})->AddComponent<Image>();
     award->raycastTarget = false;
     item->awardImage = award;
     for (Icon icon : {GameIcons::Diamond, GameIcons::Pass, GameIcons::Hint, GameIcons::Wheel})
         item->awardImages.push_back(Sprite::MakeIcon(icon, 0.13f).Painted(look::onDark));
-    Text* amount = Label(tile.get(), "Amount", "", look::bodySize, look::textDark, {120, 40}, {0, -30},
-                         TextAnchor::MiddleCenter, FontWeight::Heavy);
+    Text* amount = Label(tile.get(), "Amount", "", look::bodySize, look::textDark, {120, 40},
+                         {0, -30}, TextAnchor::MiddleCenter, FontWeight::Heavy);
     amount->gameObject()->SetActive(false);
     item->quantityText = amount;
-    Text* caption = Label(tile.get(), "Caption", "", look::smallSize - 2, look::textSecondary, {120, 30}, {0, -68});
+    Text* caption = Label(tile.get(), "Caption", "", look::smallSize - 2, look::textSecondary,
+                          {120, 30}, {0, -68});
     item->bottomText = caption->gameObject()->AddComponent<LanguageSetterText>();
     return tile;
 }
@@ -137,7 +150,8 @@ void BuildGain(GameObject* top, Maintainer& m) {
     m.gainPopup = p.root;
     m.gainTitleText = p.title;
     GameContext::Bind(p.close, [](Maintainer& mm) { mm.GainPopup(false); });
-    Text* detail = KeyLabel(p.card, "Detail", "rewards", look::bodySize, look::textSecondary, {520, 44}, {0, -128});
+    Text* detail = KeyLabel(p.card, "Detail", "rewards", look::bodySize, look::textSecondary,
+                            {520, 44}, {0, -128});
     detail->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
     m.gainDetailText = detail->gameObject()->GetComponent<LanguageSetterText>();
     GameObject* items = Node(p.card, "Items", {560, 200}, {0, 10});
@@ -158,27 +172,34 @@ std::unique_ptr<GameObject> Sign(int lines) {
     sign->transform().setSizeDelta({460, 150});
     sign->transform().setAnchoredPosition({0, -20});
     auto* board = sign->AddComponent<Image>();
-    board->sprite = Sprite::RoundedRect(look::cellRadius).Painted(look::signBoard, look::signWood, 7);
+    board->sprite =
+        Sprite::RoundedRect(look::cellRadius).Painted(look::signBoard, look::signWood, 7);
     board->shadow = true;
     board->raycastTarget = false;
     for (int i = 0; i < lines; ++i) {
         float y = lines == 1 ? 0 : (i == 0 ? 30 : -30);
-        Text* t = Label(sign.get(), "Line" + std::to_string(i + 1), "", lines == 1 ? look::titleSize - 8 : look::headingSize + 4,
-                        look::textDark, {420, lines == 1 ? 120.0f : 60.0f}, {0, y}, TextAnchor::MiddleCenter, FontWeight::Heavy);
+        Text* t = Label(sign.get(), "Line" + std::to_string(i + 1), "",
+                        lines == 1 ? look::titleSize - 8 : look::headingSize + 4, look::textDark,
+                        {420, lines == 1 ? 120.0f : 60.0f}, {0, y}, TextAnchor::MiddleCenter,
+                        FontWeight::Heavy);
         t->gameObject()->AddComponent<LanguageSetterText>();
     }
     auto* groove = Node(sign.get(), "Groove", {432, 122})->AddComponent<Image>();
-    groove->sprite = Sprite::RoundedRect(look::cellRadius - 4).Painted({0, 0, 0, 0}, look::signGroove, 2);
+    groove->sprite =
+        Sprite::RoundedRect(look::cellRadius - 4).Painted({0, 0, 0, 0}, look::signGroove, 2);
     groove->raycastTarget = false;
     for (float side : {-1.0f, 1.0f}) {
         // From a corner nail up to the hook: 150 across, 79 up.
-        GameObject* cord = Node(sign.get(), side < 0 ? "CordLeft" : "CordRight", {6, 170}, {side * 75, 115});
+        GameObject* cord =
+            Node(sign.get(), side < 0 ? "CordLeft" : "CordRight", {6, 170}, {side * 75, 115});
         cord->transform().setLocalRotation(side * 62);
         auto* c = cord->AddComponent<Image>();
         c->sprite = Sprite::RoundedRect(3);
         c->color = look::signWood;
         c->raycastTarget = false;
-        auto* nail = Node(sign.get(), side < 0 ? "NailLeft" : "NailRight", {14, 14}, {side * 150, 75})->AddComponent<Image>();
+        auto* nail =
+            Node(sign.get(), side < 0 ? "NailLeft" : "NailRight", {14, 14}, {side * 150, 75})
+                ->AddComponent<Image>();
         nail->sprite = Sprite::Circle();
         nail->color = look::signWood;
         nail->raycastTarget = false;
@@ -209,7 +230,8 @@ void BuildLanguage(GameObject* top, Maintainer& m) {
     // Each language by its own name, so a player who cannot read the other finds theirs.
     const std::pair<const char*, const char*> options[] = {{"en", "English"}, {"tr", "Türkçe"}};
     for (int i = 0; i < 2; ++i) {
-        Button* b = SecondaryButton(p.card, std::string("Language_") + options[i].first, "", {0, 40 - float(i) * 124}, 440);
+        Button* b = SecondaryButton(p.card, std::string("Language_") + options[i].first, "",
+                                    {0, 40 - float(i) * 124}, 440);
         b->gameObject()->FindBuilt("Label")->GetComponent<Text>()->setText(options[i].second);
         GameObject* outline = Node(b->gameObject(), "Selected", {52, 52}, {-44, 0}, {1, 0.5f});
         auto* mark = outline->AddComponent<Image>();
@@ -236,7 +258,8 @@ void BuildRateUs(GameObject* parent, Maintainer& m) {
     Ref<GameObject> popup = p.root;
     auto close = [popup] {
         Maintainer* mm = Maintainer::Instance;
-        if (CanvasGroup* g = mm ? mm->menuCanvasGroup.get() : nullptr) g->blocksRaycasts = g->interactable = true;
+        if (CanvasGroup* g = mm ? mm->menuCanvasGroup.get() : nullptr)
+            g->blocksRaycasts = g->interactable = true;
         if (GameObject* r = popup.get()) r->SetActive(false);
     };
     auto rates = [close](Button* b) {
@@ -244,7 +267,8 @@ void BuildRateUs(GameObject* parent, Maintainer& m) {
         b->onClick.AddListener(close);
     };
     for (int i = 0; i < 5; ++i) {
-        GameObject* star = Node(p.card, "Star" + std::to_string(i + 1), {80, 80}, {float(i - 2) * 88, 110});
+        GameObject* star =
+            Node(p.card, "Star" + std::to_string(i + 1), {80, 80}, {float(i - 2) * 88, 110});
         auto* image = star->AddComponent<Image>();
         image->sprite = Sprite::MakeIcon(Icon::Star, 0.12f);
         image->color = look::warning;
@@ -253,7 +277,8 @@ void BuildRateUs(GameObject* parent, Maintainer& m) {
         Pop(button);
         rates(button);
     }
-    KeyLabel(p.card, "Text", "rate_us_text", look::bodySize, look::textSecondary, {520, 90}, {0, 10});
+    KeyLabel(p.card, "Text", "rate_us_text", look::bodySize, look::textSecondary, {520, 90},
+             {0, 10});
     rates(PrimaryButton(p.card, "RateNow", "rate_now", {0, 180}, 440, {0.5f, 0}));
     Button* later = SecondaryButton(p.card, "Later", "later", {0, 70}, 440, {0.5f, 0});
     later->onClick.AddListener(close);
@@ -263,7 +288,8 @@ void BuildRateUs(GameObject* parent, Maintainer& m) {
 /// The question before the game ends: yes leaves, no and the close button stay.
 void BuildExitConfirm(GameObject* top, Maintainer& m) {
     Popup p = MakePopup(top, "ExitConfirmPopup", "exit_confirm", 420);
-    // The question is the whole message: a wider box below the close button, on two lines if it needs them.
+    // The question is the whole message: a wider box below the close button, on two lines if it
+    // needs them.
     Transform& question = p.title->gameObject()->transform();
     question.setSizeDelta({520, 110});
     question.setAnchoredPosition({0, -160});
@@ -271,10 +297,11 @@ void BuildExitConfirm(GameObject* top, Maintainer& m) {
     auto stay = [](Maintainer& mm) { mm.ExitConfirmPopup(false); };
     GameContext::Bind(p.close, stay);
     GameContext::Bind(SecondaryButton(p.card, "No", "no", {-134, 64}, 250, {0.5f, 0}), stay);
-    GameContext::Bind(PrimaryButton(p.card, "Yes", "yes", {134, 64}, 250, {0.5f, 0}), [](Maintainer& mm) {
-        mm.ExitConfirmPopup(false);
-        mm.QuitGame();
-    });
+    GameContext::Bind(PrimaryButton(p.card, "Yes", "yes", {134, 64}, 250, {0.5f, 0}),
+                      [](Maintainer& mm) {
+                          mm.ExitConfirmPopup(false);
+                          mm.QuitGame();
+                      });
 }
 
 void BuildLoading(GameObject* parent, Maintainer& m) {

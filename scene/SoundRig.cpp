@@ -9,14 +9,16 @@
 
 namespace hh {
 
-// The browser build ships its sounds as Ogg Vorbis (a tenth of the download); the desktop's are WAV.
+// The browser build ships its sounds as Ogg Vorbis (a tenth of the download); the desktop's are
+// WAV.
 #ifndef HEXHUNT_SOUND_EXTENSION
 #define HEXHUNT_SOUND_EXTENSION ".wav"
 #endif
 
 namespace {
 AudioClipRef Clip(const char* name) {
-    return AudioClips::Load(Resources::Path(std::string("audio/") + name + HEXHUNT_SOUND_EXTENSION));
+    return AudioClips::Load(
+        Resources::Path(std::string("audio/") + name + HEXHUNT_SOUND_EXTENSION));
 }
 
 ClipRef Fade(const char* name, float from, float to) {

@@ -6,8 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/PointerTrigger.h"
-#include "game/app/LanguageSetterText.h"
 #include "game/app/AdsManager.h"
+#include "game/app/LanguageSetterText.h"
 #include "game/app/Maintainer.h"
 #include "game/feedback/SoundManager.h"
 #include "game/navigation/Backer.h"
@@ -32,7 +32,8 @@ constexpr float bubbleWidth = 520, bubbleHeight = 136;
 constexpr int readingSteps[] = {0, 1, 2, 5, 7, 10};
 
 /// A round corner button with a "Free" pill: the tutorial spends no stock.
-GameObject* FreeButton(GameObject* parent, const char* name, Icon icon, Color color, Vec2 position, Vec2 anchor) {
+GameObject* FreeButton(GameObject* parent, const char* name, Icon icon, Color color, Vec2 position,
+                       Vec2 anchor) {
     Button* b = IconButton(parent, name, icon, position, color, anchor);
     b->gameObject()->transform().setSizeDelta({112, 112});
     b->gameObject()->FindBuilt("Icon")->transform().setSizeDelta({60, 60});
@@ -40,8 +41,8 @@ GameObject* FreeButton(GameObject* parent, const char* name, Icon icon, Color co
     auto* face = pill->AddComponent<Image>();
     face->sprite = Sprite::RoundedRect(18).Painted(color, look::onDark, 3);
     face->raycastTarget = false;
-    KeyLabel(pill, "Label", "tutorial_free", look::smallSize - 4, look::onPrimary, {92, 30}, {}, TextAnchor::MiddleCenter,
-             FontWeight::Heavy)
+    KeyLabel(pill, "Label", "tutorial_free", look::smallSize - 4, look::onPrimary, {92, 30}, {},
+             TextAnchor::MiddleCenter, FontWeight::Heavy)
         ->raycastTarget = false;
     return b->gameObject();
 }
@@ -50,11 +51,13 @@ void BuildBottom(GameObject* screen, CareerTutManager* board, TutorialManager* t
     GameObject* bottom = Node(screen, "Bottom", {720, 220}, {0, 0}, {0.5f, 0});
     bottom->transform().setPivot({0.5f, 0});
     Ref<CareerTutManager> ref = board;
-    GameObject* hint = FreeButton(bottom, "Hint", GameIcons::Hint, look::hints, {look::margin + 56, 96}, {0, 0});
+    GameObject* hint =
+        FreeButton(bottom, "Hint", GameIcons::Hint, look::hints, {look::margin + 56, 96}, {0, 0});
     hint->GetComponent<Button>()->onClick.AddListener([ref] {
         if (ref) ref->UseHint();
     });
-    GameObject* pass = FreeButton(bottom, "Pass", GameIcons::Pass, look::passes, {-look::margin - 56, 96}, {1, 0});
+    GameObject* pass =
+        FreeButton(bottom, "Pass", GameIcons::Pass, look::passes, {-look::margin - 56, 96}, {1, 0});
     pass->GetComponent<Button>()->onClick.AddListener([ref] {
         if (ref) ref->UsePass();
     });
@@ -64,7 +67,8 @@ void BuildBottom(GameObject* screen, CareerTutManager* board, TutorialManager* t
         shortcut->key = key;
         shortcut->button = button->GetComponent<Button>();
     }
-    board->refs.particleHintSpawnPos = Node(screen, "HintSpawn", {0, 0}, {look::margin + 56, 96}, {0, 0});
+    board->refs.particleHintSpawnPos =
+        Node(screen, "HintSpawn", {0, 0}, {look::margin + 56, 96}, {0, 0});
     tutorial->gameHint = hint;
     tutorial->gamePass = pass;
 }
@@ -85,7 +89,8 @@ GameObject* HandShape(GameObject* hand, const char* name, float side) {
     HandPart(shape, "Thumb", {24, 50}, at(-22, -100), 12);
     HandPart(shape, "Palm", {78, 82}, at(20, -112), 28)->shadow = true;
     HandPart(shape, "Finger", {30, 88}, at(0, -44), 15);
-    for (int i = 0; i < 3; ++i) HandPart(shape, "Knuckle", {24, 34}, at(float(i) * 20 + 16, -78), 12);
+    for (int i = 0; i < 3; ++i)
+        HandPart(shape, "Knuckle", {24, 34}, at(float(i) * 20 + 16, -78), 12);
     auto* cuff = HandPart(shape, "Cuff", {70, 24}, at(20, -160), 8);
     cuff->sprite = Sprite::RoundedRect(8).Painted(look::primary, look::textDark, 4);
     return shape;
@@ -106,7 +111,8 @@ GameObject* BuildHand(GameObject* screen, TutorialManager* tutorial) {
     return hand;
 }
 
-/// The describer: the step control over the whole screen (a tap goes on) and the bubble on its anchor.
+/// The describer: the step control over the whole screen (a tap goes on) and the bubble on its
+/// anchor.
 void BuildDescriber(GameObject* screen, TutorialManager* tutorial) {
     GameObject* root = screen->AddChild("Describer");
     root->transform().Stretch();
@@ -134,12 +140,13 @@ void BuildDescriber(GameObject* screen, TutorialManager* tutorial) {
     Image* bubble = Card(root, "Bubble", {bubbleWidth, bubbleHeight}, {0, 0});
     bubble->raycastTarget = false;
     GameObject* b = bubble->gameObject();
-    auto* stripe = Node(b, "Stripe", {10, bubbleHeight - 40}, {22, 0}, {0, 0.5f})->AddComponent<Image>();
+    auto* stripe =
+        Node(b, "Stripe", {10, bubbleHeight - 40}, {22, 0}, {0, 0.5f})->AddComponent<Image>();
     stripe->sprite = Sprite::RoundedRect(5);
     stripe->color = look::primary;
     stripe->raycastTarget = false;
-    Text* text = KeyLabel(b, "Text", "tut_game_0", look::bodySize, look::textDark, {bubbleWidth - 84, bubbleHeight - 28},
-                          {16, 0}, TextAnchor::MiddleLeft);
+    Text* text = KeyLabel(b, "Text", "tut_game_0", look::bodySize, look::textDark,
+                          {bubbleWidth - 84, bubbleHeight - 28}, {16, 0}, TextAnchor::MiddleLeft);
     text->minSize = 20;
     text->raycastTarget = false;
     tutorial->gameDescriberText = text->gameObject()->GetComponent<LanguageSetterText>();
@@ -148,8 +155,8 @@ void BuildDescriber(GameObject* screen, TutorialManager* tutorial) {
     pill->sprite = Sprite::RoundedRect(19);
     pill->color = look::primary;
     pill->raycastTarget = false;
-    KeyLabel(mark, "Label", "tutorial_tap_to_continue", look::smallSize - 4, look::onPrimary, {232, 30}, {},
-             TextAnchor::MiddleCenter, FontWeight::Heavy)
+    KeyLabel(mark, "Label", "tutorial_tap_to_continue", look::smallSize - 4, look::onPrimary,
+             {232, 30}, {}, TextAnchor::MiddleCenter, FontWeight::Heavy)
         ->raycastTarget = false;
     mark->transform().setPivot({1, 0.75f});  // mostly below the card, clear of a third line of text
     tutorial->stepMark = mark;
@@ -158,11 +165,12 @@ void BuildDescriber(GameObject* screen, TutorialManager* tutorial) {
     // The anchors, where the describer is wanted: 0 bottom centre, 1 under the question, 2
     // under the word rows, 3 beside the hint button (the pass is hidden then), 4 over the pass
     // button (both are shown). It stands at the clear height nearest its anchor.
-    const std::pair<Vec2, Vec2> anchors[] = {{{0, 150}, {0.5f, 0}},
-                                             {{0, -330}, {0.5f, 1}},
-                                             {{0, -440}, {0.5f, 1}},
-                                             {{look::margin + 112 + 16 + bubbleWidth / 2, 110}, {0, 0}},
-                                             {{-look::margin - bubbleWidth / 2, bottomBarHeight + 8 + bubbleHeight / 2}, {1, 0}}};
+    const std::pair<Vec2, Vec2> anchors[] = {
+        {{0, 150}, {0.5f, 0}},
+        {{0, -330}, {0.5f, 1}},
+        {{0, -440}, {0.5f, 1}},
+        {{look::margin + 112 + 16 + bubbleWidth / 2, 110}, {0, 0}},
+        {{-look::margin - bubbleWidth / 2, bottomBarHeight + 8 + bubbleHeight / 2}, {1, 0}}};
     for (size_t i = 0; i < std::size(anchors); ++i)
         tutorial->gameDescTranforms.emplace_back(
             Node(root, "Anchor" + std::to_string(i), {0, 0}, anchors[i].first, anchors[i].second));
@@ -177,7 +185,8 @@ void BuildHeading(GameObject* screen, CareerTutManager* board, TutorialManager* 
     level->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
     board->levelText = level;
     Ref<TutorialManager> ref = tutorial;
-    Button* skip = SecondaryButton(screen, "Skip", "tutorial_skip", {-look::margin - 84, -64}, 168, {1, 1});
+    Button* skip =
+        SecondaryButton(screen, "Skip", "tutorial_skip", {-look::margin - 84, -64}, 168, {1, 1});
     skip->onClick.AddListener([ref] {
         if (TutorialManager* t = ref.get())
             if (TutorialSkipper* s = t->skipper.get()) s->SkipEntireTutorial();
@@ -222,7 +231,8 @@ void TutorialPanel::Build(GameContext& game, TutorialManager* tutorial, DMCareer
     });
     BuildBottom(screen, board, tutorial);
     BuildDescriber(screen, tutorial);
-    tutorial->handObject = BuildHand(screen, tutorial);  // over the describer: never hidden under a bubble
+    tutorial->handObject =
+        BuildHand(screen, tutorial);  // over the describer: never hidden under a bubble
     BuildHeading(screen, board, tutorial);
     ReadyWhenShown(screen);
     // It comes up at once (a first run shows it as the game's first screen); its end

@@ -39,15 +39,21 @@ float PointerShape(Vec2 p, float /*stroke*/) {
 const Icon pointerIcon{"wheel_pointer", &PointerShape};
 
 Icon IconOf(const std::string& type) {
-    return type == "diamond" ? GameIcons::Diamond : type == "hint" ? GameIcons::Hint : type == "pass" ? GameIcons::Pass
-                                                                                                        : GameIcons::Wheel;
+    return type == "diamond" ? GameIcons::Diamond
+           : type == "hint"  ? GameIcons::Hint
+           : type == "pass"  ? GameIcons::Pass
+                             : GameIcons::Wheel;
 }
 
 Color ColorOf(const std::string& type) {
-    return type == "diamond" ? look::diamonds : type == "hint" ? look::hints : type == "pass" ? look::passes : look::spins;
+    return type == "diamond" ? look::diamonds
+           : type == "hint"  ? look::hints
+           : type == "pass"  ? look::passes
+                             : look::spins;
 }
 
-Image* Picture(GameObject* parent, std::string name, Vec2 size, Vec2 position, const Sprite& sprite, Color color) {
+Image* Picture(GameObject* parent, std::string name, Vec2 size, Vec2 position, const Sprite& sprite,
+               Color color) {
     auto* image = Node(parent, std::move(name), size, position)->AddComponent<Image>();
     image->sprite = sprite;
     image->color = color;
@@ -77,7 +83,8 @@ void WheelArtwork::Build(GameObject* wheel) {
 }
 
 GameObject* WheelArtwork::Base(GameObject* screen, float centreFromTop) {
-    GameObject* base = Node(screen, "WheelBase", {2 * radius, 2 * radius}, {0, -centreFromTop}, {0.5f, 1});
+    GameObject* base =
+        Node(screen, "WheelBase", {2 * radius, 2 * radius}, {0, -centreFromTop}, {0.5f, 1});
     auto* disc = base->AddComponent<Image>();
     disc->sprite = Sprite::Circle().Painted(look::primaryPressed);
     disc->shadow = true;
@@ -88,22 +95,25 @@ GameObject* WheelArtwork::Base(GameObject* screen, float centreFromTop) {
 GameObject* WheelArtwork::Rim(GameObject* screen, float centreFromTop) {
     GameObject* rim = Node(screen, "Rim", {2 * radius, 2 * radius}, {0, -centreFromTop}, {0.5f, 1});
     auto* ring = rim->AddComponent<Image>();
-    ring->sprite = Sprite::Circle().Painted(Color{1, 1, 1, 0}, look::primaryPressed, radius - faceRadius);
+    ring->sprite =
+        Sprite::Circle().Painted(Color{1, 1, 1, 0}, look::primaryPressed, radius - faceRadius);
     ring->raycastTarget = false;
     // Lights round the rim, between the pegs' places.
     for (int i = 0; i < 2 * sectors; ++i) {
         float a = (float(i) + 0.5f) * pi / sectors;
         float r = (radius + faceRadius) / 2;
-        Picture(rim, "Light" + std::to_string(i + 1), {14, 14}, {-std::sin(a) * r, std::cos(a) * r}, Sprite::Circle(),
-                rimLight);
+        Picture(rim, "Light" + std::to_string(i + 1), {14, 14}, {-std::sin(a) * r, std::cos(a) * r},
+                Sprite::Circle(), rimLight);
     }
     Tile(rim, "Hub", "", hubSize, {}, 1);
-    Picture(rim, "HubCap", {40, 40}, {}, Sprite::Circle().Painted(rimLight, look::primaryPressed, 4), {1, 1, 1, 1});
+    Picture(rim, "HubCap", {40, 40}, {},
+            Sprite::Circle().Painted(rimLight, look::primaryPressed, 4), {1, 1, 1, 1});
     return rim;
 }
 
 void WheelArtwork::Sector(GameObject* holder, int k) {
-    GameObject* s = Node(holder, "Sector" + std::to_string(k + 1), {2 * faceRadius, 2 * faceRadius});
+    GameObject* s =
+        Node(holder, "Sector" + std::to_string(k + 1), {2 * faceRadius, 2 * faceRadius});
     s->transform().setLocalRotation(float(k) * sectorDegrees);
     auto* slice = s->AddComponent<SectorSlice>();
     slice->radius = faceRadius + 4;  // under the rim's inner edge
@@ -112,10 +122,12 @@ void WheelArtwork::Sector(GameObject* holder, int k) {
     const Global::WheelItem& reward = Rewards()[size_t(k)];
     // The amount and its picture, both upright, keep their boxes apart however the sector
     // lies: 90 apart along the radius (a diagonal sector brings their corners closest).
-    GameObject* picture = KindPicture(s, "Picture", IconOf(reward.type), ColorOf(reward.type), 80, {0, 208});
+    GameObject* picture =
+        KindPicture(s, "Picture", IconOf(reward.type), ColorOf(reward.type), 80, {0, 208});
     auto* disc = picture->GetComponent<Image>();
     disc->shadow = false;  // a shadow would go round with the wheel
-    disc->sprite = Sprite::Circle().Painted(ColorOf(reward.type), look::onDark, 4);  // a white ring on the gold
+    disc->sprite = Sprite::Circle().Painted(ColorOf(reward.type), look::onDark,
+                                            4);  // a white ring on the gold
     disc->color = {1, 1, 1, 1};
     picture->AddComponent<WheelUpright>();
     Text* amount = NumberLabel(s, "Amount", reward.amount, 32, look::textDark, {72, 40}, {0, 118});
@@ -142,8 +154,10 @@ void WheelArtwork::Boundary(GameObject* holder, int k) {
 }
 
 GameObject* WheelArtwork::Pointer(GameObject* screen, float centreFromTop) {
-    float above = tipRadius + pointerTip * pointerSize / 2;  // the pointer's centre above the wheel's
-    GameObject* pointer = Node(screen, "Pointer", {pointerSize, pointerSize}, {0, above - centreFromTop}, {0.5f, 1});
+    float above =
+        tipRadius + pointerTip * pointerSize / 2;  // the pointer's centre above the wheel's
+    GameObject* pointer =
+        Node(screen, "Pointer", {pointerSize, pointerSize}, {0, above - centreFromTop}, {0.5f, 1});
     pointer->tag = "chooser";
     auto* shape = pointer->AddComponent<Image>();
     shape->sprite = Sprite::MakeIcon(pointerIcon).Painted(look::error, look::onDark, 5);

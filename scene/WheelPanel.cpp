@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "game/app/Maintainer.h"
-#include "game/feedback/SoundManager.h"
 #include "game/economy/SpinWheel.h"
+#include "game/feedback/SoundManager.h"
 #include "game/navigation/BackBlocker.h"
 #include "game/navigation/Backer.h"
 #include "game/ui/GameIcons.h"
@@ -31,11 +31,11 @@ void SpinsLeft(GameObject* screen, Maintainer& maintainer) {
     row->spacing = look::gap;
     row->childAlignment = TextAnchor::MiddleCenter;
     row->childControlWidth = true;
-    KeyLabel(spins, "Caption", "wheel_spins_left", look::bodySize, look::textSecondary, {300, 56})->raycastTarget =
-        false;
+    KeyLabel(spins, "Caption", "wheel_spins_left", look::bodySize, look::textSecondary, {300, 56})
+        ->raycastTarget = false;
     KindPicture(spins, "Picture", GameIcons::Wheel, look::spins, 52);
-    Text* number = Label(spins, "Number", "0", look::headingSize, look::textDark, {80, 64}, {}, TextAnchor::MiddleCenter,
-                         FontWeight::Heavy);
+    Text* number = Label(spins, "Number", "0", look::headingSize, look::textDark, {80, 64}, {},
+                         TextAnchor::MiddleCenter, FontWeight::Heavy);
     number->raycastTarget = false;
     maintainer.textSpinRemainings.emplace_back(number);
 }
@@ -54,8 +54,9 @@ void WheelPanel::Build(GameContext& game) {
     game.ChipOpensMarket(chip, "Wheel");
 
     WheelArtwork::Base(screen, kWheelCentreY);
-    GameObject* turning = Node(screen, "Wheel", {2 * WheelArtwork::radius, 2 * WheelArtwork::radius},
-                               {0, -kWheelCentreY}, {0.5f, 1});
+    GameObject* turning =
+        Node(screen, "Wheel", {2 * WheelArtwork::radius, 2 * WheelArtwork::radius},
+             {0, -kWheelCentreY}, {0.5f, 1});
     auto* wheel = turning->AddComponent<SpinWheel>();
     WheelArtwork::Build(turning);
     wheel->sectors.assign(WheelArtwork::Rewards().begin(), WheelArtwork::Rewards().end());

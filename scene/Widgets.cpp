@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/ui/FillScreen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FillScreen.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
@@ -33,23 +33,27 @@ GameObject* Node(GameObject* parent, std::string name, Vec2 size, Vec2 position,
 void ClearTheNotch(GameObject* parent) {
     std::vector<GameObject*> hanging, places;
     for (const auto& child : parent->children())
-        if (auto* moved = child->GetComponent<OverYPhoneRect>()) places.push_back(moved->overYRectTransform.get());
+        if (auto* moved = child->GetComponent<OverYPhoneRect>())
+            places.push_back(moved->overYRectTransform.get());
     for (const auto& child : parent->children()) {
         const Transform& t = child->transform();
         bool isPlace = std::find(places.begin(), places.end(), child.get()) != places.end();
-        if (t.anchorMin().y == 1 && t.anchorMax().y == 1 && !isPlace && !child->GetComponent<OverYPhoneRect>())
+        if (t.anchorMin().y == 1 && t.anchorMax().y == 1 && !isPlace &&
+            !child->GetComponent<OverYPhoneRect>())
             hanging.push_back(child.get());
     }
     for (GameObject* g : hanging) {
         GameObject* tall = parent->AddChild(g->name + "OverY");
         tall->transform().setAnchors(g->transform().anchorMin(), g->transform().anchorMax());
-        tall->transform().setAnchoredPosition(g->transform().anchoredPosition() - Vec2{0, look::notchInset});
+        tall->transform().setAnchoredPosition(g->transform().anchoredPosition() -
+                                              Vec2{0, look::notchInset});
         tall->SetActive(false);  // only a position to take
         g->AddComponent<OverYPhoneRect>()->overYRectTransform = tall;
     }
 }
 
-void SpreadOverTallScreen(GameObject* screen, std::initializer_list<std::initializer_list<const char*>> groups) {
+void SpreadOverTallScreen(GameObject* screen,
+                          std::initializer_list<std::initializer_list<const char*>> groups) {
     auto* spread = screen->AddComponent<TallScreenSpread>();
     int group = 0;
     for (const auto& names : groups) {
@@ -86,8 +90,8 @@ Image* Card(GameObject* parent, std::string name, Vec2 size, Vec2 position, Vec2
     return border;
 }
 
-Text* Label(GameObject* parent, std::string name, std::string text, int size, Color color, Vec2 box, Vec2 position,
-            TextAnchor align, FontWeight weight) {
+Text* Label(GameObject* parent, std::string name, std::string text, int size, Color color, Vec2 box,
+            Vec2 position, TextAnchor align, FontWeight weight) {
     GameObject* g = Node(parent, std::move(name), box, position);
     auto* t = g->AddComponent<Text>();
     t->setText(std::move(text));
@@ -105,13 +109,14 @@ Text* Localize(Text* text, const std::string& key) {
     return text;
 }
 
-Text* KeyLabel(GameObject* parent, std::string name, const std::string& key, int size, Color color, Vec2 box,
-               Vec2 position, TextAnchor align, FontWeight weight) {
-    return Localize(Label(parent, std::move(name), "", size, color, box, position, align, weight), key);
+Text* KeyLabel(GameObject* parent, std::string name, const std::string& key, int size, Color color,
+               Vec2 box, Vec2 position, TextAnchor align, FontWeight weight) {
+    return Localize(Label(parent, std::move(name), "", size, color, box, position, align, weight),
+                    key);
 }
 
-Text* NumberLabel(GameObject* parent, std::string name, int64_t value, int size, Color color, Vec2 box,
-                  Vec2 position, TextAnchor align, FontWeight weight) {
+Text* NumberLabel(GameObject* parent, std::string name, int64_t value, int size, Color color,
+                  Vec2 box, Vec2 position, TextAnchor align, FontWeight weight) {
     Text* t = Label(parent, std::move(name), "", size, color, box, position, align, weight);
     t->gameObject()->AddComponent<LanguageSetterText>()->SetNumber(value);
     return t;
@@ -124,8 +129,8 @@ ButtonPopAnim* Pop(Button* button, float shrink) {
 }
 
 namespace {
-Button* MakeButton(GameObject* parent, std::string name, std::string label, Vec2 position, float width, Vec2 anchor,
-                   bool primary) {
+Button* MakeButton(GameObject* parent, std::string name, std::string label, Vec2 position,
+                   float width, Vec2 anchor, bool primary) {
     GameObject* g = Node(parent, std::move(name), {width, look::buttonHeight}, position, anchor);
     auto* img = g->AddComponent<Image>();
     img->sprite = Sprite::RoundedRect(look::buttonRadius);
@@ -139,8 +144,9 @@ Button* MakeButton(GameObject* parent, std::string name, std::string label, Vec2
         f->color = look::card;
         f->raycastTarget = false;
     }
-    Text* t = KeyLabel(g, "Label", label, look::buttonSize, primary ? look::onPrimary : look::textDark,
-                       {width - 48, look::buttonHeight - 16});
+    Text* t =
+        KeyLabel(g, "Label", label, look::buttonSize, primary ? look::onPrimary : look::textDark,
+                 {width - 48, look::buttonHeight - 16});
     t->raycastTarget = false;
     auto* b = g->AddComponent<Button>();
     b->targetGraphic = img;
@@ -150,17 +156,20 @@ Button* MakeButton(GameObject* parent, std::string name, std::string label, Vec2
 }
 }  // namespace
 
-Button* PrimaryButton(GameObject* parent, std::string name, std::string label, Vec2 position, float width, Vec2 anchor) {
+Button* PrimaryButton(GameObject* parent, std::string name, std::string label, Vec2 position,
+                      float width, Vec2 anchor) {
     return MakeButton(parent, std::move(name), std::move(label), position, width, anchor, true);
 }
 
-Button* SecondaryButton(GameObject* parent, std::string name, std::string label, Vec2 position, float width,
-                        Vec2 anchor) {
+Button* SecondaryButton(GameObject* parent, std::string name, std::string label, Vec2 position,
+                        float width, Vec2 anchor) {
     return MakeButton(parent, std::move(name), std::move(label), position, width, anchor, false);
 }
 
-Button* IconButton(GameObject* parent, std::string name, Icon icon, Vec2 position, Color iconColor, Vec2 anchor) {
-    GameObject* g = Node(parent, std::move(name), {look::iconButton, look::iconButton}, position, anchor);
+Button* IconButton(GameObject* parent, std::string name, Icon icon, Vec2 position, Color iconColor,
+                   Vec2 anchor) {
+    GameObject* g =
+        Node(parent, std::move(name), {look::iconButton, look::iconButton}, position, anchor);
     auto* img = g->AddComponent<Image>();
     img->sprite = Sprite::Circle();
     img->color = look::card;
@@ -177,7 +186,8 @@ Button* IconButton(GameObject* parent, std::string name, Icon icon, Vec2 positio
     return b;
 }
 
-GameObject* Tile(GameObject* parent, std::string name, std::string letter, float size, Vec2 position, int state) {
+GameObject* Tile(GameObject* parent, std::string name, std::string letter, float size,
+                 Vec2 position, int state) {
     GameObject* g = Node(parent, std::move(name), {size, size * 0.866f}, position);
     auto* edge = g->AddComponent<Image>();
     edge->sprite = Sprite::Hexagon(look::tileRounding);
@@ -200,8 +210,8 @@ GameObject* Tile(GameObject* parent, std::string name, std::string letter, float
         edge->color = look::tileIdleEdge;
         fill->color = look::tileIdle;
     }
-    Text* t = Label(g, "Letter", std::move(letter), int(size * 0.45f), letterColor, {size * 0.8f, size * 0.7f}, {},
-                    TextAnchor::MiddleCenter, FontWeight::Heavy);
+    Text* t = Label(g, "Letter", std::move(letter), int(size * 0.45f), letterColor,
+                    {size * 0.8f, size * 0.7f}, {}, TextAnchor::MiddleCenter, FontWeight::Heavy);
     t->raycastTarget = false;
     return g;
 }
@@ -216,11 +226,13 @@ ClipRef PopupClip(bool opening) {
     float from = opening ? 0 : 1, to = opening ? 1 : 0, seconds = opening ? 0.2f : 0.15f;
     auto ease = opening ? AnimationCurve::EaseOut : AnimationCurve::EaseIn;
     c.Curve(AnimProperty::Alpha, ease(0, from, seconds, to));
-    c.Curve("Card", AnimProperty::Scale, ease(0, 0.85f + 0.15f * from, seconds, 0.85f + 0.15f * to));
+    c.Curve("Card", AnimProperty::Scale,
+            ease(0, 0.85f + 0.15f * from, seconds, 0.85f + 0.15f * to));
     return std::make_shared<const AnimationClip>(std::move(c));
 }
 
-Popup MakePopup(GameObject* parent, std::string name, const std::string& titleKey, float height, bool closable) {
+Popup MakePopup(GameObject* parent, std::string name, const std::string& titleKey, float height,
+                bool closable) {
     Popup p;
     p.root = parent->AddChild(std::move(name));
     p.root->transform().Stretch();
@@ -234,8 +246,9 @@ Popup MakePopup(GameObject* parent, std::string name, const std::string& titleKe
     motion->setClip(PopupClip(true));
     p.card = Card(p.root, "Card", {600, height}, {0, 0})->gameObject();
     // Centred on the card, the title keeps a gap of 24 from the close button on its right.
-    Text* title = KeyLabel(p.card, "Title", titleKey, look::headingSize, look::textDark, {popupTitleWidth, 64},
-                           {0, -64}, TextAnchor::MiddleCenter, FontWeight::Heavy);
+    Text* title =
+        KeyLabel(p.card, "Title", titleKey, look::headingSize, look::textDark,
+                 {popupTitleWidth, 64}, {0, -64}, TextAnchor::MiddleCenter, FontWeight::Heavy);
     title->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
     p.title = title->gameObject()->GetComponent<LanguageSetterText>();
     if (closable) {
@@ -246,8 +259,8 @@ Popup MakePopup(GameObject* parent, std::string name, const std::string& titleKe
     return p;
 }
 
-Text* CounterChip(GameObject* parent, std::string name, Icon icon, Color iconColor, Vec2 position, float width,
-                  Vec2 anchor) {
+Text* CounterChip(GameObject* parent, std::string name, Icon icon, Color iconColor, Vec2 position,
+                  float width, Vec2 anchor) {
     GameObject* chip = Node(parent, std::move(name), {width, 64}, position, anchor);
     chip->transform().setPivot(anchor);
     auto* pill = chip->AddComponent<Image>();
@@ -264,8 +277,8 @@ Text* CounterChip(GameObject* parent, std::string name, Icon icon, Color iconCol
     glyph->sprite = Sprite::MakeIcon(icon, 0.14f);
     glyph->color = look::onDark;
     glyph->raycastTarget = false;
-    Text* number = Label(chip, "Number", "0", look::counterSize, look::textDark, {width - 80, 52}, {34, 0},
-                         TextAnchor::MiddleCenter, FontWeight::Heavy);
+    Text* number = Label(chip, "Number", "0", look::counterSize, look::textDark, {width - 80, 52},
+                         {34, 0}, TextAnchor::MiddleCenter, FontWeight::Heavy);
     number->raycastTarget = false;
     return number;
 }
@@ -284,7 +297,8 @@ ScrollRect* ColumnUnderHeading(GameObject* screen, float spacing) {
     column->spacing = spacing;
     column->childAlignment = TextAnchor::UpperCenter;
     content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::Fit::PreferredSize;
-    content->AddComponent<ScrollContentStabilizer>();  // opens at the top, still while the veil lifts
+    content
+        ->AddComponent<ScrollContentStabilizer>();  // opens at the top, still while the veil lifts
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->content = content;
     return scroll;
@@ -293,20 +307,23 @@ ScrollRect* ColumnUnderHeading(GameObject* screen, float spacing) {
 Button* HeadingBar(GameObject* screen, const std::string& headingKey, Text** diamondText) {
     GameObject* bar = Node(screen, "HeadingBar", {720, headingBarHeight}, {0, 0}, {0.5f, 1});
     bar->transform().setPivot({0.5f, 1});
-    Button* back = IconButton(bar, "Back", Icon::Back, {look::margin + 44, -64}, look::textDark, {0, 1});
+    Button* back =
+        IconButton(bar, "Back", Icon::Back, {look::margin + 44, -64}, look::textDark, {0, 1});
     screen->AddComponent<Backer>()->backButton = back;
-    Text* heading = KeyLabel(bar, "Heading", headingKey, look::headingSize, look::textDark, {headingWidth, 64},
-                             {0, -64}, TextAnchor::MiddleCenter, FontWeight::Heavy);
+    Text* heading =
+        KeyLabel(bar, "Heading", headingKey, look::headingSize, look::textDark, {headingWidth, 64},
+                 {0, -64}, TextAnchor::MiddleCenter, FontWeight::Heavy);
     heading->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
-    Text* dia = CounterChip(bar, "Diamonds", GameIcons::Diamond, look::diamonds, {-look::margin, -32},
-                            headingChipWidth, {1, 1});
+    Text* dia = CounterChip(bar, "Diamonds", GameIcons::Diamond, look::diamonds,
+                            {-look::margin, -32}, headingChipWidth, {1, 1});
     if (diamondText) *diamondText = dia;
     return back;
 }
 
 void SwipeBack(GameObject* panel, Button* back) {
     if (!panel->GetComponent<Graphic>()) {
-        auto* area = panel->AddComponent<Image>();  // takes the drags that begin between its controls
+        auto* area =
+            panel->AddComponent<Image>();  // takes the drags that begin between its controls
         area->color = Color{1, 1, 1, 0};
     }
     panel->AddComponent<BackNavigator>()->shortcutButton = back;
@@ -320,7 +337,8 @@ void KeyShortcuts(Button* button, std::initializer_list<Key> keys) {
     }
 }
 
-Button* LinkButton(GameObject* parent, std::string name, const std::string& key, Vec2 position, float width) {
+Button* LinkButton(GameObject* parent, std::string name, const std::string& key, Vec2 position,
+                   float width) {
     GameObject* g = Node(parent, std::move(name), {width, 48}, position);
     auto* hit = g->AddComponent<Image>();  // an invisible target the size of the link
     hit->color = Color{1, 1, 1, 0};
@@ -337,7 +355,8 @@ Button* LinkButton(GameObject* parent, std::string name, const std::string& key,
     return b;
 }
 
-GameObject* KindPicture(GameObject* parent, std::string name, Icon icon, Color color, float size, Vec2 position) {
+GameObject* KindPicture(GameObject* parent, std::string name, Icon icon, Color color, float size,
+                        Vec2 position) {
     GameObject* g = Node(parent, std::move(name), {size, size}, position);
     auto* disc = g->AddComponent<Image>();
     disc->sprite = Sprite::Circle();
@@ -358,7 +377,8 @@ Text* Badge(GameObject* owner, Color color) {
     disc->sprite = Sprite::Circle().Painted(color, look::card, 3);
     disc->raycastTarget = false;
     disc->themeColor = look::contrast::ink;  // in high contrast an ink disc, its number in paper
-    Text* t = Label(g, "Number", "0", look::smallSize, look::onPrimary, {36, 32}, {}, TextAnchor::MiddleCenter, FontWeight::Heavy);
+    Text* t = Label(g, "Number", "0", look::smallSize, look::onPrimary, {36, 32}, {},
+                    TextAnchor::MiddleCenter, FontWeight::Heavy);
     t->raycastTarget = false;
     t->themeColor = look::contrast::paper;
     return t;

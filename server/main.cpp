@@ -1,10 +1,10 @@
 // hexhunt-server: the game's accounts, cloud saves and leaderboards over HTTP, on
 // PostgreSQL and Redis. It applies the migrations, serves until SIGINT or SIGTERM
 // and then finishes the calls in progress.
+#include <pthread.h>
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <iostream>
-#include <pthread.h>
 #include <thread>
 
 #include "src/AccountRoutes.h"
@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
     auto* redisHost = app.add_option("--redis-host", s.redisHost, "Redis's address");
     auto* redisPort = app.add_option("--redis-port", s.redisPort, "Redis's port");
     auto* migrations = app.add_option("--migrations", s.migrations, "the folder of migrations");
-    auto* offset = app.add_option("--clock-offset", s.clockOffsetSeconds, "seconds added to the clock (for tests)");
+    auto* offset = app.add_option("--clock-offset", s.clockOffsetSeconds,
+                                  "seconds added to the clock (for tests)");
     CLI11_PARSE(app, argc, argv);
     try {
         if (!settingsFile.empty()) {

@@ -133,7 +133,8 @@ void Animation::FireEvents(const AnimationClip& c, float from, float to, bool in
         for (size_t i = 0; i < gameObject()->components().size(); ++i)
             handled = gameObject()->components()[i]->CallMethod(e.method) || handled;
         if (!handled)
-            Log::Error(name(), "animation event \"" + e.method + "\" of clip \"" + c.name + "\" has no receiver");
+            Log::Error(name(), "animation event \"" + e.method + "\" of clip \"" + c.name +
+                                   "\" has no receiver");
     }
 }
 
@@ -162,10 +163,30 @@ void Animation::Sample(const AnimationClip& c, float t) {
         float v = b.curve.Evaluate(t) + (b.relative && i < bases_.size() ? bases_[i] : 0.0f);
         Transform& tr = target->transform();
         switch (b.property) {
-            case AnimProperty::PositionX: { Vec3 p = tr.localPosition(); p.x = v; tr.setLocalPosition(p); break; }
-            case AnimProperty::PositionY: { Vec3 p = tr.localPosition(); p.y = v; tr.setLocalPosition(p); break; }
-            case AnimProperty::ScaleX: { Vec3 s = tr.localScale(); s.x = v; tr.setLocalScale(s); break; }
-            case AnimProperty::ScaleY: { Vec3 s = tr.localScale(); s.y = v; tr.setLocalScale(s); break; }
+            case AnimProperty::PositionX: {
+                Vec3 p = tr.localPosition();
+                p.x = v;
+                tr.setLocalPosition(p);
+                break;
+            }
+            case AnimProperty::PositionY: {
+                Vec3 p = tr.localPosition();
+                p.y = v;
+                tr.setLocalPosition(p);
+                break;
+            }
+            case AnimProperty::ScaleX: {
+                Vec3 s = tr.localScale();
+                s.x = v;
+                tr.setLocalScale(s);
+                break;
+            }
+            case AnimProperty::ScaleY: {
+                Vec3 s = tr.localScale();
+                s.y = v;
+                tr.setLocalScale(s);
+                break;
+            }
             case AnimProperty::Scale: tr.setLocalScale({v, v, tr.localScale().z}); break;
             case AnimProperty::Rotation: tr.setLocalRotation(v); break;
             case AnimProperty::Alpha:
@@ -179,7 +200,7 @@ void Animation::Sample(const AnimationClip& c, float t) {
             case AnimProperty::ColorG:
             case AnimProperty::ColorB:
                 if (auto* gr = target->GetComponent<Graphic>())
-                    (b.property == AnimProperty::ColorR ? gr->color.r
+                    (b.property == AnimProperty::ColorR   ? gr->color.r
                      : b.property == AnimProperty::ColorG ? gr->color.g
                                                           : gr->color.b) = v;
                 break;

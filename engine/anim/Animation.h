@@ -11,13 +11,26 @@
 
 namespace hh {
 
-enum class AnimProperty { PositionX, PositionY, ScaleX, ScaleY, Scale, Rotation, Alpha, ColorR, ColorG, ColorB, Volume };
+enum class AnimProperty {
+    PositionX,
+    PositionY,
+    ScaleX,
+    ScaleY,
+    Scale,
+    Rotation,
+    Alpha,
+    ColorR,
+    ColorG,
+    ColorB,
+    Volume
+};
 
 struct AnimationBinding {
     std::string path;  // child path from the player's object; empty = the object itself
     AnimProperty property = AnimProperty::Scale;
     AnimationCurve curve;
-    bool relative = false;  // the curve is added to the value the property had when the clip started
+    bool relative =
+        false;  // the curve is added to the value the property had when the clip started
 };
 
 struct AnimationEvent {

@@ -15,7 +15,8 @@ float AnimationCurve::Evaluate(float t) const {
     float u = (t - k0.time) / dt;
     float u2 = u * u, u3 = u2 * u;
     float m0 = k0.outTangent * dt, m1 = k1.inTangent * dt;
-    return (2 * u3 - 3 * u2 + 1) * k0.value + (u3 - 2 * u2 + u) * m0 + (u3 - u2) * m1 + (-2 * u3 + 3 * u2) * k1.value;
+    return (2 * u3 - 3 * u2 + 1) * k0.value + (u3 - 2 * u2 + u) * m0 + (u3 - u2) * m1 +
+           (-2 * u3 + 3 * u2) * k1.value;
 }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
@@ -41,9 +42,12 @@ AnimationCurve AnimationCurve::Points(std::vector<std::pair<float, float>> point
     AnimationCurve c;
     for (std::size_t i = 0; i < points.size(); ++i) {
         float in = 0, out = 0;
-        if (i > 0) in = (points[i].second - points[i - 1].second) / (points[i].first - points[i - 1].first);
+        if (i > 0)
+            in =
+                (points[i].second - points[i - 1].second) / (points[i].first - points[i - 1].first);
         if (i + 1 < points.size())
-            out = (points[i + 1].second - points[i].second) / (points[i + 1].first - points[i].first);
+            out =
+                (points[i + 1].second - points[i].second) / (points[i + 1].first - points[i].first);
         c.keys.push_back({points[i].first, points[i].second, in, out});
     }
     return c;

@@ -13,7 +13,8 @@ void ParticleBurst::Start() {
     for (int i = 0; i < gameObject()->childCount(); ++i) {
         float angle = Random::Range(0.0f, 6.2831853f);
         float speed = Random::Range(speedMin, speedMax);
-        particles_.push_back({{std::cos(angle) * speed, std::sin(angle) * speed}, Random::Range(-360.0f, 360.0f)});
+        particles_.push_back(
+            {{std::cos(angle) * speed, std::sin(angle) * speed}, Random::Range(-360.0f, 360.0f)});
     }
 }
 

@@ -12,7 +12,9 @@ bool Application::OpenURL(const std::string& url, std::function<void()> failed) 
     return services_->OpenURL(url, std::move(failed));
 }
 
-bool Application::SetClipboard(const std::string& text) { return services_ && services_->SetClipboard(text); }
+bool Application::SetClipboard(const std::string& text) {
+    return services_ && services_->SetClipboard(text);
+}
 
 void Application::Poll() {
     if (services_) services_->Poll();

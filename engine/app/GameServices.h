@@ -17,7 +17,8 @@ struct LeaderboardEntry {
     std::string name;
     int64_t score = 0;
     bool isLocalPlayer = false;
-    bool isLocalRival = false;  // a seeded rival of the local stand-in, not a real player; `name` is its id
+    bool isLocalRival =
+        false;  // a seeded rival of the local stand-in, not a real player; `name` is its id
 };
 
 class GameServices {
@@ -29,7 +30,8 @@ public:
     virtual void Authenticate(std::function<void(bool)> done) = 0;
     /// The boards hold other players (an online service), not only this device's.
     virtual bool hasOtherPlayers() const { return false; }
-    virtual void ReportScore(int64_t score, const std::string& leaderboardId, std::function<void(bool)> done) = 0;
+    virtual void ReportScore(int64_t score, const std::string& leaderboardId,
+                             std::function<void(bool)> done) = 0;
     virtual std::vector<LeaderboardEntry> LoadScores(const std::string& leaderboardId) = 0;
     /// Once a frame on the main thread: pending answers are delivered here.
     virtual void Poll() = 0;
@@ -39,7 +41,9 @@ public:
 
     /// The SDK's own leaderboard screen; the scene shows it when this fires.
     Event<const std::string&> showLeaderboard;
-    void ShowLeaderboardUI(const std::string& leaderboardId) { showLeaderboard.Invoke(leaderboardId); }
+    void ShowLeaderboardUI(const std::string& leaderboardId) {
+        showLeaderboard.Invoke(leaderboardId);
+    }
 
     static GameServices* Active() { return active_; }
     static void SetActive(GameServices* services) { active_ = services; }

@@ -33,11 +33,11 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    bool ok = false;    // a complete 2xx answer within the limits
-    long status = 0;    // the HTTP status; 0 when none arrived
-    std::string body;   // the answer (not with toFile)
+    bool ok = false;        // a complete 2xx answer within the limits
+    long status = 0;        // the HTTP status; 0 when none arrived
+    std::string body;       // the answer (not with toFile)
     std::string errorBody;  // what an error status (4xx, 5xx) carried, for a service's reasons
-    std::string error;  // why it is not ok, for the log
+    std::string error;      // why it is not ok, for the log
 };
 
 class HttpClient {

@@ -14,7 +14,8 @@ RunResult Runner::Run(Platform& platform, Scene& scene, const RunOptions& option
         double start = platform.Now();
         if (!runner.Frame()) break;
         if (options.fixedDelta <= 0) {
-            double frameTime = 1.0 / double(Device::targetFrameRate > 0 ? Device::targetFrameRate : 60);
+            double frameTime =
+                1.0 / double(Device::targetFrameRate > 0 ? Device::targetFrameRate : 60);
             double spent = platform.Now() - start;
             if (spent < frameTime) platform.Sleep(frameTime - spent);
         }
@@ -26,7 +27,8 @@ Runner::Runner(Platform& platform, Scene& scene, const RunOptions& options)
     : platform_(platform), scene_(scene), options_(options), last_(platform.Now()) {}
 
 bool Runner::Frame() {
-    if (!running_ || (options_.frames >= 0 && result_.frames >= options_.frames)) return running_ = false;
+    if (!running_ || (options_.frames >= 0 && result_.frames >= options_.frames))
+        return running_ = false;
     double start = platform_.Now();
     if (!platform_.PumpEvents(scene_)) return running_ = false;
     scene_.SetScreenSize(platform_.ScreenSize());
@@ -46,7 +48,8 @@ bool Runner::Frame() {
     scene_.Step(dt);  // polls the platform's answers itself, right after input
     ++result_.frames;
     // The first frame is always shown, so start-up ends with a presented frame.
-    if (options_.present || (result_.frames == 1 && options_.presentFirstFrame)) platform_.Present(scene_);
+    if (options_.present || (result_.frames == 1 && options_.presentFirstFrame))
+        platform_.Present(scene_);
     if (result_.frames == 1) SaveScreenshots(platform_, scene_, actions.screenshots, result_);
     if (actions.quit || Application::quitRequested()) running_ = false;
     if (options_.afterFrame && !options_.afterFrame(result_.frames)) running_ = false;
@@ -54,12 +57,13 @@ bool Runner::Frame() {
 }
 
 RunResult Runner::Finish() {
-    if (!options_.screenshot.empty()) SaveScreenshots(platform_, scene_, {options_.screenshot}, result_);
+    if (!options_.screenshot.empty())
+        SaveScreenshots(platform_, scene_, {options_.screenshot}, result_);
     return result_;
 }
 
-void Runner::SaveScreenshots(Platform& platform, Scene& scene, const std::vector<std::string>& paths,
-                             RunResult& result) {
+void Runner::SaveScreenshots(Platform& platform, Scene& scene,
+                             const std::vector<std::string>& paths, RunResult& result) {
     for (const std::string& path : paths) {
         bool ok = platform.SaveScreenshot(scene, path);
         result.screenshotsOk = result.screenshotsOk && ok;

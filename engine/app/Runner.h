@@ -14,11 +14,12 @@ class Platform;
 class Scene;
 
 struct RunOptions {
-    long frames = -1;          // stop after this many frames; -1 = until quit
-    float fixedDelta = 0;      // > 0: every frame lasts this long and nothing sleeps
-    bool present = true;       // draw every frame (a headless run draws the first frame and screenshots)
-    bool presentFirstFrame = true;  // start-up ends with a shown frame; tests stepping frame by frame skip it
-    std::string screenshot;    // written after the last frame
+    long frames = -1;      // stop after this many frames; -1 = until quit
+    float fixedDelta = 0;  // > 0: every frame lasts this long and nothing sleeps
+    bool present = true;  // draw every frame (a headless run draws the first frame and screenshots)
+    bool presentFirstFrame =
+        true;  // start-up ends with a shown frame; tests stepping frame by frame skip it
+    std::string screenshot;  // written after the last frame
     ReplayScript* script = nullptr;
     /// Called after each frame; return false to stop.
     std::function<bool(long frame)> afterFrame;
@@ -45,8 +46,8 @@ public:
     long frames() const { return result_.frames; }
 
 private:
-    static void SaveScreenshots(Platform& platform, Scene& scene, const std::vector<std::string>& paths,
-                                RunResult& result);
+    static void SaveScreenshots(Platform& platform, Scene& scene,
+                                const std::vector<std::string>& paths, RunResult& result);
 
     Platform& platform_;
     Scene& scene_;

@@ -13,7 +13,10 @@ struct AudioClip {
     int sampleRate = 44100;
     int channels = 1;
     std::vector<int16_t> samples;  // interleaved
-    float length() const { return sampleRate > 0 && channels > 0 ? float(samples.size()) / float(sampleRate * channels) : 0; }
+    float length() const {
+        return sampleRate > 0 && channels > 0 ? float(samples.size()) / float(sampleRate * channels)
+                                              : 0;
+    }
 };
 using AudioClipRef = std::shared_ptr<const AudioClip>;
 

@@ -7,7 +7,9 @@
 
 namespace hh {
 
-bool AudioSource::Playable() const { return enabled() && gameObject() && gameObject()->activeInHierarchy(); }
+bool AudioSource::Playable() const {
+    return enabled() && gameObject() && gameObject()->activeInHierarchy();
+}
 
 AudioDevice* AudioSource::Device() const {
     Scene* s = scene();
@@ -35,7 +37,8 @@ void AudioSource::PlayOneShot(const AudioClipRef& oneShot, float volumeScale) {
     AudioDevice* d = Device();
     if (!d || !oneShot || !Playable() || mute_) return;
     std::erase_if(oneShots_, [d](int v) { return !d->IsPlaying(v); });
-    if (int v = d->Play(oneShot, std::clamp(volume_ * volumeScale, 0.0f, 1.0f), false)) oneShots_.push_back(v);
+    if (int v = d->Play(oneShot, std::clamp(volume_ * volumeScale, 0.0f, 1.0f), false))
+        oneShots_.push_back(v);
 }
 
 void AudioSource::Pause() {

@@ -55,16 +55,20 @@ void Component::RefreshActivity() {
 
 // ---- delayed calls ----
 
-void Component::Invoke(std::string_view method, float delaySeconds) { InvokeRepeating(method, delaySeconds, -1); }
+void Component::Invoke(std::string_view method, float delaySeconds) {
+    InvokeRepeating(method, delaySeconds, -1);
+}
 
 void Component::InvokeRepeating(std::string_view method, float delaySeconds, float repeatRate) {
     if (!HasMethod(method)) {
-        Log::Error(name(), "Invoke: \"" + std::string(method) + "\" is not a method registered on this component");
+        Log::Error(name(), "Invoke: \"" + std::string(method) +
+                               "\" is not a method registered on this component");
         return;
     }
     Scene* s = scene();
     if (!s) {
-        Log::Error(name(), "Invoke: \"" + std::string(method) + "\" asked of a component outside the scene");
+        Log::Error(name(), "Invoke: \"" + std::string(method) +
+                               "\" asked of a component outside the scene");
         return;
     }
     s->invoker().Schedule(Id(), std::string(method), Time::time(), delaySeconds, repeatRate);
@@ -114,7 +118,8 @@ void Component::RegisterMethod(std::string methodName, std::function<void()> fn)
 }
 
 bool Component::HasMethod(std::string_view methodName) const {
-    return std::any_of(methods_.begin(), methods_.end(), [&](auto& m) { return m.first == methodName; });
+    return std::any_of(methods_.begin(), methods_.end(),
+                       [&](auto& m) { return m.first == methodName; });
 }
 
 bool Component::CallMethod(std::string_view methodName) {

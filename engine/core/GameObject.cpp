@@ -15,7 +15,9 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
-std::unique_ptr<GameObject> GameObject::Create(std::string n) { return std::make_unique<GameObject>(std::move(n)); }
+std::unique_ptr<GameObject> GameObject::Create(std::string n) {
+    return std::make_unique<GameObject>(std::move(n));
+}
 
 GameObject* GameObject::GetChild(int index) const {
     if (index < 0 || index >= int(children_.size())) {
@@ -26,7 +28,9 @@ GameObject* GameObject::GetChild(int index) const {
     return children_[size_t(index)].get();
 }
 
-GameObject* GameObject::AddChild(std::string childName) { return Attach(Create(std::move(childName))); }
+GameObject* GameObject::AddChild(std::string childName) {
+    return Attach(Create(std::move(childName)));
+}
 
 GameObject* GameObject::Attach(std::unique_ptr<GameObject> child, int index) {
     GameObject* raw = child.get();
@@ -43,7 +47,8 @@ GameObject* GameObject::Attach(std::unique_ptr<GameObject> child, int index) {
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
     if (!parent_) return nullptr;
     auto& siblings = parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
     if (scene_) scene_->MarkLayoutDirty(), scene_->NoteStructureChange();
@@ -63,7 +68,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     Vec3 worldScale = transform_.lossyScale();
     std::unique_ptr<GameObject> self = DetachFromParent();
     if (!newParent) {
-        Log::Error(name, "SetParent: an object in the scene needs a parent; use Destroy to remove it");
+        Log::Error(name,
+                   "SetParent: an object in the scene needs a parent; use Destroy to remove it");
         newParent = scene_ ? &scene_->root() : nullptr;
         if (!newParent) return;
     }
@@ -80,7 +86,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 int GameObject::GetSiblingIndex() const {
     if (!parent_) return 0;
     auto& s = parent_->children_;
-    return int(std::find_if(s.begin(), s.end(), [this](auto& c) { return c.get() == this; }) - s.begin());
+    return int(std::find_if(s.begin(), s.end(), [this](auto& c) { return c.get() == this; }) -
+               s.begin());
 }
 
 void GameObject::SetSiblingIndex(int index) {
@@ -157,7 +164,8 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::CollectActivityChanges(std::vector<GameObject*>& changed) {
-    bool should = activeSelf_ && scene_ && (isSceneRoot_ || (parent_ && parent_->activeInHierarchy_));
+    bool should =
+        activeSelf_ && scene_ && (isSceneRoot_ || (parent_ && parent_->activeInHierarchy_));
     if (should == activeInHierarchy_) return;
     activeInHierarchy_ = should;
     changed.push_back(this);

@@ -13,7 +13,8 @@ void Invoker::Push(Entry entry) {
     std::push_heap(heap_.begin(), heap_.end(), Later);
 }
 
-void Invoker::Schedule(ObjectId owner, std::string name, double now, float delay, float repeatRate) {
+void Invoker::Schedule(ObjectId owner, std::string name, double now, float delay,
+                       float repeatRate) {
     Push({now + std::max(0.0f, delay), seq_++, owner, std::move(name), repeatRate});
 }
 
@@ -34,12 +35,14 @@ void Invoker::Cancel(ObjectId owner, std::string_view name) {
 
 bool Invoker::IsPending(ObjectId owner, std::string_view name) const {
     auto matches = [&](const Entry& e) { return e.owner == owner && e.name == name; };
-    return std::any_of(heap_.begin(), heap_.end(), matches) || std::any_of(deferred_.begin(), deferred_.end(), matches);
+    return std::any_of(heap_.begin(), heap_.end(), matches) ||
+           std::any_of(deferred_.begin(), deferred_.end(), matches);
 }
 
 bool Invoker::IsPending(ObjectId owner) const {
     auto matches = [&](const Entry& e) { return e.owner == owner; };
-    return std::any_of(heap_.begin(), heap_.end(), matches) || std::any_of(deferred_.begin(), deferred_.end(), matches);
+    return std::any_of(heap_.begin(), heap_.end(), matches) ||
+           std::any_of(deferred_.begin(), deferred_.end(), matches);
 }
 
 void Invoker::Tick(double now) {
@@ -63,8 +66,8 @@ void Invoker::Fire(Entry entry) {
     firingCancelled_ = false;
     GuardedCall(component->name(), "delayed call \"" + entry.name + "\"", [&] {
         if (!component->CallMethod(entry.name)) {
-            Log::Error(component->name(),
-                       "Invoke: no method named \"" + entry.name + "\" is registered on this component");
+            Log::Error(component->name(), "Invoke: no method named \"" + entry.name +
+                                              "\" is registered on this component");
             firingCancelled_ = true;
         }
     });

@@ -34,7 +34,9 @@ private:
         std::string name;
         float rate;
     };
-    static bool Later(const Entry& a, const Entry& b) { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
+    static bool Later(const Entry& a, const Entry& b) {
+        return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+    }
     void Push(Entry entry);
     void Fire(Entry entry);
 

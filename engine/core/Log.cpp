@@ -20,8 +20,8 @@ void Write(Level level, std::string_view tag, std::string_view message) {
     State& s = state();
     if (level == Level::Error) ++s.errors;
     if (!s.quiet) {
-        std::fprintf(stderr, "%s#%.*s: %.*s\n", level == Level::Error ? "error " : "", int(tag.size()),
-                     tag.data(), int(message.size()), message.data());
+        std::fprintf(stderr, "%s#%.*s: %.*s\n", level == Level::Error ? "error " : "",
+                     int(tag.size()), tag.data(), int(message.size()), message.data());
     }
     auto copy = s.listeners;  // a listener may remove itself
     for (auto& [id, fn] : copy) fn(level, tag, message);

@@ -84,18 +84,20 @@ void Fault(std::string_view who, std::string_view message) {
         Log::Error(who, message);
         return;
     }
-    std::fprintf(stderr, "error #%.*s: %.*s\n", int(who.size()), who.data(), int(message.size()), message.data());
+    std::fprintf(stderr, "error #%.*s: %.*s\n", int(who.size()), who.data(), int(message.size()),
+                 message.data());
     std::abort();
 }
 
 void ReportDeadRef(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                    std::free);
+    std::unique_ptr<char, void (*)(void*)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && readable ? readable.get() : type.name();
     static std::set<std::string> reported;  // the runtime runs on one thread
     if (FaultsStop() || reported.insert(name).second)
-        Fault("Ref", "a handle to a " + name + " was used after its object was destroyed (or never set)");
+        Fault("Ref",
+              "a handle to a " + name + " was used after its object was destroyed (or never set)");
 }
 
 }  // namespace detail

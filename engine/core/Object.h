@@ -11,7 +11,7 @@
 namespace hh {
 
 struct ObjectId {
-    uint32_t index = 0;       // 0 = null
+    uint32_t index = 0;  // 0 = null
     uint32_t generation = 0;
     constexpr bool IsNull() const { return index == 0; }
     constexpr bool operator==(const ObjectId&) const = default;

@@ -74,8 +74,8 @@ bool PlainFile::Write(const std::string& path, std::string_view text, std::strin
     return WriteWith(path, O_TRUNC, text, error);
 }
 
-bool PlainFile::Read(const std::string& path, std::size_t maxBytes, std::string& text, std::string& error,
-                     bool& missing) {
+bool PlainFile::Read(const std::string& path, std::size_t maxBytes, std::string& text,
+                     std::string& error, bool& missing) {
     text.clear();
     missing = false;
     int fd = OpenRegular(path, O_RDONLY, error, &missing);

@@ -16,8 +16,8 @@ public:
     static bool Write(const std::string& path, std::string_view text, std::string& error);
     /// The whole file into `text`; false with the reason when it is missing (`missing` set),
     /// is no regular file, cannot be read or holds more than `maxBytes`.
-    static bool Read(const std::string& path, std::size_t maxBytes, std::string& text, std::string& error,
-                     bool& missing);
+    static bool Read(const std::string& path, std::size_t maxBytes, std::string& text,
+                     std::string& error, bool& missing);
     /// Whether nothing or a regular file is at `path` (without opening it); false with the
     /// reason for anything else.
     static bool RegularOrMissing(const std::string& path, std::string& error);

@@ -11,11 +11,11 @@
 // of later frames once its wait is over. Write routines as member functions or free
 // functions taking their arguments by value: a capturing lambda dies before its
 // routine does.
-#include "engine/core/Coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+#include "engine/core/Coroutine.h"
 
 namespace hh {
 
@@ -28,8 +28,8 @@ struct RoutineId {
 /// What a suspended routine waits for.
 struct RoutineWait {
     enum class Kind { NextFrame, Seconds, RealSeconds, Until } kind = Kind::NextFrame;
-    double until = 0;      // Seconds / RealSeconds: the time to resume at
-    long frame = 0;        // NextFrame: the frame it suspended in
+    double until = 0;                 // Seconds / RealSeconds: the time to resume at
+    long frame = 0;                   // NextFrame: the frame it suspended in
     std::function<bool()> condition;  // Until
 };
 
@@ -38,7 +38,9 @@ public:
     struct promise_type {
         RoutineWait wait;
         std::exception_ptr error;
-        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Routine get_return_object() {
+            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -66,7 +68,8 @@ private:
 };
 
 namespace detail {
-void SetWait(RoutineWait& wait, RoutineWait::Kind kind, double seconds, std::function<bool()> condition);
+void SetWait(RoutineWait& wait, RoutineWait::Kind kind, double seconds,
+             std::function<bool()> condition);
 template <class Derived>
 struct WaitAwaiter {
     bool await_ready() const noexcept { return false; }
@@ -76,7 +79,9 @@ struct WaitAwaiter {
 
 /// Resume in the next frame.
 struct NextFrame : detail::WaitAwaiter<NextFrame> {
-    void await_suspend(Routine::Handle h) const { detail::SetWait(h.promise().wait, RoutineWait::Kind::NextFrame, 0, {}); }
+    void await_suspend(Routine::Handle h) const {
+        detail::SetWait(h.promise().wait, RoutineWait::Kind::NextFrame, 0, {});
+    }
 };
 /// Resume once this many seconds of scaled time have passed.
 struct WaitForSeconds : detail::WaitAwaiter<WaitForSeconds> {

@@ -8,12 +8,13 @@
 namespace hh {
 
 namespace detail {
-void SetWait(RoutineWait& wait, RoutineWait::Kind kind, double seconds, std::function<bool()> condition) {
+void SetWait(RoutineWait& wait, RoutineWait::Kind kind, double seconds,
+             std::function<bool()> condition) {
     wait.kind = kind;
     wait.frame = Time::frameCount();
     wait.until = kind == RoutineWait::Kind::Seconds       ? Time::time() + seconds
                  : kind == RoutineWait::Kind::RealSeconds ? Time::unscaledTime() + seconds
-                                                           : 0;
+                                                          : 0;
     wait.condition = std::move(condition);
 }
 }  // namespace detail
@@ -67,16 +68,19 @@ void RoutineScheduler::StopAll(ObjectId owner) {
 }
 
 bool RoutineScheduler::IsRunning(RoutineId id) const {
-    return std::any_of(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id && !e.dead; });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [id](const Entry& e) { return e.id == id && !e.dead; });
 }
 
 bool RoutineScheduler::Ready(const RoutineWait& wait) const {
     switch (wait.kind) {
         case RoutineWait::Kind::NextFrame: return Time::frameCount() > wait.frame;
-        case RoutineWait::Kind::Seconds: return Time::time() >= wait.until && Time::frameCount() > wait.frame;
+        case RoutineWait::Kind::Seconds:
+            return Time::time() >= wait.until && Time::frameCount() > wait.frame;
         case RoutineWait::Kind::RealSeconds:
             return Time::unscaledTime() >= wait.until && Time::frameCount() > wait.frame;
-        case RoutineWait::Kind::Until: return Time::frameCount() > wait.frame && wait.condition && wait.condition();
+        case RoutineWait::Kind::Until:
+            return Time::frameCount() > wait.frame && wait.condition && wait.condition();
     }
     return true;
 }

@@ -87,7 +87,8 @@ void Scene::GatherBehaviours() {
     std::vector<Component*> all;
     root_->GetComponentsInChildren(all, false);
     for (Component* c : all)
-        if (c->started_ && c->isActiveAndEnabled() && (c->updates_ || c->lateUpdates_)) behaviours_.emplace_back(c);
+        if (c->started_ && c->isActiveAndEnabled() && (c->updates_ || c->lateUpdates_))
+            behaviours_.emplace_back(c);
 }
 
 void Scene::Step(float realDelta) {
@@ -137,7 +138,8 @@ void Scene::PollPlatformAnswers() {
     GuardedCall("Application", "platform answers", [] { Application::Poll(); });
     if (GameServices* services = GameServices::Active())
         GuardedCall("GameServices", "game-services answers", [services] { services->Poll(); });
-    if (HttpClient* http = HttpClient::Active()) GuardedCall("HttpClient", "http answers", [http] { http->Poll(); });
+    if (HttpClient* http = HttpClient::Active())
+        GuardedCall("HttpClient", "http answers", [http] { http->Poll(); });
 }
 
 void Scene::RegisterAnimation(Animation* a) {

@@ -3,9 +3,11 @@
 // every component shares (delayed calls, routines, input events, physics, draw list).
 //
 // Frame order (Step):
-//   0. released assets       (freed now, asked for during the last frame, which was drawn with them)
+//   0. released assets       (freed now, asked for during the last frame, which was drawn with
+//   them)
 //   1. input events          (pointer and key events queued since the last frame)
-//   2. platform answers      (low-memory warning, link failures, game-services answers, HTTP answers)
+//   2. platform answers      (low-memory warning, link failures, game-services answers, HTTP
+//   answers)
 //   3. Start                 of components first enabled before this frame
 //   4. Update
 //   5. delayed calls         (Invoke / InvokeRepeating, scaled time)

@@ -8,7 +8,8 @@ void Time::BeginFrame(float realDelta) {
     unscaledDeltaTime_ = realDelta;
     deltaTime_ = realDelta * timeScale_;
     // Exponential smoothing, as engines report a smoothed delta.
-    smoothDeltaTime_ = frameCount_ == 0 ? deltaTime_ : smoothDeltaTime_ + (deltaTime_ - smoothDeltaTime_) * 0.2f;
+    smoothDeltaTime_ =
+        frameCount_ == 0 ? deltaTime_ : smoothDeltaTime_ + (deltaTime_ - smoothDeltaTime_) * 0.2f;
     unscaledTime_ += unscaledDeltaTime_;
     time_ += deltaTime_;
     ++frameCount_;

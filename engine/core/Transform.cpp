@@ -99,10 +99,22 @@ Vec3 Transform::lossyScale() const {
     return {ps.x * localScale_.x, ps.y * localScale_.y, ps.z * localScale_.z};
 }
 
-void Transform::setAnchorMin(Vec2 v) { anchorMin_ = v; Changed(true); }
-void Transform::setAnchorMax(Vec2 v) { anchorMax_ = v; Changed(true); }
-void Transform::setPivot(Vec2 v) { pivot_ = v; Changed(true); }
-void Transform::setAnchoredPosition(Vec2 v) { anchoredPosition_ = v; Changed(false); }
+void Transform::setAnchorMin(Vec2 v) {
+    anchorMin_ = v;
+    Changed(true);
+}
+void Transform::setAnchorMax(Vec2 v) {
+    anchorMax_ = v;
+    Changed(true);
+}
+void Transform::setPivot(Vec2 v) {
+    pivot_ = v;
+    Changed(true);
+}
+void Transform::setAnchoredPosition(Vec2 v) {
+    anchoredPosition_ = v;
+    Changed(false);
+}
 void Transform::setSizeDelta(Vec2 v) {
     if (v == sizeDelta_) return;
     sizeDelta_ = v;

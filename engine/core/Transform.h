@@ -46,7 +46,10 @@ public:
     Vec2 sizeDelta() const { return sizeDelta_; }
     void setAnchorMin(Vec2 v);
     void setAnchorMax(Vec2 v);
-    void setAnchors(Vec2 min, Vec2 max) { setAnchorMin(min); setAnchorMax(max); }
+    void setAnchors(Vec2 min, Vec2 max) {
+        setAnchorMin(min);
+        setAnchorMax(max);
+    }
     void setPivot(Vec2 v);
     void setAnchoredPosition(Vec2 v);
     void setSizeDelta(Vec2 v);
@@ -59,7 +62,10 @@ public:
     /// The object was attached to a parent or detached from one (every kept
     /// rectangle is computed again).
     static void ParentChanged() { ++generation_; }
-    Vec2 size() const { Rect r = rect(); return {r.width, r.height}; }
+    Vec2 size() const {
+        Rect r = rect();
+        return {r.width, r.height};
+    }
     /// The four corners in world space: bottom left, top left, top right, bottom right.
     void GetWorldCorners(Vec2 out[4]) const;
 

@@ -54,7 +54,8 @@ GameObject* EventSystem::Raycast(const Scene& scene, Vec2 position) const {
         if (!it->rect.Contains(local)) continue;
         auto* go = static_cast<GameObject*>(Object::Find(it->object));
         auto* graphic = static_cast<Graphic*>(Object::Find(it->graphic));
-        if (!go || !go->activeInHierarchy() || !graphic || !graphic->IsRaycastLocationValid(local)) continue;
+        if (!go || !go->activeInHierarchy() || !graphic || !graphic->IsRaycastLocationValid(local))
+            continue;
         return go;
     }
     return nullptr;
@@ -184,7 +185,8 @@ void EventSystem::Up(Scene& scene, Pointer& p, Vec2 pos) {
     if (p.data.dragging) {
         if (GameObject* dropTarget = HandlerOf<IDropHandler>(hit))
             Execute<IDropHandler>(dropTarget, [&](auto& h) { h.OnDrop(p.data); });
-        if (GameObject* drag = p.drag.get()) Execute<IEndDragHandler>(drag, [&](auto& h) { h.OnEndDrag(p.data); });
+        if (GameObject* drag = p.drag.get())
+            Execute<IEndDragHandler>(drag, [&](auto& h) { h.OnEndDrag(p.data); });
     }
     p.data.dragging = false;
     p.press = nullptr;

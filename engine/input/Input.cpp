@@ -4,7 +4,9 @@
 
 namespace hh {
 
-bool Input::GetKeyDown(Key key) { return std::find(down_.begin(), down_.end(), key) != down_.end(); }
+bool Input::GetKeyDown(Key key) {
+    return std::find(down_.begin(), down_.end(), key) != down_.end();
+}
 void Input::UseKeyDown(Key key) { std::erase(down_, key); }
 bool Input::GetKey(Key key) { return std::find(held_.begin(), held_.end(), key) != held_.end(); }
 int Input::touchCount() { return int(fingers_.size()); }

@@ -9,7 +9,8 @@ namespace hh {
 
 class Input {
 public:
-    /// The key went down during this frame (Key::Back is Escape, the system's back key or the mouse's back button).
+    /// The key went down during this frame (Key::Back is Escape, the system's back key or the
+    /// mouse's back button).
     static bool GetKeyDown(Key key);
     /// Takes this frame's press of the key for the caller: GetKeyDown no longer reports
     /// it this frame (the keyboard play's Escape clears a selection and goes no further).

@@ -31,7 +31,8 @@ std::vector<std::string> Utf8Letters(const std::string& text) {
     std::vector<std::string> out;
     for (size_t i = 0; i < text.size();) {
         size_t len = 1;
-        while (i + len < text.size() && (static_cast<unsigned char>(text[i + len]) & 0xC0) == 0x80) ++len;
+        while (i + len < text.size() && (static_cast<unsigned char>(text[i + len]) & 0xC0) == 0x80)
+            ++len;
         out.push_back(text.substr(i, len));
         i += len;
     }
@@ -46,7 +47,8 @@ bool AtEnd(std::istringstream& in) {
 std::optional<ReplayScript> ReplayScript::Parse(const std::string& text, std::string& error) {
     ReplayScript script;
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    std::istringstream lines(text.rfind(byteOrderMark, 0) == 0 ? text.substr(byteOrderMark.size()) : text);
+    std::istringstream lines(text.rfind(byteOrderMark, 0) == 0 ? text.substr(byteOrderMark.size())
+                                                               : text);
     std::string raw;
     int lineNo = 0;
     auto fail = [&](const std::string& what) {
@@ -71,13 +73,17 @@ std::optional<ReplayScript> ReplayScript::Parse(const std::string& text, std::st
         } else if (cmd == "down" || cmd == "move" || cmd == "up" || cmd == "tap") {
             Vec2 p;
             if (!ReadPoint(in, p) || !AtEnd(in)) return fail(cmd + " needs x and y");
-            if (cmd == "down" || cmd == "tap") out.push_back(PointerCommand(InputEvent::Type::PointerDown, p, lineNo));
-            if (cmd == "move") out.push_back(PointerCommand(InputEvent::Type::PointerMove, p, lineNo));
-            if (cmd == "up" || cmd == "tap") out.push_back(PointerCommand(InputEvent::Type::PointerUp, p, lineNo));
+            if (cmd == "down" || cmd == "tap")
+                out.push_back(PointerCommand(InputEvent::Type::PointerDown, p, lineNo));
+            if (cmd == "move")
+                out.push_back(PointerCommand(InputEvent::Type::PointerMove, p, lineNo));
+            if (cmd == "up" || cmd == "tap")
+                out.push_back(PointerCommand(InputEvent::Type::PointerUp, p, lineNo));
         } else if (cmd == "tap-on") {
             std::string path;
             std::getline(in >> std::ws, path);
-            while (!path.empty() && std::isspace(static_cast<unsigned char>(path.back()))) path.pop_back();
+            while (!path.empty() && std::isspace(static_cast<unsigned char>(path.back())))
+                path.pop_back();
             if (path.empty()) return fail("tap-on needs the scene path of what to tap");
             for (auto type : {InputEvent::Type::PointerDown, InputEvent::Type::PointerUp}) {
                 out.push_back(PointerCommand(type, {}, lineNo));
@@ -86,11 +92,14 @@ std::optional<ReplayScript> ReplayScript::Parse(const std::string& text, std::st
         } else if (cmd == "drag") {
             Vec2 a, b;
             int n;
-            if (!ReadPoint(in, a) || !ReadPoint(in, b) || !(in >> n) || n < 1 || n > maxDragSteps || !AtEnd(in))
-                return fail("drag needs x1 y1 x2 y2 and a step count of 1 to " + std::to_string(maxDragSteps));
+            if (!ReadPoint(in, a) || !ReadPoint(in, b) || !(in >> n) || n < 1 || n > maxDragSteps ||
+                !AtEnd(in))
+                return fail("drag needs x1 y1 x2 y2 and a step count of 1 to " +
+                            std::to_string(maxDragSteps));
             out.push_back(PointerCommand(InputEvent::Type::PointerDown, a, lineNo));
             for (int i = 1; i <= n; ++i)
-                out.push_back(PointerCommand(InputEvent::Type::PointerMove, a + (b - a) * (float(i) / float(n)), lineNo));
+                out.push_back(PointerCommand(InputEvent::Type::PointerMove,
+                                             a + (b - a) * (float(i) / float(n)), lineNo));
             out.push_back(PointerCommand(InputEvent::Type::PointerUp, b, lineNo));
         } else if (cmd == "key") {
             std::string name;
@@ -104,7 +113,8 @@ std::optional<ReplayScript> ReplayScript::Parse(const std::string& text, std::st
                     : name == "ctrl+m"    ? Key::CtrlM
                                           : Key::None;
             if (k == Key::None)
-                return fail("unknown key \"" + name + "\" (back, enter, space, backspace, ctrl+h, ctrl+p, ctrl+m)");
+                return fail("unknown key \"" + name +
+                            "\" (back, enter, space, backspace, ctrl+h, ctrl+p, ctrl+m)");
             for (auto type : {InputEvent::Type::KeyDown, InputEvent::Type::KeyUp}) {
                 ReplayCommand c;
                 c.kind = ReplayCommand::Kind::Key;
@@ -141,7 +151,8 @@ std::optional<ReplayScript> ReplayScript::Parse(const std::string& text, std::st
         } else {
             return fail("unknown command \"" + cmd + "\"");
         }
-        if (out.size() > maxEvents) return fail("the replay sends more than " + std::to_string(maxEvents) + " events");
+        if (out.size() > maxEvents)
+            return fail("the replay sends more than " + std::to_string(maxEvents) + " events");
     }
     return script;
 }
@@ -203,7 +214,8 @@ ReplayScript::FrameActions ReplayScript::Advance(Scene& scene) {
             case ReplayCommand::Kind::Pointer: {
                 InputEvent e = c.event;
                 if (!Aim(c, scene, e.position)) {
-                    actions.error = "line " + std::to_string(c.line) + ": nothing is shown at " + c.target;
+                    actions.error =
+                        "line " + std::to_string(c.line) + ": nothing is shown at " + c.target;
                     next_ = commands_.size();
                     return actions;
                 }

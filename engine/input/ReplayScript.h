@@ -33,18 +33,18 @@ class Scene;
 
 struct ReplayCommand {
     enum class Kind { Wait, Pointer, Key, Screenshot, Quit } kind = Kind::Wait;
-    int frames = 0;                    // Wait
-    InputEvent event;                  // Pointer (position in reference pixels, top-left origin), Key
-    std::string target;                // Pointer aimed at an object: its scene path (the position is unused)
-    std::string path;                  // Screenshot
+    int frames = 0;      // Wait
+    InputEvent event;    // Pointer (position in reference pixels, top-left origin), Key
+    std::string target;  // Pointer aimed at an object: its scene path (the position is unused)
+    std::string path;    // Screenshot
     int line = 0;
 };
 
 class ReplayScript {
 public:
-    static constexpr int maxWaitFrames = 216000;    // an hour at 60 frames a second
-    static constexpr int maxDragSteps = 3600;       // a minute of moves
-    static constexpr size_t maxEvents = 100000;     // what the whole script sends
+    static constexpr int maxWaitFrames = 216000;  // an hour at 60 frames a second
+    static constexpr int maxDragSteps = 3600;     // a minute of moves
+    static constexpr size_t maxEvents = 100000;   // what the whole script sends
 
     /// Parses a script; on a malformed line returns nullopt and sets error to
     /// "line N: what is wrong".
@@ -67,7 +67,8 @@ public:
     const std::vector<ReplayCommand>& commands() const { return commands_; }
 
 private:
-    /// Where a pointer event lands: its target's centre, or its point; false when its target is not shown.
+    /// Where a pointer event lands: its target's centre, or its point; false when its target is not
+    /// shown.
     bool Aim(const ReplayCommand& c, const Scene& scene, Vec2& world);
 
     std::vector<ReplayCommand> commands_;

@@ -15,11 +15,13 @@ uint64_t Key(ObjectId id) { return uint64_t(id.index) << 32 | id.generation; }
 
 float Project(const Physics2D::Pose& p, Vec2 axis) {
     if (p.circle) return p.half.x;
-    return p.half.x * std::fabs(Vec2::Dot(p.axisX, axis)) + p.half.y * std::fabs(Vec2::Dot(p.axisY, axis));
+    return p.half.x * std::fabs(Vec2::Dot(p.axisX, axis)) +
+           p.half.y * std::fabs(Vec2::Dot(p.axisY, axis));
 }
 
-constexpr int maxSweepSteps = 4096;  // a frame's way in steps no longer than the thinner area of a pair
-constexpr int refinements = 12;      // halvings that place a crossing inside its step
+constexpr int maxSweepSteps =
+    4096;                        // a frame's way in steps no longer than the thinner area of a pair
+constexpr int refinements = 12;  // halvings that place a crossing inside its step
 }  // namespace
 
 Physics2D::Physics2D() = default;
@@ -46,11 +48,14 @@ Physics2D::Pose Physics2D::Place(const Pose& local, const Affine2& world) {
     float sx = ax.Length(), sy = ay.Length();
     p.axisX = sx > 0 ? ax / sx : Vec2{1, 0};
     p.axisY = sy > 0 ? ay / sy : Vec2{0, 1};
-    p.half = local.circle ? Vec2{local.half.x * std::max(sx, sy), 0} : Vec2{local.half.x * sx, local.half.y * sy};
+    p.half = local.circle ? Vec2{local.half.x * std::max(sx, sy), 0}
+                          : Vec2{local.half.x * sx, local.half.y * sy};
     return p;
 }
 
-Physics2D::Pose Physics2D::PoseOf(const Collider2D& c) { return Place(LocalPose(c), c.transform().WorldMatrix()); }
+Physics2D::Pose Physics2D::PoseOf(const Collider2D& c) {
+    return Place(LocalPose(c), c.transform().WorldMatrix());
+}
 
 bool Physics2D::Overlap(const Pose& a, const Pose& b) {
     Vec2 d = b.center - a.center;
@@ -69,14 +74,16 @@ bool Physics2D::Overlap(const Pose& a, const Pose& b) {
     return true;
 }
 
-bool Physics2D::Overlap(const Collider2D& a, const Collider2D& b) { return Overlap(PoseOf(a), PoseOf(b)); }
+bool Physics2D::Overlap(const Collider2D& a, const Collider2D& b) {
+    return Overlap(PoseOf(a), PoseOf(b));
+}
 
 void Physics2D::Teleported(const GameObject& root) {
     std::erase_if(previous_, [&root](const auto& entry) { return entry.second->Under(root.Id()); });
 }
 
-bool Physics2D::SweepPair(const SweptPath& a, const SweptPath& b, bool touching, size_t ia, size_t ib,
-                          std::vector<Crossing>& out) {
+bool Physics2D::SweepPair(const SweptPath& a, const SweptPath& b, bool touching, size_t ia,
+                          size_t ib, std::vector<Crossing>& out) {
     // Areas that went together kept their places to each other: only where they are now counts.
     int steps = 1;
     if (!a.MovesWith(b)) {
@@ -125,7 +132,8 @@ void Physics2D::Step(Scene& scene) {
     std::vector<std::unique_ptr<SweptPath>> paths;
     for (Collider2D* c : all) {
         paths.push_back(std::make_unique<SweptPath>(*c));
-        if (auto it = previous_.find(Key(c->Id())); it != previous_.end()) paths.back()->StartFrom(*it->second);
+        if (auto it = previous_.find(Key(c->Id())); it != previous_.end())
+            paths.back()->StartFrom(*it->second);
     }
     // Pairs that no longer both exist leave without a word; the rest are followed along their ways.
     std::set<std::pair<uint64_t, uint64_t>> touchingNow;
@@ -136,14 +144,17 @@ void Physics2D::Step(Scene& scene) {
             if (all[i]->gameObject() == all[j]->gameObject()) continue;
             uint64_t ki = Key(all[i]->Id()), kj = Key(all[j]->Id());
             std::pair<uint64_t, uint64_t> key{std::min(ki, kj), std::max(ki, kj)};
-            if (SweepPair(*paths[i], *paths[j], touching_.count(key) > 0, i, j, crossings)) touchingNow.insert(key);
+            if (SweepPair(*paths[i], *paths[j], touching_.count(key) > 0, i, j, crossings))
+                touchingNow.insert(key);
         }
     touching_ = std::move(touchingNow);
     previous_.clear();
     for (size_t i = 0; i < all.size(); ++i) previous_[Key(all[i]->Id())] = std::move(paths[i]);
 
-    std::stable_sort(crossings.begin(), crossings.end(), [](const Crossing& x, const Crossing& y) { return x.t < y.t; });
-    std::vector<Ref<Collider2D>> areas(all.begin(), all.end());  // a handler may destroy or disable an area
+    std::stable_sort(crossings.begin(), crossings.end(),
+                     [](const Crossing& x, const Crossing& y) { return x.t < y.t; });
+    std::vector<Ref<Collider2D>> areas(all.begin(),
+                                       all.end());  // a handler may destroy or disable an area
     auto tell = [](Collider2D* self, Collider2D* other, bool enter) {
         std::vector<Ref<Component>> comps;
         for (auto& c : self->gameObject()->components()) comps.emplace_back(c.get());

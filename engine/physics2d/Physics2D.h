@@ -34,7 +34,9 @@ public:
     bool isTrigger = true;
     Vec2 offset{};
     /// The body this area belongs to (on its object or a parent), or null.
-    Rigidbody2D* attachedRigidbody() const { return gameObject()->GetComponentInParent<Rigidbody2D>(); }
+    Rigidbody2D* attachedRigidbody() const {
+        return gameObject()->GetComponentInParent<Rigidbody2D>();
+    }
 };
 
 template <>
@@ -85,8 +87,8 @@ private:
     };
     /// Follows a pair of areas along their ways; adds each crossing and returns whether
     /// they overlap at the end.
-    static bool SweepPair(const SweptPath& a, const SweptPath& b, bool touching, size_t ia, size_t ib,
-                          std::vector<Crossing>& out);
+    static bool SweepPair(const SweptPath& a, const SweptPath& b, bool touching, size_t ia,
+                          size_t ib, std::vector<Crossing>& out);
 
     /// The enabled areas on active objects in tree order, gathered again when the
     /// scene's structure changes.
@@ -95,7 +97,8 @@ private:
     std::vector<Ref<Collider2D>> areas_;
     std::uint64_t areasVersion_ = 0;
     std::set<std::pair<uint64_t, uint64_t>> touching_;
-    std::unordered_map<uint64_t, std::unique_ptr<SweptPath>> previous_;  // where each area was at the last step
+    std::unordered_map<uint64_t, std::unique_ptr<SweptPath>>
+        previous_;  // where each area was at the last step
 };
 
 }  // namespace hh

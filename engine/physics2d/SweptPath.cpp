@@ -8,7 +8,7 @@
 namespace hh {
 
 namespace {
-constexpr int lengthSamples = 16;  // a sixteenth of the way at most is measured as a chord
+constexpr int lengthSamples = 16;       // a sixteenth of the way at most is measured as a chord
 constexpr float thinnestFloor = 0.25f;  // world pixels: a zero-width area still advances the sweep
 }  // namespace
 
@@ -33,8 +33,8 @@ void SweptPath::StartFrom(const SweptPath& before) {
 }
 
 SweptPath::Link SweptPath::Blend(const Link& a, const Link& b, float t) {
-    return {b.object, a.position + (b.position - a.position) * t, a.rotation + (b.rotation - a.rotation) * t,
-            a.scale + (b.scale - a.scale) * t};
+    return {b.object, a.position + (b.position - a.position) * t,
+            a.rotation + (b.rotation - a.rotation) * t, a.scale + (b.scale - a.scale) * t};
 }
 
 Physics2D::Pose SweptPath::At(float t) const {
@@ -79,12 +79,15 @@ float SweptPath::Thinnest() const {
 
 bool SweptPath::MovesWith(const SweptPath& other) const {
     size_t shared = 0;
-    while (shared < now_.size() && shared < other.now_.size() && now_[shared].object == other.now_[shared].object) ++shared;
+    while (shared < now_.size() && shared < other.now_.size() &&
+           now_[shared].object == other.now_[shared].object)
+        ++shared;
     return !MovesFrom(shared) && !other.MovesFrom(shared);
 }
 
 bool SweptPath::Under(ObjectId object) const {
-    return std::any_of(now_.begin(), now_.end(), [object](const Link& l) { return l.object == object; });
+    return std::any_of(now_.begin(), now_.end(),
+                       [object](const Link& l) { return l.object == object; });
 }
 
 }  // namespace hh

@@ -48,10 +48,10 @@ private:
     bool MovesFrom(size_t first) const;
 
     std::vector<Link> now_, before_;  // from the root down to the area's object
-    Physics2D::Pose local_;            // the area in its object's own space
-    Physics2D::Pose nowPose_;          // where it is now, the end of its way
-    bool moving_ = false;              // some transform of the chain changed since the last step
-    mutable float length_ = -1;        // Length(), once measured (each pair asks for it)
+    Physics2D::Pose local_;           // the area in its object's own space
+    Physics2D::Pose nowPose_;         // where it is now, the end of its way
+    bool moving_ = false;             // some transform of the chain changed since the last step
+    mutable float length_ = -1;       // Length(), once measured (each pair asks for it)
 };
 
 }  // namespace hh

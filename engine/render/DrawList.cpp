@@ -9,13 +9,16 @@ void DrawList::Clear() {
     raycastTargets.clear();
 }
 
-void DrawList::AddQuad(TextureId texture, const Vec2 corners[4], const Vec2 uvs[4], const Color colors[4],
-                       const Rect* clip) {
+void DrawList::AddQuad(TextureId texture, const Vec2 corners[4], const Vec2 uvs[4],
+                       const Color colors[4], const Rect* clip) {
     // A quad no corner of which shows would still cost the renderer its every pixel.
     constexpr float unseen = 0.5f / 255;
-    if (colors[0].a < unseen && colors[1].a < unseen && colors[2].a < unseen && colors[3].a < unseen) return;
+    if (colors[0].a < unseen && colors[1].a < unseen && colors[2].a < unseen &&
+        colors[3].a < unseen)
+        return;
     bool sameBatch = !commands.empty() && commands.back().texture == texture &&
-                     commands.back().hasClip == (clip != nullptr) && (!clip || commands.back().clip == *clip);
+                     commands.back().hasClip == (clip != nullptr) &&
+                     (!clip || commands.back().clip == *clip);
     if (!sameBatch) {
         DrawCommand cmd;
         cmd.texture = texture;

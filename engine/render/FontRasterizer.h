@@ -17,8 +17,8 @@ public:
     /// Distance between baselines of consecutive lines, in pixels.
     virtual float LineHeight(FontWeight weight, int pixelSize) = 0;
     /// Renders one line; false if nothing could be rendered.
-    virtual bool Rasterize(FontWeight weight, int pixelSize, std::string_view utf8, int& width, int& height,
-                           std::vector<uint32_t>& rgba) = 0;
+    virtual bool Rasterize(FontWeight weight, int pixelSize, std::string_view utf8, int& width,
+                           int& height, std::vector<uint32_t>& rgba) = 0;
 };
 
 }  // namespace hh

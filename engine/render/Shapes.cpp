@@ -61,7 +61,7 @@ float Polygon(Vec2 p, const Vec2* v, int n) {
         Vec2 e = v[j] - v[i], w = p - v[i];
         Vec2 b = w - e * std::clamp(Vec2::Dot(w, e) / Vec2::Dot(e, e), 0.0f, 1.0f);
         d = std::min(d, Vec2::Dot(b, b));
-        bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);
@@ -76,7 +76,8 @@ float Back(Vec2 p, float w) {
 }
 
 float Close(Vec2 p, float w) {
-    return Union(Line(p, {-0.5f, -0.5f}, {0.5f, 0.5f}, w), Line(p, {-0.5f, 0.5f}, {0.5f, -0.5f}, w));
+    return Union(Line(p, {-0.5f, -0.5f}, {0.5f, 0.5f}, w),
+                 Line(p, {-0.5f, 0.5f}, {0.5f, -0.5f}, w));
 }
 
 float Check(Vec2 p, float w) {
@@ -89,9 +90,7 @@ float Play(Vec2 p, float w) {
     return Polygon(p, v, 3) - w * 0.3f;
 }
 
-float Star(Vec2 p, float w) {
-    return StarShape(p, 0.8f) - w * 0.2f;
-}
+float Star(Vec2 p, float w) { return StarShape(p, 0.8f) - w * 0.2f; }
 
 float Gear(Vec2 p, float w) {
     float d = Ring(p, 0.42f, w * 1.6f);
@@ -111,13 +110,17 @@ float Map(Vec2 p, float /*stroke*/) {
 }
 
 float Cart(Vec2 p, float w) {
-    Vec2 v[] = {{-0.8f, 0.55f}, {-0.55f, 0.55f}, {-0.35f, -0.25f}, {0.5f, -0.25f}, {0.65f, 0.3f}, {-0.48f, 0.3f}};
-    return Union(Polyline(p, v, 6, w), Union(Circle(p - Vec2{-0.28f, -0.55f}, 0.13f), Circle(p - Vec2{0.42f, -0.55f}, 0.13f)));
+    Vec2 v[] = {{-0.8f, 0.55f}, {-0.55f, 0.55f}, {-0.35f, -0.25f},
+                {0.5f, -0.25f}, {0.65f, 0.3f},   {-0.48f, 0.3f}};
+    return Union(Polyline(p, v, 6, w), Union(Circle(p - Vec2{-0.28f, -0.55f}, 0.13f),
+                                             Circle(p - Vec2{0.42f, -0.55f}, 0.13f)));
 }
 
 float Trophy(Vec2 p, float w) {
-    float cup = Subtract(Circle(p - Vec2{0, 0.3f}, 0.45f), RoundedBox(p - Vec2{0, 0.75f}, {0.6f, 0.3f}, 0));
-    float handles = Union(Ring(p - Vec2{-0.45f, 0.35f}, 0.18f, w * 0.8f), Ring(p - Vec2{0.45f, 0.35f}, 0.18f, w * 0.8f));
+    float cup =
+        Subtract(Circle(p - Vec2{0, 0.3f}, 0.45f), RoundedBox(p - Vec2{0, 0.75f}, {0.6f, 0.3f}, 0));
+    float handles = Union(Ring(p - Vec2{-0.45f, 0.35f}, 0.18f, w * 0.8f),
+                          Ring(p - Vec2{0.45f, 0.35f}, 0.18f, w * 0.8f));
     float stem = RoundedBox(p - Vec2{0, -0.3f}, {0.08f, 0.2f}, 0.02f);
     float base = RoundedBox(p - Vec2{0, -0.6f}, {0.38f, 0.1f}, 0.05f);
     return Union(Union(cup, handles), Union(stem, base));
@@ -136,7 +139,8 @@ float Globe(Vec2 p, float w) {
 }
 
 float Sound(Vec2 p, float w) {
-    Vec2 v[] = {{-0.7f, 0.2f}, {-0.4f, 0.2f}, {0.05f, 0.6f}, {0.05f, -0.6f}, {-0.4f, -0.2f}, {-0.7f, -0.2f}};
+    Vec2 v[] = {{-0.7f, 0.2f},  {-0.4f, 0.2f},  {0.05f, 0.6f},
+                {0.05f, -0.6f}, {-0.4f, -0.2f}, {-0.7f, -0.2f}};
     float d = Polygon(p, v, 6);
     float wave = Ring(p - Vec2{0.05f, 0}, 0.5f, w);
     wave = std::max(wave, -(p.x - 0.35f));
@@ -144,8 +148,10 @@ float Sound(Vec2 p, float w) {
 }
 
 float Music(Vec2 p, float w) {
-    float heads = Union(Circle(p - Vec2{-0.45f, -0.45f}, 0.22f), Circle(p - Vec2{0.4f, -0.3f}, 0.22f));
-    float stems = Union(Line(p, {-0.25f, -0.45f}, {-0.25f, 0.55f}, w), Line(p, {0.6f, -0.3f}, {0.6f, 0.7f}, w));
+    float heads =
+        Union(Circle(p - Vec2{-0.45f, -0.45f}, 0.22f), Circle(p - Vec2{0.4f, -0.3f}, 0.22f));
+    float stems = Union(Line(p, {-0.25f, -0.45f}, {-0.25f, 0.55f}, w),
+                        Line(p, {0.6f, -0.3f}, {0.6f, 0.7f}, w));
     return Union(Union(heads, stems), Line(p, {-0.25f, 0.55f}, {0.6f, 0.7f}, w * 1.6f));
 }
 
@@ -168,7 +174,9 @@ float User(Vec2 p, float /*stroke*/) {
 
 }  // namespace icons
 
-float IconDistance(Icon icon, Vec2 p, float w) { return icon.distance ? icon.distance(p, w) : 1e9f; }
+float IconDistance(Icon icon, Vec2 p, float w) {
+    return icon.distance ? icon.distance(p, w) : 1e9f;
+}
 
 }  // namespace hh::Shapes
 

@@ -18,15 +18,15 @@ struct Icon {
     Distance distance = nullptr;  // null: no icon
     bool operator==(const Icon& other) const { return distance == other.distance; }
 
-    static const Icon None, Back, Close, Check, Play, Star, Gear, Map, Cart, Trophy, Share, Globe, Sound, Music,
-        Lock, Alert, User;
+    static const Icon None, Back, Close, Check, Play, Star, Gear, Map, Cart, Trophy, Share, Globe,
+        Sound, Music, Lock, Alert, User;
 };
 
 struct Sprite {
     enum class Shape { None, RoundedRect, Hexagon, Circle, Icon, File } shape = Shape::None;
     float cornerRadius = 0;  // reference pixels (rounded rect); fraction of size (hexagon)
     Icon icon = Icon::None;
-    float stroke = 0;        // line width of icons, fraction of the icon size
+    float stroke = 0;  // line width of icons, fraction of the icon size
     std::string file;
     // The picture's own colours (the image colour multiplies them): a fill and an
     // optional outline of the given width in reference pixels, inside the edge.
@@ -43,11 +43,36 @@ struct Sprite {
         return s;
     }
 
-    static Sprite RoundedRect(float radius) { Sprite s; s.shape = Shape::RoundedRect; s.cornerRadius = radius; return s; }
-    static Sprite Hexagon(float rounding = 0.12f) { Sprite s; s.shape = Shape::Hexagon; s.cornerRadius = rounding; return s; }
-    static Sprite Circle() { Sprite s; s.shape = Shape::Circle; return s; }
-    static Sprite MakeIcon(Icon icon, float stroke = 0.11f) { Sprite s; s.shape = Shape::Icon; s.icon = icon; s.stroke = stroke; return s; }
-    static Sprite File(std::string path) { Sprite s; s.shape = Shape::File; s.file = std::move(path); return s; }
+    static Sprite RoundedRect(float radius) {
+        Sprite s;
+        s.shape = Shape::RoundedRect;
+        s.cornerRadius = radius;
+        return s;
+    }
+    static Sprite Hexagon(float rounding = 0.12f) {
+        Sprite s;
+        s.shape = Shape::Hexagon;
+        s.cornerRadius = rounding;
+        return s;
+    }
+    static Sprite Circle() {
+        Sprite s;
+        s.shape = Shape::Circle;
+        return s;
+    }
+    static Sprite MakeIcon(Icon icon, float stroke = 0.11f) {
+        Sprite s;
+        s.shape = Shape::Icon;
+        s.icon = icon;
+        s.stroke = stroke;
+        return s;
+    }
+    static Sprite File(std::string path) {
+        Sprite s;
+        s.shape = Shape::File;
+        s.file = std::move(path);
+        return s;
+    }
     bool operator==(const Sprite&) const = default;
 };
 

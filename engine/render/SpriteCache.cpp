@@ -25,8 +25,10 @@ uint32_t Shade(const Sprite& s, float d, float soft, float outline) {
     Color c = s.fill;
     if (outline > 0) {
         float inner = std::clamp(0.5f - (d + outline) / std::max(1.0f, soft), 0.0f, 1.0f);
-        c = {s.outline.r + (s.fill.r - s.outline.r) * inner, s.outline.g + (s.fill.g - s.outline.g) * inner,
-             s.outline.b + (s.fill.b - s.outline.b) * inner, s.outline.a + (s.fill.a - s.outline.a) * inner};
+        c = {s.outline.r + (s.fill.r - s.outline.r) * inner,
+             s.outline.g + (s.fill.g - s.outline.g) * inner,
+             s.outline.b + (s.fill.b - s.outline.b) * inner,
+             s.outline.a + (s.fill.a - s.outline.a) * inner};
     }
     return PackRGBA(Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * coverage));
 }
@@ -40,7 +42,8 @@ SpriteCache::~SpriteCache() {
     for (auto& [key, entry] : entries_) store_.Release(entry.tex.texture);
 }
 
-SpriteKey SpriteCache::KeyOf(const Sprite& sprite, int w, int h, int radius, int blur, int outline) {
+SpriteKey SpriteCache::KeyOf(const Sprite& sprite, int w, int h, int radius, int blur,
+                             int outline) {
     SpriteKey key;
     key.shape = int(sprite.shape);
     if (sprite.shape == Sprite::Shape::File) {
@@ -51,7 +54,8 @@ SpriteKey SpriteCache::KeyOf(const Sprite& sprite, int w, int h, int radius, int
     key.outline = outline > 0 ? ColorKey(sprite.outline) : 0;
     key.outlineWidth = outline;
     key.blur = blur;
-    if (sprite.shape == Sprite::Shape::RoundedRect) {  // size-independent: a nine-slice corner texture
+    if (sprite.shape ==
+        Sprite::Shape::RoundedRect) {  // size-independent: a nine-slice corner texture
         key.corner = radius;
         return key;
     }
@@ -66,8 +70,8 @@ bool SpriteCache::Redraw(const HeldEntry& held, SpriteTexture& out) {
     return RedrawHeld<Entry>(held, stamp_, frame_, out);
 }
 
-SpriteTexture SpriteCache::Get(const Sprite& sprite, float pixelWidth, float pixelHeight, float radius, float blur,
-                               float outlinePixels, HeldEntry* held) {
+SpriteTexture SpriteCache::Get(const Sprite& sprite, float pixelWidth, float pixelHeight,
+                               float radius, float blur, float outlinePixels, HeldEntry* held) {
     if (held) *held = {};
     int w = Quantize(pixelWidth), h = Quantize(pixelHeight);
     int r = int(std::round(radius)), b = int(std::round(blur));
@@ -83,7 +87,8 @@ SpriteTexture SpriteCache::Get(const Sprite& sprite, float pixelWidth, float pix
         if (const Entry* near = Nearest(key.Family(), w, h)) return near->tex;
     Entry entry{Render(sprite, w, h, float(r), float(b), float(o)), frame_, sized};
     if (sized) sizes_[key.Family()].push_back(key);
-    Entry& kept = entries_.emplace(std::move(key), entry).first->second;  // elements never move in the map
+    Entry& kept =
+        entries_.emplace(std::move(key), entry).first->second;  // elements never move in the map
     if (held) *held = {&kept, stamp_};
     return kept.tex;
 }
@@ -108,7 +113,8 @@ void SpriteCache::Preload(const Sprite& file) {
     if (file.shape != Sprite::Shape::File) return;
     SpriteKey key = KeyOf(file, 0, 0, 0, 0, 0);
     auto it = entries_.find(key);
-    if (it == entries_.end()) it = entries_.emplace(key, Entry{Render(file, 0, 0, 0, 0, 0), frame_, false}).first;
+    if (it == entries_.end())
+        it = entries_.emplace(key, Entry{Render(file, 0, 0, 0, 0, 0), frame_, false}).first;
     it->second.kept = true;
 }
 
@@ -132,7 +138,8 @@ void SpriteCache::Forget(const SpriteKey& key, const Entry& entry) {
     if (sizes->second.empty()) sizes_.erase(sizes);
 }
 
-SpriteTexture SpriteCache::Render(const Sprite& sprite, int w, int h, float radius, float blur, float outline) {
+SpriteTexture SpriteCache::Render(const Sprite& sprite, int w, int h, float radius, float blur,
+                                  float outline) {
     if (sprite.shape == Sprite::Shape::File) {
         int fw = 0, fh = 0;
         std::vector<uint32_t> pixels;
@@ -170,7 +177,9 @@ SpriteTexture SpriteCache::Render(const Sprite& sprite, int w, int h, float radi
                     d = Shapes::Hexagon(p, inner, inner * sprite.cornerRadius);
                     break;
                 }
-                case Sprite::Shape::Circle: d = Shapes::Circle(p, std::min(hw, hh) - soft / 2); break;
+                case Sprite::Shape::Circle:
+                    d = Shapes::Circle(p, std::min(hw, hh) - soft / 2);
+                    break;
                 case Sprite::Shape::Icon: {
                     float unit = std::min(hw, hh);
                     d = Shapes::IconDistance(sprite.icon, p / unit, sprite.stroke) * unit;

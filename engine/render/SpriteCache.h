@@ -12,8 +12,8 @@
 #include "engine/render/CacheStamp.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SizesInMotion.h"
-#include "engine/render/SpriteKey.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteKey.h"
 #include "engine/render/TextureStore.h"
 
 namespace hh {
@@ -27,7 +27,8 @@ struct SpriteTexture {
 class SpriteCache {
 public:
     /// Loads an image file into RGBA pixels (set by the backend); false on failure.
-    using ImageLoader = std::function<bool(const std::string& path, int& w, int& h, std::vector<uint32_t>& rgba)>;
+    using ImageLoader =
+        std::function<bool(const std::string& path, int& w, int& h, std::vector<uint32_t>& rgba)>;
     static void SetImageLoader(ImageLoader loader);
 
     explicit SpriteCache(TextureStore& store) : store_(store) {}
@@ -38,8 +39,8 @@ public:
     /// is outlinePixels wide.
     /// `held`, when given, is set to the sprite's entry when it has one of its own (not
     /// while it borrows a size in motion), and cleared otherwise.
-    SpriteTexture Get(const Sprite& sprite, float pixelWidth, float pixelHeight, float radiusPixels, float blurPixels,
-                      float outlinePixels = 0, HeldEntry* held = nullptr);
+    SpriteTexture Get(const Sprite& sprite, float pixelWidth, float pixelHeight, float radiusPixels,
+                      float blurPixels, float outlinePixels = 0, HeldEntry* held = nullptr);
     /// The texture of a sprite held from Get, marked as drawn; false once the cache has
     /// released sprites since (then ask Get again).
     bool Redraw(const HeldEntry& held, SpriteTexture& out);
@@ -59,7 +60,8 @@ private:
     };
     /// The key of the sprite as asked for.
     static SpriteKey KeyOf(const Sprite& sprite, int w, int h, int radius, int blur, int outline);
-    SpriteTexture Render(const Sprite& sprite, int w, int h, float radius, float blur, float outline);
+    SpriteTexture Render(const Sprite& sprite, int w, int h, float radius, float blur,
+                         float outline);
     /// The family's rendered size nearest to w x h, within a factor of two; null if none.
     const Entry* Nearest(const SpriteKey& family, int w, int h);
     void Forget(const SpriteKey& key, const Entry& entry);

@@ -35,10 +35,11 @@ struct SpriteKey {
     struct Hash {
         size_t operator()(const SpriteKey& k) const {
             size_t h = std::hash<std::string>{}(k.file);
-            h = (h ^ std::hash<uintptr_t>{}(reinterpret_cast<uintptr_t>(k.icon))) * 0x100000001B3ull;
+            h = (h ^ std::hash<uintptr_t>{}(reinterpret_cast<uintptr_t>(k.icon))) *
+                0x100000001B3ull;
             for (uint32_t v : {uint32_t(k.shape), uint32_t(k.corner), uint32_t(k.stroke), k.fill,
-                               k.outline, uint32_t(k.blur), uint32_t(k.outlineWidth), uint32_t(k.width),
-                               uint32_t(k.height)})
+                               k.outline, uint32_t(k.blur), uint32_t(k.outlineWidth),
+                               uint32_t(k.width), uint32_t(k.height)})
                 h = (h ^ v) * 0x100000001B3ull;  // FNV-style mixing, one step a field
             return h;
         }

@@ -13,8 +13,8 @@ bool TextCache::Redraw(const HeldEntry& held, TextLineTexture& out) {
     return RedrawHeld<Entry>(held, stamp_, frame_, out);
 }
 
-TextLineTexture TextCache::Get(FontRasterizer& fonts, FontWeight weight, int pixelSize, const std::string& line,
-                               HeldEntry* held) {
+TextLineTexture TextCache::Get(FontRasterizer& fonts, FontWeight weight, int pixelSize,
+                               const std::string& line, HeldEntry* held) {
     if (held) *held = {};
     // "size:weight:line"; the family is the same line at any size ("weight:line").
     key_.assign(std::to_string(pixelSize)).append(1, ':');
@@ -37,7 +37,8 @@ TextLineTexture TextCache::Get(FontRasterizer& fonts, FontWeight weight, int pix
     if (fonts.Rasterize(weight, pixelSize, line, e.tex.width, e.tex.height, px))
         e.tex.texture = store_.Create(e.tex.width, e.tex.height, std::move(px));
     sizes_[family].push_back(key);
-    Entry& kept = entries_.emplace(std::move(key), std::move(e)).first->second;  // elements never move in the map
+    Entry& kept = entries_.emplace(std::move(key), std::move(e))
+                      .first->second;  // elements never move in the map
     if (held) *held = {&kept, stamp_};
     return kept.tex;
 }
@@ -49,7 +50,8 @@ TextLineTexture TextCache::Nearest(const std::string& family, int pixelSize) {
     float bestFactor = 2.0f;
     for (const std::string& key : keys->second) {
         Entry& e = entries_.at(key);
-        float factor = float(std::max(pixelSize, e.pixelSize)) / float(std::max(1, std::min(pixelSize, e.pixelSize)));
+        float factor = float(std::max(pixelSize, e.pixelSize)) /
+                       float(std::max(1, std::min(pixelSize, e.pixelSize)));
         if (e.tex.texture && factor <= bestFactor) best = &e, bestFactor = factor;
     }
     if (!best) return {};

@@ -25,8 +25,8 @@ public:
     ~TextCache();
     /// The line's texture. `held`, when given, is set to the line's entry when the line
     /// has one of its own (not while it borrows a size in motion), and cleared otherwise.
-    TextLineTexture Get(FontRasterizer& fonts, FontWeight weight, int pixelSize, const std::string& line,
-                        HeldEntry* held = nullptr);
+    TextLineTexture Get(FontRasterizer& fonts, FontWeight weight, int pixelSize,
+                        const std::string& line, HeldEntry* held = nullptr);
     /// The texture of a line held from Get, marked as drawn; false once the cache has
     /// released lines since (then ask Get again).
     bool Redraw(const HeldEntry& held, TextLineTexture& out);

@@ -51,7 +51,8 @@ std::vector<TextureId> TextureStore::TakeReleased() {
 }
 
 std::vector<uint32_t> TextureStore::TakePixels(TextureId id) {
-    if (id == 0 || id >= textures_.size() || !textures_[id].alive || textures_[id].streamed) return {};
+    if (id == 0 || id >= textures_.size() || !textures_[id].alive || textures_[id].streamed)
+        return {};
     return std::move(textures_[id].pixels);
 }
 

@@ -21,7 +21,9 @@ void FillScreen::Fit(Vec2 screen) {
     Transform& t = transform();
     Vec2 size{-(left + right), -(bottom + top)};
     Vec2 position{(left - right) / 2, (bottom - top) / 2};
-    auto near = [](Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f; };
+    auto near = [](Vec2 a, Vec2 b) {
+        return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f;
+    };
     if (t.anchorMin() == Vec2{0, 0} && t.anchorMax() == Vec2{1, 1} && near(t.sizeDelta(), size) &&
         near(t.anchoredPosition(), position))
         return;

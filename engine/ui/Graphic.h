@@ -19,8 +19,8 @@ struct UiDrawContext {
     SpriteCache& sprites;
     TextCache& texts;
     FontRasterizer* fonts;
-    Affine2 world;       // the graphic's world matrix
-    float alpha = 1;     // canvas group alpha down the tree
+    Affine2 world;    // the graphic's world matrix
+    float alpha = 1;  // canvas group alpha down the tree
     const Rect* clip = nullptr;
     float pixelScale = 1;  // world pixels per local unit
 };
@@ -61,7 +61,8 @@ protected:
         return c.WithAlpha(c.a * alpha);
     }
     /// Adds one quad covering a local rectangle with uvs and per-corner colours.
-    static void AddRectQuad(UiDrawContext& ctx, TextureId tex, Rect local, Rect uv, const Color colors[4]);
+    static void AddRectQuad(UiDrawContext& ctx, TextureId tex, Rect local, Rect uv,
+                            const Color colors[4]);
 };
 
 template <>

@@ -25,7 +25,8 @@ void Image::Populate(UiDrawContext& ctx) {
     // A colour theme paints the sprite's own colours too (unless the image has a colour of its
     // own for themes); the sprite as built is put back after.
     Sprite built;
-    const ColorTheme* theme = sprite.shape != Sprite::Shape::File && !themeColor ? Eyesight::theme() : nullptr;
+    const ColorTheme* theme =
+        sprite.shape != Sprite::Shape::File && !themeColor ? Eyesight::theme() : nullptr;
     if (theme) {
         built = sprite;
         sprite.fill = theme->Fill(built.fill);
@@ -45,16 +46,18 @@ void Image::Populate(UiDrawContext& ctx) {
     if (theme) sprite = std::move(built);
 }
 
-SpriteTexture Image::SpriteFor(UiDrawContext& ctx, float width, float height, float radius, float blur,
-                               float outline) {
+SpriteTexture Image::SpriteFor(UiDrawContext& ctx, float width, float height, float radius,
+                               float blur, float outline) {
     HeldSprite& held = held_[drawing_];
     SpriteTexture t;
-    if (held.width == width && held.height == height && held.radius == radius && held.blur == blur &&
-        held.outline == outline && held.sprite == sprite && ctx.sprites.Redraw(held.entry, t))
+    if (held.width == width && held.height == height && held.radius == radius &&
+        held.blur == blur && held.outline == outline && held.sprite == sprite &&
+        ctx.sprites.Redraw(held.entry, t))
         return t;
     HeldEntry entry;
     t = ctx.sprites.Get(sprite, width, height, radius, blur, outline, &entry);
-    held = entry.entry ? HeldSprite{sprite, width, height, radius, blur, outline, entry} : HeldSprite{};
+    held = entry.entry ? HeldSprite{sprite, width, height, radius, blur, outline, entry}
+                       : HeldSprite{};
     return t;
 }
 
@@ -71,7 +74,10 @@ bool Image::IsRaycastLocationValid(Vec2 local) const {
     }
 }
 
-const UIGradient* Image::GetGradient() const { auto* g = gameObject()->GetComponent<UIGradient>(); return g && g->enabled() ? g : nullptr; }
+const UIGradient* Image::GetGradient() const {
+    auto* g = gameObject()->GetComponent<UIGradient>();
+    return g && g->enabled() ? g : nullptr;
+}
 
 void Image::CornerColors(Rect full, Rect part, Color shade, bool useGradient, Color out[4]) const {
     if (!useGradient) {
@@ -80,7 +86,8 @@ void Image::CornerColors(Rect full, Rect part, Color shade, bool useGradient, Co
     }
     const UIGradient* g = GetGradient();
     Color top = g->top, bottom = g->bottom;
-    if (const ColorTheme* theme = Eyesight::theme()) top = theme->Fill(top), bottom = theme->Fill(bottom);
+    if (const ColorTheme* theme = Eyesight::theme())
+        top = theme->Fill(top), bottom = theme->Fill(bottom);
     auto at = [&](float y) { return Mathf::Lerp(bottom, top, (y - full.y) / full.height) * shade; };
     out[0] = out[3] = at(part.y);
     out[1] = out[2] = at(part.y + part.height);
@@ -88,7 +95,8 @@ void Image::CornerColors(Rect full, Rect part, Color shade, bool useGradient, Co
 
 void Image::DrawShape(UiDrawContext& ctx, Rect r, Color shade, float blur, bool useGradient) {
     Color cols[4];
-    float s = ctx.pixelScale * Device::detail();  // lower quality levels draw shapes with less detail
+    float s =
+        ctx.pixelScale * Device::detail();  // lower quality levels draw shapes with less detail
     switch (sprite.shape) {
         case Sprite::Shape::None:
             CornerColors(r, r, shade * sprite.fill, useGradient, cols);
@@ -103,7 +111,8 @@ void Image::DrawShape(UiDrawContext& ctx, Rect r, Color shade, float blur, bool 
             // Blurred shapes grow by the blur so the soft edge is not cut off.
             float grow = blur;
             Rect g{r.x - grow, r.y - grow, r.width + 2 * grow, r.height + 2 * grow};
-            SpriteTexture t = SpriteFor(ctx, g.width * s, g.height * s, 0, blur * s, sprite.outlineWidth * s);
+            SpriteTexture t =
+                SpriteFor(ctx, g.width * s, g.height * s, 0, blur * s, sprite.outlineWidth * s);
             if (!t.texture) return;
             CornerColors(r, g, shade, useGradient, cols);
             AddRectQuad(ctx, t.texture, g, {0, 0, 1, 1}, cols);
@@ -111,7 +120,8 @@ void Image::DrawShape(UiDrawContext& ctx, Rect r, Color shade, float blur, bool 
     }
 }
 
-void Image::DrawNineSlice(UiDrawContext& ctx, Rect r, Color shade, float radius, float blur, bool useGradient) {
+void Image::DrawNineSlice(UiDrawContext& ctx, Rect r, Color shade, float radius, float blur,
+                          bool useGradient) {
     float s = ctx.pixelScale * Device::detail();
     float outline = sprite.outline.a > 0 ? sprite.outlineWidth * s : 0;
     SpriteTexture t = SpriteFor(ctx, 0, 0, radius * s, blur * s, outline);
@@ -141,9 +151,14 @@ void Image::DrawNineSlice(UiDrawContext& ctx, Rect r, Color shade, float radius,
             bool solid = ix == 1 && iy == 1 && blur <= 0;
             Color fill[4];
             for (int i = 0; i < 4; ++i) fill[i] = solid ? cols[i] * sprite.fill : cols[i];
-            // Corners and uvs in the order of AddRectQuad: bottom left, top left, top right, bottom right.
-            Vec2 corners[4] = {grid[iy][ix], grid[iy + 1][ix], grid[iy + 1][ix + 1], grid[iy][ix + 1]};
-            Vec2 uvs[4] = {{us[ix], vs[iy]}, {us[ix], vs[iy + 1]}, {us[ix + 1], vs[iy + 1]}, {us[ix + 1], vs[iy]}};
+            // Corners and uvs in the order of AddRectQuad: bottom left, top left, top right, bottom
+            // right.
+            Vec2 corners[4] = {grid[iy][ix], grid[iy + 1][ix], grid[iy + 1][ix + 1],
+                               grid[iy][ix + 1]};
+            Vec2 uvs[4] = {{us[ix], vs[iy]},
+                           {us[ix], vs[iy + 1]},
+                           {us[ix + 1], vs[iy + 1]},
+                           {us[ix + 1], vs[iy]}};
             ctx.list.AddQuad(solid ? 0 : t.texture, corners, uvs, fill, ctx.clip);
         }
 }

@@ -13,8 +13,8 @@ class Image : public Graphic {
 public:
     Sprite sprite;
     bool shadow = false;
-    Vec2 shadowOffset{0, -6};   // local units
-    float shadowBlur = 12;      // local units
+    Vec2 shadowOffset{0, -6};  // local units
+    float shadowBlur = 12;     // local units
     float shadowAlpha = 0.18f;
     bool preserveAspect = false;
 
@@ -37,7 +37,8 @@ private:
 
     const class UIGradient* GetGradient() const;
     void DrawShape(UiDrawContext& ctx, Rect r, Color shade, float blur, bool useGradient);
-    void DrawNineSlice(UiDrawContext& ctx, Rect r, Color shade, float radius, float blur, bool useGradient);
+    void DrawNineSlice(UiDrawContext& ctx, Rect r, Color shade, float radius, float blur,
+                       bool useGradient);
     void CornerColors(Rect full, Rect part, Color shade, bool useGradient, Color out[4]) const;
 };
 

@@ -58,7 +58,8 @@ void LayoutGroup::CalculatePreferred() {
     if (count > 1) main += spacing * float(count - 1);
     float padMain = vertical_ ? padding.top + padding.bottom : padding.left + padding.right;
     float padCross = vertical_ ? padding.left + padding.right : padding.top + padding.bottom;
-    preferred_ = vertical_ ? Vec2{cross + padCross, main + padMain} : Vec2{main + padMain, cross + padCross};
+    preferred_ =
+        vertical_ ? Vec2{cross + padCross, main + padMain} : Vec2{main + padMain, cross + padCross};
 }
 
 void LayoutGroup::Arrange() {
@@ -79,12 +80,14 @@ void LayoutGroup::Arrange() {
     std::vector<float> mainSize(kids.size()), crossSize(kids.size());
     float used = spacing * float(kids.size() - 1), flexTotal = 0;
     for (size_t i = 0; i < kids.size(); ++i) {
-        Vec2 pref = controlMain || controlCross ? PreferredSizeOf(kids[i]) : kids[i]->transform().size();
+        Vec2 pref =
+            controlMain || controlCross ? PreferredSizeOf(kids[i]) : kids[i]->transform().size();
         Vec2 cur = kids[i]->transform().size();
         Vec2 flex = FlexibleSizeOf(kids[i]);
         mainSize[i] = controlMain ? (m ? pref.y : pref.x) : (m ? cur.y : cur.x);
         float prefCross = m ? pref.x : pref.y;
-        crossSize[i] = controlCross ? (expandCross ? availCross : std::min(prefCross, availCross)) : (m ? cur.x : cur.y);
+        crossSize[i] = controlCross ? (expandCross ? availCross : std::min(prefCross, availCross))
+                                    : (m ? cur.x : cur.y);
         used += mainSize[i];
         flexTotal += controlMain ? std::max(m ? flex.y : flex.x, expandMain ? 1.0f : 0.0f) : 0;
     }
@@ -105,9 +108,10 @@ void LayoutGroup::Arrange() {
     for (size_t i = 0; i < kids.size(); ++i) {
         Transform& t = kids[i]->transform();
         float crossPos = (availCross - crossSize[i]) * crossAlign;
-        float w = vertical_ ? crossSize[i] : mainSize[i], h = vertical_ ? mainSize[i] : crossSize[i];
-        float x = padding.left + (vertical_ ? crossPos : pos);   // from the left edge
-        float y = padding.top + (vertical_ ? pos : crossPos);    // from the top edge
+        float w = vertical_ ? crossSize[i] : mainSize[i],
+              h = vertical_ ? mainSize[i] : crossSize[i];
+        float x = padding.left + (vertical_ ? crossPos : pos);  // from the left edge
+        float y = padding.top + (vertical_ ? pos : crossPos);   // from the top edge
         t.setAnchors({0, 1}, {0, 1});
         t.setSizeDelta({w, h});
         Vec2 pv = t.pivot();

@@ -39,7 +39,9 @@ public:
     void OnDisable() override;
 
 protected:
-    explicit LayoutGroup(bool vertical) : vertical_(vertical) { MarkKind(ComponentKind::layoutGroup); }
+    explicit LayoutGroup(bool vertical) : vertical_(vertical) {
+        MarkKind(ComponentKind::layoutGroup);
+    }
 
 private:
     bool vertical_;

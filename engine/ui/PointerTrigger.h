@@ -8,7 +8,10 @@
 
 namespace hh {
 
-class PointerTrigger : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class PointerTrigger : public Component,
+                       public IPointerDownHandler,
+                       public IPointerUpHandler,
+                       public IPointerClickHandler {
 public:
     Event<> onPointerDown, onPointerUp, onPointerClick;
     void OnPointerDown(PointerEventData&) override { onPointerDown.Invoke(); }

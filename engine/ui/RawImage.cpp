@@ -14,8 +14,10 @@ void RawImage::SetTexture(TextureId id, int width, int height) {
 
 void RawImage::Populate(UiDrawContext& ctx) {
     Rect r = transform().rect();
-    if (!texture || r.width <= 0 || r.height <= 0 || textureWidth <= 0 || textureHeight <= 0) return;
-    float rectAspect = r.width / r.height, textureAspect = float(textureWidth) / float(textureHeight);
+    if (!texture || r.width <= 0 || r.height <= 0 || textureWidth <= 0 || textureHeight <= 0)
+        return;
+    float rectAspect = r.width / r.height,
+          textureAspect = float(textureWidth) / float(textureHeight);
     Rect uv{0, 0, 1, 1};
     if (scale == Scale::Fit) {
         float w = std::min(r.width, r.height * textureAspect), h = w / textureAspect;

@@ -12,7 +12,8 @@ namespace hh {
 
 namespace {
 float RubberDelta(float overStretching, float viewSize) {
-    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretching < 0 ? -1.0f : 1.0f);
 }
 }  // namespace
 
@@ -112,7 +113,8 @@ void ScrollRect::OnScroll(PointerEventData& e) {
     glide_ = -1;
     // Turned away from the player the wheel shows what lies above: the content goes down.
     Vec2 delta{e.scrollDelta.x, -e.scrollDelta.y};
-    if (vertical && !horizontal && delta.y == 0) delta.y = -delta.x;  // a sideways wheel scrolls a list
+    if (vertical && !horizontal && delta.y == 0)
+        delta.y = -delta.x;  // a sideways wheel scrolls a list
     if (horizontal && !vertical && delta.x == 0) delta.x = delta.y;
     Vec2 start = content->transform().anchoredPosition();
     Vec2 position = start + delta * scrollSensitivity;
@@ -145,7 +147,8 @@ void ScrollRect::LateUpdate() {
     if (glide_ >= 0) {
         glide_ = std::min(glideSeconds_, glide_ + dt);
         float k = 1 - glide_ / glideSeconds_;
-        c->transform().setAnchoredPosition(Mathf::Lerp(glideFrom_, glideTo_, 1 - k * k * k));  // ease out
+        c->transform().setAnchoredPosition(
+            Mathf::Lerp(glideFrom_, glideTo_, 1 - k * k * k));  // ease out
         if (glide_ >= glideSeconds_) glide_ = -1;
     }
     Vec2 offset = CalculateOffset({0, 0});

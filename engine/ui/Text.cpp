@@ -29,7 +29,8 @@ std::vector<std::string> Text::Wrap(FontRasterizer& fonts, int px, float maxWidt
     size_t start = 0;
     while (start <= text_.size()) {
         size_t nl = text_.find('\n', start);
-        std::string paragraph = text_.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        std::string paragraph =
+            text_.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
         if (!wrap) {
             lines.push_back(paragraph);
         } else {
@@ -37,7 +38,8 @@ std::vector<std::string> Text::Wrap(FontRasterizer& fonts, int px, float maxWidt
             size_t pos = 0;
             while (pos <= paragraph.size()) {
                 size_t sp = paragraph.find(' ', pos);
-                std::string word = paragraph.substr(pos, sp == std::string::npos ? std::string::npos : sp - pos);
+                std::string word =
+                    paragraph.substr(pos, sp == std::string::npos ? std::string::npos : sp - pos);
                 std::string candidate = line.empty() ? word : line + " " + word;
                 if (!line.empty() && fonts.Measure(weight, px, candidate) > maxWidth) {
                     lines.push_back(line);
@@ -56,7 +58,8 @@ std::vector<std::string> Text::Wrap(FontRasterizer& fonts, int px, float maxWidt
     return lines;
 }
 
-bool Text::Fits(FontRasterizer& fonts, int px, const std::vector<std::string>& lines, Vec2 boxPx) const {
+bool Text::Fits(FontRasterizer& fonts, int px, const std::vector<std::string>& lines,
+                Vec2 boxPx) const {
     float height = fonts.LineHeight(weight, px) * lineSpacing * float(lines.size());
     if (height > boxPx.y + 0.5f) return false;
     for (auto& l : lines)
@@ -104,7 +107,8 @@ void Text::DoLayout(FontRasterizer& fonts, float pixelScale, Vec2 box) {
     layout_.floor = minimumPixelSize;
     FitLayout(fonts, pixelScale, boxPx, scaled);
     if (!layout_.fits && layout_.floor > 1) {
-        // A box too small for the text at the floor: it goes smaller still rather than over its neighbours.
+        // A box too small for the text at the floor: it goes smaller still rather than over its
+        // neighbours.
         layout_.floor = 1;
         FitLayout(fonts, pixelScale, boxPx, scaled);
     }
@@ -155,7 +159,8 @@ void Text::Populate(UiDrawContext& ctx) {
         const std::string& line = layout_.lines[i];
         if (line.empty()) continue;
         TextLineTexture t;
-        if (!ctx.texts.Redraw(held_.lines[i], t)) t = ctx.texts.Get(*ctx.fonts, weight, px, line, &held_.lines[i]);
+        if (!ctx.texts.Redraw(held_.lines[i], t))
+            t = ctx.texts.Get(*ctx.fonts, weight, px, line, &held_.lines[i]);
         if (!t.texture) continue;
         float w = t.width / ctx.pixelScale, h = t.height / ctx.pixelScale;
         float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - w) / 2 : r.x + r.width - w;
@@ -175,7 +180,8 @@ Vec2 Text::PreferredSize() {
     Scene* s = scene();
     FontRasterizer* fonts = s ? s->fonts() : nullptr;
     if (!fonts) return {-1, -1};
-    int size = scaledFontSize();  // boxes that follow their text make room for the player's text size
+    int size =
+        scaledFontSize();  // boxes that follow their text make room for the player's text size
     float width = 0;
     bool savedWrap = wrap;
     wrap = false;
@@ -186,7 +192,8 @@ Vec2 Text::PreferredSize() {
         float boxW = transform().rect().width;
         if (boxW > 0 && width > boxW) lines = Wrap(*fonts, size, boxW);
     }
-    return {std::ceil(width), std::ceil(fonts->LineHeight(weight, size) * lineSpacing * float(lines.size()))};
+    return {std::ceil(width),
+            std::ceil(fonts->LineHeight(weight, size) * lineSpacing * float(lines.size()))};
 }
 
 bool Text::FitsBox(float pixelScale) {

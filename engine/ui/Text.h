@@ -17,7 +17,17 @@
 
 namespace hh {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 class Text : public Graphic {
 public:
@@ -39,7 +49,8 @@ public:
     bool shrinkBeforeWrap = true;
     int minSize = 10;
     float lineSpacing = 1.0f;
-    /// Grows with the player's text scale; off for a text whose size its shape sets (a tile's letter).
+    /// Grows with the player's text scale; off for a text whose size its shape sets (a tile's
+    /// letter).
     bool followsTextSize = true;
     /// No text is drawn smaller than this many screen pixels (raised where the screen is drawn
     /// at a reduced resolution, so small texts stay readable); fitting works at this floor too.
@@ -64,18 +75,21 @@ protected:
 private:
     struct Layout {
         bool valid = false;
-        int pixelSize = 0;      // pixel size the layout was made for
+        int pixelSize = 0;  // pixel size the layout was made for
         Vec2 box{};
-        int size = 0;           // chosen font size (local units)
+        int size = 0;  // chosen font size (local units)
         std::vector<std::string> lines;
-        int asked = 0;          // font size asked for (at the text scale)
-        int floor = 1;          // the smallest pixel size it was laid out at (minimumPixelSize where that fits)
-        bool fits = true;       // it fits its box
+        int asked = 0;  // font size asked for (at the text scale)
+        int floor =
+            1;  // the smallest pixel size it was laid out at (minimumPixelSize where that fits)
+        bool fits = true;  // it fits its box
     };
     void DoLayout(FontRasterizer& fonts, float pixelScale, Vec2 box);
-    /// True when the layout may stand for a draw of font size `asked` at pixel size `px` in this box.
+    /// True when the layout may stand for a draw of font size `asked` at pixel size `px` in this
+    /// box.
     bool LayoutHolds(int asked, int px, Vec2 box);
-    /// Lays the text out at one size; false (and nothing kept) when it does not fit and is not the last try.
+    /// Lays the text out at one size; false (and nothing kept) when it does not fit and is not the
+    /// last try.
     bool TryLayout(FontRasterizer& fonts, float pixelScale, Vec2 boxPx, int size, bool last);
     /// Picks the size (and lines) that fit the box, at the layout's floor.
     void FitLayout(FontRasterizer& fonts, float pixelScale, Vec2 boxPx, int scaled);
@@ -84,7 +98,8 @@ private:
     /// The font's line height at a pixel size, asked of the fonts only when it changes.
     float LineHeightPixels(FontRasterizer& fonts, int px);
     std::vector<std::string> Wrap(FontRasterizer& fonts, int px, float maxWidthPx) const;
-    bool Fits(FontRasterizer& fonts, int px, const std::vector<std::string>& lines, Vec2 boxPx) const;
+    bool Fits(FontRasterizer& fonts, int px, const std::vector<std::string>& lines,
+              Vec2 boxPx) const;
 
     std::string text_;
     int fontSize_ = 30;

@@ -79,7 +79,8 @@ void VideoPlayer::TakeDueFrames() {
         clock_ = std::min(clock_, shown_.time + maxWaitAhead);  // the worker is behind: wait for it
         return;
     }
-    if (decoder_->framesDelivered() == 0) Fail(decoder_->error().empty() ? "no frames" : decoder_->error());
+    if (decoder_->framesDelivered() == 0)
+        Fail(decoder_->error().empty() ? "no frames" : decoder_->error());
     else ReachEnd();
 }
 
@@ -95,11 +96,13 @@ void VideoPlayer::Show(VideoFrame& frame) {
         textureWidth_ = frame.width;
         textureHeight_ = frame.height;
     }
-    if (RawImage* image = targetImage.get()) image->SetTexture(texture_, textureWidth_, textureHeight_);
+    if (RawImage* image = targetImage.get())
+        image->SetTexture(texture_, textureWidth_, textureHeight_);
 }
 
 void VideoPlayer::ReachEnd() {
-    if (!decoder_->error().empty()) Log::Error("VideoPlayer", openedUrl_ + ": " + decoder_->error());
+    if (!decoder_->error().empty())
+        Log::Error("VideoPlayer", openedUrl_ + ": " + decoder_->error());
     playing_ = false;
     decoder_.reset();
     loopPointReached.Invoke(this);
@@ -117,7 +120,8 @@ void VideoPlayer::OnDisable() { playing_ = false; }
 
 void VideoPlayer::OnDestroy() {
     decoder_.reset();
-    if (RawImage* image = targetImage.get(); image && image->texture == texture_) image->SetTexture(0, 0, 0);
+    if (RawImage* image = targetImage.get(); image && image->texture == texture_)
+        image->SetTexture(0, 0, 0);
     if (Scene* s = scene(); s && texture_) s->textures().Release(texture_);
     texture_ = 0;
 }

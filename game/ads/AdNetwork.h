@@ -45,8 +45,8 @@ public:
     virtual bool IsLoaded() const = 0;
     virtual void Show() = 0;
     Event<> onLoaded;
-    Event<std::string> onFailedToLoad;          // the network's message
-    Event<std::string, double> onRewarded;      // reward type and amount
+    Event<std::string> onFailedToLoad;      // the network's message
+    Event<std::string, double> onRewarded;  // reward type and amount
     Event<> onClosed;
 };
 
@@ -55,7 +55,8 @@ public:
     virtual ~AdNetwork() = default;
     virtual void SetPauseOnBackground(bool pause) = 0;
     virtual void Initialize(const std::string& appId) = 0;
-    virtual std::unique_ptr<AdBanner> CreateBanner(const std::string& adUnitId, AdPosition position) = 0;
+    virtual std::unique_ptr<AdBanner> CreateBanner(const std::string& adUnitId,
+                                                   AdPosition position) = 0;
     virtual std::unique_ptr<AdInterstitial> CreateInterstitial(const std::string& adUnitId) = 0;
     virtual AdRewardedVideo& RewardedVideo() = 0;
 };

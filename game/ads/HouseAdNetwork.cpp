@@ -25,7 +25,8 @@ void HouseAdNetwork::Initialize(const std::string& appId) {
     UtilScript::Log(name(), "house ads initialised for " + appId);
 }
 
-std::unique_ptr<AdBanner> HouseAdNetwork::CreateBanner(const std::string& adUnitId, AdPosition position) {
+std::unique_ptr<AdBanner> HouseAdNetwork::CreateBanner(const std::string& adUnitId,
+                                                       AdPosition position) {
     return std::make_unique<HouseBanner>(*this, adUnitId, position);
 }
 
@@ -36,8 +37,9 @@ std::unique_ptr<AdInterstitial> HouseAdNetwork::CreateInterstitial(const std::st
 AdRewardedVideo& HouseAdNetwork::RewardedVideo() { return *rewarded_; }
 
 void HouseAdNetwork::LogRequest(const std::string& adUnitId, const AdRequest& request) const {
-    UtilScript::Log(name(), "ad request for " + adUnitId + ": test devices [" + Joined(request.testDevices) +
-                                "], keywords [" + Joined(request.keywords) + "]");
+    UtilScript::Log(name(), "ad request for " + adUnitId + ": test devices [" +
+                                Joined(request.testDevices) + "], keywords [" +
+                                Joined(request.keywords) + "]");
 }
 
 void HouseAdNetwork::AnswerLoad(const std::string& what, const AdRequest& request, bool fails,

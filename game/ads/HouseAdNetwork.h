@@ -32,7 +32,8 @@ public:
 
     void SetPauseOnBackground(bool pause) override { pauseOnBackground_ = pause; }
     void Initialize(const std::string& appId) override;
-    std::unique_ptr<AdBanner> CreateBanner(const std::string& adUnitId, AdPosition position) override;
+    std::unique_ptr<AdBanner> CreateBanner(const std::string& adUnitId,
+                                           AdPosition position) override;
     std::unique_ptr<AdInterstitial> CreateInterstitial(const std::string& adUnitId) override;
     AdRewardedVideo& RewardedVideo() override;
 
@@ -41,8 +42,8 @@ public:
     void LogRequest(const std::string& adUnitId, const AdRequest& request) const;
     /// Answers the load of a banner or an interstitial after the load time: `loaded`,
     /// unless the settings make it fail (logged as the network's "no fill").
-    void AnswerLoad(const std::string& what, const AdRequest& request, bool fails, std::weak_ptr<int> alive,
-                    std::function<void()> loaded);
+    void AnswerLoad(const std::string& what, const AdRequest& request, bool fails,
+                    std::weak_ptr<int> alive, std::function<void()> loaded);
     /// Runs `then` `seconds` from now (real time), unless `alive` has gone by then.
     void After(float seconds, std::weak_ptr<int> alive, std::function<void()> then);
     /// A view of this network's, hidden, under the overlay.

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Scene.h"
 #include "game/app/Language.h"
 #include "game/app/UtilScript.h"
 
@@ -15,7 +15,8 @@ namespace {
 /// "Close in 3": what the countdown counts, in the player's language.
 std::string CloseIn(int seconds) {
     std::string line = Language::Get("ad_close_in");
-    if (size_t at = line.find("{n}"); at != std::string::npos) line.replace(at, 3, std::to_string(seconds));
+    if (size_t at = line.find("{n}"); at != std::string::npos)
+        line.replace(at, 3, std::to_string(seconds));
     return line;
 }
 
@@ -31,10 +32,11 @@ HouseInterstitial::~HouseInterstitial() {
 void HouseInterstitial::Load(const AdRequest& request) {
     HouseAdNetwork* network = network_.get();
     if (!network) return;
-    network->AnswerLoad("interstitial " + unitId_, request, network->settings.failInterstitial, alive_, [this] {
-        loaded_ = true;
-        onLoaded.Invoke();
-    });
+    network->AnswerLoad("interstitial " + unitId_, request, network->settings.failInterstitial,
+                        alive_, [this] {
+                            loaded_ = true;
+                            onLoaded.Invoke();
+                        });
 }
 
 void HouseInterstitial::Show() {
@@ -57,7 +59,8 @@ void HouseInterstitial::Tick(int secondsLeft) {
     HouseAdNetwork* network = network_.get();
     if (!v || !network) return;
     if (GameObject* c = HouseAdNetwork::FindNamed(v, "Countdown")) {
-        if (auto* t = c->GetComponent<Text>()) t->setText(secondsLeft > 0 ? CloseIn(secondsLeft) : "");
+        if (auto* t = c->GetComponent<Text>())
+            t->setText(secondsLeft > 0 ? CloseIn(secondsLeft) : "");
         c->SetActive(secondsLeft > 0);  // gone with the wait it counts
     }
     if (secondsLeft <= 0) {

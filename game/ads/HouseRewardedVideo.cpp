@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Scene.h"
 #include "game/app/UtilScript.h"
 
 namespace hh {
@@ -37,7 +37,8 @@ void HouseRewardedVideo::Show() {
     if (GameObject* v = view_.get()) {
         v->SetActive(true);
         if (GameObject* close = HouseAdNetwork::FindNamed(v, "Close"))
-            if (auto* b = close->GetComponent<Button>()) b->onClick.AddListener([this] { Close(); });
+            if (auto* b = close->GetComponent<Button>())
+                b->onClick.AddListener([this] { Close(); });
     }
     Tick(int(std::ceil(network_->settings.videoSeconds)));
 }
@@ -46,13 +47,16 @@ void HouseRewardedVideo::Tick(int secondsLeft) {
     if (!playing_) return;
     if (GameObject* v = view_.get())
         if (GameObject* c = HouseAdNetwork::FindNamed(v, "Countdown")) {
-            if (auto* t = c->GetComponent<Text>()) t->setText(secondsLeft > 0 ? std::to_string(secondsLeft) : "");
+            if (auto* t = c->GetComponent<Text>())
+                t->setText(secondsLeft > 0 ? std::to_string(secondsLeft) : "");
             c->SetActive(secondsLeft > 0);  // gone with the wait it counts
         }
     if (secondsLeft <= 0) {
         if (GameObject* v = view_.get()) {  // the end: the caption gives way to the earned mark
-            if (GameObject* caption = HouseAdNetwork::FindNamed(v, "RewardIn")) caption->SetActive(false);
-            if (GameObject* earned = HouseAdNetwork::FindNamed(v, "Earned")) earned->SetActive(true);
+            if (GameObject* caption = HouseAdNetwork::FindNamed(v, "RewardIn"))
+                caption->SetActive(false);
+            if (GameObject* earned = HouseAdNetwork::FindNamed(v, "Earned"))
+                earned->SetActive(true);
         }
         rewarded_ = true;
         onRewarded.Invoke("reward", 1);
@@ -64,7 +68,8 @@ void HouseRewardedVideo::Tick(int secondsLeft) {
 void HouseRewardedVideo::Close() {
     if (!playing_) return;
     playing_ = false;
-    if (!rewarded_) UtilScript::Log(network_->name(), "rewarded video closed before its end: no reward");
+    if (!rewarded_)
+        UtilScript::Log(network_->name(), "rewarded video closed before its end: no reward");
     if (GameObject* v = view_.get()) Destroy(v);
     view_ = nullptr;
     alive_ = std::make_shared<int>(0);  // the countdown of this video stops

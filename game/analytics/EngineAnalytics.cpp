@@ -20,7 +20,8 @@ void EngineAnalytics::WriteDeviceStats() {
     if (!enabled_ || !deviceStats_ || deviceWritten_) return;
     deviceWritten_ = true;
     log_.Append(deviceEvent, {{"platform", Global::platform()},
-                              {"screen", std::to_string(Global::screenWidth()) + "x" + std::to_string(Global::screenHeight())},
+                              {"screen", std::to_string(Global::screenWidth()) + "x" +
+                                             std::to_string(Global::screenHeight())},
                               {"language", Global::tempClientLanguage},
                               {"low_memory", Global::isLowMemoryDevice()}});
 }
@@ -29,8 +30,9 @@ void EngineAnalytics::CustomEvent(const std::string& name) {
     if (enabled_) log_.Append(name, nlohmann::json::object());
 }
 
-void EngineAnalytics::CustomEvent(const std::string& name, const std::map<std::string, std::string>& parameters,
-                                  int version, const std::string& prefix) {
+void EngineAnalytics::CustomEvent(const std::string& name,
+                                  const std::map<std::string, std::string>& parameters, int version,
+                                  const std::string& prefix) {
     if (!enabled_) return;
     nlohmann::json p(parameters);
     p["event_version"] = version;

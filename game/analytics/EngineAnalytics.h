@@ -22,8 +22,8 @@ public:
     void SetEnabled(bool on);
     bool enabled() const { return enabled_; }
     void CustomEvent(const std::string& name);
-    void CustomEvent(const std::string& name, const std::map<std::string, std::string>& parameters, int version = 1,
-                     const std::string& prefix = "");
+    void CustomEvent(const std::string& name, const std::map<std::string, std::string>& parameters,
+                     int version = 1, const std::string& prefix = "");
 
 private:
     void WriteDeviceStats();

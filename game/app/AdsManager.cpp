@@ -31,7 +31,8 @@ int StockOf(const std::string& source) {
 
 void Notify(Nohut::NotificationType type, const char* titleKey, const char* messageKey) {
     if (Nohut* n = Nohut::Instance)
-        n->Notification(type, Language::Get(titleKey), Language::Get(messageKey), Nohut::PictureOf(type));
+        n->Notification(type, Language::Get(titleKey), Language::Get(messageKey),
+                        Nohut::PictureOf(type));
 }
 
 }  // namespace
@@ -41,9 +42,7 @@ AdsManager::AdsManager() {
     RegisterMethod("CheckBannerPosition", [this] { CheckBannerPosition(); });
 }
 
-AdsManager::~AdsManager() {
-    Instance.Forget(this);
-}
+AdsManager::~AdsManager() { Instance.Forget(this); }
 
 AdNetwork* AdsManager::network() const { return dynamic_cast<AdNetwork*>(networkComponent.get()); }
 
@@ -55,9 +54,11 @@ void AdsManager::Start() {
     rewardBasedVideo_ = &n->RewardedVideo();
     videoHandlers_ = {
         rewardBasedVideo_->onLoaded.AddListener([this] { HandleRewardBasedVideoLoaded(); }),
-        rewardBasedVideo_->onFailedToLoad.AddListener([this](std::string m) { HandleRewardBasedVideoFailedToLoad(m); }),
-        rewardBasedVideo_->onRewarded.AddListener(
-            [this](std::string type, double amount) { HandleRewardBasedVideoRewarded(type, amount); }),
+        rewardBasedVideo_->onFailedToLoad.AddListener(
+            [this](std::string m) { HandleRewardBasedVideoFailedToLoad(m); }),
+        rewardBasedVideo_->onRewarded.AddListener([this](std::string type, double amount) {
+            HandleRewardBasedVideoRewarded(type, amount);
+        }),
         rewardBasedVideo_->onClosed.AddListener([this] { HandleRewardBasedVideoClosed(); }),
     };
     GrantKeptReward();
@@ -85,7 +86,9 @@ AdRequest AdsManager::CreateAdRequest() const {
     return r;
 }
 
-float AdsManager::ConvertPixelsToDP(float pixels) const { return pixels / (Screen::dpi() / 160.0f); }
+float AdsManager::ConvertPixelsToDP(float pixels) const {
+    return pixels / (Screen::dpi() / 160.0f);
+}
 
 // ---- banner ----
 
@@ -97,7 +100,8 @@ AdPosition AdsManager::PositionNow() const {
 namespace {
 
 bool AnyShown(const std::vector<Ref<GameObject>>& objects) {
-    return std::any_of(objects.begin(), objects.end(), [](const Ref<GameObject>& g) { return g && g->activeInHierarchy(); });
+    return std::any_of(objects.begin(), objects.end(),
+                       [](const Ref<GameObject>& g) { return g && g->activeInHierarchy(); });
 }
 
 }  // namespace
@@ -195,14 +199,15 @@ void AdsManager::RequestInterstitialVideo(bool _isFromCareer) {
 
 void AdsManager::RequestInterstitial(bool isVideo, bool _isFromCareer) {
     ++interstitialsRequested;
-    UtilScript::Log(tag, std::string("RequestInterstitial. isVideo ?: ") + (isVideo ? "True" : "False"));
+    UtilScript::Log(tag,
+                    std::string("RequestInterstitial. isVideo ?: ") + (isVideo ? "True" : "False"));
     if (interstitial_ && interstitial_->IsLoaded()) {
         HandleInterstitialLoaded();  // one that waits stays the one to show
         return;
     }
     AdNetwork* n = network();
     if (!n) return;
-    const std::string& unit = !isVideo ? settings.interstitialUnitId
+    const std::string& unit = !isVideo        ? settings.interstitialUnitId
                               : _isFromCareer ? settings.careerVideoUnitId
                                               : settings.videoUnitId;
     interstitial_ = n->CreateInterstitial(unit);
@@ -212,7 +217,8 @@ void AdsManager::RequestInterstitial(bool isVideo, bool _isFromCareer) {
 
 void AdsManager::HandleInterstitialLoaded() {
     UtilScript::Log(tag, "HandleInterstitialLoaded event received");
-    if (InterstitialBlocked()) UtilScript::Log(tag, "Interstitial waits for the panel over it to close");
+    if (InterstitialBlocked())
+        UtilScript::Log(tag, "Interstitial waits for the panel over it to close");
     interstitialWaits_ = true;
     Update();
 }
@@ -250,7 +256,8 @@ void AdsManager::ShowInterstitial() {
 
 void AdsManager::RequestRewardBasedVideo(bool _autoOpenWhenLoaded) {
     autoOpenRewardedVideoWhenLoaded = _autoOpenWhenLoaded;
-    if (AnalyticsManager* a = analyticsManager ? analyticsManager.get() : AnalyticsManager::Instance)
+    if (AnalyticsManager* a =
+            analyticsManager ? analyticsManager.get() : AnalyticsManager::Instance)
         a->LogEvent("pressed_rewarded_video");
     if (Maintainer* m = Maintainer::Instance) m->Loading(true);
     if (!rewardBasedVideo_) {
@@ -272,13 +279,15 @@ void AdsManager::ShowRewardBasedVideo() {
 }
 
 void AdsManager::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
-    UtilScript::LogError(tag, "HandleRewardBasedVideoFailedToLoad event received with message: " + message);
+    UtilScript::LogError(
+        tag, "HandleRewardBasedVideoFailedToLoad event received with message: " + message);
     if (Maintainer* m = Maintainer::Instance) m->Loading(false);
     Notify(Nohut::NotificationType::Error, "error", "rewarded_fail");
 }
 
 void AdsManager::HandleRewardBasedVideoRewarded(const std::string& type, double amount) {
-    UtilScript::Log(tag, "HandleRewardBasedVideoRewarded: Type: " + type + ", Amount: " + std::to_string(amount));
+    UtilScript::Log(tag, "HandleRewardBasedVideoRewarded: Type: " + type +
+                             ", Amount: " + std::to_string(amount));
     KeepReward();
     VideoWatched();
 }
@@ -293,7 +302,8 @@ void AdsManager::HandleRewardBasedVideoClosed() {
     UtilScript::Log(tag, "HandleRewardBasedVideoClosed event received");  // a close is no error
     if (isVideoWatched) SendEnd();
     else Notify(Nohut::NotificationType::Info, "error", "rewarded_early");
-    if (Maintainer* m = Maintainer::Instance; m && m->isNoLeftPopupShowing) m->NoLeftPopup(false, "", "");
+    if (Maintainer* m = Maintainer::Instance; m && m->isNoLeftPopupShowing)
+        m->NoLeftPopup(false, "", "");
 }
 
 void AdsManager::SendEnd() {
@@ -335,7 +345,8 @@ void AdsManager::GrantKeptReward() {
     size_t colon = kept.find(':');
     int before = -1;
     std::string source = colon == std::string::npos ? "" : kept.substr(0, colon);
-    if (colon != std::string::npos) std::from_chars(kept.data() + colon + 1, kept.data() + kept.size(), before);
+    if (colon != std::string::npos)
+        std::from_chars(kept.data() + colon + 1, kept.data() + kept.size(), before);
     if (StockOf(source) >= 0 && StockOf(source) == before) {
         UtilScript::Log(tag, "a reward watched before the game stopped is granted now: " + source);
         rewardVideoSource = source;

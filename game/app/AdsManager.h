@@ -76,7 +76,8 @@ public:
     void RequestInterstitialVideo(bool _isFromCareer);
     void RequestInterstitial(bool isVideo, bool _isFromCareer);
     void ShowInterstitial();
-    /// An interstitial is due and waits to be shown, or is on screen: what would open now waits for it.
+    /// An interstitial is due and waits to be shown, or is on screen: what would open now waits for
+    /// it.
     bool interstitialPending() const;
 
     void SetRewardBasedVideSource(const std::string& source) { rewardVideoSource = source; }
@@ -110,7 +111,7 @@ private:
     std::vector<int> videoHandlers_;
     AdPosition bannerPosition_ = AdPosition::Bottom;
     bool bannerHeld_ = false, bannerWaits_ = false;
-    bool bannerWanted_ = false;        // what was last asked of the banner
+    bool bannerWanted_ = false;       // what was last asked of the banner
     bool interstitialShown_ = false;  // as last seen, to bring the banner back at its close
     bool interstitialWaits_ = false;  // loaded, to be shown once nothing blocks it
 };

@@ -23,7 +23,8 @@ std::string PathOf(const char* fileName) {
 /// one's place (a FIFO would hold the game in its open for ever) turns analytics off for
 /// the run, said once.
 bool FilesUsable() {
-    for (const char* name : {AppAnalytics::fileName, SocialAnalytics::fileName, EngineAnalytics::fileName}) {
+    for (const char* name :
+         {AppAnalytics::fileName, SocialAnalytics::fileName, EngineAnalytics::fileName}) {
         std::string path = PathOf(name), error;
         if (path.empty() || PlainFile::RegularOrMissing(path, error)) continue;
         UtilScript::LogError(tag, error + "; analytics is off for this run");
@@ -101,12 +102,14 @@ std::string AnalyticsManager::Normalize(std::string name) {
     std::erase(name, ' ');
     std::replace(name.begin(), name.end(), ':', '_');
     std::replace(name.begin(), name.end(), '-', '_');
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return name;
 }
 
 void AnalyticsManager::Remember(std::string name) {
-    if (logged.size() >= keptNames) logged.erase(logged.begin(), logged.begin() + long(keptNames / 2));
+    if (logged.size() >= keptNames)
+        logged.erase(logged.begin(), logged.begin() + long(keptNames / 2));
     logged.push_back(std::move(name));
 }
 
@@ -118,7 +121,8 @@ void AnalyticsManager::LogEvent(const std::string& eventName) {
     social_->LogAppEvent(eventName);
 }
 
-void AnalyticsManager::LogEvent(const std::string& eventName, const std::string& key, const std::string& value) {
+void AnalyticsManager::LogEvent(const std::string& eventName, const std::string& key,
+                                const std::string& value) {
     if (eventName.empty() || !sending() || !app_) return;
     std::string name = Normalize(eventName);
     Remember(name);

@@ -34,7 +34,8 @@ public:
     static inline std::uintmax_t configuredFileLimit = AnalyticsLog::defaultLimitBytes;
     static constexpr const char* profileKey = "analytics_enabled";
 
-    AppAnalytics::DependencyStatus dependencyStatus = AppAnalytics::DependencyStatus::UnavailableOther;
+    AppAnalytics::DependencyStatus dependencyStatus =
+        AppAnalytics::DependencyStatus::UnavailableOther;
     bool appAnalyticsReady = false;
     /// The names sent lately, oldest first: at most `keptNames`, so a long run does not grow
     /// it (the oldest half goes when it is full).
@@ -45,7 +46,8 @@ public:
     void LogEvent(const std::string& eventName, const std::string& key, const std::string& value);
     void SceneChanged(const std::string& sceneName);
 
-    /// Without " ", with "_" for ":" and "-", in lower case: "Main Menu: Top-List" gives "mainmenu_top_list".
+    /// Without " ", with "_" for ":" and "-", in lower case: "Main Menu: Top-List" gives
+    /// "mainmenu_top_list".
     static std::string Normalize(std::string name);
 
     /// The player's switch as the profile keeps it (on unless switched off).

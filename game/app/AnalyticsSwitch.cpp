@@ -7,7 +7,8 @@
 namespace hh {
 
 void AnalyticsSwitch::Toggle() {
-    if (AnalyticsManager* a = analyticsManager.get()) a->SetPlayerAllows(!AnalyticsManager::PlayerAllows());
+    if (AnalyticsManager* a = analyticsManager.get())
+        a->SetPlayerAllows(!AnalyticsManager::PlayerAllows());
     Show();
 }
 

@@ -11,7 +11,9 @@
 namespace hh {
 
 void AppActions::OpenPage(const std::string& url, const std::string& nameKey) {
-    auto tell = [nameKey] { Tell(Nohut::NotificationType::Error, nameKey, Language::Get("url_cannot_open")); };
+    auto tell = [nameKey] {
+        Tell(Nohut::NotificationType::Error, nameKey, Language::Get("url_cannot_open"));
+    };
     if (!Application::OpenURL(url, tell)) tell();
 }
 
@@ -27,21 +29,23 @@ void AppActions::RateUs(const std::string& packageId) {
 
 std::string AppActions::Invitation(const std::string& gamePage) {
     std::string line = Language::Get("share");
-    const int reached = std::min(UtilScript::GetCareerLevelReal() + 1, Global::careerPathEdges.back());
-    if (size_t at = line.find("{level}"); at != std::string::npos) line.replace(at, 7, std::to_string(reached));
+    const int reached =
+        std::min(UtilScript::GetCareerLevelReal() + 1, Global::careerPathEdges.back());
+    if (size_t at = line.find("{level}"); at != std::string::npos)
+        line.replace(at, 7, std::to_string(reached));
     return gamePage.empty() ? line : line + "\n" + gamePage;
 }
 
 void AppActions::Share(const std::string& gamePage) {
     if (Application::SetClipboard(Invitation(gamePage)))
         Tell(Nohut::NotificationType::Info, "info", Language::Get("share_copied"));
-    else
-        Tell(Nohut::NotificationType::Error, "error", Language::Get("share_failed"));
+    else Tell(Nohut::NotificationType::Error, "error", Language::Get("share_failed"));
 }
 
 void AppActions::Quit() { Application::Quit(); }
 
-void AppActions::Tell(Nohut::NotificationType type, const std::string& titleKey, const std::string& message) {
+void AppActions::Tell(Nohut::NotificationType type, const std::string& titleKey,
+                      const std::string& message) {
     if (Nohut* n = Nohut::Instance)
         n->Notification(type, Language::Get(titleKey), message, Nohut::PictureOf(type));
 }

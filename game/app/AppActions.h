@@ -1,7 +1,8 @@
 #pragma once
-// The app-level actions behind the menu and settings buttons: the store page (a page the system cannot open is named to the player in the language in
-// effect; its address means nothing to a player and is never shown), rating, sharing
-// through the clipboard, and leaving; and the notification they tell the player with.
+// The app-level actions behind the menu and settings buttons: the store page (a page the system
+// cannot open is named to the player in the language in effect; its address means nothing to a
+// player and is never shown), rating, sharing through the clipboard, and leaving; and the
+// notification they tell the player with.
 #include <string>
 
 #include "game/feedback/Nohut.h"
@@ -15,13 +16,16 @@ public:
     static void OpenStore(const std::string& packageId);
     /// Marks the rating as given, logs it and opens the store page.
     static void RateUs(const std::string& packageId);
-    /// The desktop's share sheet is the clipboard: the invitation goes there and the player is told.
+    /// The desktop's share sheet is the clipboard: the invitation goes there and the player is
+    /// told.
     static void Share(const std::string& gamePage);
-    /// The invitation in the player's language: the level reached, then the game's page when there is one.
+    /// The invitation in the player's language: the level reached, then the game's page when there
+    /// is one.
     static std::string Invitation(const std::string& gamePage);
     static void Quit();
     /// A notification titled by `titleKey`: the error picture for errors, the player's otherwise.
-    static void Tell(Nohut::NotificationType type, const std::string& titleKey, const std::string& message);
+    static void Tell(Nohut::NotificationType type, const std::string& titleKey,
+                     const std::string& message);
 };
 
 }  // namespace hh

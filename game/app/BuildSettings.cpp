@@ -48,8 +48,10 @@ bool ReadGameServices(value v, BuildSettings& s, std::string& error) {
     if (!ReadObject(v, "game_services", services, error)) return false;
     for (auto field : services) {
         std::string_view key = field.unescaped_key();
-        if (key == "sign_in" && !ReadText(field.value(), "game_services.sign_in", s.signIn, error)) return false;
-        if (key == "player_name" && !ReadText(field.value(), "game_services.player_name", s.playerName, error))
+        if (key == "sign_in" && !ReadText(field.value(), "game_services.sign_in", s.signIn, error))
+            return false;
+        if (key == "player_name" &&
+            !ReadText(field.value(), "game_services.player_name", s.playerName, error))
             return false;
     }
     return true;
@@ -59,7 +61,8 @@ bool ReadServices(value v, BuildSettings& s, std::string& error) {
     object services;
     if (!ReadObject(v, "services", services, error)) return false;
     for (auto field : services)
-        if (std::string_view(field.unescaped_key()) == "url" && !ReadText(field.value(), "services.url", s.servicesUrl, error))
+        if (std::string_view(field.unescaped_key()) == "url" &&
+            !ReadText(field.value(), "services.url", s.servicesUrl, error))
             return false;
     return true;
 }
@@ -71,8 +74,10 @@ bool ReadDevice(value v, BuildSettings& s, std::string& error) {
         std::string key = "device." + std::string(std::string_view(field.unescaped_key()));
         value d = field.value();
         bool ok = true;
-        if (key == "device.system_language" && !d.is_null()) ok = ReadText(d, key, s.systemLanguage.emplace(), error);
-        else if (key == "device.total_memory_mb") ok = ReadOptionalInt(d, key, s.totalMemoryMB, error);
+        if (key == "device.system_language" && !d.is_null())
+            ok = ReadText(d, key, s.systemLanguage.emplace(), error);
+        else if (key == "device.total_memory_mb")
+            ok = ReadOptionalInt(d, key, s.totalMemoryMB, error);
         else if (key == "device.screen_width") ok = ReadOptionalInt(d, key, s.screenWidth, error);
         else if (key == "device.screen_height") ok = ReadOptionalInt(d, key, s.screenHeight, error);
         if (!ok) return false;
@@ -99,7 +104,8 @@ bool ReadFlag(value v, const std::string& key, bool& out, std::string& error) {
     return true;
 }
 
-bool ReadTextList(value v, const std::string& key, std::vector<std::string>& out, std::string& error) {
+bool ReadTextList(value v, const std::string& key, std::vector<std::string>& out,
+                  std::string& error) {
     simdjson::ondemand::array list;
     if (v.get_array().get(list)) {
         error = key + " must be a list of texts";
@@ -156,7 +162,8 @@ bool ReadAds(value v, BuildSettings& s, std::string& error) {
 }
 
 /// A command as an argument vector: one to 32 texts, the first naming the program.
-bool ReadCommand(value v, const std::string& key, std::vector<std::string>& out, std::string& error) {
+bool ReadCommand(value v, const std::string& key, std::vector<std::string>& out,
+                 std::string& error) {
     error = key + " must be a list of one to 32 texts, the program first";
     simdjson::ondemand::array list;
     if (v.get_array().get(list)) return false;
@@ -176,7 +183,9 @@ bool ReadInstalledApps(value v, CrossPromotionSettings& c, std::string& error) {
     for (auto field : apps) {
         std::string package(std::string_view(field.unescaped_key()));
         std::vector<std::string> command;
-        if (!ReadCommand(field.value(), "cross_promotion.installed_apps." + package, command, error)) return false;
+        if (!ReadCommand(field.value(), "cross_promotion.installed_apps." + package, command,
+                         error))
+            return false;
         c.installedApps.emplace_back(std::move(package), std::move(command));
     }
     return true;
@@ -189,7 +198,8 @@ bool ReadCrossPromotion(value v, BuildSettings& s, std::string& error) {
     for (auto field : promotion) {
         std::string key(std::string_view(field.unescaped_key()));
         bool ok = true;
-        if (key == "package_prefix") ok = ReadText(field.value(), "cross_promotion.package_prefix", c.packagePrefix, error);
+        if (key == "package_prefix")
+            ok = ReadText(field.value(), "cross_promotion.package_prefix", c.packagePrefix, error);
         else if (key == "installed_apps") ok = ReadInstalledApps(field.value(), c, error);
         else if (key == "max_video_mb") {
             std::optional<int> mb;
@@ -226,7 +236,9 @@ bool ReadAnalytics(value v, BuildSettings& s, std::string& error) {
     if (!ReadObject(v, "analytics", analytics, error)) return false;
     for (auto field : analytics) {
         std::string_view key = field.unescaped_key();
-        if (key == "enabled" && !ReadFlag(field.value(), "analytics.enabled", s.analyticsEnabled, error)) return false;
+        if (key == "enabled" &&
+            !ReadFlag(field.value(), "analytics.enabled", s.analyticsEnabled, error))
+            return false;
         if (key == "file_limit_kb") {
             int64_t n;
             if (field.value().get_int64().get(n) || n < 1 || n > 1024 * 1024) {
@@ -241,10 +253,13 @@ bool ReadAnalytics(value v, BuildSettings& s, std::string& error) {
 
 bool ReadTopLevel(object top, BuildSettings& s, std::string& error) {
     const std::pair<const char*, std::string BuildSettings::*> texts[] = {
-        {"secured_prefs_pass_phrase", &BuildSettings::passPhrase}, {"secured_prefs_salt", &BuildSettings::salt},
+        {"secured_prefs_pass_phrase", &BuildSettings::passPhrase},
+        {"secured_prefs_salt", &BuildSettings::salt},
         {"leaderboard_id", &BuildSettings::leaderboardId},
-        {"store_package_id", &BuildSettings::storePackageId},     {"push_app_id", &BuildSettings::pushAppId},
-        {"remote_config_url", &BuildSettings::remoteConfigUrl},   {"store_page_base_url", &BuildSettings::storePageBaseUrl},
+        {"store_package_id", &BuildSettings::storePackageId},
+        {"push_app_id", &BuildSettings::pushAppId},
+        {"remote_config_url", &BuildSettings::remoteConfigUrl},
+        {"store_page_base_url", &BuildSettings::storePageBaseUrl},
     };
     for (auto field : top) {
         std::string key(std::string_view(field.unescaped_key()));
@@ -266,7 +281,8 @@ bool ReadTopLevel(object top, BuildSettings& s, std::string& error) {
 bool Check(const BuildSettings& s, std::string& error) {
     // The stored profile format needs a salt of at least one cipher block.
     if (s.passPhrase.empty() || s.salt.size() < 8)
-        error = "secured_prefs_pass_phrase and a secured_prefs_salt of 8 or more characters are needed";
+        error =
+            "secured_prefs_pass_phrase and a secured_prefs_salt of 8 or more characters are needed";
     else if (s.signIn != "succeed" && s.signIn != "fail" && s.signIn != "cancel")
         error = "game_services.sign_in must be succeed, fail or cancel";
     // A package's page is the base with its id appended: a path or a query ending in "=".
@@ -278,9 +294,12 @@ bool Check(const BuildSettings& s, std::string& error) {
     else if (s.crossPromotion.packagePrefix.empty() || s.crossPromotion.packagePrefix.back() != '.')
         error = "cross_promotion.package_prefix must end with .";
     else if (!s.remoteConfigUrl.empty() && !BuildSettings::RemoteUrlAllowed(s.remoteConfigUrl))
-        error = "remote_config_url must start with https:// (or http:// to 127.0.0.1, localhost or [::1])";
+        error =
+            "remote_config_url must start with https:// (or http:// to 127.0.0.1, localhost or "
+            "[::1])";
     else if (!s.servicesUrl.empty() && !BuildSettings::RemoteUrlAllowed(s.servicesUrl))
-        error = "services.url must start with https:// (or http:// to 127.0.0.1, localhost or [::1])";
+        error =
+            "services.url must start with https:// (or http:// to 127.0.0.1, localhost or [::1])";
     return error.empty();
 }
 
@@ -311,7 +330,8 @@ std::optional<BuildSettings> BuildSettings::Load(const std::string& path, std::s
     return Parse(std::string_view(text), path, error);
 }
 
-std::optional<BuildSettings> BuildSettings::Parse(std::string_view json, const std::string& source, std::string& error) {
+std::optional<BuildSettings> BuildSettings::Parse(std::string_view json, const std::string& source,
+                                                  std::string& error) {
     simdjson::padded_string text(json);
     BuildSettings s;
     simdjson::ondemand::parser parser;
@@ -319,7 +339,8 @@ std::optional<BuildSettings> BuildSettings::Parse(std::string_view json, const s
     try {
         simdjson::ondemand::document doc = parser.iterate(text);
         object top;
-        if (doc.get_object().get(top)) problem = "not valid settings (the top level must be an object)";
+        if (doc.get_object().get(top))
+            problem = "not valid settings (the top level must be an object)";
         else if (ReadTopLevel(top, s, problem)) Check(s, problem);
     } catch (const simdjson::simdjson_error& e) {
         problem = std::string("not valid settings (") + e.what() + ")";

@@ -26,7 +26,7 @@ struct BuildSettings {
     std::optional<std::string> systemLanguage;
     std::optional<int> totalMemoryMB;
     std::optional<int> screenWidth, screenHeight;
-    AdsSettings ads;  // the "ads" object
+    AdsSettings ads;                        // the "ads" object
     CrossPromotionSettings crossPromotion;  // the "cross_promotion" object
     // The remote settings' address: https, or http to this machine only (127.0.0.1,
     // localhost, [::1]), where nobody between can change the answer. Empty: none.
@@ -42,7 +42,8 @@ struct BuildSettings {
     /// Reads the file; nothing, with a reason, when it is missing or malformed.
     static std::optional<BuildSettings> Load(const std::string& path, std::string& error);
     /// The same from the file's text; `source` names it in the reason.
-    static std::optional<BuildSettings> Parse(std::string_view json, const std::string& source, std::string& error);
+    static std::optional<BuildSettings> Parse(std::string_view json, const std::string& source,
+                                              std::string& error);
     /// An address the remote settings may come from (see remoteConfigUrl).
     static bool RemoteUrlAllowed(std::string_view url);
 };

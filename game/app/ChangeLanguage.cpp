@@ -19,7 +19,8 @@ void ChangeLanguage::RefreshViews() {
     size_t i = size_t(it - langs.begin());
     for (auto& h : languageImagesOutline)
         if (GameObject* g = h.get()) g->SetActive(false);
-    if (Image* holder = languageHolder.get(); holder && i < languageThumbs.size()) holder->sprite = languageThumbs[i];
+    if (Image* holder = languageHolder.get(); holder && i < languageThumbs.size())
+        holder->sprite = languageThumbs[i];
     if (Text* t = languageText.get()) t->setText(Global::tempClientLanguage);
     if (i < languageImagesOutline.size())
         if (GameObject* g = languageImagesOutline[i].get()) g->SetActive(true);

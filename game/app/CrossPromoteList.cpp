@@ -7,8 +7,8 @@
 
 namespace hh {
 
-bool CrossPromoteList::Parse(std::string_view text, const std::string& platform, CrossPromoteList& out,
-                             std::string& error, std::size_t maxVideos) {
+bool CrossPromoteList::Parse(std::string_view text, const std::string& platform,
+                             CrossPromoteList& out, std::string& error, std::size_t maxVideos) {
     out.vidUrls.clear();
     out.vidIds.clear();
     std::string key = platform.substr(0, 3);

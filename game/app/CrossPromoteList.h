@@ -19,8 +19,8 @@ struct CrossPromoteList {
     /// Reads `text` for `platform` into `out` (emptied first); false with the reason when
     /// the text lacks a member, a URL lacks its id or is not one to fetch, or there are more
     /// than `maxVideos`: `out` then holds the pairs read so far (none over the cap).
-    static bool Parse(std::string_view text, const std::string& platform, CrossPromoteList& out, std::string& error,
-                      std::size_t maxVideos = defaultMaxVideos);
+    static bool Parse(std::string_view text, const std::string& platform, CrossPromoteList& out,
+                      std::string& error, std::size_t maxVideos = defaultMaxVideos);
 };
 
 }  // namespace hh

@@ -10,8 +10,8 @@ namespace hh {
 
 namespace {
 
-void ShowSwitch(bool on, Image* mark, const std::array<Sprite, 2>& sprites, LanguageSetterText* caption,
-                const char* key) {
+void ShowSwitch(bool on, Image* mark, const std::array<Sprite, 2>& sprites,
+                LanguageSetterText* caption, const char* key) {
     if (mark) mark->sprite = sprites[on ? 1 : 0];
     if (caption) caption->SetKey(key);
 }
@@ -58,10 +58,12 @@ void EyesightSettings::Apply() {
     ReducedMotion::Set(reduced);
     // Texts lay themselves out again at the new size, and boxes that follow them grow.
     if (Scene* s = scene()) s->MarkLayoutDirty();
-    if (LanguageSetterText* caption = textSizeCaption.get()) caption->SetKey("eyes_text_" + std::to_string(size));
+    if (LanguageSetterText* caption = textSizeCaption.get())
+        caption->SetKey("eyes_text_" + std::to_string(size));
     ShowSwitch(contrast, contrastMark.get(), markSprites, contrastCaption.get(),
                contrast ? "eyes_contrast_on" : "eyes_contrast_off");
-    ShowSwitch(reduced, motionMark.get(), markSprites, motionCaption.get(), reduced ? "eyes_motion_on" : "eyes_motion_off");
+    ShowSwitch(reduced, motionMark.get(), markSprites, motionCaption.get(),
+               reduced ? "eyes_motion_on" : "eyes_motion_off");
 }
 
 }  // namespace hh

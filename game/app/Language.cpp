@@ -19,18 +19,23 @@ std::string Trim(const std::string& s) {
     return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
 }
 void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
 }
 /// "line N: " for a byte offset into the text (N counted from 1).
 std::string LineAt(const std::string& text, ptrdiff_t offset) {
     size_t end = offset < 0 ? 0 : std::min(size_t(offset), text.size());
-    return "line " + std::to_string(1 + std::count(text.begin(), text.begin() + ptrdiff_t(end), '\n')) + ": ";
+    return "line " +
+           std::to_string(1 + std::count(text.begin(), text.begin() + ptrdiff_t(end), '\n')) + ": ";
 }
 /// The code if the game knows it (lower case), else the default with a logged error.
 std::string SafeCode(const std::string& requested) {
     std::string code = requested;
-    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    if (std::find(Global::languages.begin(), Global::languages.end(), code) != Global::languages.end()) return code;
+    std::transform(code.begin(), code.end(), code.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    if (std::find(Global::languages.begin(), Global::languages.end(), code) !=
+        Global::languages.end())
+        return code;
     UtilScript::LogError("Language", "unknown language code \"" + requested + "\"; using \"" +
                                          Global::defaultClientLanguage() + "\"");
     return Global::defaultClientLanguage();
@@ -42,7 +47,8 @@ std::map<std::string, std::string> Language::ParseEntries(const std::string& xml
     return ParseEntries(xml, problems);
 }
 
-std::map<std::string, std::string> Language::ParseEntries(const std::string& xml, std::vector<std::string>& problems) {
+std::map<std::string, std::string> Language::ParseEntries(const std::string& xml,
+                                                          std::vector<std::string>& problems) {
     std::map<std::string, std::string> entries;
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
@@ -54,12 +60,17 @@ std::map<std::string, std::string> Language::ParseEntries(const std::string& xml
         pugi::xml_node entry = node.node();
         pugi::xml_attribute first = entry.first_attribute();
         if (!first) {
-            problems.push_back(LineAt(xml, entry.offset_debug()) + "an entry without a key, skipped");
+            problems.push_back(LineAt(xml, entry.offset_debug()) +
+                               "an entry without a key, skipped");
             continue;
         }
         std::string text = Trim(entry.text().get());
         // A file may escape these twice; the second layer is undone here, in this order.
-        for (auto [from, to] : {std::pair{"&apos;", "'"}, {"&quot;", "\""}, {"&gt;", ">"}, {"&lt;", "<"}, {"&amp;", "&"}})
+        for (auto [from, to] : {std::pair{"&apos;", "'"},
+                                {"&quot;", "\""},
+                                {"&gt;", ">"},
+                                {"&lt;", "<"},
+                                {"&amp;", "&"}})
             ReplaceAll(text, from, to);
         entries[first.value()] = text;
     }
@@ -78,7 +89,8 @@ std::map<std::string, std::string> Language::LoadEntries(const std::string& code
     text << file.rdbuf();
     std::vector<std::string> problems;
     auto entries = ParseEntries(text.str(), problems);
-    for (const std::string& problem : problems) UtilScript::LogError("Language", path + ": " + problem);
+    for (const std::string& problem : problems)
+        UtilScript::LogError("Language", path + ": " + problem);
     return entries;
 }
 
@@ -104,7 +116,8 @@ void Language::SwitchLanguage(const std::string& langCode) {
         if (fallback == currentLanguage) continue;
         currentEntrySheets = LoadEntries(fallback);
         if (!currentEntrySheets.empty())
-            UtilScript::LogError("Language", "the texts of \"" + fallback + "\" are shown for \"" + currentLanguage + "\"");
+            UtilScript::LogError("Language", "the texts of \"" + fallback + "\" are shown for \"" +
+                                                 currentLanguage + "\"");
     }
     Global::setClient_language(currentLanguage);
     if (listener_) listener_();

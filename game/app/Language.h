@@ -27,7 +27,9 @@ public:
 
     /// Where the resources live (the game's data folder); set once at start.
     static void SetResourceRoot(std::string root) { Resources::SetRoot(std::move(root)); }
-    static std::string ResourcePath(const std::string& relative) { return Resources::Path(relative); }
+    static std::string ResourcePath(const std::string& relative) {
+        return Resources::Path(relative);
+    }
     /// Called after every switch (the app controller refreshes the scene).
     static void SetListener(std::function<void()> listener) { listener_ = std::move(listener); }
     /// The first use: loads the stored language (or the device's).
@@ -37,7 +39,8 @@ public:
     static std::map<std::string, std::string> ParseEntries(const std::string& xml);
     /// The same, adding to `problems` what is wrong and on which line ("line 3: ...");
     /// text that is not XML gives no entries.
-    static std::map<std::string, std::string> ParseEntries(const std::string& xml, std::vector<std::string>& problems);
+    static std::map<std::string, std::string> ParseEntries(const std::string& xml,
+                                                           std::vector<std::string>& problems);
 
 private:
     /// The entries of a language's file; what is wrong with it is logged with the file and line.

@@ -22,7 +22,8 @@ void LanguageSetterImage::Set() {
         ContentGetter* content = ContentGetter::Instance;
         if (!content) return;
         if (Global::tempClientLanguage == Global::languages[0]) image->sprite = content->logoEN;
-        else if (Global::tempClientLanguage == Global::languages[1]) image->sprite = content->logoTR;
+        else if (Global::tempClientLanguage == Global::languages[1])
+            image->sprite = content->logoTR;
         return;
     }
     std::string file = Language::GetAsset(key);

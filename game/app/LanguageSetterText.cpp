@@ -25,7 +25,8 @@ void LanguageSetterText::OnEnable() {
 void LanguageSetterText::Set() {
     if (key.empty() && !number_) return;
     if (!text && gameObject()) text = gameObject()->GetComponent<Text>();
-    if (Text* t = text.get()) t->setText(number_ ? UtilScript::FormatNumber(*number_) : Language::Get(key));
+    if (Text* t = text.get())
+        t->setText(number_ ? UtilScript::FormatNumber(*number_) : Language::Get(key));
 }
 
 void LanguageSetterText::SetKey(const std::string& _key) {

@@ -12,7 +12,9 @@
 
 namespace hh {
 
-LeaderboardView::LeaderboardView() { RegisterMethod("HidePanel", [this] { HidePanel(); }); }
+LeaderboardView::LeaderboardView() {
+    RegisterMethod("HidePanel", [this] { HidePanel(); });
+}
 
 void LeaderboardView::Awake() {
     subscribed_ = GameServices::Active();
@@ -103,14 +105,16 @@ std::string LeaderboardView::NameOf(const LeaderboardEntry& e) {
 }
 
 void LeaderboardView::Fill(const std::vector<LeaderboardEntry>& entries) {
-    showingLocal_ = std::any_of(entries.begin(), entries.end(), [](const LeaderboardEntry& e) { return e.isLocalRival; });
+    showingLocal_ = std::any_of(entries.begin(), entries.end(),
+                                [](const LeaderboardEntry& e) { return e.isLocalRival; });
     std::vector<const LeaderboardEntry*> shown;
     for (size_t i = 0; i < entries.size() && i < rows.size(); ++i) shown.push_back(&entries[i]);
     for (size_t i = rows.size(); i < entries.size(); ++i)
         if (entries[i].isLocalPlayer && !shown.empty()) shown.back() = &entries[i];
     if (GameObject* c = card.get()) {
         Vec2 size = c->transform().sizeDelta();
-        c->transform().setSizeDelta({size.x, cardBaseHeight + rowStep * float(std::max<size_t>(shown.size(), 1))});
+        c->transform().setSizeDelta(
+            {size.x, cardBaseHeight + rowStep * float(std::max<size_t>(shown.size(), 1))});
     }
     for (size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];
@@ -118,7 +122,8 @@ void LeaderboardView::Fill(const std::vector<LeaderboardEntry>& entries) {
         if (GameObject* o = row.object.get()) o->SetActive(e != nullptr);
         if (!e) continue;
         Color text = e->isLocalPlayer ? playerTextColor : textColor;
-        if (Image* bg = row.background.get()) bg->color = e->isLocalPlayer ? playerRowColor : rowColor;
+        if (Image* bg = row.background.get())
+            bg->color = e->isLocalPlayer ? playerRowColor : rowColor;
         for (auto [t, value] : {std::pair{row.rank.get(), UtilScript::FormatNumber(e->rank)},
                                 std::pair{row.name.get(), Utf8::ToUpperInvariant(NameOf(*e))},
                                 std::pair{row.score.get(), UtilScript::FormatNumber(e->score)}}) {

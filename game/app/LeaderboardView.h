@@ -2,9 +2,9 @@
 // The leaderboard screen of the local game services: when the services ask for
 // their screen, the rows show the board in rank order, the player's row stands
 // out, and a player below the shown rows takes the last row so they always see
-// where they stand; an online board's answer that comes while it is open fills it again. Names are shown in upper case, as the menu shows the player's: a
-// local rival by its name in the language in effect, a player whose account has no name
-// by the name the menu shows.
+// where they stand; an online board's answer that comes while it is open fills it again. Names are
+// shown in upper case, as the menu shows the player's: a local rival by its name in the language in
+// effect, a player whose account has no name by the name the menu shows.
 #include <string>
 #include <vector>
 
@@ -47,7 +47,9 @@ public:
     /// Shows the week's board (or all time) of the board the panel opened with.
     void SelectTab(bool week);
     /// The board of the week of a game's leaderboard id.
-    static std::string WeekBoardOf(const std::string& leaderboardId) { return leaderboardId + "_week"; }
+    static std::string WeekBoardOf(const std::string& leaderboardId) {
+        return leaderboardId + "_week";
+    }
 
     /// The name a row shows (before upper case).
     static std::string NameOf(const LeaderboardEntry& entry);
@@ -55,7 +57,7 @@ public:
 private:
     void HidePanel();
     int listenerId_ = -1, changedListenerId_ = -1;
-    std::string shownBoard_;  // the board the open panel shows (an online answer refreshes it)
+    std::string shownBoard_;   // the board the open panel shows (an online answer refreshes it)
     std::string openedBoard_;  // the board it opened with (the all-time tab)
     bool weekShown_ = false;
     bool showingLocal_ = false;  // the rows are the local stand-in's (its rivals among them)

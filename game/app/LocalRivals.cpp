@@ -21,24 +21,27 @@ bool IsRivalId(const std::string& id) {
 
 /// One rival of the list; false with what is wrong in `error` (which names it by its place).
 bool ReadRival(const nlohmann::json& item, LocalRival& out, std::string& error) {
-    if (!item.is_object() || !item.contains("id") || !item["id"].is_string() || !IsRivalId(item["id"].get<std::string>())) {
+    if (!item.is_object() || !item.contains("id") || !item["id"].is_string() ||
+        !IsRivalId(item["id"].get<std::string>())) {
         error = "needs an id of lower-case letters, digits and _";
         return false;
     }
     out.id = item["id"].get<std::string>();
     const nlohmann::json& score = item.contains("score") ? item["score"] : nlohmann::json();
-    if (!score.is_number_integer() || score.get<int64_t>() < 0 || score.get<int64_t>() > 1'000'000'000) {
+    if (!score.is_number_integer() || score.get<int64_t>() < 0 ||
+        score.get<int64_t>() > 1'000'000'000) {
         error = out.id + ": score must be a whole number from 0 to 1000000000";
         return false;
     }
     out.score = score.get<int64_t>();
     const nlohmann::json& names = item.contains("name") ? item["name"] : nlohmann::json();
     for (const std::string& language : Global::languages) {
-        const nlohmann::json* name = names.is_object() && names.contains(language) ? &names[language] : nullptr;
+        const nlohmann::json* name =
+            names.is_object() && names.contains(language) ? &names[language] : nullptr;
         if (!name || !name->is_string() || name->get<std::string>().empty() ||
             name->get<std::string>().size() > LocalRivals::maxNameBytes) {
-            error = out.id + ": needs a name of 1 to " + std::to_string(LocalRivals::maxNameBytes) + " bytes in \"" +
-                    language + "\"";
+            error = out.id + ": needs a name of 1 to " + std::to_string(LocalRivals::maxNameBytes) +
+                    " bytes in \"" + language + "\"";
             return false;
         }
         out.names[language] = name->get<std::string>();
@@ -48,9 +51,11 @@ bool ReadRival(const nlohmann::json& item, LocalRival& out, std::string& error) 
 
 }  // namespace
 
-std::optional<std::vector<LocalRival>> LocalRivals::Parse(std::string_view json, std::string& error) {
+std::optional<std::vector<LocalRival>> LocalRivals::Parse(std::string_view json,
+                                                          std::string& error) {
     nlohmann::json top = nlohmann::json::parse(json, nullptr, false);
-    if (top.is_discarded() || !top.is_object() || !top.contains("rivals") || !top["rivals"].is_array()) {
+    if (top.is_discarded() || !top.is_object() || !top.contains("rivals") ||
+        !top["rivals"].is_array()) {
         error = "not a list of rivals (an object with a \"rivals\" array)";
         return std::nullopt;
     }
@@ -76,7 +81,8 @@ std::optional<std::vector<LocalRival>> LocalRivals::Parse(std::string_view json,
     return rivals;
 }
 
-std::optional<std::vector<LocalRival>> LocalRivals::Load(const std::string& path, std::string& error) {
+std::optional<std::vector<LocalRival>> LocalRivals::Load(const std::string& path,
+                                                         std::string& error) {
     std::ifstream in(path);
     if (!in) {
         error = path + ": cannot be read";

@@ -45,14 +45,17 @@ Maintainer::~Maintainer() {
 }
 
 void Maintainer::Start() {
-    static bool registered = false;  // one handler for the whole run, however often the menu is rebuilt
+    static bool registered =
+        false;  // one handler for the whole run, however often the menu is rebuilt
     if (!registered) Application::lowMemory.AddListener(&Maintainer::OnLowMemory);
     registered = true;
     if (Global::isLowMemoryDevice())
-        AppActions::Tell(Nohut::NotificationType::Warning, "warning", Language::Get("low_memory_device"));
+        AppActions::Tell(Nohut::NotificationType::Warning, "warning",
+                         Language::Get("low_memory_device"));
     if (profileStartedAfresh) {
         profileStartedAfresh = false;
-        AppActions::Tell(Nohut::NotificationType::Error, "error", Language::Get("profile_restarted"));
+        AppActions::Tell(Nohut::NotificationType::Error, "error",
+                         Language::Get("profile_restarted"));
     }
     GrantWaitingWheelRewards();
     Init();
@@ -64,8 +67,9 @@ void Maintainer::GrantWaitingWheelRewards() {
     if (granted.empty()) return;
     RemoveGainedItems();
     for (const Global::WheelItem& item : granted) {
-        UtilScript::Log("Maintainer", "the wheel's reward of a spin before the game stopped is granted now: " + item.type +
-                                          " " + std::to_string(item.amount));
+        UtilScript::Log("Maintainer",
+                        "the wheel's reward of a spin before the game stopped is granted now: " +
+                            item.type + " " + std::to_string(item.amount));
         GainedAnItem(item.type, item.amount);
     }
 }
@@ -125,7 +129,8 @@ void Maintainer::SetElements() {
     bool firstRun = Global::is_tut_game_finished() == 0 && Global::career_level_real_en() == 0 &&
                     Global::career_level_real_tr() == 0;
     if (firstRun && tutorialOnFirstRun)
-        if (TutorialManager* t = tutorialManager.get()) t->OpenTutorial(TutorialManager::TutorialType::Game);
+        if (TutorialManager* t = tutorialManager.get())
+            t->OpenTutorial(TutorialManager::TutorialType::Game);
     if (BackBlocker* b = startBlocker.get()) b->setEnabled(false);
 }
 
@@ -162,12 +167,15 @@ void Maintainer::UpdateScoreboard() {
     GameServices* services = GameServices::Active();
     if (!services || !services->isAuthenticated()) return;
     services->ReportScore(Global::score(), leaderboardId, [](bool ok) {
-        UtilScript::Log("Maintainer", std::string("Updateing scoreboard, is success?: ") + (ok ? "True" : "False"));
+        UtilScript::Log("Maintainer", std::string("Updateing scoreboard, is success?: ") +
+                                          (ok ? "True" : "False"));
     });
 }
 
 void Maintainer::OpenLeaderboard() {
-    auto tellFailure = [] { AppActions::Tell(Nohut::NotificationType::Error, "error", Language::Get("sign_in_failed")); };
+    auto tellFailure = [] {
+        AppActions::Tell(Nohut::NotificationType::Error, "error", Language::Get("sign_in_failed"));
+    };
     GameServices* services = GameServices::Active();
     if (!services) {
         tellFailure();
@@ -214,11 +222,11 @@ void Maintainer::LanguageChanged() {
     UpdateScoreboardText();
     if (LanguageSetterText* v = appVersionText.get()) {
         std::string line = Language::Get("u_version");
-        for (size_t at; (at = line.find("[code]")) != std::string::npos;) line.replace(at, 6, appVersion);
+        for (size_t at; (at = line.find("[code]")) != std::string::npos;)
+            line.replace(at, 6, appVersion);
         v->SetText(line, false);
     }
 }
-
 
 void Maintainer::OpenURL(const std::string& url) { AppActions::OpenPage(url, "error"); }
 void Maintainer::OpenStore() { AppActions::OpenStore(storePackageId); }
@@ -230,7 +238,9 @@ void Maintainer::ExitConfirmPopup(bool willOpen) { ShowPopup(exitConfirmPopup.ge
 
 // ---- popups ----
 
-void Maintainer::SetLayersInput(bool takesInput) { PopupHost::SetLayersInput(canvasGroups, takesInput); }
+void Maintainer::SetLayersInput(bool takesInput) {
+    PopupHost::SetLayersInput(canvasGroups, takesInput);
+}
 
 void Maintainer::ShowPopup(GameObject* popup, bool willOpen) {
     PopupHost::Show(canvasTopOrder.get(), canvasGroups, popup, willOpen);
@@ -258,9 +268,9 @@ void Maintainer::NoLeftPopup(bool willOpen, const std::string& need, const std::
         for (const Areas& a : table) {
             if (need != a.need) continue;
             std::pair<GameObject*, bool> shows[] = {
-                {noLeftPopupLeft.get(), a.left},          {noLeftPopupCenter.get(), a.center},
-                {noLeftPopupRight.get(), a.right},        {noLeftPopupObjectDiamond.get(), a.diamond},
-                {noLeftPopupObjectHint.get(), a.hint},    {noLeftPopupObjectPass.get(), a.pass},
+                {noLeftPopupLeft.get(), a.left},       {noLeftPopupCenter.get(), a.center},
+                {noLeftPopupRight.get(), a.right},     {noLeftPopupObjectDiamond.get(), a.diamond},
+                {noLeftPopupObjectHint.get(), a.hint}, {noLeftPopupObjectPass.get(), a.pass},
                 {noLeftPopupObjectSpin.get(), a.spin}};
             for (auto [object, shown] : shows)
                 if (object) object->SetActive(shown);
@@ -311,8 +321,8 @@ void Maintainer::NewMapPopupClose() { NewMapPopup(false, -1); }
 void Maintainer::NewMapPopupCreateSign(int mapIndex) {
     if (GameObject* old = newMapSign.get()) hh::Destroy(old);
     Scene* s = scene();
-    newMapSign = NewSectionSign::Create(newMapSignSingle, newMapSignDouble, newMapSignPos.get(), mapIndex,
-                                        s ? s->fonts() : nullptr);
+    newMapSign = NewSectionSign::Create(newMapSignSingle, newMapSignDouble, newMapSignPos.get(),
+                                        mapIndex, s ? s->fonts() : nullptr);
 }
 
 void Maintainer::RemoveGainedItems() {
@@ -343,7 +353,9 @@ void Maintainer::DecideRatingRequest() {
     if (GameObject* veil = rateUsAfter.get(); veil && veil->activeInHierarchy()) return;
     ratingAtLevelStart_ = false;
     GameObject* level = rateUsLevelScreen.get();
-    if (!hasStorePage || (level && !level->activeInHierarchy()) || RateUsCovered() || !RatingSchedule::DueNow()) return;
+    if (!hasStorePage || (level && !level->activeInHierarchy()) || RateUsCovered() ||
+        !RatingSchedule::DueNow())
+        return;
     RatingSchedule::NoteRequestShown();
     ++ratingRequests;
     if (AnalyticsManager* a = AnalyticsManager::Instance)
@@ -356,6 +368,8 @@ void Maintainer::RateUsPopup() {
     if (GameObject* p = rateUsPopup.get()) p->SetActive(true);
 }
 
-void Maintainer::TopOrderCanvas(bool willOpen) { PopupHost::TopOrderCanvas(canvasTopOrder.get(), willOpen); }
+void Maintainer::TopOrderCanvas(bool willOpen) {
+    PopupHost::TopOrderCanvas(canvasTopOrder.get(), willOpen);
+}
 
 }  // namespace hh

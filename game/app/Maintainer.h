@@ -39,7 +39,8 @@ public:
     Ref<Text> usernameText, scoreText;
     Ref<TutorialManager> tutorialManager;
     // Popups and the layers below them.
-    Ref<GameObject> loadingPanel, creditsPanel, canvasTopOrder, langPopup, rateUsPopup, gainPopup, gainSpawnPos, noLeftPopup;
+    Ref<GameObject> loadingPanel, creditsPanel, canvasTopOrder, langPopup, rateUsPopup, gainPopup,
+        gainSpawnPos, noLeftPopup;
     std::vector<Ref<CanvasGroup>> canvasGroups;
     Ref<CanvasGroup> menuCanvasGroup;
     Ref<AdsManager> adsManager;
@@ -50,7 +51,8 @@ public:
     Ref<BackBlocker> startBlocker;
     // The out-of-stock popup: its three option areas, the three pictures and the title.
     Ref<GameObject> noLeftPopupLeft, noLeftPopupCenter, noLeftPopupRight;
-    Ref<GameObject> noLeftPopupObjectDiamond, noLeftPopupObjectHint, noLeftPopupObjectPass, noLeftPopupObjectSpin;
+    Ref<GameObject> noLeftPopupObjectDiamond, noLeftPopupObjectHint, noLeftPopupObjectPass,
+        noLeftPopupObjectSpin;
     Ref<LanguageSetterText> noLeftPopupTitle;
     Ref<LanguageSetterText> noLeftPopupDetail;  // what the player can do about it
     // The gain popup's tiles and texts; the new-section announcement and its signs.
@@ -67,7 +69,8 @@ public:
     Template newMapSignSingle, newMapSignDouble;  // texts at child 0 (and 1)
     bool isLoadingShowing = false;
     bool isNoLeftPopupShowing = false;
-    std::string noLeftNeed;  // what the out-of-stock popup last told of: "hint", "pass", "dia" or "spin"
+    std::string
+        noLeftNeed;  // what the out-of-stock popup last told of: "hint", "pass", "dia" or "spin"
     /// The diamonds in the profile changed (after their texts are written).
     Event<> onDiamondsChanged;
     Event<> onSpinsChanged;
@@ -75,7 +78,8 @@ public:
     static inline std::string leaderboardId, storePackageId;
     /// The settings name a store page: without one there is no rating to ask for.
     static inline bool hasStorePage = true;
-    static inline std::string storePageUrl;  // the game's page, named in the invitation (empty: none)
+    static inline std::string
+        storePageUrl;  // the game's page, named in the invitation (empty: none)
     /// The version the settings screen shows, set at launch from the build's version.
     static inline std::string appVersion;
     /// The launch found the profile damaged and started a fresh one (the damaged file kept

@@ -17,7 +17,8 @@ namespace hh {
 bool ManagerCrossPromote::IsPlainAppId(std::string_view id) {
     if (id.empty() || id.front() == '.') return false;
     return std::all_of(id.begin(), id.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '.' || c == '_';
     });
 }
 
@@ -40,7 +41,8 @@ void ManagerCrossPromote::Setup() {
         bool stale = id.find('!') != std::string::npos;
         std::erase(id, '!');
         if (!IsPlainAppId(id)) {
-            UtilScript::LogError(logTag, "refused the app id \"" + Printable(id) + "\": not a plain package name");
+            UtilScript::LogError(
+                logTag, "refused the app id \"" + Printable(id) + "\": not a plain package name");
             continue;
         }
         if (stale) UtilScript::CacheDelete(VideoFile(id));
@@ -90,8 +92,10 @@ void ManagerCrossPromote::Download(const Fetch& fetch) {
     if (target.empty()) return TryAgainLater(fetch, "the cache folder cannot be written", true);
     std::size_t taken = CacheBytesTaken();
     if (taken >= maxCacheBytes) {
-        return TryAgainLater(fetch, "the cache holds " + std::to_string(taken) + " of its " +
-                                        std::to_string(maxCacheBytes) + " bytes", false);
+        return TryAgainLater(fetch,
+                             "the cache holds " + std::to_string(taken) + " of its " +
+                                 std::to_string(maxCacheBytes) + " bytes",
+                             false);
     }
     HttpRequest request;
     request.url = vidUrls[fetch.index];
@@ -100,21 +104,27 @@ void ManagerCrossPromote::Download(const Fetch& fetch) {
     request.toFile = target;  // written beside it, renamed into place when complete
     Ref<ManagerCrossPromote> self = this;
     auto request_id = std::make_shared<std::uint64_t>(0);
-    *request_id = http->Get(std::move(request), [self, fetch, request_id](const HttpResponse& response) {
-        if (ManagerCrossPromote* m = self.get()) m->DownloadEnded(*request_id, fetch, response);
-    });
-    if (*request_id) running_.push_back({*request_id, fetch.index, std::min(maxVideoBytes, maxCacheBytes - taken)});
+    *request_id =
+        http->Get(std::move(request), [self, fetch, request_id](const HttpResponse& response) {
+            if (ManagerCrossPromote* m = self.get()) m->DownloadEnded(*request_id, fetch, response);
+        });
+    if (*request_id)
+        running_.push_back(
+            {*request_id, fetch.index, std::min(maxVideoBytes, maxCacheBytes - taken)});
 }
 
-void ManagerCrossPromote::DownloadEnded(std::uint64_t request, const Fetch& fetch, const HttpResponse& response) {
+void ManagerCrossPromote::DownloadEnded(std::uint64_t request, const Fetch& fetch,
+                                        const HttpResponse& response) {
     std::erase_if(running_, [request](const Running& r) { return r.request == request; });
     if (response.ok && response.status == 200) Downloaded(vidIds[fetch.index]);
-    else if (response.ok) TryAgainLater(fetch, "HTTP status " + std::to_string(response.status), true);
+    else if (response.ok)
+        TryAgainLater(fetch, "HTTP status " + std::to_string(response.status), true);
     else TryAgainLater(fetch, response.error, response.status < 400 || response.status > 499);
     StartDownloads();
 }
 
-void ManagerCrossPromote::TryAgainLater(const Fetch& fetch, const std::string& reason, bool worthRetrying) {
+void ManagerCrossPromote::TryAgainLater(const Fetch& fetch, const std::string& reason,
+                                        bool worthRetrying) {
     Fetch next{fetch.index, fetch.tries + 1, 0};
     std::string what = "the video of " + vidIds[fetch.index] + " did not download (" + reason + ")";
     if (!worthRetrying || next.tries >= triesPerRun) {
@@ -148,7 +158,8 @@ void ManagerCrossPromote::Ready() {
         if (GameObject* g = panel.get()) g->SetActive(true);
     if (!subscribed_) {
         subscribed_ = true;
-        endListener_ = player->loopPointReached.AddListener([this](VideoPlayer* source) { VideoFinished(source); });
+        endListener_ = player->loopPointReached.AddListener(
+            [this](VideoPlayer* source) { VideoFinished(source); });
         errorListener_ = player->errorReceived.AddListener(
             [this](VideoPlayer*, const std::string& reason) { VideoFailed(reason); });
     }
@@ -159,7 +170,9 @@ void ManagerCrossPromote::PlayVideo() {
     VideoPlayer* player = videoPlayer.get();
     if (!player || vidIds.empty()) return;
     gameIndex = std::clamp(gameIndex, 0, int(vidIds.size()) - 1);
-    player->url = "file://" + (std::filesystem::path(UtilScript::CacheFolder()) / VideoFile(vidIds[gameIndex])).string();
+    player->url =
+        "file://" +
+        (std::filesystem::path(UtilScript::CacheFolder()) / VideoFile(vidIds[gameIndex])).string();
     player->Play();
 }
 
@@ -175,7 +188,8 @@ void ManagerCrossPromote::VideoFailed(const std::string& reason) {
     if (vidIds.empty()) return;
     size_t index = size_t(gameIndex) % vidIds.size();
     std::string id = vidIds[index];
-    UtilScript::LogError(logTag, "skipped the video of " + id + ": " + reason + "; it is dropped from the loop");
+    UtilScript::LogError(
+        logTag, "skipped the video of " + id + ": " + reason + "; it is dropped from the loop");
     UtilScript::CacheDelete(VideoFile(id));
     vidIds.erase(vidIds.begin() + std::ptrdiff_t(index));
     if (index < vidUrls.size()) vidUrls.erase(vidUrls.begin() + std::ptrdiff_t(index));

@@ -21,8 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/app/HttpClient.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/video/VideoPlayer.h"
 

@@ -11,9 +11,10 @@ class FontRasterizer;
 
 class NewSectionSign {
 public:
-    /// A sign for section `section` made under `parent` (null when a template or the parent is missing).
-    static GameObject* Create(const Template& single, const Template& twoLines, GameObject* parent, int section,
-                              FontRasterizer* fonts);
+    /// A sign for section `section` made under `parent` (null when a template or the parent is
+    /// missing).
+    static GameObject* Create(const Template& single, const Template& twoLines, GameObject* parent,
+                              int section, FontRasterizer* fonts);
 };
 
 }  // namespace hh

@@ -30,7 +30,8 @@ void PlayerAccount::KeepTemporary() {
 
 std::string PlayerAccount::ShownName() {
     std::string name = Global::username();
-    if (name.empty() || name == tempAccountName) return Utf8::ToUpperInvariant(Language::Get("username"));
+    if (name.empty() || name == tempAccountName)
+        return Utf8::ToUpperInvariant(Language::Get("username"));
     return name;
 }
 

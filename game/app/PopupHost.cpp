@@ -2,8 +2,8 @@
 
 namespace hh {
 
-void PopupHost::Show(GameObject* topOrder, const std::vector<Ref<CanvasGroup>>& layers, GameObject* popup,
-                     bool willOpen) {
+void PopupHost::Show(GameObject* topOrder, const std::vector<Ref<CanvasGroup>>& layers,
+                     GameObject* popup, bool willOpen) {
     TopOrderCanvas(topOrder, willOpen);
     SetLayersInput(layers, !willOpen);
     if (popup) popup->SetActive(willOpen);

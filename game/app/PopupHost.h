@@ -11,8 +11,8 @@ namespace hh {
 
 class PopupHost {
 public:
-    static void Show(GameObject* topOrder, const std::vector<Ref<CanvasGroup>>& layers, GameObject* popup,
-                     bool willOpen);
+    static void Show(GameObject* topOrder, const std::vector<Ref<CanvasGroup>>& layers,
+                     GameObject* popup, bool willOpen);
     static void SetLayersInput(const std::vector<Ref<CanvasGroup>>& layers, bool takesInput);
     /// Closing hides the canvas only when the popup that is closing is the last one shown
     /// on it (it is still active then: it is hidden after this call).

@@ -17,12 +17,14 @@ const char* Name(PushService::Display d) {
 
 void PushService::StartInit(const std::string& id) {
     appId = id;
-    UtilScript::Log("PushService", "init with app id " + (id.empty() ? std::string("(none set)") : id));
+    UtilScript::Log("PushService",
+                    "init with app id " + (id.empty() ? std::string("(none set)") : id));
 }
 
 void PushService::InFocusDisplaying(Display display) {
     inFocusDisplaying = display;
-    UtilScript::Log("PushService", std::string("notifications in the foreground: ") + Name(display));
+    UtilScript::Log("PushService",
+                    std::string("notifications in the foreground: ") + Name(display));
 }
 
 void PushService::EndInit() {

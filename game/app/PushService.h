@@ -9,7 +9,7 @@ namespace hh {
 class PushService {
 public:
     enum class Display { None, InAppAlert, Notification };
-    static inline std::string appId;   // empty until initialised
+    static inline std::string appId;  // empty until initialised
     static inline Display inFocusDisplaying = Display::InAppAlert;
     static inline bool initialised = false;
 

@@ -7,7 +7,8 @@
 namespace hh {
 
 bool RatingSchedule::Due(const State& state, int solved, int today) {
-    return !state.rated && state.requests < requestsAtMost && solved >= state.nextAtSolved && today != state.lastDay;
+    return !state.rated && state.requests < requestsAtMost && solved >= state.nextAtSolved &&
+           today != state.lastDay;
 }
 
 RatingSchedule::State RatingSchedule::AfterRequest(State state, int solved, int today) {
@@ -32,7 +33,9 @@ void RatingSchedule::Store(const State& state) {
     Global::setRate_us_last_day(state.lastDay);
 }
 
-int RatingSchedule::LevelsSolved() { return Global::career_level_real_en() + Global::career_level_real_tr(); }
+int RatingSchedule::LevelsSolved() {
+    return Global::career_level_real_en() + Global::career_level_real_tr();
+}
 
 int RatingSchedule::Today() {
     std::time_t now = std::time(nullptr);

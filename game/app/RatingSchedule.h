@@ -15,9 +15,9 @@ public:
     /// What the schedule keeps.
     struct State {
         bool rated = false;
-        int requests = 0;                       // shown so far
-        int nextAtSolved = firstAfterLevels;    // levels solved before the next one may come
-        int lastDay = 0;                        // calendar day of the last one (yyyymmdd), 0 for none
+        int requests = 0;                     // shown so far
+        int nextAtSolved = firstAfterLevels;  // levels solved before the next one may come
+        int lastDay = 0;                      // calendar day of the last one (yyyymmdd), 0 for none
     };
 
     /// Whether a request is due with `solved` levels solved on calendar day `today`.

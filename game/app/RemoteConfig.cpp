@@ -34,31 +34,39 @@ void RemoteConfig::OnDestroy() {
     fetching_ = 0;
 }
 
-std::string RemoteConfig::KeptFilePath() const { return folder.empty() ? "" : folder + "/" + RemoteSettings::fileName; }
+std::string RemoteConfig::KeptFilePath() const {
+    return folder.empty() ? "" : folder + "/" + RemoteSettings::fileName;
+}
 
 void RemoteConfig::ApplyKeptFile() {
     std::string path = KeptFilePath(), text, error;
     if (path.empty()) return;
-    if (!RemoteSettings::ReadFile(path, text, error)) UtilScript::LogError(tag, path + " is ignored: " + error);
+    if (!RemoteSettings::ReadFile(path, text, error))
+        UtilScript::LogError(tag, path + " is ignored: " + error);
     else if (!text.empty()) ApplyRemote(text, path);
 }
 
 void RemoteConfig::Fetch() {
     HttpClient* http = HttpClient::Active();
     if (url.empty() || !http) return;
-    HttpRequest request{.url = url, .totalTimeoutSeconds = fetchTimeoutSeconds, .maxBytes = RemoteSettings::maxBytes};
-    fetching_ = http->Get(std::move(request), [this](const HttpResponse& answer) { Fetched(answer); });
+    HttpRequest request{.url = url,
+                        .totalTimeoutSeconds = fetchTimeoutSeconds,
+                        .maxBytes = RemoteSettings::maxBytes};
+    fetching_ =
+        http->Get(std::move(request), [this](const HttpResponse& answer) { Fetched(answer); });
 }
 
 void RemoteConfig::Fetched(const HttpResponse& answer) {
     fetching_ = 0;
     if (!answer.ok) {
-        UtilScript::LogError(tag, "the remote settings of " + url + " are ignored: " + answer.error);
+        UtilScript::LogError(tag,
+                             "the remote settings of " + url + " are ignored: " + answer.error);
         return;
     }
     if (!ApplyRemote(answer.body, url)) return;
     std::string error;
-    if (std::string path = KeptFilePath(); !path.empty() && !RemoteSettings::KeepFile(path, answer.body, error))
+    if (std::string path = KeptFilePath();
+        !path.empty() && !RemoteSettings::KeepFile(path, answer.body, error))
         UtilScript::LogError(tag, "the remote settings are not kept for the next start: " + error);
 }
 
@@ -72,7 +80,8 @@ bool RemoteConfig::ApplyRemote(std::string_view text, const std::string& source)
     if (ok && values.interstitialSchedule && !values.interstitialSchedule->empty())
         ok = ParseSchedule(*values.interstitialSchedule, levels, perLevels, error);
     if (ok && values.crossPromote)
-        ok = CrossPromoteList::Parse(*values.crossPromote, Global::platform(), lists, error, ManagerCrossPromote::maxVideos);
+        ok = CrossPromoteList::Parse(*values.crossPromote, Global::platform(), lists, error,
+                                     ManagerCrossPromote::maxVideos);
     if (!ok) {
         UtilScript::LogError(tag, "the remote settings of " + source + " are ignored: " + error);
         return false;
@@ -92,7 +101,8 @@ void RemoteConfig::setRcCrossPromote(const std::string& value) {
     Global::rcCrossPromote = value;
     std::string error;
     CrossPromoteList lists;
-    bool complete = CrossPromoteList::Parse(value, Global::platform(), lists, error, ManagerCrossPromote::maxVideos);
+    bool complete = CrossPromoteList::Parse(value, Global::platform(), lists, error,
+                                            ManagerCrossPromote::maxVideos);
     ManagerCrossPromote* promote = crossPromote.get();
     if (promote) {
         promote->vidUrls = std::move(lists.vidUrls);
@@ -112,7 +122,9 @@ void RemoteConfig::HardCodeDelayed() {
     setRcCrossPromote(crossPromoteHardCode);
 }
 
-std::string RemoteConfig::rcInterstitialCareerLevelRaw() { return Global::rcInterstitialCareerLevelRaw; }
+std::string RemoteConfig::rcInterstitialCareerLevelRaw() {
+    return Global::rcInterstitialCareerLevelRaw;
+}
 
 void RemoteConfig::setRcInterstitialCareerLevelRaw(const std::string& value) {
     if (!value.empty()) {
@@ -140,14 +152,15 @@ bool ParseLevel(std::string_view name, int& level) {
 /// below 1 such as 0.4 has no meaning and is refused.
 bool ParseSpacing(simdjson::dom::element v, int& spacing) {
     double d;
-    if (v.get_double().get(d) || !std::isfinite(d) || d < 1 || d > RemoteConfig::maxCareerLevel) return false;
+    if (v.get_double().get(d) || !std::isfinite(d) || d < 1 || d > RemoteConfig::maxCareerLevel)
+        return false;
     spacing = int(std::nearbyint(d));
     return true;
 }
 }  // namespace
 
-bool RemoteConfig::ParseSchedule(std::string_view text, std::vector<int>& levels, std::vector<int>& perLevels,
-                                 std::string& error) {
+bool RemoteConfig::ParseSchedule(std::string_view text, std::vector<int>& levels,
+                                 std::vector<int>& perLevels, std::string& error) {
     levels.clear();
     perLevels.clear();
     simdjson::dom::parser parser;
@@ -164,11 +177,13 @@ bool RemoteConfig::ParseSchedule(std::string_view text, std::vector<int>& levels
         int level = 0, spacing = 0;
         std::string key(name);
         if (!ParseLevel(name, level) || level < 0 || level > maxCareerLevel) {
-            error = "\"" + key + "\" is not a career level (0 to " + std::to_string(maxCareerLevel) + ")";
+            error = "\"" + key + "\" is not a career level (0 to " +
+                    std::to_string(maxCareerLevel) + ")";
             return false;
         }
         if (!ParseSpacing(value, spacing)) {
-            error = "the spacing of level " + key + " is not a number from 1 to " + std::to_string(maxCareerLevel);
+            error = "the spacing of level " + key + " is not a number from 1 to " +
+                    std::to_string(maxCareerLevel);
             return false;
         }
         levels.push_back(level);

@@ -34,7 +34,8 @@ public:
     static constexpr float hardCodeDelay = 8;
     static constexpr int maxCareerLevel = 1500;  // the levels of a career
     static constexpr double defaultFetchTimeoutSeconds = 15;
-    static inline double fetchTimeoutSeconds = defaultFetchTimeoutSeconds;  // the whole answer's time limit
+    static inline double fetchTimeoutSeconds =
+        defaultFetchTimeoutSeconds;  // the whole answer's time limit
 
     bool hasSet = false;               // a remote cross-promotion text was applied: no fallback
     std::string crossPromoteHardCode;  // the built-in cross-promotion text (scene data)
@@ -58,8 +59,8 @@ public:
     void OnDestroy() override;
 
     /// The schedule of a text, or false with the reason when it is not a schedule.
-    static bool ParseSchedule(std::string_view text, std::vector<int>& levels, std::vector<int>& perLevels,
-                              std::string& error);
+    static bool ParseSchedule(std::string_view text, std::vector<int>& levels,
+                              std::vector<int>& perLevels, std::string& error);
 
 private:
     void ApplyKeptFile();

@@ -12,8 +12,10 @@ void SceneSender::Awake() {
 }
 
 void SceneSender::OnEnable() {
-    if (!analyticsManager) analyticsManager = AnalyticsManager::Instance.get();  // made after this panel
-    if (AnalyticsManager* a = analyticsManager.get(); a && !sceneName.empty()) a->SceneChanged(sceneName);
+    if (!analyticsManager)
+        analyticsManager = AnalyticsManager::Instance.get();  // made after this panel
+    if (AnalyticsManager* a = analyticsManager.get(); a && !sceneName.empty())
+        a->SceneChanged(sceneName);
 }
 
 }  // namespace hh

@@ -48,8 +48,9 @@ std::vector<std::string> Utf8::Split(const std::string& s, char sep) {
 namespace {
 uint32_t Upper(uint32_t c) {
     if (c >= 'a' && c <= 'z') return c - 32;
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;       // Latin-1 letters
-    if (c >= 0x100 && c <= 0x17E && c != 0x131 && c != 0x138 && c != 0x149) {  // Latin Extended-A pairs
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;  // Latin-1 letters
+    if (c >= 0x100 && c <= 0x17E && c != 0x131 && c != 0x138 &&
+        c != 0x149) {  // Latin Extended-A pairs
         bool evenIsLower = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
         return (c % 2 == 0) == evenIsLower ? c - 1 : c;
     }

@@ -14,8 +14,12 @@
 
 namespace hh {
 
-void UtilScript::Log(std::string_view tag, std::string_view message) { hh::Log::Info(tag, message); }
-void UtilScript::LogError(std::string_view tag, std::string_view message) { hh::Log::Error(tag, message); }
+void UtilScript::Log(std::string_view tag, std::string_view message) {
+    hh::Log::Info(tag, message);
+}
+void UtilScript::LogError(std::string_view tag, std::string_view message) {
+    hh::Log::Error(tag, message);
+}
 
 std::string UtilScript::GetEncodedLetter(int letterID, const std::string& langCode) {
     if (langCode == Global::languages[0]) return Global::encodedEN().at(letterID);
@@ -37,7 +41,6 @@ std::string GroupThousands(int64_t n, char separator) {
 }
 }  // namespace
 
-
 std::string UtilScript::FormatNumber(int64_t n) {
     return GroupThousands(n, Global::tempClientLanguage == Global::languages[1] ? '.' : ',');
 }
@@ -58,14 +61,15 @@ bool UtilScript::isOverYPhone() {
 }
 
 void UtilScript::SetQualityLevel(int i) {
-    Log("UtilScript", "Current Quality Level: " + std::to_string(Device::qualityLevel()) + ", Setting to: " +
-                          std::to_string(i));
+    Log("UtilScript", "Current Quality Level: " + std::to_string(Device::qualityLevel()) +
+                          ", Setting to: " + std::to_string(i));
     Device::SetQualityLevel(i);
 }
 
 bool UtilScript::IsCacheName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
-           name.find('\\') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+    return !name.empty() && name != "." && name != ".." &&
+           name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
 }
 
 std::string UtilScript::CachePath(const std::string& resource_name) {
@@ -99,7 +103,8 @@ bool UtilScript::CacheCreate(const std::string& resource_name, std::string_view 
     if (written) std::filesystem::rename(part, path, ec);
     if (!written || ec) {
         std::filesystem::remove(part, ec);
-        Log("UtilScript", "the cache cannot keep " + resource_name + (error.empty() ? "" : ": " + error));
+        Log("UtilScript",
+            "the cache cannot keep " + resource_name + (error.empty() ? "" : ": " + error));
         return false;
     }
     return true;
@@ -115,7 +120,8 @@ namespace {
 /// Row and column of a tile name "r_c"; a malformed name throws.
 std::pair<int, int> RowColumn(const std::string& name) {
     size_t sep = name.find('_');
-    if (sep == std::string::npos) throw std::invalid_argument("malformed tile name \"" + name + "\"");
+    if (sep == std::string::npos)
+        throw std::invalid_argument("malformed tile name \"" + name + "\"");
     return {std::stoi(name.substr(0, sep)), std::stoi(name.substr(sep + 1))};
 }
 }  // namespace
@@ -135,8 +141,12 @@ int UtilScript::GetDirectionForLetter(const std::string& current, const std::str
 
 // The career's numbers live with the career; these are the names the game calls them by.
 int UtilScript::GetCareerLevelReal() { return CareerArithmetic::Counter(); }
-int UtilScript::GetSection(int _currentLevel) { return CareerArithmetic::SectionOfLevel(_currentLevel); }
+int UtilScript::GetSection(int _currentLevel) {
+    return CareerArithmetic::SectionOfLevel(_currentLevel);
+}
 int UtilScript::GetMilestoneIndex(int i) { return CareerArithmetic::ChapterOfIndex(i); }
-int UtilScript::GetCareerLevelAd(int currentLevel) { return CareerArithmetic::InterstitialSpacing(currentLevel); }
+int UtilScript::GetCareerLevelAd(int currentLevel) {
+    return CareerArithmetic::InterstitialSpacing(currentLevel);
+}
 
 }  // namespace hh

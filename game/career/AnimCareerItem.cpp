@@ -19,7 +19,9 @@ void AnimCareerItem::OnEnable() {
 void AnimCareerItem::PlayAnimation() {
     Animation* a = animObject.get();
     if (!a) return;
-    if (type == Type::Wave) a->setClip(a->GetClip(Random::Range(0, 2) == 1 ? "career_wave_scale_1" : "career_wave_scale_2"));
+    if (type == Type::Wave)
+        a->setClip(
+            a->GetClip(Random::Range(0, 2) == 1 ? "career_wave_scale_1" : "career_wave_scale_2"));
     a->Play();
 }
 

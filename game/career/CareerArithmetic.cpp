@@ -60,9 +60,10 @@ int CareerArithmetic::InterstitialSpacing(int careerLevel) {
             break;
         }
     }
-    Log::Info("UtilScript", "AdPerLevel: " + std::to_string(result) + ", Current Level: " +
-                                std::to_string(careerLevel) +
-                                ", Total Career Level Count: " + std::to_string(Global::totalPassedLevelForAd));
+    Log::Info("UtilScript",
+              "AdPerLevel: " + std::to_string(result) +
+                  ", Current Level: " + std::to_string(careerLevel) +
+                  ", Total Career Level Count: " + std::to_string(Global::totalPassedLevelForAd));
     return result;
 }
 

@@ -58,7 +58,8 @@ void CareerPath::MeasureScrollPositions() {
         if (!m || hidden <= 0) continue;
         Vec2 local = content->transform().InverseTransformPoint(m->transform().position().xy());
         float depth = c.y + c.height - local.y;  // below the content's top
-        Global::careerPathScrollYPositions[size_t(i)] = std::clamp(1 - (depth - view / 2) / hidden, 0.0f, 1.0f);
+        Global::careerPathScrollYPositions[size_t(i)] =
+            std::clamp(1 - (depth - view / 2) / hidden, 0.0f, 1.0f);
     }
 }
 
@@ -75,7 +76,9 @@ int CareerPath::GetCurrentLevel() const {
     return SectionOfChapter(k) == currentSection ? k : -1;
 }
 
-bool CareerPath::CareerComplete() const { return currentLevel >= Global::careerPathChapters.back(); }
+bool CareerPath::CareerComplete() const {
+    return currentLevel >= Global::careerPathChapters.back();
+}
 
 void CareerPath::SetMileStoneStates() {
     if (CareerComplete()) {
@@ -90,7 +93,8 @@ void CareerPath::SetMileStoneStates() {
     if (r == 0) return;
     ItemMilestone* target = Milestone(r);
     mileStoneAnimEnd = target ? target->gameObject() : nullptr;
-    if (ItemMilestone* from = Milestone(r - 1)) from->UpdateStateFake(ItemMilestone::State::Current);
+    if (ItemMilestone* from = Milestone(r - 1))
+        from->UpdateStateFake(ItemMilestone::State::Current);
     if (target) target->UpdateStateFake(ItemMilestone::State::Locked);
     Invoke("StartAnim", 2.0f);
     if (Button* b = closeRaycast.get()) b->Press();
@@ -126,14 +130,17 @@ void CareerPath::SetMilestoneStateCurrent(int i) {
     int r = Global::careerMilestoneReached;
     if (ItemMilestone* m = Milestone(i)) m->Set(ItemMilestone::State::Current, i + 1, this);
     ItemMilestone* at = Milestone(r != 0 ? i - 1 : i);
-    if (GameObject* mark = profileMark.get(); mark && at) mark->transform().setPosition(at->transform().position());
+    if (GameObject* mark = profileMark.get(); mark && at)
+        mark->transform().setPosition(at->transform().position());
     Snap(r != 0 ? r - 1 : i);
 }
 
 void CareerPath::Snap(int index) {
     const auto& table = Global::careerPathScrollYPositions;
     // Past the last chapter is the summit, at the top.
-    float y = index >= 0 && index < int(table.size()) ? table[size_t(index)] : index >= kChapters ? 1.0f : table.back();
+    float y = index >= 0 && index < int(table.size()) ? table[size_t(index)]
+              : index >= kChapters                    ? 1.0f
+                                                      : table.back();
     ScrollRect* scroll = contentScroll.get();
     if (!scroll) return;
     scroll->setNormalizedPosition({scroll->normalizedPosition().x, y});
@@ -149,7 +156,8 @@ void CareerPath::TellParallax() {
 // ---- the unlock ----
 
 bool CareerPath::Unlocking() const {
-    return Global::careerMilestoneReached != 0 || isMarkMoving || IsInvoking("StartAnim") || IsInvoking("ContinueGame");
+    return Global::careerMilestoneReached != 0 || isMarkMoving || IsInvoking("StartAnim") ||
+           IsInvoking("ContinueGame");
 }
 
 void CareerPath::StartAnim() {
@@ -158,7 +166,8 @@ void CareerPath::StartAnim() {
         return;
     }
     int r = Global::careerMilestoneReached;
-    if (ItemMilestone* from = Milestone(CareerComplete() ? kChapters - 1 : r - 1)) from->AnimFinished();
+    if (ItemMilestone* from = Milestone(CareerComplete() ? kChapters - 1 : r - 1))
+        from->AnimFinished();
     if (r >= 3) snapFollowing = true;
     isMarkMoving = true;
 }
@@ -208,7 +217,8 @@ void CareerPath::FollowMark() {
     if (!content || !mark || !scroll) return;
     // Held inside the scroll's range, so the elastic ends never pull against the marker.
     GameObject* viewport = scroll->viewport ? scroll->viewport.get() : scroll->gameObject();
-    float hidden = std::max(0.0f, content->transform().rect().height - viewport->transform().rect().height);
+    float hidden =
+        std::max(0.0f, content->transform().rect().height - viewport->transform().rect().height);
     float y = std::fabs(mark->transform().anchoredPosition().y) + snapOffsetY;
     content->transform().setAnchoredPosition({0, std::clamp(y, 0.0f, hidden)});
     TellParallax();
@@ -220,7 +230,8 @@ void CareerPath::ClickListener(int chapterIndex) {
     UtilScript::Log(name(), "Clicked Chapter: " + std::to_string(chapterIndex + 1));
     if (CanvasGroup* g = pathCanvas.get()) g->blocksRaycasts = g->interactable = false;
     if (GameObject* p = popup.get()) p->SetActive(true);
-    if (Text* t = levelIndexText.get()) t->setText(Language::Get("level_c") + " " + std::to_string(chapterIndex + 1));
+    if (Text* t = levelIndexText.get())
+        t->setText(Language::Get("level_c") + " " + std::to_string(chapterIndex + 1));
     int max = GetChapterMaxLevel(chapterIndex);
     if (Text* t = levelNameText.get()) t->setText(GetChapterName(chapterIndex));
     ItemMilestone* m = Milestone(chapterIndex);

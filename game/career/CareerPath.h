@@ -41,8 +41,9 @@ public:
     bool snapFollowing = false;
     Ref<GameObject> scrollRect;       // the scrolled content
     Ref<GameObject> profileMarkRect;  // the marker's rectangle, anchored at the content's top
-    Ref<GameObject> unlockWaitsFor;   // the new-section announcement: the unlock plays once it has closed
-    float snapOffsetY = 0;            // measured at set-up: half the view, so the marker stays centred
+    Ref<GameObject>
+        unlockWaitsFor;     // the new-section announcement: the unlock plays once it has closed
+    float snapOffsetY = 0;  // measured at set-up: half the view, so the marker stays centred
 
     CareerPath();
     void OnEnable() override { Setup(); }

@@ -8,8 +8,10 @@
 namespace hh {
 
 std::string CareerProgressText::TextFor(Shows shows, int counter, int levelCount) {
-    if (levelCount >= 0 && counter >= levelCount && shows == Shows::LevelNumber) return Language::Get("level_finished");
-    if (shows == Shows::SectionName) return Language::Get("career_level_" + std::to_string(UtilScript::GetSection(counter + 1)));
+    if (levelCount >= 0 && counter >= levelCount && shows == Shows::LevelNumber)
+        return Language::Get("level_finished");
+    if (shows == Shows::SectionName)
+        return Language::Get("career_level_" + std::to_string(UtilScript::GetSection(counter + 1)));
     return Language::Get("level") + " " + std::to_string(counter + 1);
 }
 

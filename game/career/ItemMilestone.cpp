@@ -46,8 +46,9 @@ void ItemMilestone::ShowLook(State look) {
     if (GameObject* t = textObject.get()) t->SetActive(look != State::Locked);
     if (Text* t = mileStoneText.get(); t && look != State::Locked)
         t->color = look == State::Current ? colorLocked : colorFinished;
-    const std::pair<Ref<GameObject>*, State> marks[] = {
-        {&markFinished, State::Finished}, {&markCurrent, State::Current}, {&markLocked, State::Locked}};
+    const std::pair<Ref<GameObject>*, State> marks[] = {{&markFinished, State::Finished},
+                                                        {&markCurrent, State::Current},
+                                                        {&markLocked, State::Locked}};
     for (auto [mark, shownIn] : marks)
         if (GameObject* m = mark->get()) m->SetActive(look == shownIn);
 }

@@ -17,7 +17,9 @@ namespace {
 constexpr int64_t kTotalLimit = 1'000'000;  // a total stays below a million diamonds
 }
 
-Market::Market() { RegisterMethod("Amounter", [this] { Amounter(); }); }
+Market::Market() {
+    RegisterMethod("Amounter", [this] { Amounter(); });
+}
 
 void Market::Awake() {
     if (!canvasRaycast) canvasRaycast = gameObject()->GetComponent<CanvasGroup>();
@@ -37,7 +39,8 @@ void Market::Start() {
 }
 
 void Market::OnDestroy() {
-    if (Maintainer* m = diamondsTeller_.get()) m->onDiamondsChanged.RemoveListener(diamondsListener_);
+    if (Maintainer* m = diamondsTeller_.get())
+        m->onDiamondsChanged.RemoveListener(diamondsListener_);
 }
 
 int Market::PassPrice() const {
@@ -50,7 +53,9 @@ int Market::HintPrice() const {
     return c ? c->hintPrice : 0;
 }
 
-int Market::UnitPrice() const { return section == 0 ? PassPrice() : section == 1 ? HintPrice() : 0; }
+int Market::UnitPrice() const {
+    return section == 0 ? PassPrice() : section == 1 ? HintPrice() : 0;
+}
 
 int Market::MaxCount() const {
     int unit = UnitPrice();
@@ -66,7 +71,8 @@ int Market::PayableCount() const {
 void Market::RefreshControls() {
     if (Button* plus = increaseButton.get()) plus->interactable = quantity < PayableCount();
     if (Button* minus = decreaseButton.get()) minus->interactable = quantity > 1;
-    if (Button* buy = buyButton.get()) buy->interactable = Global::diamond() >= int64_t(UnitPrice()) * quantity;
+    if (Button* buy = buyButton.get())
+        buy->interactable = Global::diamond() >= int64_t(UnitPrice()) * quantity;
 }
 
 void Market::RefusePlus() {
@@ -114,7 +120,8 @@ void Market::Animate(int index) {
 
 void Market::AnimationOverride() {
     animationOverride = true;
-    if (Animation* chosen = buttonAnims[size_t(section == 1 ? 1 : 0)].get()) chosen->setClip(animIncrease);
+    if (Animation* chosen = buttonAnims[size_t(section == 1 ? 1 : 0)].get())
+        chosen->setClip(animIncrease);
 }
 
 void Market::SetContent(int unitPrice) {

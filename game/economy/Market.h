@@ -3,10 +3,10 @@
 // whose plus and minus repeat while held (first after 0.5 s, then every 0.075 s), the
 // total price and the buy control. Plus goes no further than the diamonds can pay (nor
 // past a total of a million): there it shows disabled, and a step it refuses shakes it
-// and ends the repetition; more diamonds (a watched video) let it go on. A purchase takes the price and gives the goods in
-// one write of the profile, then plays the buy sound and shows the gain popup; with
-// fewer diamonds than the total the out-of-stock popup offers diamonds instead.
-// The unit prices are the content's (ContentGetter), the same ones every screen shows.
+// and ends the repetition; more diamonds (a watched video) let it go on. A purchase takes the price
+// and gives the goods in one write of the profile, then plays the buy sound and shows the gain
+// popup; with fewer diamonds than the total the out-of-stock popup offers diamonds instead. The
+// unit prices are the content's (ContentGetter), the same ones every screen shows.
 #include <array>
 
 #include "engine/anim/Animation.h"
@@ -24,10 +24,10 @@ class Maintainer;
 
 class Market : public Component {
 public:
-    int section = 0;   // the tab: 0 passes, 1 hints
+    int section = 0;     // the tab: 0 passes, 1 hints
     int openingTab = 0;  // the tab the market opens at next (then passes again)
-    int quantity = 1;  // the count to buy, always the one textCount shows
-    int dir = 1;       // step of the held control
+    int quantity = 1;    // the count to buy, always the one textCount shows
+    int dir = 1;         // step of the held control
     float amounterWait = 0.5f, amounterRate = 0.075f;
     bool animationOverride = false;  // the tab animations are primed
     Ref<Text> textCount, price;

@@ -14,7 +14,8 @@ void SectorSlice::Populate(UiDrawContext& ctx) {
     const Vec2 uvs[4] = {};
     Vec2 centre = transform().rect().Center();
     auto at = [&](int i, float r) {
-        float a = (-degrees / 2 + degrees * float(i) / float(segments)) * 3.14159265f / 180;  // from the top, counter-clockwise
+        float a = (-degrees / 2 + degrees * float(i) / float(segments)) * 3.14159265f /
+                  180;  // from the top, counter-clockwise
         return ctx.world.Apply(centre + Vec2{-std::sin(a), std::cos(a)} * r);
     };
     // Four-cornered pieces from a small hole at the centre (under the hub) out to the rim: the

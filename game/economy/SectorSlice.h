@@ -10,8 +10,8 @@ namespace hh {
 
 class SectorSlice : public Graphic {
 public:
-    float radius = 100;       // local units
-    float innerRadius = 20;   // the slice starts this far out (a hub covers the centre)
+    float radius = 100;      // local units
+    float innerRadius = 20;  // the slice starts this far out (a hub covers the centre)
     float degrees = 45;
     int segments = 12;  // of the outer edge (the rim covers the rest of its roundness)
 

@@ -51,7 +51,8 @@ int SpinWheel::RestingDraw(int pick, int n) {
 void SpinWheel::OnEnable() {
     SetRotation(0);
     // A spin cut short by the screen going away pays its reward now, as its end would have.
-    if (spinning && Global::GrantWheelReward(item)) UtilScript::Log(name(), "the reward of a spin cut short is granted");
+    if (spinning && Global::GrantWheelReward(item))
+        UtilScript::Log(name(), "the reward of a spin cut short is granted");
     spinning = false;
     // Hidden in the middle of a spin (its routine ends with the object), it comes back free.
     RefreshSpinButton();
@@ -59,9 +60,7 @@ void SpinWheel::OnEnable() {
     if (BackManager* m = BackManager::Instance) m->isBackBlocked = false;
 }
 
-void SpinWheel::SetRotation(float degrees) {
-    transform().setLocalRotation(degrees);
-}
+void SpinWheel::SetRotation(float degrees) { transform().setLocalRotation(degrees); }
 
 void SpinWheel::FreeControls(bool free) {
     if (Button* b = closeButton.get()) b->interactable = free;

@@ -34,13 +34,14 @@ public:
     /// The rewards of the sectors, sector k centred at k whole sectors counter-clockwise
     /// from the top (set by the screen that builds the wheel).
     std::vector<Global::WheelItem> sectors;
-    AnimationCurve animationCurve = AnimationCurve::EaseOut(0, 0, 1, 1);  // time 0..1 to covered 0..1
+    AnimationCurve animationCurve =
+        AnimationCurve::EaseOut(0, 0, 1, 1);  // time 0..1 to covered 0..1
     Ref<Button> spinButton, closeButton;
     std::vector<Ref<Button>> otherExits;  // other controls that leave the screen (the diamond chip)
     Ref<SoundManager> soundManager;
     Ref<Maintainer> maintainer;
-    Ref<Backer> backer;             // the back key closes the wheel at rest
-    Ref<BackBlocker> backBlocker;   // and does nothing while it turns
+    Ref<Backer> backer;            // the back key closes the wheel at rest
+    Ref<BackBlocker> backBlocker;  // and does nothing while it turns
 
     void Start() override;
     void OnEnable() override;
@@ -64,7 +65,8 @@ public:
 private:
     /// The spin's frames: the eased rotation, then the wheel stands still and pays.
     Routine Turn();
-    /// The close control, the other exits and the back key usable (true) or held back while turning.
+    /// The close control, the other exits and the back key usable (true) or held back while
+    /// turning.
     void FreeControls(bool free);
     void SetRotation(float degrees);
     /// Spin shows usable only at rest with a spin left (dimmed, a tap still offers a spin).

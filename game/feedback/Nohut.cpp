@@ -12,9 +12,7 @@ Nohut::Nohut() {
     RegisterMethod("NotificationAnimUp", [this] { NotificationAnimUp(); });
 }
 
-Nohut::~Nohut() {
-    Instance.Forget(this);
-}
+Nohut::~Nohut() { Instance.Forget(this); }
 
 void Nohut::Awake() { Instance.Register(this); }
 
@@ -44,8 +42,7 @@ void Nohut::Notification(const NotifObject& n) {
             SetColors(infoColor1, infoColor2);
             break;
     }
-    if (Image* image = notifyImage.get())
-        image->sprite = notifyImages[size_t(n.imageType)];
+    if (Image* image = notifyImage.get()) image->sprite = notifyImages[size_t(n.imageType)];
     if (Text* t = notifTitle.get()) t->setText(n.title);
     if (Text* t = notifMessage.get()) t->setText(n.message);
     if (Animation* anim = notifAnim.get()) anim->Play(animDown);
@@ -53,7 +50,8 @@ void Nohut::Notification(const NotifObject& n) {
 
 float Nohut::LaneTop() const {
     float top = Global::isOverYPhone() ? Global::notchInset : 0;
-    // The menu keeps the band whenever the game shows ads, also while its banner is hidden or loading.
+    // The menu keeps the band whenever the game shows ads, also while its banner is hidden or
+    // loading.
     const AdsManager* ads = adsManager.get();
     if (MenuActive() && ads && ads->adsEnabled()) top += bannerHeight;
     return top + topBarHeight;

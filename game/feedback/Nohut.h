@@ -37,11 +37,13 @@ public:
     Ref<Animation> notifAnim;
     ClipRef animDown, animUp;
     float bannerHeight = 100;  // the band the main menu keeps for its banner at the top
-    float topBarHeight = 0;    // every screen's top bar (its heading bar, the menu's counters and settings)
+    float topBarHeight =
+        0;  // every screen's top bar (its heading bar, the menu's counters and settings)
     Color errorColor1, errorColor2, infoColor1, infoColor2, warningColor1, warningColor2;
     Ref<UIGradient> gradient;
     Ref<Image> notifyImage;
-    std::array<Sprite, 4> notifyImages;  // indexed by NotificationImageType: error, user, warning, info
+    std::array<Sprite, 4>
+        notifyImages;  // indexed by NotificationImageType: error, user, warning, info
     Ref<Text> notifTitle, notifMessage;
     bool notifIsGoingUp = false;
     Ref<GameObject> menuObject;
@@ -52,7 +54,8 @@ public:
     ~Nohut() override;
     void Awake() override;
 
-    void Notification(NotificationType type, std::string title, std::string message, NotificationImageType imageType);
+    void Notification(NotificationType type, std::string title, std::string message,
+                      NotificationImageType imageType);
     void Notification(const NotifObject& notifObject);
     /// The picture of a kind (the user picture is for the player's own account only).
     static NotificationImageType PictureOf(NotificationType type);
@@ -69,7 +72,10 @@ private:
 
 /// Lets the player push a notification away: any drag on the card, or a tap on it,
 /// starts its slide-out (only the card takes the finger, never the lane around it).
-class NotificationDrag : public Component, public IBeginDragHandler, public IDragHandler, public IPointerClickHandler {
+class NotificationDrag : public Component,
+                         public IBeginDragHandler,
+                         public IDragHandler,
+                         public IPointerClickHandler {
 public:
     Ref<Nohut> nohut;
     void OnBeginDrag(PointerEventData&) override;

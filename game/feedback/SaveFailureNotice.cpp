@@ -15,7 +15,8 @@ void SaveFailureNotice::Update() {
     if (told_ || !Nohut::Instance) return;
     told_ = true;
     Nohut::Instance->Notification(Nohut::NotificationType::Error, Language::Get("error"),
-                                  Language::Get("progress_not_saved"), Nohut::NotificationImageType::Error);
+                                  Language::Get("progress_not_saved"),
+                                  Nohut::NotificationImageType::Error);
 }
 
 }  // namespace hh

@@ -28,8 +28,10 @@ void SoundManager::PlaySound(const AudioClipRef& clip) {
     s->PlayOneShot(clip);
 }
 
-void SoundManager::ShowState(int state, const std::vector<Ref<Image>>& images, const std::array<Sprite, 2>& sprites,
-                             const std::vector<Ref<Image>>& woodens, const std::array<Sprite, 2>& woodenSprites,
+void SoundManager::ShowState(int state, const std::vector<Ref<Image>>& images,
+                             const std::array<Sprite, 2>& sprites,
+                             const std::vector<Ref<Image>>& woodens,
+                             const std::array<Sprite, 2>& woodenSprites,
                              const std::vector<Ref<LanguageSetterText>>& texts, const char* key) {
     size_t i = state == 1 ? 1 : 0;
     for (auto& r : images)
@@ -61,7 +63,8 @@ void SoundManager::SetMusicState(int state) {
 
 void SoundManager::ChangeSoundState() {
     bool on = Global::sound_enabled() != 0;
-    if (AnalyticsManager* a = analyticsManager.get()) a->LogEvent(on ? "pressed_sound_on" : "pressed_sound_off");
+    if (AnalyticsManager* a = analyticsManager.get())
+        a->LogEvent(on ? "pressed_sound_on" : "pressed_sound_off");
     int state = on ? 0 : 1;
     Global::setSound_enabled(state);
     SetSoundState(state);
@@ -69,7 +72,8 @@ void SoundManager::ChangeSoundState() {
 
 void SoundManager::ChangeMusicState() {
     bool on = Global::music_enabled() != 0;
-    if (AnalyticsManager* a = analyticsManager.get()) a->LogEvent(on ? "pressed_music_off" : "pressed_music_on");
+    if (AnalyticsManager* a = analyticsManager.get())
+        a->LogEvent(on ? "pressed_music_off" : "pressed_music_on");
     int state = on ? 0 : 1;
     Global::setMusic_enabled(state);
     SetMusicState(state);

@@ -23,10 +23,11 @@ public:
     Ref<AudioSource> soundSource, musicSource;
     Ref<Animation> musicSourceVolumeAnim;
     ClipRef musicSourceVolumeDown, musicSourceVolumeUp;
-    AudioClipRef soundSpin, soundLetter, soundBack, soundClick, soundBuy, soundProduct, soundNotification,
-        soundNotificationError, soundWin, soundLose, soundCorrectWord;
+    AudioClipRef soundSpin, soundLetter, soundBack, soundClick, soundBuy, soundProduct,
+        soundNotification, soundNotificationError, soundWin, soundLose, soundCorrectWord;
     std::vector<Ref<Image>> soundImages, soundImageWoodens, musicImages, musicImageWoodens;
-    std::array<Sprite, 2> soundSprites, soundSpriteWoodens, musicSprites, musicSpriteWoodens;  // [0] off, [1] on
+    std::array<Sprite, 2> soundSprites, soundSpriteWoodens, musicSprites,
+        musicSpriteWoodens;  // [0] off, [1] on
     std::vector<Ref<LanguageSetterText>> soundTexts, musicTexts;
     Ref<AnalyticsManager> analyticsManager;
 
@@ -55,8 +56,10 @@ public:
     void SetMusicVolume(bool isDown);
 
 private:
-    static void ShowState(int state, const std::vector<Ref<Image>>& images, const std::array<Sprite, 2>& sprites,
-                          const std::vector<Ref<Image>>& woodens, const std::array<Sprite, 2>& woodenSprites,
+    static void ShowState(int state, const std::vector<Ref<Image>>& images,
+                          const std::array<Sprite, 2>& sprites,
+                          const std::vector<Ref<Image>>& woodens,
+                          const std::array<Sprite, 2>& woodenSprites,
                           const std::vector<Ref<LanguageSetterText>>& texts, const char* key);
 };
 

@@ -13,7 +13,8 @@ namespace {
 /// Where a button sits below the top of its tree ("Leaderboard/Card/Close"), for the log.
 std::string PathOf(const GameObject* g) {
     std::string path = g->name;
-    for (const GameObject* p = g->parent(); p && p->parent(); p = p->parent()) path = p->name + "/" + path;
+    for (const GameObject* p = g->parent(); p && p->parent(); p = p->parent())
+        path = p->name + "/" + path;
     return path;
 }
 
@@ -32,7 +33,8 @@ void BackManager::LateUpdate() {
 }
 
 void BackManager::Back() {
-    std::erase_if(route, [](const Ref<Button>& b) { return !b; });  // a button destroyed with its panel
+    std::erase_if(route,
+                  [](const Ref<Button>& b) { return !b; });  // a button destroyed with its panel
     std::erase_if(fronts_, [](const Ref<GameObject>& g) { return !g; });
     if (!fronts_.empty()) {
         if (Button* close = TopReachable()) Press(close);
@@ -73,7 +75,8 @@ void BackManager::RemoveFront(const GameObject* panel) {
 void BackManager::AddToRoute(Button* button) { route.emplace_back(button); }
 
 void BackManager::RemoveFromRoute(const Button* button) {
-    auto it = std::find_if(route.begin(), route.end(), [button](const Ref<Button>& b) { return b.get() == button; });
+    auto it = std::find_if(route.begin(), route.end(),
+                           [button](const Ref<Button>& b) { return b.get() == button; });
     if (it != route.end()) route.erase(it);
 }
 

@@ -9,7 +9,10 @@
 
 namespace hh {
 
-class BackNavigator : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class BackNavigator : public Component,
+                      public IBeginDragHandler,
+                      public IDragHandler,
+                      public IEndDragHandler {
 public:
     Ref<Button> shortcutButton;
     float startX = 0;

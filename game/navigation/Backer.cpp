@@ -15,7 +15,8 @@ void Backer::OnEnable() {
 }
 
 void Backer::HookButton() {
-    if (Button* b = backButton.get(); b && !listener_) listener_ = b->onClick.AddListener([this] { Clicked(); });
+    if (Button* b = backButton.get(); b && !listener_)
+        listener_ = b->onClick.AddListener([this] { Clicked(); });
 }
 
 void Backer::OnDisable() {

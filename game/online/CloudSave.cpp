@@ -17,7 +17,8 @@ namespace {
 constexpr const char* kLedgerKey = "svcLedger";
 constexpr const char* kVersionKey = "svcVersion";
 constexpr int kMaxAttempts = 3;
-bool applying = false;  // the service's stocks going into the profile are no change of this device's
+bool applying =
+    false;  // the service's stocks going into the profile are no change of this device's
 
 const char* const kStocks[] = {"diamonds", "hints", "passes", "spins"};
 
@@ -72,7 +73,9 @@ json CloudSave::Ledger() const {
     return ledger.is_array() ? ledger : json::array();
 }
 
-void CloudSave::KeepLedger(const json& ledger) { SecuredPrefs::SetString(kLedgerKey, ledger.dump()); }
+void CloudSave::KeepLedger(const json& ledger) {
+    SecuredPrefs::SetString(kLedgerKey, ledger.dump());
+}
 
 void CloudSave::Record(const std::string& item, int64_t delta) {
     json ledger = Ledger();
@@ -91,9 +94,12 @@ json CloudSave::Snapshot() {
 void CloudSave::Adopt(const json& save, bool takeWallet) {
     json counters = save.value("counters", json::object());
     if (!counters.is_object()) counters = json::object();
-    Global::setCareer_level_real_en(int(std::max<int64_t>(Global::career_level_real_en(), Counter(counters, "career_en"))));
-    Global::setCareer_level_real_tr(int(std::max<int64_t>(Global::career_level_real_tr(), Counter(counters, "career_tr"))));
-    Global::setIs_tut_game_finished(int(std::max<int64_t>(Global::is_tut_game_finished(), Counter(counters, "tutorial"))));
+    Global::setCareer_level_real_en(
+        int(std::max<int64_t>(Global::career_level_real_en(), Counter(counters, "career_en"))));
+    Global::setCareer_level_real_tr(
+        int(std::max<int64_t>(Global::career_level_real_tr(), Counter(counters, "career_tr"))));
+    Global::setIs_tut_game_finished(
+        int(std::max<int64_t>(Global::is_tut_game_finished(), Counter(counters, "tutorial"))));
     if (Counter(counters, "score") > Global::score()) Global::setScore(Counter(counters, "score"));
     if (!takeWallet) return;
     json wallet = save.value("wallet", json::object());
@@ -141,57 +147,69 @@ void CloudSave::Sync() {
     lastSync_ = now_;
     long long version = agreedVersion();
     if (version >= 0) return Put(version, 1);
-    link_.Call("GET", "/v1/save", nullptr, [this, generation = generation_](const ServicesLink::Answer& a) {
-        if (generation != generation_) return;
-        if (!a.ok() || !a.body.contains("version") || !a.body["version"].is_number_integer()) {
-            inFlight_ = false;
-            wanted_ = true;
-            return;
-        }
-        long long stored = a.body["version"];
-        json save = a.body.value("save", json::object());
-        if (stored == 0) {
-            // An empty save: this device's stocks open the account's ledger.
-            json opening = json::array();
-            for (const char* item : kStocks) opening.push_back({{"id", NewEntryId()}, {"item", item}, {"delta", Stock(item)}});
-            KeepLedger(opening);
-        } else {
-            KeepLedger(json::array());
-            Adopt(save, true);
-        }
-        Put(stored, 1);
-    });
+    link_.Call(
+        "GET", "/v1/save", nullptr,
+        [this, generation = generation_](const ServicesLink::Answer& a) {
+            if (generation != generation_) return;
+            if (!a.ok() || !a.body.contains("version") || !a.body["version"].is_number_integer()) {
+                inFlight_ = false;
+                wanted_ = true;
+                return;
+            }
+            long long stored = a.body["version"];
+            json save = a.body.value("save", json::object());
+            if (stored == 0) {
+                // An empty save: this device's stocks open the account's ledger.
+                json opening = json::array();
+                for (const char* item : kStocks)
+                    opening.push_back(
+                        {{"id", NewEntryId()}, {"item", item}, {"delta", Stock(item)}});
+                KeepLedger(opening);
+            } else {
+                KeepLedger(json::array());
+                Adopt(save, true);
+            }
+            Put(stored, 1);
+        });
 }
 
 void CloudSave::Put(long long version, int attempt) {
     json ledger = Ledger();
     json body = {{"save", Snapshot()}, {"ledger", ledger}};
     std::vector<std::string> headers = {"If-Match: " + std::to_string(version)};
-    link_.Call("PUT", "/v1/save", body, [this, ledger, attempt, generation = generation_](const ServicesLink::Answer& a) {
-        if (generation != generation_) return;
-        if (a.ok() && a.body.contains("version")) {
-            // The sent entries are the service's now; what changed meanwhile stays for the next sync.
-            std::set<std::string> sent;
-            for (const json& e : ledger) sent.insert(e.value("id", ""));
-            json left = json::array();
-            for (const json& e : Ledger())
-                if (!sent.count(e.value("id", ""))) left.push_back(e);
-            KeepLedger(left);
-            SecuredPrefs::SetString(kVersionKey, std::to_string(a.body["version"].get<long long>()));
-            Adopt(a.body.value("save", json::object()), true);
+    link_.Call(
+        "PUT", "/v1/save", body,
+        [this, ledger, attempt, generation = generation_](const ServicesLink::Answer& a) {
+            if (generation != generation_) return;
+            if (a.ok() && a.body.contains("version")) {
+                // The sent entries are the service's now; what changed meanwhile stays for the next
+                // sync.
+                std::set<std::string> sent;
+                for (const json& e : ledger) sent.insert(e.value("id", ""));
+                json left = json::array();
+                for (const json& e : Ledger())
+                    if (!sent.count(e.value("id", ""))) left.push_back(e);
+                KeepLedger(left);
+                SecuredPrefs::SetString(kVersionKey,
+                                        std::to_string(a.body["version"].get<long long>()));
+                Adopt(a.body.value("save", json::object()), true);
+                inFlight_ = false;
+                return;
+            }
+            if (a.status == 412 && a.body.contains("version") && attempt < kMaxAttempts) {
+                Adopt(a.body.value("save", json::object()), false);
+                return Put(a.body["version"].get<long long>(), attempt + 1);
+            }
+            // A conflict whose stored copy did not come (a backend that keeps no error body): read
+            // it first next time.
+            if (a.status == 412) SecuredPrefs::SetString(kVersionKey, "");
+            if (a.status != 0)
+                UtilScript::Log("CloudSave", "the service did not take the save (status " +
+                                                 std::to_string(a.status) + ")");
             inFlight_ = false;
-            return;
-        }
-        if (a.status == 412 && a.body.contains("version") && attempt < kMaxAttempts) {
-            Adopt(a.body.value("save", json::object()), false);
-            return Put(a.body["version"].get<long long>(), attempt + 1);
-        }
-        // A conflict whose stored copy did not come (a backend that keeps no error body): read it first next time.
-        if (a.status == 412) SecuredPrefs::SetString(kVersionKey, "");
-        if (a.status != 0) UtilScript::Log("CloudSave", "the service did not take the save (status " + std::to_string(a.status) + ")");
-        inFlight_ = false;
-        wanted_ = true;
-    }, headers);
+            wanted_ = true;
+        },
+        headers);
 }
 
 }  // namespace hh

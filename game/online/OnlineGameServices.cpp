@@ -47,7 +47,8 @@ OnlineGameServices::OnlineGameServices(std::string url, GameServices& local)
 OnlineGameServices::~OnlineGameServices() = default;
 
 double OnlineGameServices::Now() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 std::string OnlineGameServices::userId() const { return online_ ? account_ : local_.userId(); }
@@ -74,27 +75,31 @@ void OnlineGameServices::SignIn(bool retriedWithNewDevice) {
     link_.Call("POST", "/v1/accounts/device", {{"device_id", DeviceId()}},
                [this, retriedWithNewDevice](const ServicesLink::Answer& a) {
                    if (a.ok() && a.body.contains("token") && a.body["token"].is_string()) {
-                       TakeAccount(a.body.value("account_id", ""), a.body["token"], a.body.value("name", ""));
+                       TakeAccount(a.body.value("account_id", ""), a.body["token"],
+                                   a.body.value("name", ""));
                        // The local board follows the scores too, for the times the service is away.
                        if (!local_.isAuthenticated()) local_.Authenticate([](bool) {});
                        return FinishSignIn(true);
                    }
                    if (a.status == 409 && !retriedWithNewDevice) {
-                       // The service knows this device, but its token is gone from here: a new device id.
-                       UtilScript::Log("OnlineGameServices", "the device's token was lost; signing in anew");
+                       // The service knows this device, but its token is gone from here: a new
+                       // device id.
+                       UtilScript::Log("OnlineGameServices",
+                                       "the device's token was lost; signing in anew");
                        SecuredPrefs::SetString(kDeviceKey, NewDeviceId());
                        link_.setToken("");
                        return SignIn(true);
                    }
-                   UtilScript::Log("OnlineGameServices",
-                                        "no sign-in to the service (status " + std::to_string(a.status) + ")");
+                   UtilScript::Log("OnlineGameServices", "no sign-in to the service (status " +
+                                                             std::to_string(a.status) + ")");
                    retryAt_ = Now() + kRetrySeconds;
                    // Offline first: the local stand-in signs in, and play goes on.
                    local_.Authenticate([this](bool ok) { FinishSignIn(ok); });
                });
 }
 
-void OnlineGameServices::TakeAccount(const std::string& account, const std::string& token, const std::string& name) {
+void OnlineGameServices::TakeAccount(const std::string& account, const std::string& token,
+                                     const std::string& name) {
     bool moved = !account_.empty() && account != account_;
     account_ = account;
     name_ = name;
@@ -123,12 +128,17 @@ void OnlineGameServices::EnterLinkCode(const std::string& code, std::function<vo
         Authenticate(nullptr);
         return;
     }
-    link_.Call("POST", "/v1/accounts/link", {{"code", code}}, [this, done](const ServicesLink::Answer& a) {
-        bool ok = a.ok() && a.body.contains("token") && a.body["token"].is_string();
-        if (ok) TakeAccount(a.body.value("account_id", ""), a.body["token"], a.body.value("name", ""));
-        else UtilScript::Log("OnlineGameServices", "the link code was not taken (status " + std::to_string(a.status) + ")");
-        if (done) done(ok);
-    });
+    link_.Call(
+        "POST", "/v1/accounts/link", {{"code", code}}, [this, done](const ServicesLink::Answer& a) {
+            bool ok = a.ok() && a.body.contains("token") && a.body["token"].is_string();
+            if (ok)
+                TakeAccount(a.body.value("account_id", ""), a.body["token"],
+                            a.body.value("name", ""));
+            else
+                UtilScript::Log("OnlineGameServices", "the link code was not taken (status " +
+                                                          std::to_string(a.status) + ")");
+            if (done) done(ok);
+        });
 }
 
 void OnlineGameServices::MakeLinkCode(std::function<void(const std::string&)> done) {
@@ -154,7 +164,8 @@ void OnlineGameServices::FinishSignIn(bool ok) {
     for (auto& done : waiting) done(ok);
 }
 
-void OnlineGameServices::ReportScore(int64_t score, const std::string& leaderboardId, std::function<void(bool)> done) {
+void OnlineGameServices::ReportScore(int64_t score, const std::string& leaderboardId,
+                                     std::function<void(bool)> done) {
     // The local board follows too, so it is current whenever the service is away.
     local_.ReportScore(score, leaderboardId, std::move(done));
     pendingScore_ = std::max(pendingScore_, score);
@@ -166,19 +177,25 @@ void OnlineGameServices::SendScore() {
     if (sendingScore_ || pendingScore_ < 0 || !online_) return;
     sendingScore_ = true;
     int64_t sent = pendingScore_;
-    link_.Call("POST", "/v1/scores", {{"board", "career"}, {"score", sent}}, [this, sent](const ServicesLink::Answer& a) {
-        sendingScore_ = false;
-        if (a.ok() || a.status == 422) {
-            if (a.status == 422) UtilScript::Log("OnlineGameServices", "the service refused the score " + std::to_string(sent));
-            if (pendingScore_ <= sent) pendingScore_ = -1;
-            for (const std::string& board : asked_) FetchBoard(board);  // the new standing shows
-            SendScore();  // a later score that came meanwhile
-            return;
-        }
-        if (a.status == 401) online_ = false;  // the token ended (another device took it): sign in again later
-        retryAt_ = Now() + kRetrySeconds;
-        TellOfflineOnce();
-    });
+    link_.Call("POST", "/v1/scores", {{"board", "career"}, {"score", sent}},
+               [this, sent](const ServicesLink::Answer& a) {
+                   sendingScore_ = false;
+                   if (a.ok() || a.status == 422) {
+                       if (a.status == 422)
+                           UtilScript::Log("OnlineGameServices",
+                                           "the service refused the score " + std::to_string(sent));
+                       if (pendingScore_ <= sent) pendingScore_ = -1;
+                       for (const std::string& board : asked_)
+                           FetchBoard(board);  // the new standing shows
+                       SendScore();            // a later score that came meanwhile
+                       return;
+                   }
+                   if (a.status == 401)
+                       online_ =
+                           false;  // the token ended (another device took it): sign in again later
+                   retryAt_ = Now() + kRetrySeconds;
+                   TellOfflineOnce();
+               });
 }
 
 void OnlineGameServices::TellOfflineOnce() {

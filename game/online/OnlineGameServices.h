@@ -6,8 +6,8 @@
 // waits and goes when the service answers, and the player hears of a failure once.
 // It owns the cloud save, which syncs once signed in.
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,7 +27,8 @@ public:
     std::string userId() const override;
     std::string userName() const override;
     void Authenticate(std::function<void(bool)> done) override;
-    void ReportScore(int64_t score, const std::string& leaderboardId, std::function<void(bool)> done) override;
+    void ReportScore(int64_t score, const std::string& leaderboardId,
+                     std::function<void(bool)> done) override;
     /// The last answer of the service for the board (fetched again now), or the local
     /// board until one came.
     std::vector<LeaderboardEntry> LoadScores(const std::string& leaderboardId) override;
@@ -37,7 +38,8 @@ public:
     bool hasOtherPlayers() const override { return online_; }
     CloudSave& save() { return save_; }
     ServicesLink& link() { return link_; }
-    /// The service's board for a leaderboard id of the game: "week" for one ending in week, else "career".
+    /// The service's board for a leaderboard id of the game: "week" for one ending in week, else
+    /// "career".
     static std::string BoardOf(const std::string& leaderboardId);
     /// After a link code moved this device: the new account's token and name.
     void TakeAccount(const std::string& account, const std::string& token, const std::string& name);

@@ -13,8 +13,8 @@ ServicesLink::~ServicesLink() {
         for (HttpClient::RequestId id : pending_) http->Cancel(id);
 }
 
-void ServicesLink::Call(const std::string& method, const std::string& path, const nlohmann::json& body, Done done,
-                        std::vector<std::string> headers) {
+void ServicesLink::Call(const std::string& method, const std::string& path,
+                        const nlohmann::json& body, Done done, std::vector<std::string> headers) {
     HttpClient* http = HttpClient::Active();
     if (!http) {
         // No network backend: the same as no answer, told on the next poll by the caller's retry.

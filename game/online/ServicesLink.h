@@ -29,8 +29,8 @@ public:
     void setToken(std::string token) { token_ = std::move(token); }
     const std::string& token() const { return token_; }
     /// `body` null: none is sent. `headers` go with the token's.
-    void Call(const std::string& method, const std::string& path, const nlohmann::json& body, Done done,
-              std::vector<std::string> headers = {});
+    void Call(const std::string& method, const std::string& path, const nlohmann::json& body,
+              Done done, std::vector<std::string> headers = {});
     std::size_t pending() const { return pending_.size(); }
 
 private:

@@ -23,7 +23,8 @@ void AnimHint::Update() {
         Destroy(gameObject());
         return;
     }
-    transform().setPosition(Mathf::SmoothDamp(here, targetPos, buttonVelocity, smoothTime, Time::deltaTime()));
+    transform().setPosition(
+        Mathf::SmoothDamp(here, targetPos, buttonVelocity, smoothTime, Time::deltaTime()));
 }
 
 }  // namespace hh

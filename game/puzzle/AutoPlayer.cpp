@@ -9,14 +9,14 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/app/UtilScript.h"
+#include "game/career/CareerPath.h"
 #include "game/economy/Market.h"
 #include "game/economy/SpinWheel.h"
-#include "game/career/CareerPath.h"
 #include "game/puzzle/CareerManager.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/Letter.h"
-#include "game/puzzle/content/ContentGetter.h"
 #include "game/puzzle/LetterHolder.h"
+#include "game/puzzle/content/ContentGetter.h"
 #include "game/state/Global.h"
 #include "game/tutorial/CareerTutManager.h"
 #include "game/tutorial/TutorialManager.h"
@@ -38,10 +38,11 @@ AutoPlayer::~AutoPlayer() {
 }
 
 void AutoPlayer::Awake() {
-    logListener_ = Log::AddListener([this](Log::Level level, std::string_view tag, std::string_view message) {
-        if (level == Log::Level::Error && loggedError_.empty())
-            loggedError_ = "#" + std::string(tag) + ": " + std::string(message);
-    });
+    logListener_ =
+        Log::AddListener([this](Log::Level level, std::string_view tag, std::string_view message) {
+            if (level == Log::Level::Error && loggedError_.empty())
+                loggedError_ = "#" + std::string(tag) + ": " + std::string(message);
+        });
 }
 
 bool AutoPlayer::Shown(const Ref<GameObject>& g) const {
@@ -77,7 +78,8 @@ void AutoPlayer::Drag(const std::vector<std::string>& tiles) {
     pending_.push_back({{Type::PointerDown, 0, {}}, tiles[0], tiles[0], 0});
     for (size_t i = 1; i < tiles.size(); ++i)
         for (int s = 1; s <= movesBetweenTiles; ++s)
-            pending_.push_back({{Type::PointerMove, 0, {}}, tiles[i - 1], tiles[i], float(s) / movesBetweenTiles});
+            pending_.push_back(
+                {{Type::PointerMove, 0, {}}, tiles[i - 1], tiles[i], float(s) / movesBetweenTiles});
     pending_.push_back({{Type::PointerUp, 0, {}}, tiles.back(), tiles.back(), 0});
 }
 
@@ -88,11 +90,14 @@ bool AutoPlayer::Send(const Step& step) {
         ManagerBase* c = Board();
         auto from = c ? c->live().letters.find(step.from) : decltype(c->live().letters.end()){};
         auto to = c ? c->live().letters.find(step.to) : decltype(c->live().letters.end()){};
-        if (!c || from == c->live().letters.end() || to == c->live().letters.end() || !from->second || !to->second) {
-            Fail("level " + std::to_string(lastCounter_ + 1) + ": the word's tile " + step.to + " is not on the board");
+        if (!c || from == c->live().letters.end() || to == c->live().letters.end() ||
+            !from->second || !to->second) {
+            Fail("level " + std::to_string(lastCounter_ + 1) + ": the word's tile " + step.to +
+                 " is not on the board");
             return false;
         }
-        Vec2 a = from->second->transform().position().xy(), b = to->second->transform().position().xy();
+        Vec2 a = from->second->transform().position().xy(),
+             b = to->second->transform().position().xy();
         e.position = a + (b - a) * step.fraction;
     }
     if (Scene* s = scene()) s->PushInput(e);
@@ -121,9 +126,10 @@ bool AutoPlayer::CheckEnteredWord() {
     bool stillThere = std::any_of(c->live().words.begin(), c->live().words.end(),
                                   [this](const DMWord& w) { return w.id == expectedWordId_; });
     if (stillThere && !c->live().isWaitingActive) {
-        auto it = std::find_if(c->live().words.begin(), c->live().words.end(), [this](const DMWord& w) { return w.id == expectedWordId_; });
-        Fail("level " + std::to_string(lastCounter_ + 1) + ": could not enter \"" + it->answerDecoded + "\" along " +
-             it->answer);
+        auto it = std::find_if(c->live().words.begin(), c->live().words.end(),
+                               [this](const DMWord& w) { return w.id == expectedWordId_; });
+        Fail("level " + std::to_string(lastCounter_ + 1) + ": could not enter \"" +
+             it->answerDecoded + "\" along " + it->answer);
         return false;
     }
     ++wordsEntered;
@@ -146,17 +152,22 @@ void AutoPlayer::PlayLevel() {
         return;
     }
     if (gameSeconds - levelStartedAt_ > levelTimeout) {
-        Fail("level " + std::to_string(lastCounter_ + 1) + " did not finish in " + std::to_string(int(levelTimeout)) + " s");
+        Fail("level " + std::to_string(lastCounter_ + 1) + " did not finish in " +
+             std::to_string(int(levelTimeout)) + " s");
         return;
     }
-    if (c->live().isWaitingActive || !c->live().openedLetters.empty() || !c->live().isHintUsable || c->live().words.empty()) return;
+    if (c->live().isWaitingActive || !c->live().openedLetters.empty() || !c->live().isHintUsable ||
+        c->live().words.empty())
+        return;
     if (HiveInPlayMoving(*c)) return;  // a player waits for the hive to arrive before dragging
     int number = lastCounter_ + 1;
     if (!helpTriedThisLevel_) {
         helpTriedThisLevel_ = true;
-        if (passEvery > 0 && number % passEvery == 0 && TryHelp(passButton.get(), Global::pass(), "pass", passesUsed))
+        if (passEvery > 0 && number % passEvery == 0 &&
+            TryHelp(passButton.get(), Global::pass(), "pass", passesUsed))
             return;
-        if (hintEvery > 0 && number % hintEvery == 0 && TryHelp(hintButton.get(), Global::hint(), "hint", hintsUsed))
+        if (hintEvery > 0 && number % hintEvery == 0 &&
+            TryHelp(hintButton.get(), Global::hint(), "hint", hintsUsed))
             return;
     }
     const DMWord& word = c->live().words.front();
@@ -186,7 +197,8 @@ void AutoPlayer::Update() {
     CareerPath* map = careerMap.get();
     bool onMap = map && map->gameObject()->activeInHierarchy();
     if (unlockSeen_ && !onMap) CheckUnlock();
-    if (finishPending_ && !onMap && Global::careerMilestoneReached == 0 && !TutorialAhead()) Finish();
+    if (finishPending_ && !onMap && Global::careerMilestoneReached == 0 && !TutorialAhead())
+        Finish();
     if (finished) return;
     if (diamondsAtStart < 0) diamondsAtStart = Global::diamond();
     if (Button* close = InterstitialClose()) {
@@ -195,7 +207,8 @@ void AutoPlayer::Update() {
         settleFrames_ = 2;
         return;
     }
-    if (adsOverlay && adsOverlay->Find("Interstitial")) return;  // its close button is still to come
+    if (adsOverlay && adsOverlay->Find("Interstitial"))
+        return;  // its close button is still to come
     if (ShopStep() || VideoStep() || WheelStep() || RatingStep()) return;
     for (const Dismisser& d : dismissers)
         if (Shown(d.whenShown)) {
@@ -228,11 +241,12 @@ Button* AutoPlayer::InterstitialClose() const {
 // ---- the tutorial ----
 
 bool AutoPlayer::TilesAppearing(const ManagerBase& board) {
-    return std::any_of(board.live().letters.begin(), board.live().letters.end(), [](const auto& tile) {
-        Letter* l = tile.second.get();
-        Animation* a = l ? l->anim.get() : nullptr;
-        return a && a->isPlaying();
-    });
+    return std::any_of(board.live().letters.begin(), board.live().letters.end(),
+                       [](const auto& tile) {
+                           Letter* l = tile.second.get();
+                           Animation* a = l ? l->anim.get() : nullptr;
+                           return a && a->isPlaying();
+                       });
 }
 
 ManagerBase* AutoPlayer::Board() const {
@@ -248,8 +262,8 @@ void AutoPlayer::PlayTutorial() {
     tutorialSeen_ = true;
     levelStartedAt_ = gameSeconds;  // the career's clock starts after the tutorial
     if (gameSeconds - tutorialStartedAt_ > 2 * levelTimeout) {
-        Fail("the tutorial did not finish in " + std::to_string(int(2 * levelTimeout)) + " s (step " +
-             std::to_string(t->gameTutStep()) + ")");
+        Fail("the tutorial did not finish in " + std::to_string(int(2 * levelTimeout)) +
+             " s (step " + std::to_string(t->gameTutStep()) + ")");
         return;
     }
     if (Shown(tutorialStepControl)) {
@@ -258,7 +272,9 @@ void AutoPlayer::PlayTutorial() {
         settleFrames_ = 2;
         return;
     }
-    if (b->live().isWaitingActive || !b->live().openedLetters.empty() || !b->live().isHintUsable || b->live().words.empty()) return;
+    if (b->live().isWaitingActive || !b->live().openedLetters.empty() || !b->live().isHintUsable ||
+        b->live().words.empty())
+        return;
     if (HiveInPlayMoving(*b) || TilesAppearing(*b) || t->gameTutStep() < 3) return;
     Button* pass = tutorialPassButton.get();
     if (pass && pass->gameObject()->activeInHierarchy() && tutorialPasses == 0) {
@@ -286,11 +302,12 @@ void AutoPlayer::PlayTutorial() {
 std::vector<std::string> AutoPlayer::TilesUnderTheHand(int& wordId) const {
     CareerTutManager* b = tutorialBoard.get();
     TutorialManager* t = tutorial.get();
-    auto first = std::find_if(b->live().wordHolderLetterHolders.begin(), b->live().wordHolderLetterHolders.end(), [](const Ref<LetterHolder>& r) {
-        return r && !r->isFoundedWithoutHint;
-    });
+    auto first = std::find_if(
+        b->live().wordHolderLetterHolders.begin(), b->live().wordHolderLetterHolders.end(),
+        [](const Ref<LetterHolder>& r) { return r && !r->isFoundedWithoutHint; });
     if (first == b->live().wordHolderLetterHolders.end() || !t->handMoving()) return {};
-    auto word = std::find_if(b->live().words.begin(), b->live().words.end(), [&](const DMWord& w) { return w.id == (*first)->word.id; });
+    auto word = std::find_if(b->live().words.begin(), b->live().words.end(),
+                             [&](const DMWord& w) { return w.id == (*first)->word.id; });
     if (word == b->live().words.end()) return {};
     size_t length = SplitNames(word->answer).size();
     const std::vector<Vec3>& path = t->handPath();
@@ -299,9 +316,11 @@ std::vector<std::string> AutoPlayer::TilesUnderTheHand(int& wordId) const {
     std::vector<std::string> tiles;
     std::string spelled;
     for (size_t i = 0; i < length; ++i) {
-        auto under = std::find_if(b->live().letters.begin(), b->live().letters.end(), [&](const auto& tile) {
-            return tile.second && Vec3::Distance(tile.second->transform().position(), path[i]) < 1;
-        });
+        auto under =
+            std::find_if(b->live().letters.begin(), b->live().letters.end(), [&](const auto& tile) {
+                return tile.second &&
+                       Vec3::Distance(tile.second->transform().position(), path[i]) < 1;
+            });
         if (under == b->live().letters.end()) return {};
         tiles.push_back(under->first);
         spelled += under->second->letter;
@@ -321,10 +340,12 @@ bool AutoPlayer::TutorialAhead() const {
 void AutoPlayer::ReportTutorial() {
     if (!tutorialSeen_ || tutorialFinished) return;
     tutorialFinished = true;
-    std::printf("autoplay: tutorial played: %d steps tapped, %d words along the hand, %d free hints, %d free passes, "
-                "finished %s\n",
-                tutorialSteps, tutorialWords, tutorialHints, tutorialPasses,
-                Global::is_tut_game_finished() == 1 ? "yes" : "no");
+    std::printf(
+        "autoplay: tutorial played: %d steps tapped, %d words along the hand, %d free hints, %d "
+        "free passes, "
+        "finished %s\n",
+        tutorialSteps, tutorialWords, tutorialHints, tutorialPasses,
+        Global::is_tut_game_finished() == 1 ? "yes" : "no");
 }
 
 void AutoPlayer::UseMap() {
@@ -336,8 +357,9 @@ void AutoPlayer::UseMap() {
     Button* play = mapPlayButton.get();
     if (play && play->gameObject()->activeInHierarchy()) {
         Tap(play);
-    } else if (ItemMilestone* current = map->GetCurrentLevel() >= 0 ? map->mileStones[size_t(map->GetCurrentLevel())].get()
-                                                                      : nullptr) {
+    } else if (ItemMilestone* current = map->GetCurrentLevel() >= 0
+                                            ? map->mileStones[size_t(map->GetCurrentLevel())].get()
+                                            : nullptr) {
         Tap(current->gameObject()->GetComponent<Button>());
     }
     settleFrames_ = 2;
@@ -352,9 +374,10 @@ void AutoPlayer::CheckUnlock() {
     }
     int k = map->GetCurrentLevel();
     auto stateOf = [map](int i) { return map->mileStones[size_t(i)]->state; };
-    if (k < 1 || stateOf(k - 1) != ItemMilestone::State::Finished || stateOf(k) != ItemMilestone::State::Current ||
-        Global::careerMilestoneReached != 0) {
-        Fail("level " + std::to_string(lastCounter_) + ": the map did not unlock chapter " + std::to_string(k + 1));
+    if (k < 1 || stateOf(k - 1) != ItemMilestone::State::Finished ||
+        stateOf(k) != ItemMilestone::State::Current || Global::careerMilestoneReached != 0) {
+        Fail("level " + std::to_string(lastCounter_) + ": the map did not unlock chapter " +
+             std::to_string(k + 1));
         return;
     }
     ++chapterEnds;
@@ -364,31 +387,36 @@ void AutoPlayer::CheckUnlock() {
 
 void AutoPlayer::CheckSummit() {
     CareerPath* map = careerMap.get();
-    bool allFinished = std::all_of(map->mileStones.begin(), map->mileStones.end(), [](const Ref<ItemMilestone>& m) {
-        return m && m->state == ItemMilestone::State::Finished;
-    });
+    bool allFinished = std::all_of(map->mileStones.begin(), map->mileStones.end(),
+                                   [](const Ref<ItemMilestone>& m) {
+                                       return m && m->state == ItemMilestone::State::Finished;
+                                   });
     GameObject* mark = map->profileMark.get();
     GameObject* summit = map->summit.get();
-    bool onSummit = mark && summit &&
-                    Vec2::Distance(mark->transform().position().xy(), summit->transform().position().xy()) <= 3;
+    bool onSummit =
+        mark && summit &&
+        Vec2::Distance(mark->transform().position().xy(), summit->transform().position().xy()) <= 3;
     if (!allFinished || !onSummit || Global::careerMilestoneReached != 0) {
         Fail("level " + std::to_string(lastCounter_) + ": the map did not finish the career (" +
-             (allFinished ? "" : "a chapter is not finished, ") + (onSummit ? "" : "the marker is not on the summit, ") +
-             "unlock " + std::to_string(Global::careerMilestoneReached) + " pending)");
+             (allFinished ? "" : "a chapter is not finished, ") +
+             (onSummit ? "" : "the marker is not on the summit, ") + "unlock " +
+             std::to_string(Global::careerMilestoneReached) + " pending)");
         return;
     }
     ++chapterEnds;
-    std::printf("autoplay: chapter %d finished on the map, the marker reached the summit\n", int(map->mileStones.size()));
+    std::printf("autoplay: chapter %d finished on the map, the marker reached the summit\n",
+                int(map->mileStones.size()));
     std::fflush(stdout);
 }
 
 std::string AutoPlayer::Summary() const {
     char line[256];
     std::snprintf(line, sizeof line,
-                  "%d levels solved (from level %d), %d words entered, %d hints, %d passes, %d interstitials closed, "
+                  "%d levels solved (from level %d), %d words entered, %d hints, %d passes, %d "
+                  "interstitials closed, "
                   "%d chapter ends on the map, %.0f s of game time%s",
-                  levelsSolved, startLevel + 1, wordsEntered, hintsUsed, passesUsed, interstitialsClosed, chapterEnds,
-                  gameSeconds,
+                  levelsSolved, startLevel + 1, wordsEntered, hintsUsed, passesUsed,
+                  interstitialsClosed, chapterEnds, gameSeconds,
                   failed ? " - stopped at an error" : "");
     return line + MarketSummary() + WheelSummary() + RatingSummary();
 }
@@ -407,11 +435,14 @@ bool AutoPlayer::RatingStep() {
 
 std::string AutoPlayer::RatingSummary() const {
     std::string levels;
-    for (int level : ratingRequestLevels) levels += (levels.empty() ? " (at level " : ", ") + std::to_string(level);
+    for (int level : ratingRequestLevels)
+        levels += (levels.empty() ? " (at level " : ", ") + std::to_string(level);
     if (!levels.empty()) levels += ")";
     size_t n = ratingRequestLevels.size();
     return "; " + std::to_string(n) + (n == 1 ? " rating request" : " rating requests") + levels +
-           (n == 0 ? "" : n == 1 ? ", answered Later" : ", each answered Later");
+           (n == 0   ? ""
+            : n == 1 ? ", answered Later"
+                     : ", each answered Later");
 }
 
 // ---- buying in the market ----
@@ -443,7 +474,8 @@ bool AutoPlayer::ShopStep() {
         Tap(gainOk.get());
     } else if (Shown(marketScreen) && Shown(noLeftPopup)) {
         Fail("the market refused " + std::to_string(pendingQuantity_) + " " + shopping_ + " for " +
-             std::to_string(pendingCost_) + " diamonds with " + std::to_string(Global::diamond()) + " in the profile");
+             std::to_string(pendingCost_) + " diamonds with " + std::to_string(Global::diamond()) +
+             " in the profile");
     } else if (Shown(noLeftPopup)) {
         Tap(noLeftMarket.get());
     } else if (Shown(marketScreen)) {
@@ -462,7 +494,8 @@ bool AutoPlayer::ShopStep() {
 
 void AutoPlayer::ShopInMarket() {
     Market* market = marketScreen->GetComponent<Market>();
-    if (!market || pendingQuantity_ > 0) return;  // a purchase on its way: the gain popup comes next
+    if (!market || pendingQuantity_ > 0)
+        return;  // a purchase on its way: the gain popup comes next
     int tab = shopping_ == "hint" ? 1 : 0;
     if (market->section != tab) {
         Tap(marketTabs[tab].get());
@@ -482,9 +515,10 @@ void AutoPlayer::ShopInMarket() {
 bool AutoPlayer::DiamondsAddUp() {
     int expected = diamondsAtStart - diamondsSpent + wheelWon["diamond"];
     if (diamondsAtStart < 0 || expected == Global::diamond()) return true;
-    Fail("the profile holds " + std::to_string(Global::diamond()) + " diamonds, not the " + std::to_string(expected) +
-         " left of " + std::to_string(diamondsAtStart) + " after the market took " + std::to_string(diamondsSpent) +
-         " and the wheel gave " + std::to_string(wheelWon["diamond"]));
+    Fail("the profile holds " + std::to_string(Global::diamond()) + " diamonds, not the " +
+         std::to_string(expected) + " left of " + std::to_string(diamondsAtStart) +
+         " after the market took " + std::to_string(diamondsSpent) + " and the wheel gave " +
+         std::to_string(wheelWon["diamond"]));
     return false;
 }
 
@@ -508,11 +542,12 @@ bool AutoPlayer::WheelStep() {
         return false;
     }
     if (wheelPressed_) {
-        Fail("the wheel did not turn when its spin button was pressed with " + std::to_string(Global::spin_remaining()) +
-             " spins left");
+        Fail("the wheel did not turn when its spin button was pressed with " +
+             std::to_string(Global::spin_remaining()) + " spins left");
         return true;
     }
-    if (Shown(gainPopup) || Shown(noLeftPopup) || Global::spin_remaining() <= 0) return false;  // put away, then left
+    if (Shown(gainPopup) || Shown(noLeftPopup) || Global::spin_remaining() <= 0)
+        return false;  // put away, then left
     wheelPressed_ = true;
     Tap(wheelSpin.get());
     settleFrames_ = 2;
@@ -533,9 +568,11 @@ std::string AutoPlayer::WheelSummary() const {
         return it == wheelWon.end() ? 0 : it->second;
     };
     char line[256];
-    std::snprintf(line, sizeof line,
-                  "; %d wheel spins gave %d diamonds, %d hints, %d passes and %d spins; %d spins left", wheelSpins,
-                  won("diamond"), won("hint"), won("pass"), won("spin_remaining"), Global::spin_remaining());
+    std::snprintf(
+        line, sizeof line,
+        "; %d wheel spins gave %d diamonds, %d hints, %d passes and %d spins; %d spins left",
+        wheelSpins, won("diamond"), won("hint"), won("pass"), won("spin_remaining"),
+        Global::spin_remaining());
     return line;
 }
 
@@ -575,11 +612,12 @@ bool AutoPlayer::VideoStep() {
 std::string AutoPlayer::MarketSummary() const {
     if (diamondsAtStart < 0) return {};
     char line[256];
-    std::snprintf(line, sizeof line,
-                  "; bought %d hints and %d passes for %d diamonds; diamonds %d at the start, %d at the end; "
-                  "%d rewarded videos watched, %d rewards",
-                  hintsBought, passesBought, diamondsSpent, diamondsAtStart, Global::diamond(), videosWatched,
-                  videoRewards);
+    std::snprintf(
+        line, sizeof line,
+        "; bought %d hints and %d passes for %d diamonds; diamonds %d at the start, %d at the end; "
+        "%d rewarded videos watched, %d rewards",
+        hintsBought, passesBought, diamondsSpent, diamondsAtStart, Global::diamond(), videosWatched,
+        videoRewards);
     return line;
 }
 

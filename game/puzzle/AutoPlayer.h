@@ -3,17 +3,16 @@
 // with real pointer events, a drag along each word's tiles frame by frame through
 // the event system; it takes a hint now and then and a pass now and then when the
 // stock allows, and dismisses what the career brings up on the way (the new-section
-// announcement; the rating request it counts and answers with Later). The reward wheel, when it is offered (the menu's wheel
-// button on the way to play, or the wheel coming up over the level), it spins through its
-// spin button for as long as spins are left, counting what each spin gives, and leaves
-// by its back button. When a help is due and its stock is out, it
-// buys more in the market through the out-of-stock popup and the market's own buttons,
-// if the diamonds allow. A first run's tutorial it plays through: it taps on at the
-// reading steps, drags along the tiles under the pointing hand, and tries the hint and
-// the pass once each is revealed. At a chapter end it watches the map's unlock lead back
-// into the game by itself and checks that the finished chapter and the new one show so;
-// a map opened otherwise is left by the current chapter's popup and its play button, as
-// a finger would. After the last chapter it checks that every chapter shows finished and
+// announcement; the rating request it counts and answers with Later). The reward wheel, when it is
+// offered (the menu's wheel button on the way to play, or the wheel coming up over the level), it
+// spins through its spin button for as long as spins are left, counting what each spin gives, and
+// leaves by its back button. When a help is due and its stock is out, it buys more in the market
+// through the out-of-stock popup and the market's own buttons, if the diamonds allow. A first run's
+// tutorial it plays through: it taps on at the reading steps, drags along the tiles under the
+// pointing hand, and tries the hint and the pass once each is revealed. At a chapter end it watches
+// the map's unlock lead back into the game by itself and checks that the finished chapter and the
+// new one show so; a map opened otherwise is left by the current chapter's popup and its play
+// button, as a finger would. After the last chapter it checks that every chapter shows finished and
 // the marker stands on the summit, and the run ends there as a success. It stops at
 // the first error: a word it cannot enter, a level that does not finish, or a log
 // line marked as an error (which is also what a throwing frame writes).
@@ -69,7 +68,8 @@ public:
     Ref<Button> rateLater;
     Ref<CareerPath> careerMap;
     Ref<Button> mapPlayButton;  // the current chapter's popup: play
-    // The reward wheel: its screen, the wheel, its spin button, and the menu's wheel button and badge.
+    // The reward wheel: its screen, the wheel, its spin button, and the menu's wheel button and
+    // badge.
     Ref<GameObject> wheelScreen;
     Ref<SpinWheel> wheel;
     Ref<Button> wheelSpin, menuWheel;
@@ -78,12 +78,13 @@ public:
     // What happened, for the summary.
     bool finished = false, failed = false;
     std::string failure;
-    int levelsSolved = 0, wordsEntered = 0, hintsUsed = 0, passesUsed = 0, startLevel = 0, chapterEnds = 0;
+    int levelsSolved = 0, wordsEntered = 0, hintsUsed = 0, passesUsed = 0, startLevel = 0,
+        chapterEnds = 0;
     int hintsBought = 0, passesBought = 0, diamondsSpent = 0, diamondsAtStart = -1;
     int tutorialSteps = 0, tutorialWords = 0, tutorialHints = 0, tutorialPasses = 0;
     int wheelSpins = 0;
     std::vector<int> ratingRequestLevels;  // the level each rating request came at
-    std::map<std::string, int> wheelWon;  // amounts won, by gain category
+    std::map<std::string, int> wheelWon;   // amounts won, by gain category
     bool tutorialFinished = false;
     double gameSeconds = 0;
 
@@ -94,13 +95,15 @@ public:
     std::string Summary() const;
 
 private:
-    /// The market part of the summary: what was bought, for how much, the diamonds before and after.
+    /// The market part of the summary: what was bought, for how much, the diamonds before and
+    /// after.
     std::string MarketSummary() const;
     /// Out of hints and of diamonds to buy them: a rewarded video, watched to its end.
     bool TryVideo(Button* help);
     bool VideoStep();
 
-    /// Uses a help whose stock is `stock`, or goes to buy more of `kind`; false when neither can be.
+    /// Uses a help whose stock is `stock`, or goes to buy more of `kind`; false when neither can
+    /// be.
     bool TryHelp(Button* button, int stock, const char* kind, int& used);
     /// One step through the market while shopping; true when it acted this frame.
     bool ShopStep();
@@ -168,7 +171,7 @@ private:
     int expectedWordId_ = -1, settleFrames_ = 0;
     bool helpTriedThisLevel_ = false;
     bool watching_ = false;  // on the way through a rewarded video for a hint
-    std::string shopping_;  // the kind being bought ("hint", "pass"), empty when not shopping
+    std::string shopping_;   // the kind being bought ("hint", "pass"), empty when not shopping
     bool shopDone_ = false;
     int pendingQuantity_ = 0, pendingCost_ = 0;
     bool tutorialSeen_ = false;

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/app/Language.h"
-#include "game/feedback/SoundManager.h"
 #include "game/app/UtilScript.h"
+#include "game/feedback/SoundManager.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/Letter.h"
 #include "game/puzzle/LetterHolder.h"
@@ -46,7 +46,8 @@ int BoardPreview::levelCount() const {
 void BoardPreview::ShowLevel(int index) {
     int count = levelCount();
     if (count == 0) {
-        UtilScript::LogError(name(), "there is no content to show for language \"" + Global::tempClientLanguage + "\"");
+        UtilScript::LogError(name(), "there is no content to show for language \"" +
+                                         Global::tempClientLanguage + "\"");
         return;
     }
     liveState().levelIndex = ((index % count) + count) % count;
@@ -59,11 +60,12 @@ void BoardPreview::ShowLevel(int index) {
         for (size_t at; (at = question.find(seq)) != std::string::npos;) question.erase(at, 2);
     if (Text* t = refs.questionText.get()) t->setText(question);
     if (Text* t = levelText.get())
-        t->setText(Language::Get("level") + " " + std::to_string(live().levelIndex + 1) + " " + Language::Get("board_of") +
-                   " " + std::to_string(count));
+        t->setText(Language::Get("level") + " " + std::to_string(live().levelIndex + 1) + " " +
+                   Language::Get("board_of") + " " + std::to_string(count));
     std::vector<std::string> problems =
         ContentChecks::CheckLevel(career, size_t(live().levelIndex), Global::tempClientLanguage);
-    for (const std::string& p : problems) UtilScript::LogError(name(), "the content is damaged: " + p);
+    for (const std::string& p : problems)
+        UtilScript::LogError(name(), "the content is damaged: " + p);
     if (!problems.empty()) return;
     auto level = std::find_if(career.levels.begin(), career.levels.end(),
                               [&](const DMLevel& l) { return l.levelID == category.id; });

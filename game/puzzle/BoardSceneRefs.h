@@ -25,7 +25,8 @@ struct BoardSceneRefs {
     Ref<AdsManager> adsManager;
     Ref<SoundManager> soundManager;
     Ref<Maintainer> maintainer;
-    Template hivePattern, letterHolder, particleScript, particlePass, particleHint, letterHolderSpace;
+    Template hivePattern, letterHolder, particleScript, particlePass, particleHint,
+        letterHolderSpace;
     Ref<GameObject> hiveSpawnPos, particleSpawnPos, particleHintSpawnPos;
     Ref<HiveShelf> hiveShelf;  // where waiting hives wait (on the spawn point)
     Ref<GameObject> letterHolderSpawnPosRow1, letterHolderSpawnPosRow2, letterHolderSpawnPosRow3;

@@ -75,7 +75,8 @@ void CareerManager::OpenLevel() {
         NoPanelWords();
         return;
     }
-    std::vector<std::string> problems = ContentChecks::CheckLevel(*career, size_t(live().levelIndex), language);
+    std::vector<std::string> problems =
+        ContentChecks::CheckLevel(*career, size_t(live().levelIndex), language);
     if (!problems.empty()) {
         ClearBeforeCreatingLevel();
         ShowContentError(problems);
@@ -125,7 +126,8 @@ void CareerManager::CheckForNewLevels() {
 
 void CareerManager::ShowContentError(const std::vector<std::string>& problems) {
     for (const std::string& p : problems)
-        UtilScript::LogError(name(), "the " + Global::tempClientLanguage + " content is damaged: " + p);
+        UtilScript::LogError(name(),
+                             "the " + Global::tempClientLanguage + " content is damaged: " + p);
     ShowInsteadOfBoard(contentErrorPanel.get());
 }
 
@@ -154,8 +156,10 @@ void CareerManager::CreateLevel(const DMCareer& career) {
     int a = UtilScript::GetCareerLevelReal();
     levelTheme_ = category.name;
     for (const char* seq : {"\\n", "\\r"})
-        for (size_t at; (at = levelTheme_.find(seq)) != std::string::npos;) levelTheme_.erase(at, 2);
-    std::string question = CareerArithmetic::IsHiddenLevel(a + 1) ? Language::Get("level_hidden") : category.name;
+        for (size_t at; (at = levelTheme_.find(seq)) != std::string::npos;)
+            levelTheme_.erase(at, 2);
+    std::string question =
+        CareerArithmetic::IsHiddenLevel(a + 1) ? Language::Get("level_hidden") : category.name;
     for (const char* seq : {"\\n", "\\r"})
         for (size_t at; (at = question.find(seq)) != std::string::npos;) question.erase(at, 2);
     if (Text* t = refs.questionText.get()) t->setText(question);
@@ -188,7 +192,8 @@ void CareerManager::RevealTheme() {
     Text* question = refs.questionText.get();
     if (!question || question->text() == levelTheme_) return;
     question->setText(levelTheme_);
-    if (AnalyticsManager* a = AnalyticsManager::Instance) a->LogEvent("hidden_theme_shown", "level", std::to_string(level));
+    if (AnalyticsManager* a = AnalyticsManager::Instance)
+        a->LogEvent("hidden_theme_shown", "level", std::to_string(level));
 }
 
 void CareerManager::RevealMissedWords() {
@@ -200,7 +205,8 @@ void CareerManager::RevealMissedWords() {
         }
     RevealTheme();
     if (AnalyticsManager* a = AnalyticsManager::Instance)
-        a->LogEvent("missed_words_shown", "level", std::to_string(UtilScript::GetCareerLevelReal() + 1));
+        a->LogEvent("missed_words_shown", "level",
+                    std::to_string(UtilScript::GetCareerLevelReal() + 1));
     UtilScript::Log(name(), "Pass: " + std::to_string(missed) + " missed cells shown");
 }
 
@@ -208,10 +214,12 @@ void CareerManager::Update() {
     if (!passRevealing_) return;
     // The input that pressed the pass is no skip: from the next frame on, a tap or a key is.
     if (passRevealFrames_++ == 0) return;
-    bool key = !Input::inputString().empty() || Input::GetKeyDown(Key::Enter) || Input::GetKeyDown(Key::Space) ||
-               Input::GetKeyDown(Key::Backspace) || Input::GetKeyDown(Key::Back);
+    bool key = !Input::inputString().empty() || Input::GetKeyDown(Key::Enter) ||
+               Input::GetKeyDown(Key::Space) || Input::GetKeyDown(Key::Backspace) ||
+               Input::GetKeyDown(Key::Back);
     if (!key && Input::touchCount() == 0) return;
-    if (Input::GetKeyDown(Key::Back)) Input::UseKeyDown(Key::Back);  // it skips, it does not leave the level
+    if (Input::GetKeyDown(Key::Back))
+        Input::UseKeyDown(Key::Back);  // it skips, it does not leave the level
     FinishPass();
 }
 
@@ -239,7 +247,8 @@ void CareerManager::SetCareerLevel(bool isPassUsed) {
     int a = UtilScript::GetCareerLevelReal();
     int next = a + 2;
     if (AnalyticsManager* analytics = AnalyticsManager::Instance)
-        analytics->LogEvent(isPassUsed ? "level_pass" : "level_complete", "level", std::to_string(a + 1));
+        analytics->LogEvent(isPassUsed ? "level_pass" : "level_complete", "level",
+                            std::to_string(a + 1));
     UtilScript::Log(name(), "Setting Career Level. Real: " + std::to_string(next));
     int section = UtilScript::GetSection(next);
     UpdateMapView(section);
@@ -252,10 +261,12 @@ void CareerManager::SetCareerLevel(bool isPassUsed) {
     bool chapterEnd = CareerArithmetic::IsChapterEnd(a + 1);
     if (chapterEnd) {
         Global::careerMilestoneReached = CareerArithmetic::ChapterOpenedBySolving(a);
-        UtilScript::Log(name(), "New Milestone Reached: " + std::to_string(Global::careerMilestoneReached) +
-                                    ", Current Level: " + std::to_string(next));
+        UtilScript::Log(name(),
+                        "New Milestone Reached: " + std::to_string(Global::careerMilestoneReached) +
+                            ", Current Level: " + std::to_string(next));
     }
-    if (Global::tempClientLanguage == Global::languages[0]) Global::setCareer_level_real_en(Global::career_level_real_en() + 1);
+    if (Global::tempClientLanguage == Global::languages[0])
+        Global::setCareer_level_real_en(Global::career_level_real_en() + 1);
     else if (Global::tempClientLanguage == Global::languages[1])
         Global::setCareer_level_real_tr(Global::career_level_real_tr() + 1);
     Global::setScore(Global::score() + 1);
@@ -274,8 +285,9 @@ void CareerManager::CheckInterstitial() {
         else if (GameObject* w = spinWheelPopup.get()) w->SetActive(true);
     }
     if (Global::totalPassedLevelForAd >= UtilScript::GetCareerLevelAd(live().levelIndex)) {
-        UtilScript::Log(name(), "Total Career Level Count: " + std::to_string(Global::totalPassedLevelForAd) +
-                                    ", Showing Interstitial");
+        UtilScript::Log(
+            name(), "Total Career Level Count: " + std::to_string(Global::totalPassedLevelForAd) +
+                        ", Showing Interstitial");
         if (AdsManager* a = refs.adsManager.get()) a->RequestInterstitialVideo(true);
         Global::totalPassedLevelForAd = 0;
     }
@@ -283,7 +295,9 @@ void CareerManager::CheckInterstitial() {
 
 // ---- words ----
 
-void CareerManager::WordCheck(bool justChecking, bool /*isLastWord*/) { CheckSpelledWord(justChecking); }
+void CareerManager::WordCheck(bool justChecking, bool /*isLastWord*/) {
+    CheckSpelledWord(justChecking);
+}
 
 void CareerManager::WordCheckTrue() {
     std::optional<DMWord> word = TakeSpelledWord(currentWordIndex);
@@ -385,8 +399,10 @@ void CareerManager::WordRowsBuilt() {
 void CareerManager::RestoreProgress() {
     restoring_ = false;
     for (int id : progress_.foundWords) {
-        auto word = std::find_if(live().words.begin(), live().words.end(), [id](const DMWord& w) { return w.id == id; });
-        if (word == live().words.end()) continue;  // content changed since: the word is to be found again
+        auto word = std::find_if(live().words.begin(), live().words.end(),
+                                 [id](const DMWord& w) { return w.id == id; });
+        if (word == live().words.end())
+            continue;  // content changed since: the word is to be found again
         for (auto& ref : live().wordHolderLetterHolders)
             if (LetterHolder* h = ref.get(); h && h->word.id == id) {
                 h->Found(false);
@@ -405,7 +421,9 @@ void CareerManager::RestoreProgress() {
     }
     for (const auto& [id, tile] : progress_.hintedCells)
         for (auto& ref : live().wordHolderLetterHolders)
-            if (LetterHolder* h = ref.get(); h && h->word.id == id && h->sequence == tile && !h->isFounded) h->Found(true);
+            if (LetterHolder* h = ref.get();
+                h && h->word.id == id && h->sequence == tile && !h->isFounded)
+                h->Found(true);
     UtilScript::Log(name(), "Level progress restored: " + progress_.Serialize());
     if (live().words.empty()) HiveSolvedRepeater();  // left between its last word and the next hive
 }

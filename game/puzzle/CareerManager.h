@@ -40,7 +40,8 @@ public:
     Ref<GameObject> spinWheelPopup;
 
     CareerManager();
-    /// The career of the content language (read now if it is not there yet), or null for a language without one.
+    /// The career of the content language (read now if it is not there yet), or null for a language
+    /// without one.
     const DMCareer* GetCareer();
 
     void OnEnable() override;
@@ -61,7 +62,8 @@ public:
     void UpdateMapView(int _section);
     void CheckInterstitial();
 
-    /// "Check again" on the end panel: a moment of loading, then the next level or word that none came.
+    /// "Check again" on the end panel: a moment of loading, then the next level or word that none
+    /// came.
     void NoPanelButton();
     static constexpr float checkAgainSeconds = 0.6f;
     void NoPanelWords();
@@ -90,15 +92,17 @@ private:
     LevelProgress progress_;
     bool restoring_ = false;  // the word rows about to be built get the kept progress
     bool passRevealing_ = false;
-    int passRevealFrames_ = 0;  // frames the reveal has been on screen (the pressing input is not a skip)
-    std::string levelTheme_;    // the question of the level in play, also on a hidden level
+    int passRevealFrames_ =
+        0;  // frames the reveal has been on screen (the pressing input is not a skip)
+    std::string levelTheme_;  // the question of the level in play, also on a hidden level
     /// The missed words fill their cells, and a hidden level's card shows its theme.
     void RevealMissedWords();
     /// A solved or passed hidden level's card shows its theme.
     void RevealTheme();
     /// The pass takes effect: the stock, the counter, the next level.
     void FinishPass();
-    bool wheelAfterMap_ = false;  // the tenth pass ended a chapter: the wheel comes once the map leads back
+    bool wheelAfterMap_ =
+        false;  // the tenth pass ended a chapter: the wheel comes once the map leads back
     void SaveProgress();
     void RestoreProgress();
     void ShowNoPanel(const char* key);

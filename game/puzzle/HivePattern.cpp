@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/physics2d/Physics2D.h"
 #include "game/app/Utf8.h"
 #include "game/app/UtilScript.h"
@@ -15,8 +15,9 @@
 
 namespace hh {
 
-
-HivePattern::HivePattern() { RegisterMethod("Slide", [this] { Slide(); }); }
+HivePattern::HivePattern() {
+    RegisterMethod("Slide", [this] { Slide(); });
+}
 
 int HivePattern::ChildIndexOfColumn(int column) {
     switch (column) {
@@ -36,7 +37,8 @@ float HivePattern::ScaleForTileCount(int count) {
     return 1.0f;
 }
 
-void HivePattern::CreatePattern(const DMHive& dataModel, bool _isPrimary, ManagerBase* manager, bool isPrimarySingle) {
+void HivePattern::CreatePattern(const DMHive& dataModel, bool _isPrimary, ManagerBase* manager,
+                                bool isPrimarySingle) {
     hive = dataModel;
     isPrimary = _isPrimary;
     SetRaycast(isPrimary);
@@ -46,7 +48,8 @@ void HivePattern::CreatePattern(const DMHive& dataModel, bool _isPrimary, Manage
         float delay = Random::Range(animBornMin, animBornMax);
         animBornTimes.push_back(delay);
         std::vector<std::string> rc = Utf8::Split(parts[j], '_');
-        if (rc.size() != 2) throw std::invalid_argument("malformed tile position \"" + parts[j] + "\"");
+        if (rc.size() != 2)
+            throw std::invalid_argument("malformed tile position \"" + parts[j] + "\"");
         int row = std::stoi(rc[0]), column = std::stoi(rc[1]);
         if (row == 5) isBottomRowUsed = true;
         if (row == 1) isTopRowUsed = true;
@@ -59,12 +62,14 @@ void HivePattern::CreatePattern(const DMHive& dataModel, bool _isPrimary, Manage
         letters.emplace_back(tile);
         if (isPrimary) {
             if (!manager->AddTileInPlay(tile))
-                throw std::invalid_argument("tile " + tile->GetUniqueName() + " is named twice in the hive");
+                throw std::invalid_argument("tile " + tile->GetUniqueName() +
+                                            " is named twice in the hive");
         }
-        tile->Set(UtilScript::GetEncodedLetter(dataModel.letters.at(j), Global::tempClientLanguage), false, delay,
-                  manager);
+        tile->Set(UtilScript::GetEncodedLetter(dataModel.letters.at(j), Global::tempClientLanguage),
+                  false, delay, manager);
     }
-    float latest = animBornTimes.empty() ? 0 : *std::max_element(animBornTimes.begin(), animBornTimes.end());
+    float latest =
+        animBornTimes.empty() ? 0 : *std::max_element(animBornTimes.begin(), animBornTimes.end());
     readyTime = (isPrimary ? 0.3f : 0.5f) + latest;
     if (!isPrimary) Invoke("Slide", readyTime - 0.25f * (animSlide ? animSlide->length : 0));
     manager->NotifyHiveReadyTime(readyTime, isPrimary, isPrimarySingle);

@@ -41,7 +41,8 @@ public:
 
     HivePattern();
     /// Builds the hive from its content (once, right after the board made it).
-    void CreatePattern(const DMHive& dataModel, bool _isPrimary, ManagerBase* manager, bool isPrimarySingle);
+    void CreatePattern(const DMHive& dataModel, bool _isPrimary, ManagerBase* manager,
+                       bool isPrimarySingle);
     void SetRaycast(bool state);
     void SetState(bool state);
     void SetActiveColorState(bool state);

@@ -16,12 +16,14 @@ namespace {
 
 Rect Union(Rect a, Rect b) {
     float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    float x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    float x1 = std::max(a.x + a.width, b.x + b.width),
+          y1 = std::max(a.y + a.height, b.y + b.height);
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
 Rect Placed(Rect bounds, Vec2 position, float scale) {
-    return {position.x + bounds.x * scale, position.y + bounds.y * scale, bounds.width * scale, bounds.height * scale};
+    return {position.x + bounds.x * scale, position.y + bounds.y * scale, bounds.width * scale,
+            bounds.height * scale};
 }
 
 ClipRef Move(const char* name, Vec2 by, float scaleBy, float seconds) {
@@ -40,8 +42,10 @@ Rect HiveShelf::AreaRect() const {
     if (!a) return {-360, -640, 720, 1280};
     Vec2 corners[4];
     a->transform().GetWorldCorners(corners);
-    Vec2 low = transform().InverseTransformPoint(corners[0]), high = transform().InverseTransformPoint(corners[2]);
-    return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+    Vec2 low = transform().InverseTransformPoint(corners[0]),
+         high = transform().InverseTransformPoint(corners[2]);
+    return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+            std::abs(high.y - low.y)};
 }
 
 HiveShelf::Hive HiveShelf::Measure(const DMHive& content) const {
@@ -68,7 +72,8 @@ HiveShelf::Hive HiveShelf::Measure(const DMHive& content) const {
     Vec2 mean = sum / float(count);
     h.position = {-mean.x, -mean.y - shift};
     h.scale = HivePattern::ScaleForTileCount(count);
-    h.bounds = {low.x - tileSize.x / 2, low.y - tileSize.y / 2, high.x - low.x + tileSize.x, high.y - low.y + tileSize.y};
+    h.bounds = {low.x - tileSize.x / 2, low.y - tileSize.y / 2, high.x - low.x + tileSize.x,
+                high.y - low.y + tileSize.y};
     h.waitingPosition = h.position;
     h.waitingScale = h.scale;
     return h;
@@ -99,19 +104,24 @@ void HiveShelf::PlaceWaiting(Rect inPlay) {
     // Waiting hives stack along a band's longer side, the next one first (top or left).
     auto cellOf = [&](const Rect& band, size_t k) {
         bool vertical = band.height >= band.width;
-        float length = ((vertical ? band.height : band.width) - gap * float(waiting - 1)) / float(waiting);
-        if (vertical) return Rect{band.x, band.y + band.height - float(k + 1) * length - float(k) * gap, band.width, length};
+        float length =
+            ((vertical ? band.height : band.width) - gap * float(waiting - 1)) / float(waiting);
+        if (vertical)
+            return Rect{band.x, band.y + band.height - float(k + 1) * length - float(k) * gap,
+                        band.width, length};
         return Rect{band.x + float(k) * (length + gap), band.y, length, band.height};
     };
     auto scaleIn = [&](const Rect& cell, const Hive& h) {
-        if (cell.width <= 0 || cell.height <= 0 || h.bounds.width <= 0 || h.bounds.height <= 0) return 0.0f;
+        if (cell.width <= 0 || cell.height <= 0 || h.bounds.width <= 0 || h.bounds.height <= 0)
+            return 0.0f;
         return std::min({maxScale, cell.width / h.bounds.width, cell.height / h.bounds.height});
     };
     const Rect* best = nullptr;
     float bestScale = 0;
     for (const Rect& band : bands) {
         float smallest = maxScale;
-        for (size_t k = 0; k < waiting; ++k) smallest = std::min(smallest, scaleIn(cellOf(band, k), hives_[k + 1]));
+        for (size_t k = 0; k < waiting; ++k)
+            smallest = std::min(smallest, scaleIn(cellOf(band, k), hives_[k + 1]));
         if (smallest > bestScale + 1e-4f) {
             bestScale = smallest;
             best = &band;

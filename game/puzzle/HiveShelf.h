@@ -21,10 +21,10 @@ class HivePattern;
 class HiveShelf : public Component {
 public:
     // ---- editor values ----
-    Ref<GameObject> area;                                // where hives may lie
+    Ref<GameObject> area;                                   // where hives may lie
     std::function<Vec2(int row, int column)> tilePosition;  // a tile's place in its hive
     Vec2 tileSize{110, 95};
-    float gap = 16;          // between a waiting hive and the hives in play, and between waiting hives
+    float gap = 16;  // between a waiting hive and the hives in play, and between waiting hives
     float maxScale = 0.55f;  // the largest local scale of a waiting hive
     float slideSeconds = 0.45f;
 

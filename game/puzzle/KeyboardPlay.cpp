@@ -23,7 +23,8 @@ std::string KeyboardPlay::ContentLetter(const std::string& typed, const std::str
 
 bool KeyboardPlay::Ready() const {
     ManagerBase* b = board.get();
-    return b && b->gameObject()->activeInHierarchy() && !b->live().isWaitingActive && TilesReachable();
+    return b && b->gameObject()->activeInHierarchy() && !b->live().isWaitingActive &&
+           TilesReachable();
 }
 
 bool KeyboardPlay::TilesReachable() const {
@@ -40,8 +41,9 @@ bool KeyboardPlay::TilesReachable() const {
 }
 
 void KeyboardPlay::Update() {
-    bool pressed = !Input::inputString().empty() || Input::GetKeyDown(Key::Backspace) || Input::GetKeyDown(Key::Enter) ||
-                   Input::GetKeyDown(Key::Space) || Input::GetKeyDown(Key::Back);
+    bool pressed = !Input::inputString().empty() || Input::GetKeyDown(Key::Backspace) ||
+                   Input::GetKeyDown(Key::Enter) || Input::GetKeyDown(Key::Space) ||
+                   Input::GetKeyDown(Key::Back);
     ManagerBase* b = board.get();
     if (!b || !b->gameObject()->activeInHierarchy()) {
         held_.clear();
@@ -58,12 +60,14 @@ void KeyboardPlay::Update() {
     if (!Input::inputString().empty()) Type(Input::inputString());
     if (Input::GetKeyDown(Key::Backspace)) Backspace();
     if (Input::GetKeyDown(Key::Enter) || Input::GetKeyDown(Key::Space)) Check();
-    if (Input::GetKeyDown(Key::Back) && Clear()) Input::UseKeyDown(Key::Back);  // the back key waits for the next press
+    if (Input::GetKeyDown(Key::Back) && Clear())
+        Input::UseKeyDown(Key::Back);  // the back key waits for the next press
 }
 
 void KeyboardPlay::Hold() {
     ManagerBase* b = board.get();
-    if (!TilesReachable() || b->live().letters.empty()) return;  // under a popup or the veil: not for the board
+    if (!TilesReachable() || b->live().letters.empty())
+        return;  // under a popup or the veil: not for the board
     Letter* tile = b->live().letters.begin()->second.get();
     if (!held_.empty() && heldFor_.get() != tile) held_.clear();  // another hive since
     heldFor_ = tile;
@@ -77,7 +81,8 @@ void KeyboardPlay::GiveHeld() {
     std::vector<HeldKey> held = std::move(held_);
     held_.clear();
     ManagerBase* b = board.get();
-    bool sameHive = !b->live().letters.empty() && b->live().letters.begin()->second.get() == heldFor_.get();
+    bool sameHive =
+        !b->live().letters.empty() && b->live().letters.begin()->second.get() == heldFor_.get();
     if (!sameHive || !Ready()) return;
     for (const HeldKey& k : held) {
         if (!k.text.empty()) Type(k.text);
@@ -99,7 +104,8 @@ void KeyboardPlay::Type(const std::string& text) {
         std::vector<std::string> tiles = PathFor(typed_);
         if (tiles.empty()) {
             typed_.pop_back();
-            // A whole word typed and the next letter begins another: the first is checked, as Enter would.
+            // A whole word typed and the next letter begins another: the first is checked, as Enter
+            // would.
             if (!SpellsAWord(typed_)) continue;  // no remaining word goes on with this letter
             Check();
             if (b->live().isWaitingActive) break;
@@ -111,7 +117,8 @@ void KeyboardPlay::Type(const std::string& text) {
             }
         }
         Select(tiles);
-        if (b->live().openedLetters.empty()) typed_.clear();  // the selection was taken (or cleared) as a word
+        if (b->live().openedLetters.empty())
+            typed_.clear();  // the selection was taken (or cleared) as a word
     }
 }
 
@@ -126,7 +133,8 @@ void KeyboardPlay::Check() {
     ManagerBase* b = board.get();
     if (!b || b->live().openedLetters.empty()) return;
     typed_.clear();
-    if (Letter* last = b->live().openedLetters.back().get()) b->SetLastLetterPosition(last->transform().position());
+    if (Letter* last = b->live().openedLetters.back().get())
+        b->SetLastLetterPosition(last->transform().position());
     b->WordCheck(false, false);
 }
 
@@ -140,7 +148,8 @@ bool KeyboardPlay::Clear() {
 
 bool KeyboardPlay::SpellsAWord(const std::vector<std::string>& letters) const {
     ManagerBase* b = board.get();
-    return b && !letters.empty() && std::any_of(b->live().words.begin(), b->live().words.end(), [&letters](const DMWord& w) {
+    return b && !letters.empty() &&
+           std::any_of(b->live().words.begin(), b->live().words.end(), [&letters](const DMWord& w) {
                return Utf8::Letters(w.answerDecoded) == letters;
            });
 }
@@ -166,7 +175,8 @@ void KeyboardPlay::Select(const std::vector<std::string>& tiles) {
     // The entered word is never emptied on the way, so it does not fade out and in again.
     const auto& opened = b->live().openedLetters;
     size_t keep = 0;
-    while (keep < opened.size() && keep < tiles.size() && opened[keep] && opened[keep]->GetUniqueName() == tiles[keep])
+    while (keep < opened.size() && keep < tiles.size() && opened[keep] &&
+           opened[keep]->GetUniqueName() == tiles[keep])
         ++keep;
     while (opened.size() > keep) {
         size_t before = opened.size();

@@ -5,9 +5,9 @@
 // are selected; while they begin several, all are kept until one remains.
 // Backspace takes the last letter back, Enter or Space checks the selection, and
 // Escape clears it; a letter that begins another word after a whole one checks that
-// one first, so words can be typed one after another. Letters come as the keyboard's layout types them, so a Turkish
-// dotted and dotless i are told apart. Keys count only where a tap on the board would: not
-// under a popup, nor under the tutorial's veil while it asks the player to read.
+// one first, so words can be typed one after another. Letters come as the keyboard's layout types
+// them, so a Turkish dotted and dotless i are told apart. Keys count only where a tap on the board
+// would: not under a popup, nor under the tutorial's veil while it asks the player to read.
 #include <string>
 #include <vector>
 
@@ -39,7 +39,8 @@ private:
     bool Ready() const;
     /// Would a tap reach a tile still in play (no popup or reading veil over the board)?
     bool TilesReachable() const;
-    /// The tiles of the first remaining word the typed letters begin, as far as typed; empty when none.
+    /// The tiles of the first remaining word the typed letters begin, as far as typed; empty when
+    /// none.
     std::vector<std::string> PathFor(const std::vector<std::string>& letters) const;
     void Select(const std::vector<std::string>& tiles);
     bool SpellsAWord(const std::vector<std::string>& letters) const;

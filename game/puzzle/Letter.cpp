@@ -30,7 +30,8 @@ void Letter::Start() {
     else if (Mathf::Approximately(sx, 1.15f)) scaleDown = 0.32f;
 }
 
-void Letter::Set(const std::string& _letter, bool /*_isPrimary*/, float _bornTime, ManagerBase* _manager) {
+void Letter::Set(const std::string& _letter, bool /*_isPrimary*/, float _bornTime,
+                 ManagerBase* _manager) {
     manager = _manager;
     letter = _letter;
     bornRandomTime = _bornTime;
@@ -75,8 +76,10 @@ void Letter::SetSelected(bool value) {
             arrowObject->SetActive(true);
             Letter* previous = m->live().openedLetters[m->live().openedLetters.size() - 2].get();
             std::string before = previous ? previous->GetUniqueName() : GetUniqueName();
-            int code = UtilScript::GetDirectionForLetter(uniqueName.empty() ? GetUniqueName() : uniqueName, before);
-            GameObject* anchors = gameObject()->childCount() > 2 ? gameObject()->GetChild(2) : nullptr;
+            int code = UtilScript::GetDirectionForLetter(
+                uniqueName.empty() ? GetUniqueName() : uniqueName, before);
+            GameObject* anchors =
+                gameObject()->childCount() > 2 ? gameObject()->GetChild(2) : nullptr;
             if (GameObject* anchor = anchors ? anchors->GetChild(code) : nullptr) {
                 arrowObject->transform().setLocalPosition(anchor->transform().localPosition());
                 arrowObject->transform().setLocalRotation(anchor->transform().localRotation());
@@ -131,7 +134,8 @@ void Letter::Found(Transform* target, int _letterIndex, const DMWord& _word) {
     if (Image* bg = letterImage.get()) {
         bg->sprite = spriteSelected;
         bg->color = Color{1, 1, 1, 1};
-        bg->raycastTarget = false;  // a letter in flight never takes the touch meant for a tile under it
+        bg->raycastTarget =
+            false;  // a letter in flight never takes the touch meant for a tile under it
     }
     if (Text* t = letterText.get()) t->color = colorSelected;
     word = _word;
@@ -173,8 +177,10 @@ void Letter::Fly() {
         isNotifiedForWordMove = true;
         if (ManagerBase* m = manager.get()) m->NotifyWordReady(word, letterIndex);
     }
-    transform().setPosition(Mathf::SmoothDamp(here, targetPos, buttonVelocity, smoothTime, Time::deltaTime()));
-    float s = Mathf::Lerp(scaleDown, std::min(std::max(d, 0.0f), 1.0f), d * Time::deltaTime() / scaleSpeed);
+    transform().setPosition(
+        Mathf::SmoothDamp(here, targetPos, buttonVelocity, smoothTime, Time::deltaTime()));
+    float s = Mathf::Lerp(scaleDown, std::min(std::max(d, 0.0f), 1.0f),
+                          d * Time::deltaTime() / scaleSpeed);
     transform().setLocalScale({s, s, 0});
 }
 
@@ -206,12 +212,14 @@ void Letter::GiveHeldDrag() {
     std::vector<Ref<Letter>> held = std::move(heldDrag_);
     heldDrag_.clear();
     ManagerBase* m = manager.get();
-    if (!m || m->live().isWaitingActive) return;  // the drag ended before the board was ready: ignored whole
+    if (!m || m->live().isWaitingActive)
+        return;  // the drag ended before the board was ready: ignored whole
     for (const Ref<Letter>& ref : held) {
         Letter* tile = ref.get();
         if (!tile || !tile->isActive || tile->isFound) continue;
         auto inPlay = m->live().letters.find(tile->GetUniqueName());
-        if (inPlay != m->live().letters.end() && inPlay->second.get() == tile) m->LetterInput(tile->GetUniqueName());
+        if (inPlay != m->live().letters.end() && inPlay->second.get() == tile)
+            m->LetterInput(tile->GetUniqueName());
     }
 }
 

@@ -37,7 +37,8 @@ public:
     bool selected = false;
     Ref<GameObject> arrow;
     Ref<Animation> anim;
-    ClipRef animBorn, animSelected, animUnSelected, animShake, animColorChange, animColorChangeReverse;
+    ClipRef animBorn, animSelected, animUnSelected, animShake, animColorChange,
+        animColorChangeReverse;
     Sprite spriteSelected, spriteUnSelected;
     Color colorSelected{1, 1, 1, 1}, colorUnSelected{0, 0, 0, 1};
     std::string uniqueName;
@@ -99,7 +100,8 @@ private:
     float targetPosExtraY = 2.5f;
     bool isPointerEntered = false;
     RoutineId moveRoutine_;
-    std::vector<Ref<Letter>> heldDrag_;  // tiles entered by a drag pressed here while the board waited
+    std::vector<Ref<Letter>>
+        heldDrag_;  // tiles entered by a drag pressed here while the board waited
 };
 
 }  // namespace hh

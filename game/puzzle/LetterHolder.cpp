@@ -2,7 +2,8 @@
 
 namespace hh {
 
-void LetterHolder::Set(const DMWord& _word, const std::string& _letter, const std::string& _sequence) {
+void LetterHolder::Set(const DMWord& _word, const std::string& _letter,
+                       const std::string& _sequence) {
     sequence = _sequence;
     word = _word;
     letter = _letter;

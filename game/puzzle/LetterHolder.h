@@ -17,8 +17,8 @@ public:
     DMWord word;
     Ref<Text> text;
     Ref<Image> face;
-    Sprite filledFace;   // the face of a filled cell
-    Color filledLetter;  // its letter's colour on that face
+    Sprite filledFace;     // the face of a filled cell
+    Color filledLetter;    // its letter's colour on that face
     std::string sequence;  // the tile name of the letter this cell takes
     std::string letter;
     bool isFounded = false;

@@ -30,7 +30,8 @@ std::vector<std::string> Items(const std::string& field) {
 
 std::string LevelProgress::Serialize() const {
     std::string out = std::to_string(level) + ";" + std::to_string(hivesSolved) + ";";
-    for (size_t i = 0; i < foundWords.size(); ++i) out += (i ? "," : "") + std::to_string(foundWords[i]);
+    for (size_t i = 0; i < foundWords.size(); ++i)
+        out += (i ? "," : "") + std::to_string(foundWords[i]);
     out += ";";
     for (size_t i = 0; i < hintedCells.size(); ++i)
         out += (i ? "," : "") + std::to_string(hintedCells[i].first) + "/" + hintedCells[i].second;
@@ -50,7 +51,8 @@ std::optional<LevelProgress> LevelProgress::Parse(const std::string& text) {
     for (const std::string& item : Items(fields[3])) {
         size_t slash = item.find('/');
         int id = 0;
-        if (slash == std::string::npos || !ReadInt(item.substr(0, slash), id) || !IsTileName(item.substr(slash + 1)))
+        if (slash == std::string::npos || !ReadInt(item.substr(0, slash), id) ||
+            !IsTileName(item.substr(slash + 1)))
             return std::nullopt;
         p.hintedCells.emplace_back(id, item.substr(slash + 1));
     }
@@ -64,14 +66,20 @@ LevelProgress LevelProgress::Load(const std::string& language, int careerLevel) 
     if (stored.empty()) return fresh;
     std::optional<LevelProgress> p = Parse(stored);
     if (!p) {
-        UtilScript::LogError("LevelProgress", "the stored progress of the level does not read; the level starts afresh");
+        UtilScript::LogError(
+            "LevelProgress",
+            "the stored progress of the level does not read; the level starts afresh");
         return fresh;
     }
     return p->IsFor(careerLevel) ? *p : fresh;
 }
 
-void LevelProgress::Save(const std::string& language) const { SecuredPrefs::SetString(KeyFor(language), Serialize()); }
+void LevelProgress::Save(const std::string& language) const {
+    SecuredPrefs::SetString(KeyFor(language), Serialize());
+}
 
-void LevelProgress::Clear(const std::string& language) { SecuredPrefs::SetString(KeyFor(language), ""); }
+void LevelProgress::Clear(const std::string& language) {
+    SecuredPrefs::SetString(KeyFor(language), "");
+}
 
 }  // namespace hh

@@ -14,7 +14,7 @@
 namespace hh {
 
 struct LevelProgress {
-    int level = -1;      // the career counter of the level (its number less one)
+    int level = -1;       // the career counter of the level (its number less one)
     int hivesSolved = 0;  // hives solved before the one in play
     std::vector<int> foundWords;
     std::vector<std::pair<int, std::string>> hintedCells;  // word id, tile name of the cell

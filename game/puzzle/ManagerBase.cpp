@@ -8,19 +8,19 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteCache.h"
-#include "game/app/Utf8.h"
-#include "game/app/UtilScript.h"
 #include "engine/ui/Canvas.h"
 #include "game/app/Language.h"
+#include "game/app/Utf8.h"
+#include "game/app/UtilScript.h"
 #include "game/feedback/Nohut.h"
 #include "game/feedback/SoundManager.h"
 #include "game/puzzle/AnimHint.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/HiveShelf.h"
 #include "game/puzzle/Letter.h"
+#include "game/puzzle/LetterHolder.h"
 #include "game/puzzle/WordRowLayout.h"
 #include "game/puzzle/content/ContentChecks.h"
-#include "game/puzzle/LetterHolder.h"
 #include "game/state/Global.h"
 
 namespace hh {
@@ -33,8 +33,8 @@ std::string LetterAt(const std::string& word, int index) { return Utf8::LetterAt
 void PopLetter(std::string& s) { Utf8::PopLetter(s); }
 void ErrorNotification(const char* messageKey) {
     if (Nohut* n = Nohut::Instance)
-        n->Notification(Nohut::NotificationType::Error, Language::Get("error"), Language::Get(messageKey),
-                        Nohut::NotificationImageType::Error);
+        n->Notification(Nohut::NotificationType::Error, Language::Get("error"),
+                        Language::Get(messageKey), Nohut::NotificationImageType::Error);
 }
 }  // namespace
 
@@ -54,18 +54,22 @@ void ManagerBase::WordFoundRandomFinalAnim() {
     live_.isHintUsable = true;
     LetterHolder* cell = live_.tempHintLH.get();
     if (!cell) return;
-    UtilScript::Log(name(), "Hint used. Word opened (Letter: " + cell->letter + ", Letter ID: " + std::to_string(cell->word.id));
+    UtilScript::Log(name(), "Hint used. Word opened (Letter: " + cell->letter +
+                                ", Letter ID: " + std::to_string(cell->word.id));
     cell->Found(true);
     TakeWordOpenedByHints(cell->word.id);
 }
 
 bool ManagerBase::EveryCellOpen(int wordId) const {
     return std::all_of(live_.wordHolderLetterHolders.begin(), live_.wordHolderLetterHolders.end(),
-                       [wordId](const Ref<LetterHolder>& r) { return !r || r->word.id != wordId || r->isFounded; });
+                       [wordId](const Ref<LetterHolder>& r) {
+                           return !r || r->word.id != wordId || r->isFounded;
+                       });
 }
 
 void ManagerBase::TakeWordOpenedByHints(int wordId) {
-    auto word = std::find_if(live_.words.begin(), live_.words.end(), [wordId](const DMWord& w) { return w.id == wordId; });
+    auto word = std::find_if(live_.words.begin(), live_.words.end(),
+                             [wordId](const DMWord& w) { return w.id == wordId; });
     if (word == live_.words.end() || live_.isWaitingActive || !EveryCellOpen(wordId)) return;
     std::vector<Ref<Letter>> tiles;
     for (const std::string& tileName : SplitNames(word->answer)) {
@@ -89,7 +93,8 @@ void ManagerBase::CalculateLetterHolderValues() {
     int cell = int(std::ceil(live_.letterHolderWidth));
     // On a wide window the rows live in the centred portrait canvas, not the whole width.
     int width = live_.screenWidth;
-    if (Canvas* c = refs.mainCanvas.get()) width = std::min(width, int(c->transform().size().x * scale));
+    if (Canvas* c = refs.mainCanvas.get())
+        width = std::min(width, int(c->transform().size().x * scale));
     live_.letterHolderXCapability = cell > 0 ? width / cell : 0;
 }
 
@@ -116,7 +121,8 @@ void ManagerBase::CreateHive(const DMHive& dataModel, bool isPrimary, bool isSin
     if (HiveShelf* shelf = refs.hiveShelf.get(); shelf && !isPrimary)
         shelf->Place(*pattern, int(live_.hiveSpawnQueue.size()) - 1);
     pattern->CreatePattern(dataModel, isPrimary, this, isSinglePrimary);
-    if (isSinglePrimary && !live_.hiveSpawnQueue.empty()) CreateWordHolders(live_.hiveSpawnQueue[0].words);
+    if (isSinglePrimary && !live_.hiveSpawnQueue.empty())
+        CreateWordHolders(live_.hiveSpawnQueue[0].words);
 }
 
 void ManagerBase::NotifyHiveReadyTime(float readyTime, bool isPrimary, bool isPrimarySingle) {
@@ -136,7 +142,8 @@ void ManagerBase::PreloadPraise() {
     Scene* s = scene();
     if (!s) return;
     bool turkish = Global::tempClientLanguage == Global::languages[1];
-    for (const Sprite& picture : turkish ? refs.praisePicturesTR : refs.praisePicturesEN) s->sprites().Preload(picture);
+    for (const Sprite& picture : turkish ? refs.praisePicturesTR : refs.praisePicturesEN)
+        s->sprites().Preload(picture);
 }
 
 void ManagerBase::BuildNextQueuedHive() {
@@ -189,7 +196,8 @@ void ManagerBase::ClearBoard() {
 void ManagerBase::LetterInput(const std::string& raw) {
     if (live_.isWaitingActive) return;
     auto it = live_.letters.find(raw);
-    if (it == live_.letters.end()) throw std::out_of_range("no tile named " + raw + " in the hive in play");
+    if (it == live_.letters.end())
+        throw std::out_of_range("no tile named " + raw + " in the hive in play");
     Letter* tile = it->second.get();
     if (!tile) return;
     if (tile->selected) {
@@ -205,8 +213,11 @@ void ManagerBase::LetterInput(const std::string& raw) {
     bool neighbour = std::any_of(last->neighbors.begin(), last->neighbors.end(),
                                  [tile](const Ref<Letter>& n) { return n.get() == tile; });
     if (last->neighbors.empty() || !neighbour) return;
-    if (std::find(live_.openedLetters.begin(), live_.openedLetters.end(), tile) != live_.openedLetters.end()) {
-        Letter* secondToLast = live_.openedLetters.size() >= 2 ? live_.openedLetters[live_.openedLetters.size() - 2].get() : nullptr;
+    if (std::find(live_.openedLetters.begin(), live_.openedLetters.end(), tile) !=
+        live_.openedLetters.end()) {
+        Letter* secondToLast = live_.openedLetters.size() >= 2
+                                   ? live_.openedLetters[live_.openedLetters.size() - 2].get()
+                                   : nullptr;
         if (secondToLast && secondToLast->selected) LetterDeSelect(raw);
         return;
     }
@@ -245,7 +256,8 @@ void ManagerBase::RemoveLastSelected() {
         WordCheckWrong();
         return;
     }
-    live_.enteredSequence.erase(live_.enteredSequence.size() - std::min<size_t>(4, live_.enteredSequence.size()));
+    live_.enteredSequence.erase(live_.enteredSequence.size() -
+                                std::min<size_t>(4, live_.enteredSequence.size()));
     PopLetter(live_.enteredWord);
     UpdateEnteredText(false);
 }
@@ -253,7 +265,8 @@ void ManagerBase::RemoveLastSelected() {
 void ManagerBase::LetterDeSelect(const std::string& raw) {
     UtilScript::Log(name(), "Letter de-selecting");
     bool endsWith = raw.size() <= live_.enteredSequence.size() &&
-                    live_.enteredSequence.compare(live_.enteredSequence.size() - raw.size(), raw.size(), raw) == 0;
+                    live_.enteredSequence.compare(live_.enteredSequence.size() - raw.size(),
+                                                  raw.size(), raw) == 0;
     if (endsWith || raw.empty()) {
         RemoveLastSelected();
         return;
@@ -271,20 +284,25 @@ void ManagerBase::UpdateEnteredText(bool erase) {
         live_.enteredSequence.clear();
         live_.enteredWord.clear();
     }
-    if (!live_.enteredSequence.empty() && live_.enteredSequence[0] == '-') live_.enteredSequence.erase(0, 1);
+    if (!live_.enteredSequence.empty() && live_.enteredSequence[0] == '-')
+        live_.enteredSequence.erase(0, 1);
     if (Text* t = refs.writedText.get()) t->setText(live_.enteredWord);
     Image* backdrop = refs.writerImageHolder.get();
     if (live_.enteredWord.empty()) {
-        if (Animation* a = refs.writedAnimSource.get(); a && refs.alphaCloseClip) a->Play(refs.alphaCloseClip);
-        if (Animation* a = refs.questionAnimSource.get(); a && refs.alphaOpenClip) a->Play(refs.alphaOpenClip);
+        if (Animation* a = refs.writedAnimSource.get(); a && refs.alphaCloseClip)
+            a->Play(refs.alphaCloseClip);
+        if (Animation* a = refs.questionAnimSource.get(); a && refs.alphaOpenClip)
+            a->Play(refs.alphaOpenClip);
         if (backdrop) backdrop->gameObject()->SetActive(false);
         live_.isLetterWriting = false;
     } else {
         if (backdrop) backdrop->gameObject()->SetActive(true);
         if (!live_.isLetterWriting) {
             live_.isLetterWriting = true;
-            if (Animation* a = refs.writedAnimSource.get(); a && refs.alphaOpenClip) a->Play(refs.alphaOpenClip);
-            if (Animation* a = refs.questionAnimSource.get(); a && refs.alphaCloseClip) a->Play(refs.alphaCloseClip);
+            if (Animation* a = refs.writedAnimSource.get(); a && refs.alphaOpenClip)
+                a->Play(refs.alphaOpenClip);
+            if (Animation* a = refs.questionAnimSource.get(); a && refs.alphaCloseClip)
+                a->Play(refs.alphaCloseClip);
         }
     }
 }
@@ -352,7 +370,8 @@ void ManagerBase::CreateWordHolderSpacer(GameObject* spawnPos, const std::string
 
 Transform* ManagerBase::GetLetterHolderTransform(const DMWord& word, const std::string& seq) {
     for (auto& ref : live_.wordHolderLetterHolders)
-        if (LetterHolder* h = ref.get(); h && h->word.id == word.id && h->sequence == seq) return &h->transform();
+        if (LetterHolder* h = ref.get(); h && h->word.id == word.id && h->sequence == seq)
+            return &h->transform();
     return nullptr;
 }
 
@@ -361,7 +380,8 @@ void ManagerBase::StartFlight(const DMWord& word, int index) {
     if (index < 0 || index >= int(names.size())) return;
     const std::string& name = names[size_t(index)];
     auto it = live_.letters.find(name);
-    if (it == live_.letters.end()) throw std::out_of_range("no tile named " + name + " in the hive in play");
+    if (it == live_.letters.end())
+        throw std::out_of_range("no tile named " + name + " in the hive in play");
     Letter* tile = it->second.get();
     if (!tile) return;
     std::erase_if(live_.letterMoveQueue, [tile](const Ref<Letter>& r) { return r.get() == tile; });
@@ -444,7 +464,8 @@ void ManagerBase::KeepOnScreen(GameObject& g, float rise) const {
 
 void ManagerBase::AnimHintUsed(Vec3 targetPos) {
     if (!refs.particleHint || !refs.particleSpawnPos) return;
-    Vec3 start = refs.particleHintSpawnPos ? refs.particleHintSpawnPos->transform().position() : Vec3{};
+    Vec3 start =
+        refs.particleHintSpawnPos ? refs.particleHintSpawnPos->transform().position() : Vec3{};
     GameObject* fx = refs.particleSpawnPos->Attach(refs.particleHint());
     fx->transform().setPosition(start);
     if (auto* hint = fx->GetComponent<AnimHint>()) hint->SetTarget(this, targetPos);
@@ -457,17 +478,20 @@ namespace hh {
 // ---- checks and hints of the level screens ----
 
 const DMWord* ManagerBase::SpelledWord() const {
-    auto it = std::find_if(live_.words.begin(), live_.words.end(), [this](const DMWord& w) { return w.answerDecoded == live_.enteredWord; });
+    auto it = std::find_if(live_.words.begin(), live_.words.end(), [this](const DMWord& w) {
+        return w.answerDecoded == live_.enteredWord;
+    });
     return it == live_.words.end() ? nullptr : &*it;
 }
 
 void ManagerBase::CheckSpelledWord(bool justChecking) {
     if (live_.isWaitingActive || live_.openedLetters.empty()) return;
     int n = int(live_.openedLetters.size());
-    int m = int(std::count_if(live_.wordHolderLetterHolders.begin(), live_.wordHolderLetterHolders.end(), [](const Ref<LetterHolder>& r) {
-        const LetterHolder* h = r.get();
-        return h && !h->isFounded;
-    }));
+    int m = int(std::count_if(live_.wordHolderLetterHolders.begin(),
+                              live_.wordHolderLetterHolders.end(), [](const Ref<LetterHolder>& r) {
+                                  const LetterHolder* h = r.get();
+                                  return h && !h->isFounded;
+                              }));
     const DMWord* word = SpelledWord();
     if (word && n == m) {
         WordCheckTrue();
@@ -475,12 +499,14 @@ void ManagerBase::CheckSpelledWord(bool justChecking) {
     }
     if (word) {
         std::vector<std::string> path = SplitNames(word->answer);
-        bool ownTiles = std::all_of(live_.openedLetters.begin(), live_.openedLetters.end(), [&](const Ref<Letter>& r) {
-            Letter* l = r.get();
-            return l && std::find(path.begin(), path.end(), l->GetUniqueName()) != path.end();
-        });
+        bool ownTiles = std::all_of(
+            live_.openedLetters.begin(), live_.openedLetters.end(), [&](const Ref<Letter>& r) {
+                Letter* l = r.get();
+                return l && std::find(path.begin(), path.end(), l->GetUniqueName()) != path.end();
+            });
         // A palindrome traced from its last tile is the same word on the same tiles.
-        if (ContentChecks::TracesWord(word->answer, live_.enteredSequence) || live_.words.size() == 1 || ownTiles) {
+        if (ContentChecks::TracesWord(word->answer, live_.enteredSequence) ||
+            live_.words.size() == 1 || ownTiles) {
             WordCheckTrue();
             return;
         }
@@ -514,20 +540,23 @@ std::optional<DMWord> ManagerBase::TakeSpelledWord(int& foundInHive) {
 
 void ManagerBase::CheckOnBackground() {
     if (!gameObject()->activeInHierarchy() || live_.openedLetters.empty()) return;
-    bool anyFound = std::any_of(live_.openedLetters.begin(), live_.openedLetters.end(), [](const Ref<Letter>& r) {
-        const Letter* l = r.get();
-        return l && l->isFound;
-    });
+    bool anyFound = std::any_of(live_.openedLetters.begin(), live_.openedLetters.end(),
+                                [](const Ref<Letter>& r) {
+                                    const Letter* l = r.get();
+                                    return l && l->isFound;
+                                });
     if (anyFound) return;
     if (SoundManager* s = refs.soundManager.get()) s->SoundBack();
     WordCheck(false, false);
 }
 
 bool ManagerBase::CellLeftForHint() {
-    bool anyHidden = std::any_of(live_.wordHolderLetterHolders.begin(), live_.wordHolderLetterHolders.end(), [](const Ref<LetterHolder>& r) {
-        const LetterHolder* h = r.get();
-        return h && !h->isFounded;
-    });
+    bool anyHidden =
+        std::any_of(live_.wordHolderLetterHolders.begin(), live_.wordHolderLetterHolders.end(),
+                    [](const Ref<LetterHolder>& r) {
+                        const LetterHolder* h = r.get();
+                        return h && !h->isFounded;
+                    });
     if (anyHidden) return true;
     ErrorNotification("no_hint_use");
     UtilScript::Log(name(), "Hint not using. No any letter left to pick");

@@ -45,7 +45,8 @@ public:
     // ---- board ----
     void CalculateLetterHolderValues();
     void CreateHive(const DMHive& dataModel, bool isPrimary, bool isSinglePrimary);
-    /// Takes the words by value: callers pass the words of a queued hive, and the queue is emptied here.
+    /// Takes the words by value: callers pass the words of a queued hive, and the queue is emptied
+    /// here.
     void CreateWordHolders(std::vector<DMWord> _words);
     void CreateWordHolder(const DMWord& word, GameObject* spawnPos);
     void CreateWordHolderSpacer(GameObject* spawnPos, const std::string& name);
@@ -111,7 +112,8 @@ protected:
     /// another spelled word is counted in `foundInHive`, its tiles are marked found and leave the
     /// selection, and it is returned for the screen to complete.
     std::optional<DMWord> TakeSpelledWord(int& foundInHive);
-    /// A touch on the board's background checks the selection, unless a tile of it is already found.
+    /// A touch on the board's background checks the selection, unless a tile of it is already
+    /// found.
     void CheckOnBackground();
     /// True when some word cell is still empty; otherwise the player is told no hint can be used.
     bool CellLeftForHint();

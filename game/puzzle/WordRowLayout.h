@@ -14,7 +14,8 @@ class WordRowLayout {
 public:
     static constexpr int gap = -1;
     /// Rows of word indices (and gaps) for words of these letter counts.
-    static std::array<std::vector<int>, 3> Plan(const std::vector<int>& letterCounts, int cellsAcross);
+    static std::array<std::vector<int>, 3> Plan(const std::vector<int>& letterCounts,
+                                                int cellsAcross);
     /// Cells a row takes (a gap takes one).
     static int Width(const std::vector<int>& row, const std::vector<int>& letterCounts);
 };

@@ -47,9 +47,9 @@ constexpr int64_t kStockMax = 1'000'000'000;  // far beyond play, far below an o
 
 namespace property {
 constexpr NumberProperty score{"tScore", 0, 0, kStockMax, [](IProfileListener& l) {
-                                    l.UpdateScoreboard();
-                                    l.UpdateScoreboardText();
-                                }};
+                                   l.UpdateScoreboard();
+                                   l.UpdateScoreboardText();
+                               }};
 constexpr NumberProperty isTempAcc{"isTempAcc", 0, 0, 1};
 constexpr NumberProperty careerEN{"careerRealEN", 0, 0, kLevels};
 constexpr NumberProperty careerTR{"careerRealTR", 0, 0, kLevels};
@@ -58,15 +58,19 @@ constexpr NumberProperty music{"music", 1, 0, 1};
 constexpr NumberProperty textSize{"textSize", 100, 100, 150};  // per cent
 constexpr NumberProperty highContrast{"highContrast", 0, 0, 1};
 constexpr NumberProperty reducedMotion{"reducedMotion", 0, 0, 1};
-constexpr NumberProperty spin{"spin", 1, 0, kStockMax, [](IProfileListener& l) { l.UpdateSpinTexts(); }, "spins"};
+constexpr NumberProperty spin{
+    "spin", 1, 0, kStockMax, [](IProfileListener& l) { l.UpdateSpinTexts(); }, "spins"};
 constexpr NumberProperty tutGame{"tutGame", 0, 0, 1};
 constexpr NumberProperty rateUsClick{"rateUsClick", 0, 0, 1};
 constexpr NumberProperty rateUsRequests{"rateUsRequests", 0, 0, 1000};
 constexpr NumberProperty rateUsNextAt{"rateUsNextAt", 26, 0, 2 * kLevels + 1000};
 constexpr NumberProperty rateUsLastDay{"rateUsLastDay", 0, 0, 99991231};
-constexpr NumberProperty diamond{"diamond", 3500, 0, kStockMax, [](IProfileListener& l) { l.UpdateDiaTexts(); }, "diamonds"};
-constexpr NumberProperty pass{"pass", 3, 0, kStockMax, [](IProfileListener& l) { l.UpdatePassTexts(); }, "passes"};
-constexpr NumberProperty hint{"hint", 5, 0, kStockMax, [](IProfileListener& l) { l.UpdateHintTexts(); }, "hints"};
+constexpr NumberProperty diamond{
+    "diamond", 3500, 0, kStockMax, [](IProfileListener& l) { l.UpdateDiaTexts(); }, "diamonds"};
+constexpr NumberProperty pass{
+    "pass", 3, 0, kStockMax, [](IProfileListener& l) { l.UpdatePassTexts(); }, "passes"};
+constexpr NumberProperty hint{
+    "hint", 5, 0, kStockMax, [](IProfileListener& l) { l.UpdateHintTexts(); }, "hints"};
 constexpr TextProperty socialUserID{"socialUserID"};
 constexpr TextProperty username{"username", [](IProfileListener& l) { l.UpdateTextUsername(); }};
 constexpr TextProperty clientLanguage{"clientLanguage"};
@@ -83,12 +87,13 @@ int64_t Usable(const NumberProperty& p, const std::optional<std::string>& stored
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
     bool whole = !text.empty() && end == text.data() + text.size();
     if (whole && ec == std::errc{} && number >= p.min && number <= p.max) return number;
-    int64_t usable = !whole                            ? p.fallback  // not a number
+    int64_t usable = !whole                                 ? p.fallback  // not a number
                      : ec == std::errc::result_out_of_range ? (text[0] == '-' ? p.min : p.max)
-                                                        : std::clamp(number, p.min, p.max);
-    UtilScript::LogError("Global", std::string("the profile's \"") + p.key + "\" holds \"" + text.substr(0, 40) +
-                                       "\", outside " + std::to_string(p.min) + " to " + std::to_string(p.max) +
-                                       "; it now holds " + std::to_string(usable));
+                                                            : std::clamp(number, p.min, p.max);
+    UtilScript::LogError("Global", std::string("the profile's \"") + p.key + "\" holds \"" +
+                                       text.substr(0, 40) + "\", outside " + std::to_string(p.min) +
+                                       " to " + std::to_string(p.max) + "; it now holds " +
+                                       std::to_string(usable));
     fixed = true;
     return usable;
 }
@@ -111,7 +116,9 @@ void Write(const NumberProperty& p, int64_t v, IProfileListener* listener) {
     }
     if (listener && p.refresh) p.refresh(*listener);
 }
-std::string Read(const TextProperty& p, const std::string& fallback = {}) { return SecuredPrefs::GetString(p.key, fallback); }
+std::string Read(const TextProperty& p, const std::string& fallback = {}) {
+    return SecuredPrefs::GetString(p.key, fallback);
+}
 void Write(const TextProperty& p, const std::string& v, IProfileListener* listener) {
     SecuredPrefs::SetString(p.key, v);
     if (listener && p.refresh) p.refresh(*listener);
@@ -159,31 +166,37 @@ void Global::setPass(int v) { Write(property::pass, v, listener_); }
 int Global::hint() { return ReadInt(property::hint); }
 void Global::setHint(int v) { Write(property::hint, v, listener_); }
 bool Global::Buy(const std::string& kind, int quantity, int64_t cost) {
-    const NumberProperty* goods = kind == "hint" ? &property::hint : kind == "pass" ? &property::pass : nullptr;
+    const NumberProperty* goods = kind == "hint"   ? &property::hint
+                                  : kind == "pass" ? &property::pass
+                                                   : nullptr;
     if (!goods || quantity < 1 || cost < 0) return false;
     bool bought = false;
     // The counters are read and written in one transaction of the file: another copy of
     // the game buying at the same moment waits, and neither purchase is lost or doubled.
-    SecuredPrefs::Update({property::diamond.key, goods->key}, [&](const std::vector<std::optional<std::string>>& now) {
-        bool fixed = false;
-        int64_t diamonds = Usable(property::diamond, now[0], fixed);
-        int64_t stock = Usable(*goods, now[1], fixed);
-        bought = diamonds >= cost;
-        if (!bought) return SecuredPrefs::Values{};
-        stock = std::clamp(stock + quantity, goods->min, goods->max);
-        return SecuredPrefs::Values{{property::diamond.key, std::to_string(diamonds - cost)},
-                                    {goods->key, std::to_string(stock)}};
-    });
+    SecuredPrefs::Update({property::diamond.key, goods->key},
+                         [&](const std::vector<std::optional<std::string>>& now) {
+                             bool fixed = false;
+                             int64_t diamonds = Usable(property::diamond, now[0], fixed);
+                             int64_t stock = Usable(*goods, now[1], fixed);
+                             bought = diamonds >= cost;
+                             if (!bought) return SecuredPrefs::Values{};
+                             stock = std::clamp(stock + quantity, goods->min, goods->max);
+                             return SecuredPrefs::Values{
+                                 {property::diamond.key, std::to_string(diamonds - cost)},
+                                 {goods->key, std::to_string(stock)}};
+                         });
     if (bought && listener_)
-        for (const NumberProperty* changed : {&property::diamond, goods}) changed->refresh(*listener_);
+        for (const NumberProperty* changed : {&property::diamond, goods})
+            changed->refresh(*listener_);
     return bought;
 }
 
 // ---- the wheel's rewards in waiting ----
 
 namespace {
-constexpr const char* wheelRewardsKey = "wheelRewards";  // "type:amount" of each spin not paid yet, ";" apart
-constexpr int kWheelAmountMax = 1000;                    // far beyond any sector
+constexpr const char* wheelRewardsKey =
+    "wheelRewards";                    // "type:amount" of each spin not paid yet, ";" apart
+constexpr int kWheelAmountMax = 1000;  // far beyond any sector
 
 const NumberProperty* StockOf(const std::string& type) {
     if (type == "diamond") return &property::diamond;
@@ -193,7 +206,9 @@ const NumberProperty* StockOf(const std::string& type) {
     return nullptr;
 }
 
-std::string Encoded(const Global::WheelItem& item) { return item.type + ":" + std::to_string(item.amount); }
+std::string Encoded(const Global::WheelItem& item) {
+    return item.type + ":" + std::to_string(item.amount);
+}
 
 /// The rewards in waiting as stored; a forged entry (no stock of that name, an amount
 /// outside 1 to 1000) is logged and left out.
@@ -205,11 +220,15 @@ std::vector<Global::WheelItem> Decoded(const std::optional<std::string>& stored)
         Global::WheelItem item;
         if (colon != std::string::npos) {
             item.type = entry.substr(0, colon);
-            auto [end, ec] = std::from_chars(entry.data() + colon + 1, entry.data() + entry.size(), item.amount);
+            auto [end, ec] =
+                std::from_chars(entry.data() + colon + 1, entry.data() + entry.size(), item.amount);
             if (ec != std::errc{} || end != entry.data() + entry.size()) item.amount = 0;
         }
-        if (StockOf(item.type) && item.amount >= 1 && item.amount <= kWheelAmountMax) items.push_back(item);
-        else UtilScript::LogError("Global", "a wheel reward in waiting \"" + entry.substr(0, 40) + "\" is not one; it is dropped");
+        if (StockOf(item.type) && item.amount >= 1 && item.amount <= kWheelAmountMax)
+            items.push_back(item);
+        else
+            UtilScript::LogError("Global", "a wheel reward in waiting \"" + entry.substr(0, 40) +
+                                               "\" is not one; it is dropped");
     }
     return items;
 }
@@ -221,7 +240,8 @@ std::string Joined(const std::vector<Global::WheelItem>& items) {
 }
 
 /// Adds `items` to their stocks, each within its range.
-void AddTo(std::map<const NumberProperty*, int64_t>& stocks, const std::vector<Global::WheelItem>& items) {
+void AddTo(std::map<const NumberProperty*, int64_t>& stocks,
+           const std::vector<Global::WheelItem>& items) {
     for (const Global::WheelItem& item : items) {
         const NumberProperty* p = StockOf(item.type);
         stocks[p] = std::clamp(stocks[p] + item.amount, p->min, p->max);
@@ -229,15 +249,16 @@ void AddTo(std::map<const NumberProperty*, int64_t>& stocks, const std::vector<G
 }
 
 const std::vector<const NumberProperty*>& Stocks() {
-    static const std::vector<const NumberProperty*> all{&property::diamond, &property::pass, &property::hint,
-                                                        &property::spin};
+    static const std::vector<const NumberProperty*> all{&property::diamond, &property::pass,
+                                                        &property::hint, &property::spin};
     return all;
 }
 
 /// One transaction over the rewards in waiting and every stock: `change` edits the list
 /// and the stocks as read; what it leaves is written.
-void ChangeWheelRewards(const std::function<void(std::vector<Global::WheelItem>&,
-                                                 std::map<const NumberProperty*, int64_t>&)>& change) {
+void ChangeWheelRewards(
+    const std::function<void(std::vector<Global::WheelItem>&,
+                             std::map<const NumberProperty*, int64_t>&)>& change) {
     std::vector<std::string> keys{wheelRewardsKey};
     for (const NumberProperty* p : Stocks()) keys.push_back(p->key);
     SecuredPrefs::Update(keys, [&](const std::vector<std::optional<std::string>>& now) {
@@ -251,7 +272,8 @@ void ChangeWheelRewards(const std::function<void(std::vector<Global::WheelItem>&
         std::string listBefore = Joined(waiting);
         change(waiting, stocks);
         SecuredPrefs::Values rows;
-        if (Joined(waiting) != listBefore || now[0].value_or("") != listBefore) rows.emplace_back(wheelRewardsKey, Joined(waiting));
+        if (Joined(waiting) != listBefore || now[0].value_or("") != listBefore)
+            rows.emplace_back(wheelRewardsKey, Joined(waiting));
         for (const auto& [p, value] : stocks)
             if (value != before[p]) rows.emplace_back(p->key, std::to_string(value));
         return rows;
@@ -267,37 +289,41 @@ void RefreshStocks(IProfileListener* listener, const std::vector<Global::WheelIt
 bool Global::KeepWheelReward(const WheelItem& drawn, int spinsTaken) {
     if (!StockOf(drawn.type) || drawn.amount < 1 || drawn.amount > kWheelAmountMax) return false;
     bool kept = false;
-    ChangeWheelRewards([&](std::vector<WheelItem>& waiting, std::map<const NumberProperty*, int64_t>& stocks) {
-        if (stocks[&property::spin] < spinsTaken) return;
-        stocks[&property::spin] -= spinsTaken;
-        waiting.push_back(drawn);
-        kept = true;
-    });
+    ChangeWheelRewards(
+        [&](std::vector<WheelItem>& waiting, std::map<const NumberProperty*, int64_t>& stocks) {
+            if (stocks[&property::spin] < spinsTaken) return;
+            stocks[&property::spin] -= spinsTaken;
+            waiting.push_back(drawn);
+            kept = true;
+        });
     if (kept && spinsTaken > 0 && listener_) property::spin.refresh(*listener_);
     return kept;
 }
 
 bool Global::GrantWheelReward(const WheelItem& item) {
     bool granted = false;
-    ChangeWheelRewards([&](std::vector<WheelItem>& waiting, std::map<const NumberProperty*, int64_t>& stocks) {
-        auto it = std::find_if(waiting.begin(), waiting.end(),
-                               [&](const WheelItem& w) { return w.type == item.type && w.amount == item.amount; });
-        if (it == waiting.end()) return;  // paid already, at the start of another copy
-        AddTo(stocks, {item});
-        waiting.erase(it);
-        granted = true;
-    });
+    ChangeWheelRewards(
+        [&](std::vector<WheelItem>& waiting, std::map<const NumberProperty*, int64_t>& stocks) {
+            auto it = std::find_if(waiting.begin(), waiting.end(), [&](const WheelItem& w) {
+                return w.type == item.type && w.amount == item.amount;
+            });
+            if (it == waiting.end()) return;  // paid already, at the start of another copy
+            AddTo(stocks, {item});
+            waiting.erase(it);
+            granted = true;
+        });
     if (granted) RefreshStocks(listener_, {item});
     return granted;
 }
 
 std::vector<Global::WheelItem> Global::GrantWaitingWheelRewards() {
     std::vector<WheelItem> granted;
-    ChangeWheelRewards([&](std::vector<WheelItem>& waiting, std::map<const NumberProperty*, int64_t>& stocks) {
-        AddTo(stocks, waiting);
-        granted = waiting;
-        waiting.clear();
-    });
+    ChangeWheelRewards(
+        [&](std::vector<WheelItem>& waiting, std::map<const NumberProperty*, int64_t>& stocks) {
+            AddTo(stocks, waiting);
+            granted = waiting;
+            waiting.clear();
+        });
     RefreshStocks(listener_, granted);
     return granted;
 }
@@ -332,18 +358,21 @@ void SetStartingValues() {
 /// 2 to 8. The device: its language, the screen (the settings may stand in for a phone's),
 /// and on a low-memory device a smaller screen and plainer quality.
 void AdaptToDevice() {
-    Global::defaultClientLanguage() = Device::systemLanguage == "tr" ? Global::languages[1] : Global::languages[0];
+    Global::defaultClientLanguage() =
+        Device::systemLanguage == "tr" ? Global::languages[1] : Global::languages[0];
     Global::platform() = "android";
     Global::screenWidth() = Screen::width();
     Global::screenHeight() = Screen::height();
     Global::isLowMemoryDevice() = UtilScript::IsLowMemoryDevice();
     if (Global::isLowMemoryDevice()) {
-        int width = int(float(Global::screenWidth()) / 1.7f), height = int(float(Global::screenHeight()) / 1.7f);
+        int width = int(float(Global::screenWidth()) / 1.7f),
+            height = int(float(Global::screenHeight()) / 1.7f);
         if (Device::setResolution) Device::setResolution(width, height, true);
         Global::screenWidth() = width;
         Global::screenHeight() = height;
-        UtilScript::Log("UtilScript", "Low Memory Device Detected. New Resolution Setting. Width: " +
-                                          std::to_string(width) + ", Height: " + std::to_string(height));
+        UtilScript::Log("UtilScript",
+                        "Low Memory Device Detected. New Resolution Setting. Width: " +
+                            std::to_string(width) + ", Height: " + std::to_string(height));
         UtilScript::SetQualityLevel(1);
     } else if (Device::qualityLevel() != 2) {
         UtilScript::SetQualityLevel(2);
@@ -351,10 +380,11 @@ void AdaptToDevice() {
     // The reduced resolution would draw the small texts a few pixels high: none below 11.
     Text::minimumPixelSize = Global::isLowMemoryDevice() ? Global::lowMemoryTextPixels : 1;
     Global::isOverYPhone() = UtilScript::isOverYPhone();
-    UtilScript::Log("Global", "Width: " + std::to_string(Global::screenWidth()) +
-                                  ", Height: " + std::to_string(Global::screenHeight()) +
-                                  ", isOverYPhone: " + (Global::isOverYPhone() ? "True" : "False") +
-                                  ", isLowMemoryDevice: " + (Global::isLowMemoryDevice() ? "True" : "False"));
+    UtilScript::Log("Global",
+                    "Width: " + std::to_string(Global::screenWidth()) +
+                        ", Height: " + std::to_string(Global::screenHeight()) +
+                        ", isOverYPhone: " + (Global::isOverYPhone() ? "True" : "False") +
+                        ", isLowMemoryDevice: " + (Global::isLowMemoryDevice() ? "True" : "False"));
 }
 
 /// 9. The letter code of both languages.

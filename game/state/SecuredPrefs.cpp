@@ -23,8 +23,8 @@ std::optional<des_ctx> configuredKey_;
 
 void DeriveKey(const std::string& password, const uint8_t* salt, size_t saltLength, des_ctx& ctx) {
     uint8_t key[DES_KEY_SIZE];
-    pbkdf2_hmac_sha1(password.size(), reinterpret_cast<const uint8_t*>(password.data()), 5, saltLength, salt,
-                     sizeof key, key);
+    pbkdf2_hmac_sha1(password.size(), reinterpret_cast<const uint8_t*>(password.data()), 5,
+                     saltLength, salt, sizeof key, key);
     des_set_key(&ctx, key);  // weak keys are used as they are, as other implementations do
 }
 
@@ -32,8 +32,7 @@ void DesKey(const std::string& password, const uint8_t* salt, size_t saltLength,
     if (configuredKey_ && password == passPhrase_ && saltLength == salt_.size() &&
         std::memcmp(salt, salt_.data(), saltLength) == 0)
         ctx = *configuredKey_;
-    else
-        DeriveKey(password, salt, saltLength, ctx);
+    else DeriveKey(password, salt, saltLength, ctx);
 }
 
 std::string Base64(const std::vector<uint8_t>& bytes) {
@@ -45,12 +44,14 @@ std::string Base64(const std::vector<uint8_t>& bytes) {
 std::optional<std::vector<uint8_t>> FromBase64(const std::string& text) {
     if (text.empty() || text.size() % 4 != 0) return std::nullopt;
     for (char c : text)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/' || c == '=')) return std::nullopt;
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/' || c == '='))
+            return std::nullopt;
     base64_decode_ctx ctx;
     base64_decode_init(&ctx);
     std::vector<uint8_t> out(BASE64_DECODE_LENGTH(text.size()));
     size_t length = out.size();
-    if (!base64_decode_update(&ctx, &length, out.data(), text.size(), text.data()) || !base64_decode_final(&ctx))
+    if (!base64_decode_update(&ctx, &length, out.data(), text.size(), text.data()) ||
+        !base64_decode_final(&ctx))
         return std::nullopt;
     out.resize(length);
     return out;
@@ -60,7 +61,8 @@ template <class T>
 T ParseNumber(const std::string& text, T fallback) {
     T value{};
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc{} && end == text.data() + text.size() && !text.empty() ? value : fallback;
+    return ec == std::errc{} && end == text.data() + text.size() && !text.empty() ? value
+                                                                                  : fallback;
 }
 }  // namespace
 
@@ -70,12 +72,15 @@ void SecuredPrefs::Configure(PreferenceStorage* storage, std::string passPhrase,
     salt_ = std::move(salt);
     configuredKey_.reset();
     if (salt_.size() < DES_BLOCK_SIZE) return;  // nothing is encrypted with a short salt
-    DeriveKey(passPhrase_, reinterpret_cast<const uint8_t*>(salt_.data()), salt_.size(), configuredKey_.emplace());
+    DeriveKey(passPhrase_, reinterpret_cast<const uint8_t*>(salt_.data()), salt_.size(),
+              configuredKey_.emplace());
 }
 
 bool SecuredPrefs::configured() { return storage_ != nullptr; }
 
-StorageFault SecuredPrefs::writeFault() { return storage_ ? storage_->lastFault() : StorageFault::None; }
+StorageFault SecuredPrefs::writeFault() {
+    return storage_ ? storage_->lastFault() : StorageFault::None;
+}
 
 std::vector<uint8_t> SecuredPrefs::GetIV() { return {salt_.begin(), salt_.end()}; }
 
@@ -91,18 +96,20 @@ std::string SecuredPrefs::Encrypt(const std::string& strPlain, const std::string
     size_t pad = DES_BLOCK_SIZE - strPlain.size() % DES_BLOCK_SIZE;
     std::vector<uint8_t> plain(strPlain.begin(), strPlain.end());
     plain.insert(plain.end(), pad, uint8_t(pad));
-    cbc_encrypt(&ctx, reinterpret_cast<nettle_cipher_func*>(des_encrypt), DES_BLOCK_SIZE, iv, plain.size(),
-                plain.data(), plain.data());  // in place
+    cbc_encrypt(&ctx, reinterpret_cast<nettle_cipher_func*>(des_encrypt), DES_BLOCK_SIZE, iv,
+                plain.size(), plain.data(), plain.data());  // in place
     std::vector<uint8_t> out(salt);
     out.insert(out.end(), plain.begin(), plain.end());
     return Base64(out);
 }
 
-std::optional<std::string> SecuredPrefs::TryDecrypt(const std::string& strEncript, const std::string& password) {
+std::optional<std::string> SecuredPrefs::TryDecrypt(const std::string& strEncript,
+                                                    const std::string& password) {
     if (!useSecure) return strEncript;
     size_t saltLength = salt_.size();
     auto bytes = FromBase64(strEncript);
-    if (!bytes || saltLength < DES_BLOCK_SIZE || bytes->size() < saltLength + DES_BLOCK_SIZE) return std::nullopt;
+    if (!bytes || saltLength < DES_BLOCK_SIZE || bytes->size() < saltLength + DES_BLOCK_SIZE)
+        return std::nullopt;
     size_t cipherLength = bytes->size() - saltLength;
     if (cipherLength % DES_BLOCK_SIZE != 0) return std::nullopt;
     des_ctx ctx;
@@ -110,8 +117,8 @@ std::optional<std::string> SecuredPrefs::TryDecrypt(const std::string& strEncrip
     uint8_t iv[DES_BLOCK_SIZE];
     std::memcpy(iv, bytes->data(), DES_BLOCK_SIZE);
     std::vector<uint8_t> plain(cipherLength);
-    cbc_decrypt(&ctx, reinterpret_cast<nettle_cipher_func*>(des_decrypt), DES_BLOCK_SIZE, iv, cipherLength,
-                plain.data(), bytes->data() + saltLength);
+    cbc_decrypt(&ctx, reinterpret_cast<nettle_cipher_func*>(des_decrypt), DES_BLOCK_SIZE, iv,
+                cipherLength, plain.data(), bytes->data() + saltLength);
     uint8_t pad = plain.back();
     if (pad == 0 || pad > DES_BLOCK_SIZE) return std::nullopt;
     for (size_t i = plain.size() - pad; i < plain.size(); ++i)
@@ -142,11 +149,14 @@ std::optional<std::string> SecuredPrefs::Read(const std::string& key) {
     return Plain(key, storage_->Get(Encrypt(key, passPhrase_)));
 }
 
-std::optional<std::string> SecuredPrefs::Plain(const std::string& key, const std::optional<std::string>& stored) {
+std::optional<std::string> SecuredPrefs::Plain(const std::string& key,
+                                               const std::optional<std::string>& stored) {
     if (!stored) return std::nullopt;
     auto plain = TryDecrypt(*stored, passPhrase_);
     // An unreadable value is treated as never written rather than shown as is.
-    if (!plain) UtilScript::LogError("SecuredPrefs", "the stored value of \"" + key + "\" does not decrypt; using its default");
+    if (!plain)
+        UtilScript::LogError("SecuredPrefs", "the stored value of \"" + key +
+                                                 "\" does not decrypt; using its default");
     return plain;
 }
 
@@ -168,29 +178,39 @@ int64_t SecuredPrefs::GetLong(const std::string& key, int64_t defaultValue) {
 
 void SecuredPrefs::SetString(const std::string& key, const std::string& value) {
     if (!storage_) {
-        UtilScript::LogError("SecuredPrefs", "no preference storage: \"" + key + "\" was not saved");
+        UtilScript::LogError("SecuredPrefs",
+                             "no preference storage: \"" + key + "\" was not saved");
         return;
     }
     storage_->Set(Encrypt(key, passPhrase_), Encrypt(value, passPhrase_));
 }
 
-void SecuredPrefs::SetInt(const std::string& key, int value) { SetString(key, std::to_string(value)); }
-void SecuredPrefs::SetLong(const std::string& key, int64_t value) { SetString(key, std::to_string(value)); }
+void SecuredPrefs::SetInt(const std::string& key, int value) {
+    SetString(key, std::to_string(value));
+}
+void SecuredPrefs::SetLong(const std::string& key, int64_t value) {
+    SetString(key, std::to_string(value));
+}
 
 void SecuredPrefs::SetLongs(const std::vector<std::pair<std::string, int64_t>>& values) {
     if (!storage_) {
-        UtilScript::LogError("SecuredPrefs", "no preference storage: " + std::to_string(values.size()) + " values were not saved");
+        UtilScript::LogError(
+            "SecuredPrefs",
+            "no preference storage: " + std::to_string(values.size()) + " values were not saved");
         return;
     }
     std::vector<std::pair<std::string, std::string>> rows;
-    for (const auto& [key, value] : values) rows.emplace_back(Encrypt(key, passPhrase_), Encrypt(std::to_string(value), passPhrase_));
+    for (const auto& [key, value] : values)
+        rows.emplace_back(Encrypt(key, passPhrase_), Encrypt(std::to_string(value), passPhrase_));
     storage_->SetAll(rows);
 }
 
-void SecuredPrefs::Update(const std::vector<std::string>& keys,
-                          const std::function<Values(const std::vector<std::optional<std::string>>&)>& change) {
+void SecuredPrefs::Update(
+    const std::vector<std::string>& keys,
+    const std::function<Values(const std::vector<std::optional<std::string>>&)>& change) {
     if (!storage_) {
-        UtilScript::LogError("SecuredPrefs", "no preference storage: a change of " + std::to_string(keys.size()) +
+        UtilScript::LogError("SecuredPrefs", "no preference storage: a change of " +
+                                                 std::to_string(keys.size()) +
                                                  " values was not saved");
         return;
     }
@@ -200,7 +220,8 @@ void SecuredPrefs::Update(const std::vector<std::string>& keys,
         std::vector<std::optional<std::string>> plain;
         for (size_t i = 0; i < keys.size(); ++i) plain.push_back(Plain(keys[i], stored[i]));
         PreferenceStorage::Values rows;
-        for (const auto& [key, value] : change(plain)) rows.emplace_back(Encrypt(key, passPhrase_), Encrypt(value, passPhrase_));
+        for (const auto& [key, value] : change(plain))
+            rows.emplace_back(Encrypt(key, passPhrase_), Encrypt(value, passPhrase_));
         return rows;
     });
 }

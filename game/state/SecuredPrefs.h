@@ -32,7 +32,8 @@ public:
     /// The plain text; the input unchanged when it does not decrypt.
     static std::string Decrypt(const std::string& strEncript, const std::string& password);
     /// The plain text, or nothing when the stored form does not decode or decrypt.
-    static std::optional<std::string> TryDecrypt(const std::string& strEncript, const std::string& password);
+    static std::optional<std::string> TryDecrypt(const std::string& strEncript,
+                                                 const std::string& password);
 
     static std::string GetRowString(const std::string& key);
     static std::string GetRowString(const std::string& key, const std::string& defaultValue);
@@ -53,14 +54,16 @@ public:
     /// values `change` makes of them in one transaction of the storage, so another copy of
     /// the game cannot write between the read and the write. `change` is called once; what
     /// it returns empty writes nothing.
-    static void Update(const std::vector<std::string>& keys,
-                       const std::function<Values(const std::vector<std::optional<std::string>>&)>& change);
+    static void Update(
+        const std::vector<std::string>& keys,
+        const std::function<Values(const std::vector<std::optional<std::string>>&)>& change);
 
 private:
     /// The decrypted value under a name; nothing when missing or unreadable (logged).
     static std::optional<std::string> Read(const std::string& key);
     /// The decrypted form of a stored value of `key` (logged when it does not decrypt).
-    static std::optional<std::string> Plain(const std::string& key, const std::optional<std::string>& stored);
+    static std::optional<std::string> Plain(const std::string& key,
+                                            const std::optional<std::string>& stored);
 };
 
 }  // namespace hh

@@ -19,14 +19,16 @@ void TakeIn(Rect& bounds, bool& any, Rect r) {
         return;
     }
     float left = std::min(bounds.x, r.x), bottom = std::min(bounds.y, r.y);
-    float right = std::max(bounds.x + bounds.width, r.x + r.width), top = std::max(bounds.y + bounds.height, r.y + r.height);
+    float right = std::max(bounds.x + bounds.width, r.x + r.width),
+          top = std::max(bounds.y + bounds.height, r.y + r.height);
     bounds = {left, bottom, right - left, top - bottom};
 }
 
 void TakeInDrawn(const GameObject& object, Rect& bounds, bool& any) {
     if (!object.activeSelf()) return;
     Rect own = object.transform().rect();  // stretched objects have their size from the parent
-    if (object.transform().isRect() && (own.width > 0 || own.height > 0)) TakeIn(bounds, any, BubblePlacement::WorldRect(object));
+    if (object.transform().isRect() && (own.width > 0 || own.height > 0))
+        TakeIn(bounds, any, BubblePlacement::WorldRect(object));
     for (const auto& child : object.children()) TakeInDrawn(*child, bounds, any);
 }
 
@@ -44,15 +46,19 @@ float BubblePlacement::Overlap(Rect a, Rect b) {
     return w > 0 && h > 0 ? w * h : 0;
 }
 
-Rect BubblePlacement::Grown(Rect r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+Rect BubblePlacement::Grown(Rect r, float by) {
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
 
 Rect BubblePlacement::Moved(Rect r, Vec2 by) { return {r.x + by.x, r.y + by.y, r.width, r.height}; }
 
 Rect BubblePlacement::WorldRect(const GameObject& object) {
     Vec2 c[4];
     object.transform().GetWorldCorners(c);
-    float left = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), right = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-    float bottom = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), top = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    float left = std::min({c[0].x, c[1].x, c[2].x, c[3].x}),
+          right = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    float bottom = std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
+          top = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
     return {left, bottom, right - left, top - bottom};
 }
 
@@ -67,7 +73,8 @@ Rect BubblePlacement::DrawnBounds(const GameObject& object) {
 
 Vec2 BubblePlacement::Fit(Rect extent, Vec2 wanted, Rect area, const std::vector<Rect>& keepClear,
                           const std::vector<Rect>& avoid) {
-    // The centre's room: the bubble stays inside the area (centred in it where the area is the smaller).
+    // The centre's room: the bubble stays inside the area (centred in it where the area is the
+    // smaller).
     auto range = [](float low, float high, float from, float size) {
         float a = low - from, b = high - (from + size);
         return a <= b ? std::pair{a, b} : std::pair{(a + b) / 2, (a + b) / 2};
@@ -80,7 +87,8 @@ Vec2 BubblePlacement::Fit(Rect extent, Vec2 wanted, Rect area, const std::vector
     const float step = std::max(1.0f, extent.height / 24);
     const int steps = int(std::ceil((yHigh - yLow) / step));
     Vec2 best = at;
-    float bestClear = std::numeric_limits<float>::max(), bestAvoid = bestClear, bestDistance = bestClear;
+    float bestClear = std::numeric_limits<float>::max(), bestAvoid = bestClear,
+          bestDistance = bestClear;
     for (float x : columns)
         for (int i = -1; i <= steps; ++i) {
             Vec2 c{x, i < 0 ? at.y : std::min(yLow + float(i) * step, yHigh)};
@@ -88,7 +96,8 @@ Vec2 BubblePlacement::Fit(Rect extent, Vec2 wanted, Rect area, const std::vector
             // Slivers under a pixel are taken for none, so rounding does not outweigh distance.
             float clear = std::floor(Covered(r, keepClear)), away = std::floor(Covered(r, avoid));
             float distance = std::hypot(c.x - wanted.x, c.y - wanted.y);
-            if (std::tie(clear, away, distance) >= std::tie(bestClear, bestAvoid, bestDistance)) continue;
+            if (std::tie(clear, away, distance) >= std::tie(bestClear, bestAvoid, bestDistance))
+                continue;
             best = c;
             bestClear = clear;
             bestAvoid = away;

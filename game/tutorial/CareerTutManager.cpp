@@ -69,7 +69,8 @@ void CareerTutManager::OpenLevel(bool /*isPassUsed*/) {
 void CareerTutManager::FinishContent() {
     ClearBeforeCreatingLevel();
     // Nothing is left to answer: the question goes with the hive.
-    if (Animation* a = refs.questionAnimSource.get(); a && refs.alphaCloseClip) a->Play(refs.alphaCloseClip);
+    if (Animation* a = refs.questionAnimSource.get(); a && refs.alphaCloseClip)
+        a->Play(refs.alphaCloseClip);
     if (TutorialManager* t = tutorialManager.get()) {
         t->StartHandAnim({});
         t->GameTutorialStep();
@@ -86,19 +87,24 @@ Rect CareerTutManager::DescriberArea() const {
 }
 
 void CareerTutManager::AddBoardRects(std::vector<Rect>& out) const {
-    if (Animation* question = refs.questionAnimSource.get()) out.push_back(BubblePlacement::WorldRect(*question->gameObject()));
-    for (const Ref<GameObject>& row : {refs.letterHolderSpawnPosRow1, refs.letterHolderSpawnPosRow2, refs.letterHolderSpawnPosRow3})
-        if (GameObject* r = row.get(); r && r->childCount() > 0) out.push_back(BubblePlacement::WorldRect(*r));
+    if (Animation* question = refs.questionAnimSource.get())
+        out.push_back(BubblePlacement::WorldRect(*question->gameObject()));
+    for (const Ref<GameObject>& row : {refs.letterHolderSpawnPosRow1, refs.letterHolderSpawnPosRow2,
+                                       refs.letterHolderSpawnPosRow3})
+        if (GameObject* r = row.get(); r && r->childCount() > 0)
+            out.push_back(BubblePlacement::WorldRect(*r));
     HiveShelf* shelf = refs.hiveShelf.get();
     if (!shelf || live().hivePatterns.empty()) return;
     auto toWorld = [shelf](Rect r) {
         Vec2 low = shelf->transform().TransformPoint({r.x, r.y});
         Vec2 high = shelf->transform().TransformPoint({r.x + r.width, r.y + r.height});
-        return Rect{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+        return Rect{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                    std::abs(high.y - low.y)};
     };
     // The solved hives are gone; a footprint past the level's hives is empty.
     out.push_back(toWorld(shelf->InPlayFootprint(solvedHives_)));
-    for (int i = solvedHives_ + 1; shelf->WaitingFootprint(i).width > 0; ++i) out.push_back(toWorld(shelf->WaitingFootprint(i)));
+    for (int i = solvedHives_ + 1; shelf->WaitingFootprint(i).width > 0; ++i)
+        out.push_back(toWorld(shelf->WaitingFootprint(i)));
 }
 
 void CareerTutManager::ClearBeforeCreatingLevel() {
@@ -112,11 +118,14 @@ void CareerTutManager::CreateLevel() {
     ClearBeforeCreatingLevel();
     const DMCareer& career = *GetCareer();
     const DMCategory& category = career.categories.at(size_t(live().levelIndex - 1));
-    std::string question = CareerArithmetic::IsHiddenLevel(live().levelIndex) ? Language::Get("level_hidden") : category.name;
+    std::string question = CareerArithmetic::IsHiddenLevel(live().levelIndex)
+                               ? Language::Get("level_hidden")
+                               : category.name;
     for (const char* seq : {"\\n", "\\r"})
         for (size_t at; (at = question.find(seq)) != std::string::npos;) question.erase(at, 2);
     if (Text* t = refs.questionText.get()) t->setText(question);
-    if (Text* t = levelText.get()) t->setText(Language::Get("level") + " " + std::to_string(live().levelIndex));
+    if (Text* t = levelText.get())
+        t->setText(Language::Get("level") + " " + std::to_string(live().levelIndex));
     auto level = std::find_if(career.levels.begin(), career.levels.end(),
                               [&](const DMLevel& l) { return l.levelID == category.id; });
     std::vector<DMHive> hives = level != career.levels.end() ? level->hives : std::vector<DMHive>{};

@@ -31,7 +31,9 @@ public:
     void NotifyRaycast() override;
     void HiveSolvedRepeater() override { HiveSolved(); }
     void HiveSolved() override;
-    void WordCheck(bool justChecking, bool /*isLastWord*/) override { CheckSpelledWord(justChecking); }
+    void WordCheck(bool justChecking, bool /*isLastWord*/) override {
+        CheckSpelledWord(justChecking);
+    }
     void WordCheckTrue() override;
 
     void OpenLevel(bool isPassUsed);
@@ -70,7 +72,7 @@ public:
     int levelCount() const;
 
 private:
-    int solvedHives_ = 0;  // of the level in play: the hive in play is the next of the level's
+    int solvedHives_ = 0;       // of the level in play: the hive in play is the next of the level's
     bool hintWaiting_ = false;  // the hint was tapped while the board was shut
     /// A hint tapped while the board was shut is used once it is open with its word rows.
     void UseWaitingHint();

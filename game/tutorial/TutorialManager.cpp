@@ -49,14 +49,17 @@ void TutorialManager::FitDescriber() {
     GameObject* bubble = gameDescriberObject.get();
     GameObject* root = gameDescriberRoot.get();
     int anchor = describerAnchor_;
-    GameObject* target = anchor >= 0 && anchor < int(gameDescTranforms.size()) ? gameDescTranforms[size_t(anchor)].get()
-                                                                                : nullptr;
+    GameObject* target = anchor >= 0 && anchor < int(gameDescTranforms.size())
+                             ? gameDescTranforms[size_t(anchor)].get()
+                             : nullptr;
     if (!bubble || !root || !target) return;
     Vec3 at = bubble->transform().position();
     Rect extent = BubblePlacement::Moved(BubblePlacement::DrawnBounds(*bubble), -at.xy());
     CareerTutManager* board = careerTutManager.get();
-    Rect area = BubblePlacement::Grown(board ? board->DescriberArea() : BubblePlacement::WorldRect(*root), -DescriberGap());
-    Vec2 fitted = BubblePlacement::Fit(extent, target->transform().position().xy(), area, DescriberKeepClear(), HandWay());
+    Rect area = BubblePlacement::Grown(
+        board ? board->DescriberArea() : BubblePlacement::WorldRect(*root), -DescriberGap());
+    Vec2 fitted = BubblePlacement::Fit(extent, target->transform().position().xy(), area,
+                                       DescriberKeepClear(), HandWay());
     bubble->transform().setPosition({fitted.x, fitted.y, at.z});
 }
 
@@ -85,13 +88,15 @@ std::vector<Rect> TutorialManager::HandWay() const {
     if (!hand || handButton_ || !letterHandReady) return way;
     Rect drawn = BubblePlacement::DrawnBounds(*hand);
     Vec2 at = hand->transform().position().xy();
-    for (const Vec3& p : letterTransforms) way.push_back(BubblePlacement::Moved(drawn, p.xy() - at));
+    for (const Vec3& p : letterTransforms)
+        way.push_back(BubblePlacement::Moved(drawn, p.xy() - at));
     return way;
 }
 
 void TutorialManager::LateUpdate() {
     // The board under the describer moves on (rows are built, hives come and go): it follows.
-    if (GameObject* root = gameDescriberRoot.get(); root && root->activeInHierarchy()) FitDescriber();
+    if (GameObject* root = gameDescriberRoot.get(); root && root->activeInHierarchy())
+        FitDescriber();
 }
 
 void TutorialManager::HideDescriber() { SetShown(gameDescriberRoot, false); }
@@ -105,54 +110,56 @@ void TutorialManager::ShowStepControl(int step) {
 void TutorialManager::GameTutorialStep() {
     int n = ++gameTutStep_;
     UtilScript::Log(name(), "Game tutorial step " + std::to_string(n));
-    if (AnalyticsManager* a = AnalyticsManager::Instance) a->LogEvent("tutorial_step", "step", std::to_string(n));
+    if (AnalyticsManager* a = AnalyticsManager::Instance)
+        a->LogEvent("tutorial_step", "step", std::to_string(n));
     switch (n) {
-    case 0:
-        handSpeed_ = 3;
-        distanceToLetter = 2;
-        tempI = 0;
-        HideDescriber();
-        SetShown(gameHint, false);
-        SetShown(gamePass, false);
-        break;
-    case 1: ShowDescriberAt(1); break;
-    case 2: ShowDescriberAt(2); break;
-    case 3:
-        if (CareerTutManager* c = careerTutManager.get()) c->SetHandAnim();
-        break;
-    case 4: ShowDescriberAt(0); break;
-    case 5:
-        SetShown(gameHint, true);
-        PointHandAt(gameHint.get());
-        tempI = 3;
-        Invoke("GameTutDelayedActivater", 0.25f);
-        break;
-    case 7:
-        ReleaseHand();  // the hive that slid in is the step's subject
-        Time::setTimeScale(0.75f);
-        ShowDescriberAt(2);
-        break;
-    case 8:  // "Your turn!": said while the player finds the words
-        handSpeed_ = 6;
-        distanceToLetter = 5;
-        Time::setTimeScale(1);
-        ShowDescriberAt(2);
-        break;
-    case 9:
-        SetShown(gamePass, true);
-        PointHandAt(gamePass.get());
-        tempI = 4;
-        Invoke("GameTutDelayedActivater", 0.25f);
-        break;
-    case finalStep:  // "Have fun!" stands a moment before the tutorial closes
-        UtilScript::Log(name(), "Game Tutorial Finished");
-        ShowDescriberAt(2);
-        Invoke("CloseTutorial", farewellSeconds);
-        break;
-    default: break;  // 6, 10 and later steps change nothing
+        case 0:
+            handSpeed_ = 3;
+            distanceToLetter = 2;
+            tempI = 0;
+            HideDescriber();
+            SetShown(gameHint, false);
+            SetShown(gamePass, false);
+            break;
+        case 1: ShowDescriberAt(1); break;
+        case 2: ShowDescriberAt(2); break;
+        case 3:
+            if (CareerTutManager* c = careerTutManager.get()) c->SetHandAnim();
+            break;
+        case 4: ShowDescriberAt(0); break;
+        case 5:
+            SetShown(gameHint, true);
+            PointHandAt(gameHint.get());
+            tempI = 3;
+            Invoke("GameTutDelayedActivater", 0.25f);
+            break;
+        case 7:
+            ReleaseHand();  // the hive that slid in is the step's subject
+            Time::setTimeScale(0.75f);
+            ShowDescriberAt(2);
+            break;
+        case 8:  // "Your turn!": said while the player finds the words
+            handSpeed_ = 6;
+            distanceToLetter = 5;
+            Time::setTimeScale(1);
+            ShowDescriberAt(2);
+            break;
+        case 9:
+            SetShown(gamePass, true);
+            PointHandAt(gamePass.get());
+            tempI = 4;
+            Invoke("GameTutDelayedActivater", 0.25f);
+            break;
+        case finalStep:  // "Have fun!" stands a moment before the tutorial closes
+            UtilScript::Log(name(), "Game Tutorial Finished");
+            ShowDescriberAt(2);
+            Invoke("CloseTutorial", farewellSeconds);
+            break;
+        default: break;  // 6, 10 and later steps change nothing
     }
     if (n != 4 && n != 6)
-        if (LanguageSetterText* t = gameDescriberText.get()) t->SetKey("tut_game_" + std::to_string(n));
+        if (LanguageSetterText* t = gameDescriberText.get())
+            t->SetKey("tut_game_" + std::to_string(n));
     ShowStepControl(n);
 }
 

@@ -25,16 +25,18 @@ public:
     TutorialType tutorialType = TutorialType::Game;
 
     // ---- set up in the scene ----
-    Ref<TutorialSkipper> skipper;           // the describer's step control
-    Ref<GameObject> stepMark;               // the bubble's sign that a tap goes on, shown with it
-    Ref<GameObject> gameDescriberRoot;      // the describer, shown and hidden
-    Ref<GameObject> gameDescriberObject;    // the bubble, moved onto an anchor
-    Ref<Button> careerContinueButton;       // brings up the tutorial screen
-    Ref<Button> careerBackButton;           // leaves it
-    Ref<GameObject> gameHint, gamePass;     // the screen's hint and pass buttons, hidden until steps 5 and 9
-    Ref<GameObject> handObject;             // the pointing hand
-    Ref<GameObject> handFromBelow;          // its shape under the fingertip, pointing up at the tiles
-    Ref<GameObject> handFromAbove;          // its shape over the fingertip, pointing down at a bottom button
+    Ref<TutorialSkipper> skipper;         // the describer's step control
+    Ref<GameObject> stepMark;             // the bubble's sign that a tap goes on, shown with it
+    Ref<GameObject> gameDescriberRoot;    // the describer, shown and hidden
+    Ref<GameObject> gameDescriberObject;  // the bubble, moved onto an anchor
+    Ref<Button> careerContinueButton;     // brings up the tutorial screen
+    Ref<Button> careerBackButton;         // leaves it
+    Ref<GameObject> gameHint,
+        gamePass;                // the screen's hint and pass buttons, hidden until steps 5 and 9
+    Ref<GameObject> handObject;  // the pointing hand
+    Ref<GameObject> handFromBelow;  // its shape under the fingertip, pointing up at the tiles
+    Ref<GameObject>
+        handFromAbove;  // its shape over the fingertip, pointing down at a bottom button
     Ref<LanguageSetterText> gameDescriberText;
     Ref<CareerTutManager> careerTutManager;
     std::vector<Ref<GameObject>> gameDescTranforms;  // the describer's anchors 0 to 4
@@ -111,7 +113,9 @@ private:
     float distanceToLetter = 2;
     static constexpr int finalStep = 11;
     static constexpr float farewellSeconds = 1.5f;  // the last line shows this long
-    static constexpr float describerGap = 12;  // kept between the describer and what it keeps clear, canvas units  // the step that closes the tutorial
+    static constexpr float describerGap =
+        12;  // kept between the describer and what it keeps clear, canvas units  // the step that
+             // closes the tutorial
     int gameTutStep_ = -1;
 };
 

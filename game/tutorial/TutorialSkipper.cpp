@@ -5,7 +5,9 @@
 
 namespace hh {
 
-TutorialSkipper::TutorialSkipper() { RegisterMethod("Step", [this] { Step(); }); }
+TutorialSkipper::TutorialSkipper() {
+    RegisterMethod("Step", [this] { Step(); });
+}
 
 void TutorialSkipper::Awake() {
     stepper = gameObject()->GetComponent<Button>();

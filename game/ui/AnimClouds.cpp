@@ -32,7 +32,9 @@ void AnimClouds::OpenScene(Button* _continueButton) {
     Invoke("CloseAnim", 2 * length);
 }
 
-float AnimClouds::Length() const { return cloudsClip && !ReducedMotion::On() ? cloudsClip->length : 0; }
+float AnimClouds::Length() const {
+    return cloudsClip && !ReducedMotion::On() ? cloudsClip->length : 0;
+}
 
 void AnimClouds::Continue() {
     if (Button* b = continueButton.get()) b->Press();

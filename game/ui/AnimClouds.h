@@ -3,7 +3,8 @@
 // the screen, the screen changes behind them by pressing the continue button, and
 // they open again. A second request within one transition replaces the first. The
 // banner goes while they close; the screen shown behind them brings it back, if it has
-// one, once they have opened. With reduced motion the change is a cut: no veil, the screen changes at once.
+// one, once they have opened. With reduced motion the change is a cut: no veil, the screen changes
+// at once.
 #include "engine/anim/Animation.h"
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"

@@ -8,7 +8,9 @@
 
 namespace hh {
 
-AnimScript::AnimScript() { RegisterMethod("Destroy", [this] { Destroy(); }); }
+AnimScript::AnimScript() {
+    RegisterMethod("Destroy", [this] { Destroy(); });
+}
 
 void AnimScript::Awake() {
     if (ReducedMotion::On()) {

@@ -21,7 +21,8 @@ public:
     Ref<AdsManager> adsManager;
     float bannerHeight = 100;  // in the screen's units
     bool bannerAtTop = false;  // the main menu has its banner at the top
-    /// Children anchored at the screen's top centre that are not shrunk (unused with the banner at the top).
+    /// Children anchored at the screen's top centre that are not shrunk (unused with the banner at
+    /// the top).
     std::vector<Ref<GameObject>> keptAsBuilt;
 
     void Start() override;

@@ -39,7 +39,9 @@ float WheelIcon(Vec2 p, float w) {
 }
 float MinusIcon(Vec2 p, float w) { return Line(p, {-0.6f, 0}, {0.6f, 0}, w * 1.4f); }
 
-float PlusIcon(Vec2 p, float w) { return Union(MinusIcon(p, w), Line(p, {0, -0.6f}, {0, 0.6f}, w * 1.4f)); }
+float PlusIcon(Vec2 p, float w) {
+    return Union(MinusIcon(p, w), Line(p, {0, -0.6f}, {0, 0.6f}, w * 1.4f));
+}
 
 /// Three bars rising from a base line: analytics.
 float ChartIcon(Vec2 p, float w) {
@@ -57,7 +59,8 @@ float TextSizeIcon(Vec2 p, float w) {
     Vec2 big[] = {{-0.9f, -0.7f}, {-0.4f, 0.7f}, {0.1f, -0.7f}};
     Vec2 small[] = {{0.25f, -0.7f}, {0.55f, 0.1f}, {0.85f, -0.7f}};
     float d = Union(Polyline(p, big, 3, w), Line(p, {-0.68f, -0.2f}, {-0.12f, -0.2f}, w));
-    return Union(d, Union(Polyline(p, small, 3, w * 0.8f), Line(p, {0.37f, -0.38f}, {0.73f, -0.38f}, w * 0.8f)));
+    return Union(d, Union(Polyline(p, small, 3, w * 0.8f),
+                          Line(p, {0.37f, -0.38f}, {0.73f, -0.38f}, w * 0.8f)));
 }
 
 float ContrastIcon(Vec2 p, float w) {

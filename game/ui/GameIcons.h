@@ -8,7 +8,8 @@
 namespace hh {
 
 struct GameIcons {
-    static const Icon Diamond, Hint, Pass, Wheel, Plus, Minus, Chart, TextSize, Contrast, Motion, Warning, Info;
+    static const Icon Diamond, Hint, Pass, Wheel, Plus, Minus, Chart, TextSize, Contrast, Motion,
+        Warning, Info;
 };
 
 }  // namespace hh

@@ -14,7 +14,8 @@ namespace hh {
 namespace {
 constexpr float dx = 0.75f, dy = 0.8660254f;
 // The six steps between neighbours, clockwise from straight up.
-constexpr Vec2 steps[6] = {{0, dy}, {dx, dy / 2}, {dx, -dy / 2}, {0, -dy}, {-dx, -dy / 2}, {-dx, dy / 2}};
+constexpr Vec2 steps[6] = {{0, dy},  {dx, dy / 2},   {dx, -dy / 2},
+                           {0, -dy}, {-dx, -dy / 2}, {-dx, dy / 2}};
 
 /// Ring k (k >= 1) clockwise from its top cell.
 std::vector<Vec2> Ring(int k) {
@@ -79,11 +80,13 @@ void NameHoneycomb::Build(const std::string& name) {
     if (cells.empty()) return;
     // The widest tile that keeps the whole comb inside the box.
     float spanX = 0, spanY = 0;
-    for (const Vec2& c : cells) spanX = std::max(spanX, std::fabs(c.x)), spanY = std::max(spanY, std::fabs(c.y));
+    for (const Vec2& c : cells)
+        spanX = std::max(spanX, std::fabs(c.x)), spanY = std::max(spanY, std::fabs(c.y));
     Vec2 box = comb->transform().sizeDelta();
     float pitch = std::min({maxTileSize + gap, box.x / (2 * spanX + 1), box.y / (2 * spanY + dy)});
     for (size_t i = 0; i < letters.size(); ++i)
-        makeTile(comb, letters[i], pitch - gap, {cells[i].x * pitch, cells[i].y * pitch}, i < firstWord);
+        makeTile(comb, letters[i], pitch - gap, {cells[i].x * pitch, cells[i].y * pitch},
+                 i < firstWord);
 }
 
 }  // namespace hh

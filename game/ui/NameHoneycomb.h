@@ -14,7 +14,9 @@ namespace hh {
 class NameHoneycomb : public Component {
 public:
     /// Makes one tile under `comb`: its letter, width, centre and whether it is lit.
-    std::function<void(GameObject* comb, const std::string& letter, float size, Vec2 position, bool lit)> makeTile;
+    std::function<void(GameObject* comb, const std::string& letter, float size, Vec2 position,
+                       bool lit)>
+        makeTile;
     std::string nameKey = "game_name";
     float maxTileSize = 120;
     float gap = 8;  // between neighbouring tiles

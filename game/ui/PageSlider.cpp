@@ -11,7 +11,8 @@ namespace hh {
 int PageSlider::SwipeWidth() {
     // A window wider than the game's portrait column (a desktop) counts the column only:
     // a third of the window could be longer than the pages themselves.
-    float column = Canvas::referenceResolution.x * Canvas::ScaleFor({float(Screen::width()), float(Screen::height())});
+    float column = Canvas::referenceResolution.x *
+                   Canvas::ScaleFor({float(Screen::width()), float(Screen::height())});
     return std::min(Global::screenWidth(), int(column));
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A row of page buttons switched by horizontal swipes: a swipe longer than a third of
-// the screen's width (of the game's column on a wider window) presses the button of the next page (to the left) or the one before
-// (to the right); past the first or last page nothing is pressed. The buttons switch the
-// pages themselves and tell the slider through ChangePage, so taps keep it in step.
+// the screen's width (of the game's column on a wider window) presses the button of the next page
+// (to the left) or the one before (to the right); past the first or last page nothing is pressed.
+// The buttons switch the pages themselves and tell the slider through ChangePage, so taps keep it
+// in step.
 #include <vector>
 
 #include "engine/ui/Button.h"
@@ -12,7 +13,7 @@ namespace hh {
 class PageSlider : public Component {
 public:
     int currentPage = 0;
-    float swipeThreshold = 300;   // screen pixels; a third of the screen's width once created
+    float swipeThreshold = 300;         // screen pixels; a third of the screen's width once created
     std::vector<Ref<Button>> changers;  // one per page, in page order
 
     void Awake() override;

@@ -7,7 +7,10 @@
 
 namespace hh {
 
-class PageSliderScroll : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class PageSliderScroll : public Component,
+                         public IBeginDragHandler,
+                         public IDragHandler,
+                         public IEndDragHandler {
 public:
     int pageIndex = 0;  // editor value: the page it belongs to
     float startX = 0;

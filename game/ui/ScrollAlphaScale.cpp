@@ -35,11 +35,14 @@ void ScrollAlphaScale::Update() {
         float s = ScaleAt(distance[i]);
         item->transform().setLocalScale({s, s, 1});
         // High contrast keeps every card whole: a faded one would show grey text on grey.
-        if (CanvasGroup* group = alphas[i].get()) group->alpha = Eyesight::theme() ? 1 : AlphaAt(distance[i]);
+        if (CanvasGroup* group = alphas[i].get())
+            group->alpha = Eyesight::theme() ? 1 : AlphaAt(distance[i]);
     }
 }
 
-float ScrollAlphaScale::ScaleAt(float d) const { return std::max(minify, 1 / (d / scaleRatio + 1)); }
+float ScrollAlphaScale::ScaleAt(float d) const {
+    return std::max(minify, 1 / (d / scaleRatio + 1));
+}
 
 float ScrollAlphaScale::AlphaAt(float d) const {
     if (d <= 0) return 1;  // on the mark: 1 / 0 would be past any alpha

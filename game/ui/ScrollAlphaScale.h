@@ -17,7 +17,8 @@ public:
     // ---- editor values ----
     std::vector<Ref<GameObject>> contents;  // the items, each with a canvas group
     Ref<GameObject> center;                 // the centre mark
-    float scaleRatio = 1500, alphaRatio = 500, minify = 0.8f, transparency = 0.1f, alphaOver1440 = 750;
+    float scaleRatio = 1500, alphaRatio = 500, minify = 0.8f, transparency = 0.1f,
+          alphaOver1440 = 750;
 
     // ---- taken when it first runs ----
     std::vector<Ref<CanvasGroup>> alphas;

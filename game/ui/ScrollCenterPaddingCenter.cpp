@@ -8,7 +8,8 @@ void ScrollCenterPaddingCenter::Start() {
     GameObject* reference = canvas.get();
     if (!reference) return;
     int width = int(reference->transform().rect().width);
-    transform().setAnchoredPosition({float((width - elementWidth) / 2), transform().anchoredPosition().y});
+    transform().setAnchoredPosition(
+        {float((width - elementWidth) / 2), transform().anchoredPosition().y});
 }
 
 }  // namespace hh

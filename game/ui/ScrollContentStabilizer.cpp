@@ -4,11 +4,14 @@
 
 namespace hh {
 
-ScrollContentStabilizer::ScrollContentStabilizer() { RegisterMethod("End", [this] { End(); }); }
+ScrollContentStabilizer::ScrollContentStabilizer() {
+    RegisterMethod("End", [this] { End(); });
+}
 
 void ScrollContentStabilizer::Awake() {
     rect = gameObject();
-    if (GameObject* parent = gameObject()->parent()) scrollRect = parent->GetComponentInParent<ScrollRect>();
+    if (GameObject* parent = gameObject()->parent())
+        scrollRect = parent->GetComponentInParent<ScrollRect>();
     defaultPos = transform().anchoredPosition();
 }
 

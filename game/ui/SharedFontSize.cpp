@@ -12,7 +12,8 @@ bool SharedFontSize::Changed() const {
     if (PixelScale() != fittedPixels_) return true;
     for (size_t i = 0; i < texts.size(); ++i) {
         const Text* t = texts[i].get();
-        if (t && (t->text() != fitted_[i].text || t->transform().rect().width != fitted_[i].width)) return true;
+        if (t && (t->text() != fitted_[i].text || t->transform().rect().width != fitted_[i].width))
+            return true;
     }
     return false;
 }

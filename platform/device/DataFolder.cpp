@@ -5,7 +5,9 @@
 
 namespace hh {
 
-std::string DataFolder::DefaultPath() { return DefaultPathFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
+std::string DataFolder::DefaultPath() {
+    return DefaultPathFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
 
 std::string DataFolder::DefaultPathFor(const char* xdgDataHome, const char* home) {
     if (xdgDataHome && xdgDataHome[0] == '/') return std::string(xdgDataHome) + "/hexhunt";

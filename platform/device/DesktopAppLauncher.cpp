@@ -5,13 +5,16 @@
 
 namespace hh {
 
-const std::vector<std::string>* DesktopAppLauncher::CommandOf(const std::string& packageName) const {
+const std::vector<std::string>* DesktopAppLauncher::CommandOf(
+    const std::string& packageName) const {
     for (const auto& [package, command] : installed_)
         if (package == packageName && !command.empty()) return &command;
     return nullptr;
 }
 
-bool DesktopAppLauncher::IsInstalled(const std::string& packageName) const { return CommandOf(packageName) != nullptr; }
+bool DesktopAppLauncher::IsInstalled(const std::string& packageName) const {
+    return CommandOf(packageName) != nullptr;
+}
 
 bool DesktopAppLauncher::Launch(const std::string& packageName, bool /*closeThis*/) {
     spawner_.Poll();  // what ended since the last start is reaped

@@ -17,7 +17,8 @@ class DesktopAppLauncher : public AppLauncher {
 public:
     using Apps = std::vector<std::pair<std::string, std::vector<std::string>>>;
     /// `spawner` outlives the launcher.
-    DesktopAppLauncher(Apps installed, ProcessSpawner& spawner) : installed_(std::move(installed)), spawner_(spawner) {}
+    DesktopAppLauncher(Apps installed, ProcessSpawner& spawner)
+        : installed_(std::move(installed)), spawner_(spawner) {}
 
     bool IsInstalled(const std::string& packageName) const override;
     bool Launch(const std::string& packageName, bool closeThis) override;

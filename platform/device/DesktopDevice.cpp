@@ -3,15 +3,16 @@
 #include <unistd.h>
 
 #include <cctype>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/app/Device.h"
 
 namespace hh {
 
 std::string DesktopDevice::LanguageOfLocale(const char* locale) {
-    if (!locale || std::strlen(locale) < 2 || !std::isalpha(static_cast<unsigned char>(locale[0])) ||
+    if (!locale || std::strlen(locale) < 2 ||
+        !std::isalpha(static_cast<unsigned char>(locale[0])) ||
         !std::isalpha(static_cast<unsigned char>(locale[1])))
         return "en";
     std::string code{char(std::tolower(static_cast<unsigned char>(locale[0]))),
@@ -36,7 +37,8 @@ void DesktopDevice::Detect(const std::optional<std::string>& languageOverride,
         Device::totalMemoryMB = *memoryOverride;
     } else {
         long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGE_SIZE);
-        if (pages > 0 && size > 0) Device::totalMemoryMB = int((long long)pages * size / (1024 * 1024));
+        if (pages > 0 && size > 0)
+            Device::totalMemoryMB = int((long long)pages * size / (1024 * 1024));
     }
 }
 

@@ -10,7 +10,8 @@ namespace hh {
 class DesktopDevice {
 public:
     /// Fills Device's facts; the overrides are used when present.
-    static void Detect(const std::optional<std::string>& languageOverride, const std::optional<int>& memoryOverride);
+    static void Detect(const std::optional<std::string>& languageOverride,
+                       const std::optional<int>& memoryOverride);
     /// The two-letter language of a locale string ("tr_TR.UTF-8" gives "tr"); "en" when unknown.
     static std::string LanguageOfLocale(const char* locale);
 };

@@ -6,8 +6,12 @@
 
 namespace hh {
 
-DesktopLinks::DesktopLinks(Platform* platform, Pages pages, ProcessSpawner* spawner, std::string opener)
-    : platform_(platform), rules_(std::move(pages)), spawner_(spawner), opener_(std::move(opener)) {}
+DesktopLinks::DesktopLinks(Platform* platform, Pages pages, ProcessSpawner* spawner,
+                           std::string opener)
+    : platform_(platform),
+      rules_(std::move(pages)),
+      spawner_(spawner),
+      opener_(std::move(opener)) {}
 
 bool DesktopLinks::OpenURL(const std::string& url, std::function<void()> failed) {
     std::string page = PageOf(url);
@@ -33,6 +37,8 @@ void DesktopLinks::Poll() {
     if (spawner_) spawner_->Poll();
 }
 
-bool DesktopLinks::SetClipboard(const std::string& text) { return platform_ && platform_->SetClipboard(text); }
+bool DesktopLinks::SetClipboard(const std::string& text) {
+    return platform_ && platform_->SetClipboard(text);
+}
 
 }  // namespace hh

@@ -22,7 +22,8 @@ class DesktopLinks : public AppServices {
 public:
     using Pages = LinkRules::Pages;
     /// `spawner` null: links are refused (a headless run opens no browser); else it outlives this.
-    DesktopLinks(Platform* platform, Pages pages, ProcessSpawner* spawner, std::string opener = "xdg-open");
+    DesktopLinks(Platform* platform, Pages pages, ProcessSpawner* spawner,
+                 std::string opener = "xdg-open");
     bool OpenURL(const std::string& url, std::function<void()> failed) override;
     bool SetClipboard(const std::string& text) override;
     void Poll() override;

@@ -18,12 +18,14 @@ bool IsPackageName(std::string_view id) {
 }  // namespace
 
 bool LinkRules::Allowed(const std::string& url) const {
-    bool printable = std::all_of(url.begin(), url.end(), [](unsigned char c) { return c > 0x20 && c != 0x7F; });
+    bool printable =
+        std::all_of(url.begin(), url.end(), [](unsigned char c) { return c > 0x20 && c != 0x7F; });
     bool web = url.starts_with("https://") || url.starts_with("http://");
     if (!printable || !web) return false;
-    return std::any_of(pages_.allowedBases.begin(), pages_.allowedBases.end(), [&](const std::string& base) {
-        return !base.empty() && url.size() > base.size() && url.starts_with(base);
-    });
+    return std::any_of(
+        pages_.allowedBases.begin(), pages_.allowedBases.end(), [&](const std::string& base) {
+            return !base.empty() && url.size() > base.size() && url.starts_with(base);
+        });
 }
 
 std::string LinkRules::PageOf(const std::string& url) const {

@@ -4,9 +4,9 @@
 // a shell, so nothing in an argument is interpreted. Started programs run on their own;
 // Poll collects the ones that have ended without blocking and tells each one's `ended`
 // whether it exited with 0. Tests hand in a spawner of their own, so nothing is started.
+#include <sys/types.h>
 #include <functional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace hh {

@@ -16,10 +16,11 @@ namespace hh {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> SharedModule::Candidates(const std::string& binaryFolder, const std::string& fileName) {
+std::vector<std::string> SharedModule::Candidates(const std::string& binaryFolder,
+                                                  const std::string& fileName) {
     fs::path bin(binaryFolder);
-    return {(bin / HEXHUNT_MODULES_FROM_BINARY / fileName).lexically_normal().string(), (bin / fileName).string(),
-            (bin.parent_path() / fileName).string()};
+    return {(bin / HEXHUNT_MODULES_FROM_BINARY / fileName).lexically_normal().string(),
+            (bin / fileName).string(), (bin.parent_path() / fileName).string()};
 }
 
 void* SharedModule::Entry(const std::string& fileName, const char* entry, std::string& error) {

@@ -16,7 +16,8 @@ public:
     /// if it is not yet; null with the reason in `error` when it cannot be.
     static void* Entry(const std::string& fileName, const char* entry, std::string& error);
     /// Where a module of that name is looked for, first to last, for a binary in `binaryFolder`.
-    static std::vector<std::string> Candidates(const std::string& binaryFolder, const std::string& fileName);
+    static std::vector<std::string> Candidates(const std::string& binaryFolder,
+                                               const std::string& fileName);
 };
 
 }  // namespace hh

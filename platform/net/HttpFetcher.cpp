@@ -16,11 +16,13 @@ namespace {
 
 bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char a, char b) { return std::tolower((unsigned char)a) == std::tolower((unsigned char)b); });
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower((unsigned char)a) == std::tolower((unsigned char)b);
+           });
 }
 
-/// The scheme and host of an absolute URL, lower case, as curl reads it; empty when it does not parse.
+/// The scheme and host of an absolute URL, lower case, as curl reads it; empty when it does not
+/// parse.
 std::pair<std::string, std::string> SchemeAndHost(const std::string& url) {
     std::pair<std::string, std::string> out;
     CURLU* parsed = curl_url();
@@ -38,7 +40,9 @@ std::pair<std::string, std::string> SchemeAndHost(const std::string& url) {
     return out;
 }
 
-bool IsLoopbackHost(const std::string& host) { return host == "127.0.0.1" || host == "localhost" || host == "[::1]"; }
+bool IsLoopbackHost(const std::string& host) {
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
 
 long Milliseconds(double seconds) { return long(std::clamp(seconds, 0.001, 86400.0) * 1000); }
 
@@ -72,7 +76,8 @@ struct HttpFetcher::Transfer {
     std::FILE* file = nullptr;
     std::string partPath;  // the temporary file of a toFile request
     int redirects = 0;     // hops followed so far
-    std::chrono::steady_clock::time_point started;  // the time limit is the whole answer's, every hop's together
+    std::chrono::steady_clock::time_point
+        started;             // the time limit is the whole answer's, every hop's together
     std::string refusedHop;  // a redirect that left what the first URL allows
     char errorText[CURL_ERROR_SIZE] = {};
     curl_slist* headers = nullptr;
@@ -124,7 +129,8 @@ struct HttpFetcher::Transfer {
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.connectTimeoutSeconds));
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                         Milliseconds(request.connectTimeoutSeconds));
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.totalTimeoutSeconds));
         // An answer that announces its length is refused before its body is read.
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.maxBytes));
@@ -144,7 +150,8 @@ struct HttpFetcher::Transfer {
             if (request.method == "PUT") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
             headers = curl_slist_append(headers, "Expect:");  // no wait for a 100 Continue
         }
-        for (const std::string& line : request.headers) headers = curl_slist_append(headers, line.c_str());
+        for (const std::string& line : request.headers)
+            headers = curl_slist_append(headers, line.c_str());
         if (headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     }
 
@@ -174,8 +181,9 @@ struct HttpFetcher::Transfer {
             refusedHop = "a redirect to " + next + " leaves what " + first + " allows";
             return false;
         }
-        double left = request.totalTimeoutSeconds -
-                      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        double left =
+            request.totalTimeoutSeconds -
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         if (left <= 0) {
             refusedHop = "no complete answer within the time limit";
             return false;
@@ -208,8 +216,10 @@ struct HttpFetcher::Transfer {
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.status);
         if (!refusedHop.empty()) r.error = refusedHop;
         else if (code != CURLE_OK) r.error = Reason(code);
-        else if (r.status < 200 || r.status > 299) r.error = "HTTP status " + std::to_string(r.status);
-        if (file && std::fclose(std::exchange(file, nullptr)) != 0 && r.error.empty()) r.error = "cannot write " + partPath;
+        else if (r.status < 200 || r.status > 299)
+            r.error = "HTTP status " + std::to_string(r.status);
+        if (file && std::fclose(std::exchange(file, nullptr)) != 0 && r.error.empty())
+            r.error = "cannot write " + partPath;
         if (r.error.empty() && !partPath.empty()) {
             std::error_code ec;
             std::filesystem::rename(partPath, request.toFile, ec);
@@ -219,7 +229,8 @@ struct HttpFetcher::Transfer {
         r.ok = r.error.empty();
         if (r.ok) r.body = std::move(body);
         // A service's error answer tells why (a conflict carries the stored copy).
-        else if (r.status >= 400 && request.toFile.empty() && !oversized) r.errorBody = std::move(body);
+        else if (r.status >= 400 && request.toFile.empty() && !oversized)
+            r.errorBody = std::move(body);
         return r;
     }
 };
@@ -262,7 +273,8 @@ HttpClient::RequestId HttpFetcher::Send(HttpRequest request, Done done) {
     }
     if (!MayFetch(request.url)) {
         HttpResponse refused;
-        refused.error = "plain http is fetched only from this machine (127.0.0.1, localhost, [::1])";
+        refused.error =
+            "plain http is fetched only from this machine (127.0.0.1, localhost, [::1])";
         Answer(id, std::move(refused));
         return id;
     }
@@ -306,7 +318,8 @@ void HttpFetcher::Poll() {
 
 bool HttpFetcher::WaitForAnswer(double seconds) {
     std::unique_lock lock(mutex_);
-    return answered_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return !answers_.empty(); });
+    return answered_.wait_for(lock, std::chrono::duration<double>(seconds),
+                              [this] { return !answers_.empty(); });
 }
 
 void HttpFetcher::Answer(RequestId id, HttpResponse response) {
@@ -373,7 +386,8 @@ void HttpFetcher::FinishDone(std::vector<std::unique_ptr<Transfer>>& running) {
         if (msg->msg != CURLMSG_DONE) continue;
         CURL* easy = msg->easy_handle;
         CURLcode code = msg->data.result;
-        auto it = std::find_if(running.begin(), running.end(), [easy](auto& t) { return t->easy == easy; });
+        auto it = std::find_if(running.begin(), running.end(),
+                               [easy](auto& t) { return t->easy == easy; });
         if (it == running.end()) continue;
         curl_multi_remove_handle(multi, easy);
         Transfer& transfer = **it;

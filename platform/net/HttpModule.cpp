@@ -6,6 +6,7 @@ extern "C" __attribute__((visibility("default"))) hh::HttpClient* hexhunt_http_c
 }
 
 /// HttpFetcher::WaitForAnswer for a client made above.
-extern "C" __attribute__((visibility("default"))) bool hexhunt_http_client_wait(hh::HttpClient* client, double seconds) {
+extern "C" __attribute__((visibility("default"))) bool hexhunt_http_client_wait(
+    hh::HttpClient* client, double seconds) {
     return static_cast<hh::HttpFetcher*>(client)->WaitForAnswer(seconds);
 }

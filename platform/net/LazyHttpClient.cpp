@@ -33,7 +33,8 @@ HttpClient::RequestId LazyHttpClient::Start(HttpRequest request, Done done, bool
         outstanding_.erase(*id);
         done(response);
     };
-    *id = send ? client_->Send(std::move(request), std::move(counted)) : client_->Get(std::move(request), std::move(counted));
+    *id = send ? client_->Send(std::move(request), std::move(counted))
+               : client_->Get(std::move(request), std::move(counted));
     outstanding_.insert(*id);
     return *id;
 }
@@ -44,7 +45,8 @@ void LazyHttpClient::Cancel(RequestId id) {
         outstanding_.erase(id);
         return;
     }
-    refused_.erase(std::remove_if(refused_.begin(), refused_.end(), [id](const auto& r) { return r.first == id; }),
+    refused_.erase(std::remove_if(refused_.begin(), refused_.end(),
+                                  [id](const auto& r) { return r.first == id; }),
                    refused_.end());
 }
 

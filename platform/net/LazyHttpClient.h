@@ -21,14 +21,19 @@ public:
     static constexpr const char* waitEntry = "hexhunt_http_client_wait";
 
     /// `moduleFile`: the module's file name, found as SharedModule says.
-    explicit LazyHttpClient(std::string moduleFile = "hexhunt-http.so") : moduleFile_(std::move(moduleFile)) {}
+    explicit LazyHttpClient(std::string moduleFile = "hexhunt-http.so")
+        : moduleFile_(std::move(moduleFile)) {}
     /// Abandons what is still running (no answers are delivered).
     ~LazyHttpClient() override;
     LazyHttpClient(const LazyHttpClient&) = delete;
     LazyHttpClient& operator=(const LazyHttpClient&) = delete;
 
-    RequestId Get(HttpRequest request, Done done) override { return Start(std::move(request), std::move(done), false); }
-    RequestId Send(HttpRequest request, Done done) override { return Start(std::move(request), std::move(done), true); }
+    RequestId Get(HttpRequest request, Done done) override {
+        return Start(std::move(request), std::move(done), false);
+    }
+    RequestId Send(HttpRequest request, Done done) override {
+        return Start(std::move(request), std::move(done), true);
+    }
     void Cancel(RequestId id) override;
     void Poll() override;
 
@@ -49,8 +54,8 @@ private:
     bool (*wait_)(HttpClient*, double) = nullptr;
     bool tried_ = false;
     std::string loadError_;
-    std::unordered_set<RequestId> outstanding_;               // passed to the module's client
-    std::vector<std::pair<RequestId, Done>> refused_;         // answered as failed at the next Poll
+    std::unordered_set<RequestId> outstanding_;        // passed to the module's client
+    std::vector<std::pair<RequestId, Done>> refused_;  // answered as failed at the next Poll
     RequestId nextRefused_ = 1;
 };
 

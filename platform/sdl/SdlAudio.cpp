@@ -36,8 +36,8 @@ struct SdlAudio::Impl {
             chunks.erase(it);
         }
         SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(clip->channels), clip->sampleRate, format, Uint8(channels),
-                              frequency) < 0)
+        if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(clip->channels), clip->sampleRate, format,
+                              Uint8(channels), frequency) < 0)
             return nullptr;
         Chunk c;
         c.clip = clip;
@@ -61,8 +61,10 @@ struct SdlAudio::Impl {
 };
 
 SdlAudio::SdlAudio() : impl_(std::make_unique<Impl>()) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Info("SdlAudio", std::string("no audio device, the game runs silent (") + SDL_GetError() + ")");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Info("SdlAudio",
+                  std::string("no audio device, the game runs silent (") + SDL_GetError() + ")");
         return;
     }
     Mix_QuerySpec(&impl_->frequency, &impl_->format, &impl_->channels);

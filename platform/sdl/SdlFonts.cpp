@@ -49,7 +49,8 @@ struct SdlFonts::Impl {
         TTF_Font* f = file ? TTF_OpenFontRW(file, 1, px) : nullptr;
         if (!f && !reported) {
             reported = true;
-            Log::Error("SdlFonts", "cannot open font " + paths[int(w)] + ": " + (file ? TTF_GetError() : SDL_GetError()));
+            Log::Error("SdlFonts", "cannot open font " + paths[int(w)] + ": " +
+                                       (file ? TTF_GetError() : SDL_GetError()));
         }
         if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
         return f;
@@ -70,8 +71,9 @@ struct SdlFonts::Impl {
             kept.push_back({f, px, uses});
             return f;
         }
-        Sized& oldest = *std::min_element(kept.begin(), kept.end(),
-                                          [](const Sized& a, const Sized& b) { return a.lastUse < b.lastUse; });
+        Sized& oldest =
+            *std::min_element(kept.begin(), kept.end(),
+                              [](const Sized& a, const Sized& b) { return a.lastUse < b.lastUse; });
         if (TTF_SetFontSize(oldest.font, px) != 0) return nullptr;
         oldest.pixelSize = px;
         oldest.lastUse = uses;
@@ -89,7 +91,8 @@ struct SdlFonts::Impl {
 };
 
 SdlFonts::SdlFonts(std::string boldPath, std::string heavyPath) : impl_(std::make_unique<Impl>()) {
-    if (!TTF_WasInit() && TTF_Init() != 0) Log::Error("SdlFonts", std::string("TTF_Init failed: ") + TTF_GetError());
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        Log::Error("SdlFonts", std::string("TTF_Init failed: ") + TTF_GetError());
     impl_->paths[0] = std::move(boldPath);
     impl_->paths[1] = heavyPath.empty() ? impl_->paths[0] : std::move(heavyPath);
 }

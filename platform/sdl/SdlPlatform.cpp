@@ -34,7 +34,7 @@ struct SdlPlatform::Impl {
     bool headless = false;
     bool mouseDown = false;
     bool screenSaverOff = true;  // as SDL starts a video program: the screen saver off
-    int soleFinger = 0;           // the finger that plays while multitouch is off
+    int soleFinger = 0;          // the finger that plays while multitouch is off
     int windowedWidth = 0, windowedHeight = 0;  // the window's size before it filled the screen
 
     Vec2 ToWorld(float windowX, float windowY) const {
@@ -95,8 +95,9 @@ AudioClipRef LoadWav(const std::string& path) {
 AudioClipRef LoadMixerClip(const std::string& path) {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    Mix_Chunk* chunk = Mix_QuerySpec(&frequency, &format, &channels) && format == AUDIO_S16SYS ? Mix_LoadWAV(path.c_str())
-                                                                                                : nullptr;
+    Mix_Chunk* chunk = Mix_QuerySpec(&frequency, &format, &channels) && format == AUDIO_S16SYS
+                           ? Mix_LoadWAV(path.c_str())
+                           : nullptr;
     if (!chunk) {
         Log::Error("SdlPlatform", "cannot read the sound " + path + ": " + Mix_GetError());
         return nullptr;
@@ -134,20 +135,23 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlConfig& config, std::s
     std::unique_ptr<SdlPlatform> p(new SdlPlatform());
     Impl& d = *p->impl_;
     d.headless = config.headless;
-    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (config.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
-    d.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                                config.height, flags);
+    Uint32 flags =
+        SDL_WINDOW_ALLOW_HIGHDPI | (config.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
+    d.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, config.width, config.height, flags);
     if (!d.window) {
         error = std::string("SDL cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
     SDL_SetWindowMinimumSize(d.window, 270, 480);
-    if (!config.headless) SDL_StartTextInput();  // typed letters arrive as text, in the keyboard's layout
+    if (!config.headless)
+        SDL_StartTextInput();  // typed letters arrive as text, in the keyboard's layout
     d.renderer = SdlRenderer::Create(d.window, config.headless, error);
     if (!d.renderer) return nullptr;
     std::string bold = FontLocator::Find(FontWeight::Bold, config.boldFont);
     std::string heavy = FontLocator::Find(FontWeight::Heavy, config.heavyFont);
-    if (bold.empty()) Log::Error("SdlPlatform", "no font found: install fonts-lato (texts will not show)");
+    if (bold.empty())
+        Log::Error("SdlPlatform", "no font found: install fonts-lato (texts will not show)");
     d.fonts = std::make_unique<SdlFonts>(bold, heavy);
     if (config.headless) {
         d.audio = std::make_unique<NullAudio>();
@@ -164,13 +168,14 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlConfig& config, std::s
     SDL_Window* window = d.window;
     Device::setResolution = [window](int w, int h, bool) { SDL_SetWindowSize(window, w, h); };
     IMG_Init(IMG_INIT_PNG);
-    SpriteCache::SetImageLoader([](const std::string& path, int& w, int& h, std::vector<uint32_t>& rgba) {
-        SDL_Surface* s = IMG_Load(path.c_str());
-        if (!s) return false;
-        bool ok = SurfaceToRGBA(s, w, h, rgba);
-        SDL_FreeSurface(s);
-        return ok;
-    });
+    SpriteCache::SetImageLoader(
+        [](const std::string& path, int& w, int& h, std::vector<uint32_t>& rgba) {
+            SDL_Surface* s = IMG_Load(path.c_str());
+            if (!s) return false;
+            bool ok = SurfaceToRGBA(s, w, h, rgba);
+            SDL_FreeSurface(s);
+            return ok;
+        });
     return p;
 }
 
@@ -203,18 +208,22 @@ bool SdlPlatform::PumpEvents(Scene& scene) {
                     scene.PushInput(KeyEvent(InputEvent::Type::KeyDown, Key::Back));
                 if (e.button.button != SDL_BUTTON_LEFT) break;
                 impl_->mouseDown = true;
-                scene.PushInput({InputEvent::Type::PointerDown, 0, impl_->ToWorld(float(e.button.x), float(e.button.y))});
+                scene.PushInput({InputEvent::Type::PointerDown, 0,
+                                 impl_->ToWorld(float(e.button.x), float(e.button.y))});
                 break;
             case SDL_MOUSEMOTION:
                 // A mouse is one finger: it only moves while pressed.
                 if (impl_->mouseDown)
-                    scene.PushInput({InputEvent::Type::PointerMove, 0, impl_->ToWorld(float(e.motion.x), float(e.motion.y))});
+                    scene.PushInput({InputEvent::Type::PointerMove, 0,
+                                     impl_->ToWorld(float(e.motion.x), float(e.motion.y))});
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_X1) scene.PushInput(KeyEvent(InputEvent::Type::KeyUp, Key::Back));
+                if (e.button.button == SDL_BUTTON_X1)
+                    scene.PushInput(KeyEvent(InputEvent::Type::KeyUp, Key::Back));
                 if (e.button.button != SDL_BUTTON_LEFT || !impl_->mouseDown) break;
                 impl_->mouseDown = false;
-                scene.PushInput({InputEvent::Type::PointerUp, 0, impl_->ToWorld(float(e.button.x), float(e.button.y))});
+                scene.PushInput({InputEvent::Type::PointerUp, 0,
+                                 impl_->ToWorld(float(e.button.x), float(e.button.y))});
                 break;
             case SDL_MOUSEWHEEL: {
                 int mx = 0, my = 0;
@@ -235,13 +244,14 @@ bool SdlPlatform::PumpEvents(Scene& scene) {
                 int ww, wh;
                 SDL_GetWindowSize(impl_->window, &ww, &wh);
                 Vec2 p = impl_->ToWorld(e.tfinger.x * float(ww), e.tfinger.y * float(wh));
-                auto type = e.type == SDL_FINGERDOWN   ? InputEvent::Type::PointerDown
-                            : e.type == SDL_FINGERUP   ? InputEvent::Type::PointerUp
-                                                       : InputEvent::Type::PointerMove;
+                auto type = e.type == SDL_FINGERDOWN ? InputEvent::Type::PointerDown
+                            : e.type == SDL_FINGERUP ? InputEvent::Type::PointerUp
+                                                     : InputEvent::Type::PointerMove;
                 int id = 1 + int(e.tfinger.fingerId & 0xFFFF);
                 // Without multitouch only the first finger down plays; the others are ignored.
                 if (!Device::multiTouchEnabled) {
-                    if (type == InputEvent::Type::PointerDown && impl_->soleFinger == 0) impl_->soleFinger = id;
+                    if (type == InputEvent::Type::PointerDown && impl_->soleFinger == 0)
+                        impl_->soleFinger = id;
                     if (id != impl_->soleFinger) break;
                     if (type == InputEvent::Type::PointerUp) impl_->soleFinger = 0;
                 }
@@ -256,7 +266,8 @@ bool SdlPlatform::PumpEvents(Scene& scene) {
                     break;
                 }
                 SDL_Keycode sym = e.key.keysym.sym;
-                bool ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;  // the letter as the layout places it
+                bool ctrl =
+                    (e.key.keysym.mod & KMOD_CTRL) != 0;  // the letter as the layout places it
                 Key k = sym == SDLK_ESCAPE || sym == SDLK_AC_BACK ? Key::Back
                         : sym == SDLK_RETURN                      ? Key::Enter
                         : sym == SDLK_SPACE                       ? Key::Space
@@ -267,10 +278,13 @@ bool SdlPlatform::PumpEvents(Scene& scene) {
                         : ctrl && sym == SDLK_m                   ? Key::CtrlM
                                                                   : Key::None;
                 if (k == Key::None) break;
-                scene.PushInput(KeyEvent(e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp, k));
+                scene.PushInput(KeyEvent(
+                    e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp,
+                    k));
                 break;
             }
-            case SDL_TEXTINPUT: {  // letters as the keyboard's layout types them (ı, İ, ş on a Turkish one)
+            case SDL_TEXTINPUT: {  // letters as the keyboard's layout types them (ı, İ, ş on a
+                                   // Turkish one)
                 InputEvent ev;
                 ev.type = InputEvent::Type::Text;
                 ev.SetText(e.text.text);
@@ -294,13 +308,17 @@ bool SdlPlatform::SaveScreenshot(Scene& scene, const std::string& path) {
 }
 
 Vec2 SdlPlatform::ScreenSize() const { return impl_->renderer->OutputSize(); }
-double SdlPlatform::Now() const { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+double SdlPlatform::Now() const {
+    return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
 void SdlPlatform::Sleep(double seconds) {
     if (seconds > 0.001) SDL_Delay(Uint32(seconds * 1000));
 }
 FontRasterizer* SdlPlatform::Fonts() { return impl_->fonts.get(); }
 AudioDevice* SdlPlatform::Audio() { return impl_->audio.get(); }
-bool SdlPlatform::SetClipboard(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
+bool SdlPlatform::SetClipboard(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
 
 bool SdlPlatform::GetWindowPlace(int& x, int& y, int& width, int& height, bool& fullscreen) const {
     if (impl_->headless) return false;
@@ -326,7 +344,8 @@ std::vector<SdlPlatform::DisplayArea> SdlPlatform::UsableDisplays() const {
     if (impl_->headless) return displays;
     for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
         SDL_Rect r{};
-        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) displays.push_back({r.x, r.y, r.w, r.h});
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0)
+            displays.push_back({r.x, r.y, r.w, r.h});
     }
     return displays;
 }

@@ -11,7 +11,7 @@
 namespace hh {
 
 struct SdlConfig {
-    bool headless = false;   // offscreen video, software renderer, no sound
+    bool headless = false;  // offscreen video, software renderer, no sound
     int width = 540, height = 960;
     std::string title = "hexhunt";
     std::string boldFont, heavyFont;  // empty: found by FontLocator

@@ -25,9 +25,11 @@ bool Upright(const SDL_Vertex* v) {
 }
 }  // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Window* window, bool software, std::string& error) {
+std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Window* window, bool software,
+                                                 std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    Uint32 flags = software ? SDL_RENDERER_SOFTWARE : (SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    Uint32 flags =
+        software ? SDL_RENDERER_SOFTWARE : (SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
     if (!r && !software) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!r) {
@@ -37,7 +39,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Window* window, bool softwa
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     auto renderer = std::unique_ptr<SdlRenderer>(new SdlRenderer(r));
     SDL_RendererInfo info;
-    renderer->softwareBands_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    renderer->softwareBands_ =
+        SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     return renderer;
 }
 
@@ -67,8 +70,8 @@ SDL_Texture* SdlRenderer::TextureFor(Scene& scene, TextureId id) {
     }
     if (!up.texture) {
         // ARGB like the window's framebuffer: the software blitters take their fast paths.
-        up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, data->width,
-                                       data->height);
+        up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STATIC, data->width, data->height);
         if (!up.texture) return nullptr;
         up.width = data->width;
         up.height = data->height;
@@ -108,9 +111,10 @@ void SdlRenderer::Draw(Scene& scene) {
     vertices_.resize(list.vertices.size());
     for (size_t i = 0; i < list.vertices.size(); ++i) {
         const Vertex& v = list.vertices[i];
-        vertices_[i] = {{v.position.x + size.x / 2, size.y / 2 - v.position.y},
-                        {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
-                        {v.uv.x, v.uv.y}};
+        vertices_[i] = {
+            {v.position.x + size.x / 2, size.y / 2 - v.position.y},
+            {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+            {v.uv.x, v.uv.y}};
     }
     for (const DrawCommand& cmd : list.commands) {
         if (cmd.hasClip) {
@@ -132,7 +136,8 @@ bool SdlRenderer::IsUprightSolid(const SDL_Vertex* v) {
     // Corners come as bottom left, top left, top right, bottom right (screen y down).
     for (int i = 1; i < 4; ++i)
         if (std::memcmp(&v[i].color, &v[0].color, sizeof(SDL_Color)) != 0) return false;
-    return Upright(v) && v[3].tex_coord.x >= v[1].tex_coord.x && v[3].tex_coord.y >= v[1].tex_coord.y;
+    return Upright(v) && v[3].tex_coord.x >= v[1].tex_coord.x &&
+           v[3].tex_coord.y >= v[1].tex_coord.y;
 }
 
 void SdlRenderer::CopyQuad(SDL_Texture* tex, const SDL_Vertex* v) {
@@ -150,7 +155,8 @@ void SdlRenderer::CopyQuad(SDL_Texture* tex, const SDL_Vertex* v) {
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     float u0 = v[1].tex_coord.x * float(tw), v0 = v[1].tex_coord.y * float(th);
     float u1 = v[3].tex_coord.x * float(tw), v1 = v[3].tex_coord.y * float(th);
-    SDL_Rect src{int(std::lround(u0)), int(std::lround(v0)), int(std::lround(u1 - u0)), int(std::lround(v1 - v0))};
+    SDL_Rect src{int(std::lround(u0)), int(std::lround(v0)), int(std::lround(u1 - u0)),
+                 int(std::lround(v1 - v0))};
     if (src.w <= 0 || src.h <= 0) return;
     // A whole texture within a pixel of its size: copy one to one (no scaling pass).
     // Slices of a nine-slice keep their rounded edges so they meet without seams.
@@ -177,7 +183,8 @@ void SdlRenderer::SetModulation(SDL_Texture* tex, SDL_Color c) {
 
 void SdlRenderer::Geometry(SDL_Texture* tex, const int* indices, int count) {
     if (tex) SetModulation(tex, SDL_Color{255, 255, 255, 255});
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // plain triangles blend as the draw colour says
+    SDL_SetRenderDrawBlendMode(
+        renderer_, SDL_BLENDMODE_BLEND);  // plain triangles blend as the draw colour says
     SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), indices, count);
 }
 
@@ -193,14 +200,17 @@ bool SdlRenderer::FillGradient(const SDL_Vertex* v) {
     int x0 = int(std::floor(v[1].position.x)), x1 = int(std::floor(v[2].position.x));
     int y0 = int(std::floor(v[1].position.y)), y1 = int(std::floor(v[0].position.y));
     SDL_Color top = v[1].color, bottom = v[0].color;
-    int steps = std::max({std::abs(top.r - bottom.r), std::abs(top.g - bottom.g), std::abs(top.b - bottom.b),
-                          std::abs(top.a - bottom.a), 1});
+    int steps = std::max({std::abs(top.r - bottom.r), std::abs(top.g - bottom.g),
+                          std::abs(top.b - bottom.b), std::abs(top.a - bottom.a), 1});
     int band = std::max(1, (y1 - y0) / steps);
     for (int y = y0; y < y1; y += band) {
         float t = (float(y) + band * 0.5f - float(y0)) / float(std::max(1, y1 - y0));
-        auto mix = [t](Uint8 a, Uint8 b) { return Uint8(std::lround(a + (b - a) * std::clamp(t, 0.0f, 1.0f))); };
+        auto mix = [t](Uint8 a, Uint8 b) {
+            return Uint8(std::lround(a + (b - a) * std::clamp(t, 0.0f, 1.0f)));
+        };
         Fill({x0, y, x1 - x0, std::min(band, y1 - y)},
-             {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), mix(top.a, bottom.a)});
+             {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b),
+              mix(top.a, bottom.a)});
     }
     return true;
 }
@@ -222,7 +232,8 @@ void SdlRenderer::DrawQuads(SDL_Texture* tex, const int* indices, int count) {
         bool solid = IsUprightSolid(quad);
         bool gradient = !solid && !tex && softwareBands_;
         if (!solid && !gradient) continue;
-        if (q > pendingStart) Geometry(tex, indices + pendingStart, q - pendingStart);  // keep the order
+        if (q > pendingStart)
+            Geometry(tex, indices + pendingStart, q - pendingStart);  // keep the order
         if (solid) CopyQuad(tex, quad);
         else if (!FillGradient(quad)) Geometry(tex, indices + q, 6);
         pendingStart = q + 6;
@@ -234,15 +245,18 @@ void SdlRenderer::Present() { SDL_RenderPresent(renderer_); }
 
 bool SdlRenderer::WritePng(const std::string& path) {
     Vec2 size = OutputSize();
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, int(size.x), int(size.y), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormat(0, int(size.x), int(size.y), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return false;
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                   shot->pitch) == 0;
     // The file is closed here, not by the PNG writer: a full disk often shows only when
     // the last buffered bytes are flushed at the close, which IMG_SavePNG does not check.
     SDL_RWops* file = ok ? SDL_RWFromFile(path.c_str(), "wb") : nullptr;
     ok = file && IMG_SavePNG_RW(shot, file, 0) == 0;
     if (file && SDL_RWclose(file) != 0) ok = false;
-    if (!ok) Log::Error("SdlRenderer", "cannot write the screenshot " + path + ": " + SDL_GetError());
+    if (!ok)
+        Log::Error("SdlRenderer", "cannot write the screenshot " + path + ": " + SDL_GetError());
     SDL_FreeSurface(shot);
     return ok;
 }

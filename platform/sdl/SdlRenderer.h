@@ -17,7 +17,8 @@ class Scene;
 
 class SdlRenderer {
 public:
-    static std::unique_ptr<SdlRenderer> Create(SDL_Window* window, bool software, std::string& error);
+    static std::unique_ptr<SdlRenderer> Create(SDL_Window* window, bool software,
+                                               std::string& error);
     ~SdlRenderer();
 
     void Draw(Scene& scene);

@@ -11,8 +11,8 @@ bool SurfaceToRGBA(SDL_Surface* surface, int& width, int& height, std::vector<ui
     height = c->h;
     rgba.resize(size_t(width) * size_t(height));
     for (int y = 0; y < height; ++y)
-        std::memcpy(&rgba[size_t(y) * size_t(width)], static_cast<uint8_t*>(c->pixels) + y * c->pitch,
-                    size_t(width) * 4);
+        std::memcpy(&rgba[size_t(y) * size_t(width)],
+                    static_cast<uint8_t*>(c->pixels) + y * c->pitch, size_t(width) * 4);
     SDL_FreeSurface(c);
     return true;
 }

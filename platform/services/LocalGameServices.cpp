@@ -57,12 +57,16 @@ std::string NewPlayerId() {
 
 }  // namespace
 
-LocalGameServices::LocalGameServices(sqlite3* db, SignIn outcome, std::string playerName, std::vector<Rival> rivals)
+LocalGameServices::LocalGameServices(sqlite3* db, SignIn outcome, std::string playerName,
+                                     std::vector<Rival> rivals)
     : db_(db), outcome_(outcome), rivals_(std::move(rivals)), name_(std::move(playerName)) {
-    ready_ = db_ && Exec(
-        "CREATE TABLE IF NOT EXISTS gs_account(id TEXT PRIMARY KEY, name TEXT NOT NULL);"
-        "CREATE TABLE IF NOT EXISTS gs_scores(board TEXT NOT NULL, player TEXT NOT NULL, name TEXT NOT NULL,"
-        " score INTEGER NOT NULL, rival INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(board, player));");
+    ready_ =
+        db_ && Exec(
+                   "CREATE TABLE IF NOT EXISTS gs_account(id TEXT PRIMARY KEY, name TEXT NOT NULL);"
+                   "CREATE TABLE IF NOT EXISTS gs_scores(board TEXT NOT NULL, player TEXT NOT "
+                   "NULL, name TEXT NOT NULL,"
+                   " score INTEGER NOT NULL, rival INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(board, "
+                   "player));");
     if (!ready_) Log::Error("LocalGameServices", "no database: nobody can sign in");
 }
 
@@ -90,28 +94,34 @@ bool LocalGameServices::LoadOrMakeAccount() {
         return true;
     }
     id_ = NewPlayerId();
-    return Statement(db_, "INSERT INTO gs_account(id, name) VALUES(?1, ?2)").Bind(1, id_).Bind(2, name_).Run();
+    return Statement(db_, "INSERT INTO gs_account(id, name) VALUES(?1, ?2)")
+        .Bind(1, id_)
+        .Bind(2, name_)
+        .Run();
 }
 
 void LocalGameServices::Authenticate(std::function<void(bool)> done) {
     bool ok = ready_ && outcome_ == SignIn::Succeed && LoadOrMakeAccount();
-    if (outcome_ == SignIn::Cancel) Log::Info("LocalGameServices", "sign-in cancelled by the player");
+    if (outcome_ == SignIn::Cancel)
+        Log::Info("LocalGameServices", "sign-in cancelled by the player");
     else if (!ok) Log::Info("LocalGameServices", "sign-in failed");
     else Log::Info("LocalGameServices", "signed in as the local account " + name_);
     authenticated_ = authenticated_ || ok;
     Later(std::move(done), ok);
 }
 
-void LocalGameServices::ReportScore(int64_t score, const std::string& board, std::function<void(bool)> done) {
-    bool ok = authenticated_ &&
-              Statement(db_,
-                        "INSERT INTO gs_scores(board, player, name, score) VALUES(?1, ?2, ?3, ?4)"
-                        " ON CONFLICT(board, player) DO UPDATE SET name = ?3, score = MAX(score, ?4)")
-                  .Bind(1, board)
-                  .Bind(2, id_)
-                  .Bind(3, name_)
-                  .Bind(4, score)
-                  .Run();
+void LocalGameServices::ReportScore(int64_t score, const std::string& board,
+                                    std::function<void(bool)> done) {
+    bool ok =
+        authenticated_ &&
+        Statement(db_,
+                  "INSERT INTO gs_scores(board, player, name, score) VALUES(?1, ?2, ?3, ?4)"
+                  " ON CONFLICT(board, player) DO UPDATE SET name = ?3, score = MAX(score, ?4)")
+            .Bind(1, board)
+            .Bind(2, id_)
+            .Bind(3, name_)
+            .Bind(4, score)
+            .Run();
     Later(std::move(done), ok);
 }
 
@@ -127,11 +137,15 @@ void LocalGameServices::SeedRivals(const std::string& board) {
         }
     }
     for (const std::string& player : gone)
-        Statement(db_, "DELETE FROM gs_scores WHERE board = ?1 AND player = ?2 AND rival = 1").Bind(1, board).Bind(2, player).Run();
+        Statement(db_, "DELETE FROM gs_scores WHERE board = ?1 AND player = ?2 AND rival = 1")
+            .Bind(1, board)
+            .Bind(2, player)
+            .Run();
     for (const Rival& r : rivals_)
-        Statement(db_,
-                  "INSERT INTO gs_scores(board, player, name, score, rival) VALUES(?1, ?2, ?3, ?4, 1)"
-                  " ON CONFLICT(board, player) DO UPDATE SET name = ?3, score = ?4 WHERE rival = 1")
+        Statement(
+            db_,
+            "INSERT INTO gs_scores(board, player, name, score, rival) VALUES(?1, ?2, ?3, ?4, 1)"
+            " ON CONFLICT(board, player) DO UPDATE SET name = ?3, score = ?4 WHERE rival = 1")
             .Bind(1, board)
             .Bind(2, RivalPlayer(r.id))
             .Bind(3, r.id)
@@ -143,7 +157,9 @@ std::vector<LeaderboardEntry> LocalGameServices::LoadScores(const std::string& b
     std::vector<LeaderboardEntry> entries;
     if (!ready_) return entries;
     SeedRivals(board);
-    Statement q(db_, "SELECT player, name, score, rival FROM gs_scores WHERE board = ?1 ORDER BY score DESC, name");
+    Statement q(db_,
+                "SELECT player, name, score, rival FROM gs_scores WHERE board = ?1 ORDER BY score "
+                "DESC, name");
     q.Bind(1, board);
     while (q.Row()) {
         LeaderboardEntry e;
@@ -155,7 +171,8 @@ std::vector<LeaderboardEntry> LocalGameServices::LoadScores(const std::string& b
         entries.push_back(std::move(e));
     }
     // A signed-in player who has not scored yet still sees where they start.
-    bool listed = std::any_of(entries.begin(), entries.end(), [](const LeaderboardEntry& e) { return e.isLocalPlayer; });
+    bool listed = std::any_of(entries.begin(), entries.end(),
+                              [](const LeaderboardEntry& e) { return e.isLocalPlayer; });
     if (authenticated_ && !listed) {
         LeaderboardEntry e;
         e.rank = int(entries.size()) + 1;

@@ -23,14 +23,16 @@ public:
         int64_t score = 0;
     };
     /// `db` stays open for the life of this object; tables are made when missing.
-    LocalGameServices(sqlite3* db, SignIn outcome, std::string playerName, std::vector<Rival> rivals);
+    LocalGameServices(sqlite3* db, SignIn outcome, std::string playerName,
+                      std::vector<Rival> rivals);
     static bool ParseSignIn(const std::string& text, SignIn& out);
 
     bool isAuthenticated() const override { return authenticated_; }
     std::string userId() const override { return authenticated_ ? id_ : ""; }
     std::string userName() const override { return authenticated_ ? name_ : ""; }
     void Authenticate(std::function<void(bool)> done) override;
-    void ReportScore(int64_t score, const std::string& leaderboardId, std::function<void(bool)> done) override;
+    void ReportScore(int64_t score, const std::string& leaderboardId,
+                     std::function<void(bool)> done) override;
     std::vector<LeaderboardEntry> LoadScores(const std::string& leaderboardId) override;
     void Poll() override;
 

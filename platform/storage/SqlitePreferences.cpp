@@ -25,21 +25,26 @@ std::string FreeAsideName(const std::string& path) {
     std::string base = path + ".damaged-" + Stamp();
     std::string name = base;
     std::error_code ec;
-    for (int n = 2; std::filesystem::exists(name, ec) || std::filesystem::exists(name + "-wal", ec); ++n)
+    for (int n = 2; std::filesystem::exists(name, ec) || std::filesystem::exists(name + "-wal", ec);
+         ++n)
         name = base + "-" + std::to_string(n);
     return name;
 }
 
 /// What the player and the log are told when the profile cannot be opened.
-std::string Describe(StorageFault fault, const std::string& path, const std::string& detail, int busyMs) {
+std::string Describe(StorageFault fault, const std::string& path, const std::string& detail,
+                     int busyMs) {
     switch (fault) {
         case StorageFault::Busy:
-            return "another copy of the game (or another program) holds the profile " + path + " and did not let go within " +
-                   std::to_string(busyMs) + " ms; nothing was changed: close the other copy and start again";
+            return "another copy of the game (or another program) holds the profile " + path +
+                   " and did not let go within " + std::to_string(busyMs) +
+                   " ms; nothing was changed: close the other copy and start again";
         case StorageFault::DiskFull:
-            return "the disk that holds the profile " + path + " is full; nothing was changed: free some space and start again";
+            return "the disk that holds the profile " + path +
+                   " is full; nothing was changed: free some space and start again";
         case StorageFault::ReadOnly:
-            return "the profile " + path + " cannot be written (" + detail + "); nothing was changed";
+            return "the profile " + path + " cannot be written (" + detail +
+                   "); nothing was changed";
         case StorageFault::Damaged:
         case StorageFault::Io:
         case StorageFault::None: break;
@@ -48,35 +53,41 @@ std::string Describe(StorageFault fault, const std::string& path, const std::str
 }
 }  // namespace
 
-std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& path, std::string& error) {
+std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& path,
+                                                           std::string& error) {
     OpenReport report;
     auto store = Open(path, report, OpenSettings{});
     if (!store) error = report.message;
     return store;
 }
 
-std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& path, OpenReport& report,
+std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& path,
+                                                           OpenReport& report,
                                                            const OpenSettings& settings) {
     report = {};
     std::unique_ptr<SqlitePreferences> store(new SqlitePreferences());
     std::string detail;
     StorageFault fault = store->OpenFile(path, settings, true, detail);
-    if (fault == StorageFault::None && sqlite3_db_readonly(store->db_, "main") == 1) fault = StorageFault::ReadOnly;
+    if (fault == StorageFault::None && sqlite3_db_readonly(store->db_, "main") == 1)
+        fault = StorageFault::ReadOnly;
     if (fault == StorageFault::None) return store;
-    if (fault == StorageFault::Damaged) return StartAfresh(std::move(store), path, detail, report, settings);
+    if (fault == StorageFault::Damaged)
+        return StartAfresh(std::move(store), path, detail, report, settings);
     if (fault == StorageFault::ReadOnly) {
         // The player's progress can still be shown; what they make now cannot be kept.
         // SQLite may have opened the file for reading by itself; otherwise it is asked to.
         if (!store->get_) {
             store->Close();
             std::string ignored;
-            if (store->OpenFile(path, settings, false, ignored) != StorageFault::None) store->Close();
+            if (store->OpenFile(path, settings, false, ignored) != StorageFault::None)
+                store->Close();
         }
         if (store->db_) {
             store->lastFault_ = StorageFault::ReadOnly;
-            report = {StorageFault::ReadOnly, "the profile " + path +
-                                                  " cannot be written; it was opened to be read only and progress "
-                                                  "made now is not saved"};
+            report = {StorageFault::ReadOnly,
+                      "the profile " + path +
+                          " cannot be written; it was opened to be read only and progress "
+                          "made now is not saved"};
             Log::Error(kTag, report.message);
             return store;
         }
@@ -86,16 +97,17 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::Open(const std::string& pa
     return nullptr;
 }
 
-std::unique_ptr<SqlitePreferences> SqlitePreferences::StartAfresh(std::unique_ptr<SqlitePreferences> store,
-                                                                  const std::string& path, const std::string& why,
-                                                                  OpenReport& report, const OpenSettings& settings) {
+std::unique_ptr<SqlitePreferences> SqlitePreferences::StartAfresh(
+    std::unique_ptr<SqlitePreferences> store, const std::string& path, const std::string& why,
+    OpenReport& report, const OpenSettings& settings) {
     store->Close();
     std::string aside = FreeAsideName(path);
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
     if (ec) {
         report = {StorageFault::Damaged, "the profile " + path + " is damaged (" + why +
-                                             ") and could not be moved aside (" + ec.message() + "); it was left as it is"};
+                                             ") and could not be moved aside (" + ec.message() +
+                                             "); it was left as it is"};
         return nullptr;
     }
     // Its journal goes with it: a fresh file must not meet the old one's pages.
@@ -104,13 +116,15 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::StartAfresh(std::unique_pt
         if (!std::filesystem::exists(path + suffix, missing)) continue;
         std::filesystem::rename(path + suffix, aside + suffix, ec);
         if (!ec) continue;
-        report = {StorageFault::Damaged, "the profile " + path + " is damaged (" + why + "); it was moved to " + aside +
-                                             " but its journal " + path + suffix + " could not be (" + ec.message() +
+        report = {StorageFault::Damaged, "the profile " + path + " is damaged (" + why +
+                                             "); it was moved to " + aside + " but its journal " +
+                                             path + suffix + " could not be (" + ec.message() +
                                              "), so no new profile was made"};
         return nullptr;
     }
-    report = {StorageFault::Damaged,
-              "the profile " + path + " is damaged (" + why + "); it was moved to " + aside + " and a new profile starts"};
+    report = {StorageFault::Damaged, "the profile " + path + " is damaged (" + why +
+                                         "); it was moved to " + aside +
+                                         " and a new profile starts"};
     Log::Error(kTag, report.message);
     store->movedAside_ = aside;
     std::string detail;
@@ -123,8 +137,8 @@ std::unique_ptr<SqlitePreferences> SqlitePreferences::StartAfresh(std::unique_pt
     return store;
 }
 
-StorageFault SqlitePreferences::OpenFile(const std::string& path, const OpenSettings& settings, bool writable,
-                                         std::string& error) {
+StorageFault SqlitePreferences::OpenFile(const std::string& path, const OpenSettings& settings,
+                                         bool writable, std::string& error) {
     int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
     int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -184,7 +198,8 @@ StorageFault SqlitePreferences::FaultOf(int resultCode) const {
         default: break;
     }
     if (errnoOfSystem == ENOSPC || errnoOfSystem == EDQUOT) return StorageFault::DiskFull;
-    if (errnoOfSystem == EACCES || errnoOfSystem == EROFS || errnoOfSystem == EPERM) return StorageFault::ReadOnly;
+    if (errnoOfSystem == EACCES || errnoOfSystem == EROFS || errnoOfSystem == EPERM)
+        return StorageFault::ReadOnly;
     return StorageFault::Io;
 }
 
@@ -199,7 +214,8 @@ void SqlitePreferences::Close() {
 SqlitePreferences::~SqlitePreferences() {
     if (!unsaved_.empty() && db_) WriteUnsaved();  // a last try before the values are lost
     if (!unsaved_.empty())
-        Log::Error(kTag, std::to_string(unsaved_.size()) + " profile values could not be saved before the game closed");
+        Log::Error(kTag, std::to_string(unsaved_.size()) +
+                             " profile values could not be saved before the game closed");
     Close();
 }
 
@@ -235,7 +251,8 @@ bool SqlitePreferences::Update(const std::vector<std::string>& names, const Chan
 void SqlitePreferences::KeepFailure(int resultCode, const std::string& why) {
     StorageFault fault = FaultOf(resultCode);
     if (lastFault_ == StorageFault::None)  // told once, not at every write of the streak
-        Log::Error(kTag, "a profile write failed (" + why + "); the values are kept and tried again with the next write");
+        Log::Error(kTag, "a profile write failed (" + why +
+                             "); the values are kept and tried again with the next write");
     lastFault_ = fault == StorageFault::None ? StorageFault::Io : fault;
 }
 
@@ -243,7 +260,8 @@ bool SqlitePreferences::WriteUnsaved(bool begun) {
     // One value is one statement (its own transaction); values kept from failed writes
     // go together with it, all or none.
     bool together = begun || unsaved_.size() > 1;
-    int rc = together && !begun ? sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) : SQLITE_OK;
+    int rc = together && !begun ? sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr)
+                                : SQLITE_OK;
     for (auto it = unsaved_.begin(); rc == SQLITE_OK && it != unsaved_.end(); ++it) {
         rc = WriteRow(it->first, it->second);
         if (rc == SQLITE_DONE) rc = SQLITE_OK;
@@ -251,12 +269,14 @@ bool SqlitePreferences::WriteUnsaved(bool begun) {
     if (together && rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         std::string why = sqlite3_errmsg(db_);
-        if (together && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (together && !sqlite3_get_autocommit(db_))
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         KeepFailure(rc, why);
         return false;
     }
     if (lastFault_ != StorageFault::None)
-        Log::Info(kTag, "the profile is saved again (" + std::to_string(unsaved_.size()) + " values written)");
+        Log::Info(kTag, "the profile is saved again (" + std::to_string(unsaved_.size()) +
+                            " values written)");
     unsaved_.clear();
     lastFault_ = StorageFault::None;
     return true;
@@ -270,7 +290,8 @@ std::optional<std::string> SqlitePreferences::Get(const std::string& name) {
     int rc = sqlite3_step(get_);
     if (rc == SQLITE_ROW) {
         const unsigned char* text = sqlite3_column_text(get_, 0);
-        out = std::string(text ? reinterpret_cast<const char*>(text) : "", size_t(sqlite3_column_bytes(get_, 0)));
+        out = std::string(text ? reinterpret_cast<const char*>(text) : "",
+                          size_t(sqlite3_column_bytes(get_, 0)));
     } else if (rc != SQLITE_DONE) {
         Log::Error(kTag, std::string("a profile read failed: ") + sqlite3_errmsg(db_));
     }

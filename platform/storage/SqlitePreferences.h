@@ -66,8 +66,10 @@ private:
     StorageFault FaultOf(int resultCode) const;
     /// Moves a damaged file (and its journal) aside and opens a fresh one in its place.
     static std::unique_ptr<SqlitePreferences> StartAfresh(std::unique_ptr<SqlitePreferences> store,
-                                                          const std::string& path, const std::string& why,
-                                                          OpenReport& report, const OpenSettings& settings);
+                                                          const std::string& path,
+                                                          const std::string& why,
+                                                          OpenReport& report,
+                                                          const OpenSettings& settings);
     /// Writes every value that has not reached the file yet, in one transaction (in the
     /// one already open when `begun`).
     bool WriteUnsaved(bool begun = false);

@@ -4,7 +4,9 @@
 
 namespace hh {
 
-FfmpegDecoder::FfmpegDecoder(std::string path) : path_(std::move(path)) { worker_ = std::thread([this] { Run(); }); }
+FfmpegDecoder::FfmpegDecoder(std::string path) : path_(std::move(path)) {
+    worker_ = std::thread([this] { Run(); });
+}
 
 FfmpegDecoder::~FfmpegDecoder() {
     {
@@ -60,7 +62,8 @@ void FfmpegDecoder::Finish(const std::string& error) {
 bool FfmpegDecoder::NextFrame(VideoFrame& frame) {
     std::lock_guard lock(mutex_);
     if (ready_.empty()) return false;
-    if (frame.pixels.capacity() > 0 && spares_.size() < queueLength) spares_.push_back(std::move(frame.pixels));
+    if (frame.pixels.capacity() > 0 && spares_.size() < queueLength)
+        spares_.push_back(std::move(frame.pixels));
     frame = std::move(ready_.front());
     ready_.pop_front();
     ++delivered_;

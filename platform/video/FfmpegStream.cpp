@@ -22,7 +22,8 @@ std::string Reason(const char* what, int code) {
 
 // TextureStore keeps R in the high byte of each 32-bit pixel: ABGR in memory on a
 // little-endian machine, RGBA on a big-endian one.
-constexpr AVPixelFormat texturePixels = std::endian::native == std::endian::little ? AV_PIX_FMT_ABGR : AV_PIX_FMT_RGBA;
+constexpr AVPixelFormat texturePixels =
+    std::endian::native == std::endian::little ? AV_PIX_FMT_ABGR : AV_PIX_FMT_RGBA;
 constexpr int largestSource = 8192;
 }  // namespace
 
@@ -45,7 +46,7 @@ bool FfmpegStream::Open(const std::string& path, std::string& error) {
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     av_dict_set(&options, "enable_drefs", "0", 0);  // no data in other files
-    std::string url = "file:" + path;                // a name with a colon is still a file name
+    std::string url = "file:" + path;               // a name with a colon is still a file name
     int opened = avformat_open_input(&format_, url.c_str(), mp4, &options);
     av_dict_free(&options);
     if (opened < 0) {
@@ -147,8 +148,9 @@ double FfmpegStream::FrameTime() const {
 }
 
 bool FfmpegStream::Convert(VideoFrame& frame, std::string& error) {
-    scaler_ = sws_getCachedContext(scaler_, decoded_->width, decoded_->height, AVPixelFormat(decoded_->format),
-                                   outWidth_, outHeight_, texturePixels, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    scaler_ = sws_getCachedContext(scaler_, decoded_->width, decoded_->height,
+                                   AVPixelFormat(decoded_->format), outWidth_, outHeight_,
+                                   texturePixels, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler_) {
         error = "the picture cannot be converted";
         return false;
@@ -156,7 +158,8 @@ bool FfmpegStream::Convert(VideoFrame& frame, std::string& error) {
     frame.width = outWidth_;
     frame.height = outHeight_;
     frame.pixels.resize(size_t(outWidth_) * size_t(outHeight_));
-    uint8_t* planes[4] = {reinterpret_cast<uint8_t*>(frame.pixels.data()), nullptr, nullptr, nullptr};
+    uint8_t* planes[4] = {reinterpret_cast<uint8_t*>(frame.pixels.data()), nullptr, nullptr,
+                          nullptr};
     int strides[4] = {outWidth_ * 4, 0, 0, 0};
     sws_scale(scaler_, decoded_->data, decoded_->linesize, 0, decoded_->height, planes, strides);
     return true;

@@ -17,7 +17,8 @@ public:
     static constexpr const char* moduleEntry = "hexhunt_video_backend_create";
 
     /// `moduleFile`: the module's file name, found as SharedModule says.
-    explicit LazyVideoBackend(std::string moduleFile = "hexhunt-video.so") : moduleFile_(std::move(moduleFile)) {}
+    explicit LazyVideoBackend(std::string moduleFile = "hexhunt-video.so")
+        : moduleFile_(std::move(moduleFile)) {}
 
     std::unique_ptr<VideoDecoder> Open(const std::string& path) override;
     /// The module is loaded (a video has been opened and it could be).

@@ -18,6 +18,8 @@ WebFetch* answering = nullptr;  // the client the page's answers go to
 // Starts fetch(url); calls hexhunt_fetch_answered(id, status, body, length, error) once.
 // status 0 with an error: no answer within the limits, or none at all. `headers` holds
 // "Name: value" lines, one a line.
+// The body is JavaScript, laid out by hand.
+// clang-format off
 EM_JS(void, StartFetch, (double id, const char* address, const char* verb, const char* payload, int payloadLength,
                          const char* headerLines, double connectMs, double totalMs, double maxBytes, int redirects), {
     const key = id;
@@ -86,11 +88,15 @@ EM_JS(void, StartFetch, (double id, const char* address, const char* verb, const
         })
         .catch((error) => answer(0, empty, why || String(error && error.message || error)));
 });
+// clang-format on
 
+// The body is JavaScript, laid out by hand.
+// clang-format off
 EM_JS(void, CancelFetch, (double id), {
     const cancel = Module.hexhuntFetches && Module.hexhuntFetches.get(id);
     if (cancel) { Module.hexhuntFetches.delete(id); cancel(); }
 });
+// clang-format on
 
 bool WriteWhole(const std::string& path, const std::string& bytes, std::string& error) {
     std::string partial = path + ".part";
@@ -115,9 +121,12 @@ bool WriteWhole(const std::string& path, const std::string& bytes, std::string& 
 
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void hexhunt_fetch_answered(double id, double status, const char* body, int length,
+extern "C" EMSCRIPTEN_KEEPALIVE void hexhunt_fetch_answered(double id, double status,
+                                                            const char* body, int length,
                                                             const char* error) {
-    if (answering) answering->Answered(HttpClient::RequestId(id), long(status), std::string(body, size_t(length)), error);
+    if (answering)
+        answering->Answered(HttpClient::RequestId(id), long(status),
+                            std::string(body, size_t(length)), error);
 }
 
 WebFetch::WebFetch() { answering = this; }
@@ -136,15 +145,19 @@ HttpClient::RequestId WebFetch::Send(HttpRequest request, Done done) {
     const std::string& url = request.url;
     bool web = url.starts_with("https://") || url.starts_with("http://");
     bool known = request.method == "GET" || request.method == "POST" || request.method == "PUT";
-    if (!known) return Refuse({std::move(request), std::move(done)}, "only GET, POST and PUT are sent");
-    if (!web) return Refuse({std::move(request), std::move(done)}, "only http and https addresses are fetched");
+    if (!known)
+        return Refuse({std::move(request), std::move(done)}, "only GET, POST and PUT are sent");
+    if (!web)
+        return Refuse({std::move(request), std::move(done)},
+                      "only http and https addresses are fetched");
     RequestId id = nextId_++;
     Pending& pending = pending_[id] = Pending{std::move(request), std::move(done)};
     const HttpRequest& r = pending.request;
     std::string headers;
     for (const std::string& line : r.headers) headers += line + "\n";
-    StartFetch(double(id), r.url.c_str(), r.method.c_str(), r.body.data(), int(r.body.size()), headers.c_str(),
-               r.connectTimeoutSeconds * 1000, r.totalTimeoutSeconds * 1000, double(r.maxBytes), r.maxRedirects);
+    StartFetch(double(id), r.url.c_str(), r.method.c_str(), r.body.data(), int(r.body.size()),
+               headers.c_str(), r.connectTimeoutSeconds * 1000, r.totalTimeoutSeconds * 1000,
+               double(r.maxBytes), r.maxRedirects);
     return id;
 }
 

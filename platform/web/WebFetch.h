@@ -29,7 +29,6 @@ public:
     /// The browser's answer to request `id` (called from the page's script).
     void Answered(RequestId id, long status, std::string body, std::string error);
 
-
 private:
     struct Pending {
         HttpRequest request;

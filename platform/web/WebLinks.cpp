@@ -10,6 +10,8 @@ namespace {
 
 // window.open is refused outside a tap's handler in some browsers: the tab is then opened
 // at the next pointer or key release on the page, which is one.
+// The body is JavaScript, laid out by hand.
+// clang-format off
 EM_JS(int, OpenTab, (const char* address), {
     const url = UTF8ToString(address);
     const open = () => window.open(url, "_blank", "noopener,noreferrer");
@@ -19,12 +21,16 @@ EM_JS(int, OpenTab, (const char* address), {
     window.addEventListener("keyup", later, true);
     return 1;
 });
+// clang-format on
 
+// The body is JavaScript, laid out by hand.
+// clang-format off
 EM_JS(int, WriteClipboard, (const char* text), {
     if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
     navigator.clipboard.writeText(UTF8ToString(text)).catch((e) => console.warn("hexhunt: clipboard: " + e));
     return 1;
 });
+// clang-format on
 
 }  // namespace
 

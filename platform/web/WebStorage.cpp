@@ -10,6 +10,8 @@ namespace {
 bool written = false;  // a commit since the last write-back started
 
 // Module.hexhuntStorage: {ready, persistent, running, again}; the page reads it too.
+// The body is JavaScript, laid out by hand.
+// clang-format off
 EM_JS(void, MountFolder, (const char* path), {
     const folder = UTF8ToString(path);
     const state = Module.hexhuntStorage = {ready: false, persistent: false, running: false, again: false};
@@ -35,12 +37,18 @@ EM_JS(void, MountFolder, (const char* path), {
     document.addEventListener("visibilitychange", () => { if (document.visibilityState === "hidden") leave(); });
     window.addEventListener("pagehide", leave);
 });
+// clang-format on
 
+// The body is JavaScript, laid out by hand.
+// clang-format off
 EM_JS(int, StorageFlag, (int which), {
     const state = Module.hexhuntStorage;
     return state ? (which === 0 ? state.ready : state.persistent) ? 1 : 0 : 0;
 });
+// clang-format on
 
+// The body is JavaScript, laid out by hand.
+// clang-format off
 EM_JS(void, SyncFolder, (), {
     const state = Module.hexhuntStorage;
     if (!state || !state.persistent) return;
@@ -54,6 +62,7 @@ EM_JS(void, SyncFolder, (), {
     });
     run();
 });
+// clang-format on
 
 int OnCommit(void*) {
     written = true;

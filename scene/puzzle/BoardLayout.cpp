@@ -70,8 +70,9 @@ void BuildEnteredWord(GameObject* parent, ManagerBase* board, float top) {
     img->shadow = true;
     img->raycastTarget = false;
     board->refs.writerImageHolder = img;
-    board->refs.writedText = widgets::Label(pill, "Text", "", look::questionSize, look::onPrimary, {390, 60}, {},
-                                       TextAnchor::MiddleCenter, FontWeight::Heavy);
+    board->refs.writedText =
+        widgets::Label(pill, "Text", "", look::questionSize, look::onPrimary, {390, 60}, {},
+                       TextAnchor::MiddleCenter, FontWeight::Heavy);
 }
 
 /// Where hives may lie: below the third word row, above the corner buttons, inside the margins.
@@ -84,9 +85,11 @@ GameObject* HiveArea(GameObject* parent, float questionTop) {
 
 }  // namespace
 
-GameObject* BoardLayout::Build(GameObject* parent, ManagerBase* board, float questionTopOnAPlainScreen) {
+GameObject* BoardLayout::Build(GameObject* parent, ManagerBase* board,
+                               float questionTopOnAPlainScreen) {
     // The question and the rows hang below the heading, which a tall screen lowers past its notch.
-    const float questionTop = questionTopOnAPlainScreen + (Global::isOverYPhone() ? look::notchInset : 0);
+    const float questionTop =
+        questionTopOnAPlainScreen + (Global::isOverYPhone() ? look::notchInset : 0);
     board->refs.letterHolder = board::MakeCell;
     board->refs.letterHolderSpace = board::MakeGap;
     board->refs.particleScript = board::MakePraise;
@@ -116,7 +119,8 @@ GameObject* BoardLayout::Build(GameObject* parent, ManagerBase* board, float que
     Ref<GameObject> spawnRef = spawn;
     board->refs.hivePattern = [spawnRef] {
         std::unique_ptr<GameObject> hive = board::MakeHive();
-        if (GameObject* s = spawnRef.get()) hive->GetComponent<HivePattern>()->centerVector = s->transform().position();
+        if (GameObject* s = spawnRef.get())
+            hive->GetComponent<HivePattern>()->centerVector = s->transform().position();
         return hive;
     };
     board->refs.particleSpawnPos = Node(parent, "Effects", {0, 0});

@@ -16,7 +16,8 @@ public:
     /// Builds the board under `parent` with the question's centre `questionTopOnAPlainScreen`
     /// below the top (a tall screen's notch inset more); returns the transparent background
     /// object that takes touches missing the tiles.
-    static GameObject* Build(GameObject* parent, ManagerBase* board, float questionTopOnAPlainScreen);
+    static GameObject* Build(GameObject* parent, ManagerBase* board,
+                             float questionTopOnAPlainScreen);
 };
 
 }  // namespace hh

@@ -36,16 +36,18 @@ void BuildServices(GameObject* root, BoardPreview* board) {
 void BuildTopBar(GameObject* root, BoardPreview* board) {
     GameObject* bar = Node(root, "TopBar", {720, 100}, {0, -60}, {0.5f, 1});
     Ref<BoardPreview> ref = board;
-    widgets::IconButton(bar, "Previous", Icon::Back, {-360 + look::margin + 44, 0}, look::primaryPressed)
+    widgets::IconButton(bar, "Previous", Icon::Back, {-360 + look::margin + 44, 0},
+                        look::primaryPressed)
         ->onClick.AddListener([ref] {
             if (ref) ref->PreviousLevel();
         });
-    widgets::IconButton(bar, "Next", GameIcons::Pass, {360 - look::margin - 44, 0}, look::primaryPressed)
+    widgets::IconButton(bar, "Next", GameIcons::Pass, {360 - look::margin - 44, 0},
+                        look::primaryPressed)
         ->onClick.AddListener([ref] {
             if (ref) ref->NextLevel();
         });
-    board->levelText = widgets::Label(bar, "Level", "", look::buttonSize, look::textDark, {420, 60}, {},
-                                      TextAnchor::MiddleCenter, FontWeight::Heavy);
+    board->levelText = widgets::Label(bar, "Level", "", look::buttonSize, look::textDark, {420, 60},
+                                      {}, TextAnchor::MiddleCenter, FontWeight::Heavy);
 }
 
 }  // namespace
@@ -70,7 +72,8 @@ void BoardScreen::Build(Scene& scene, DMCareerInfo content, int levelIndex) {
         if (ref) ref->OnMouseBackgroundClicked();
     });
     BuildTopBar(root.get(), board);
-    board->refs.particleHintSpawnPos = Node(root.get(), "HintSpawn", {0, 0}, {look::margin + 60, 90}, {0, 0});
+    board->refs.particleHintSpawnPos =
+        Node(root.get(), "HintSpawn", {0, 0}, {look::margin + 60, 90}, {0, 0});
     scene.Add(std::move(root));
 }
 

@@ -29,8 +29,10 @@ namespace {
 using widgets::Node;
 
 Sprite TileSprite(bool selected) {
-    return selected ? Sprite::Hexagon(look::tileRounding).Painted(look::tileSelected, look::tileSelectedEdge, 4)
-                    : Sprite::Hexagon(look::tileRounding).Painted(look::tileIdle, look::tileIdleEdge, 4);
+    return selected
+               ? Sprite::Hexagon(look::tileRounding)
+                     .Painted(look::tileSelected, look::tileSelectedEdge, 4)
+               : Sprite::Hexagon(look::tileRounding).Painted(look::tileIdle, look::tileIdleEdge, 4);
 }
 
 // Colour of a waiting tile relative to its idle colours (the clip multiplies them).
@@ -48,22 +50,34 @@ struct TileClips {
 const TileClips& Clips() {
     static const TileClips clips = [] {
         TileClips t;
-        t.born = Clip("born", AnimationClip{}.Curve(AnimProperty::Scale,
-                                                    AnimationCurve::Points({{0, 0}, {0.18f, 1.12f}, {0.3f, 1}})));
-        t.selected = Clip("selected", AnimationClip{}.Curve(AnimProperty::Scale,
-                                                            AnimationCurve::Points({{0, 1}, {0.1f, 1.12f}, {0.2f, 1.06f}})));
-        t.unselected = Clip("unselected", AnimationClip{}.Curve(AnimProperty::Scale, AnimationCurve::EaseOut(0, 1.06f, 0.15f, 1)));
+        t.born = Clip("born", AnimationClip{}.Curve(
+                                  AnimProperty::Scale,
+                                  AnimationCurve::Points({{0, 0}, {0.18f, 1.12f}, {0.3f, 1}})));
+        t.selected = Clip(
+            "selected",
+            AnimationClip{}.Curve(AnimProperty::Scale,
+                                  AnimationCurve::Points({{0, 1}, {0.1f, 1.12f}, {0.2f, 1.06f}})));
+        t.unselected =
+            Clip("unselected", AnimationClip{}.Curve(AnimProperty::Scale,
+                                                     AnimationCurve::EaseOut(0, 1.06f, 0.15f, 1)));
         // A wrong word: the tile settles back as when let go, wobbling side to side.
-        t.shake = Clip("shake", AnimationClip{}
-                                    .Curve(AnimProperty::Scale, AnimationCurve::EaseOut(0, 1.06f, 0.15f, 1))
-                                    .Offset(AnimProperty::PositionX,
-                                            AnimationCurve::Points({{0, 0}, {0.05f, 9}, {0.1f, -9}, {0.15f, 6},
-                                                                    {0.2f, -4}, {0.25f, 2}, {0.3f, 0}})));
+        t.shake = Clip("shake",
+                       AnimationClip{}
+                           .Curve(AnimProperty::Scale, AnimationCurve::EaseOut(0, 1.06f, 0.15f, 1))
+                           .Offset(AnimProperty::PositionX, AnimationCurve::Points({{0, 0},
+                                                                                    {0.05f, 9},
+                                                                                    {0.1f, -9},
+                                                                                    {0.15f, 6},
+                                                                                    {0.2f, -4},
+                                                                                    {0.25f, 2},
+                                                                                    {0.3f, 0}})));
         Color dark = look::textDark, waitingLetter = look::tileWaitingLetter;
         AnimationClip grey, ungrey;
-        const AnimProperty channels[] = {AnimProperty::ColorR, AnimProperty::ColorG, AnimProperty::ColorB};
+        const AnimProperty channels[] = {AnimProperty::ColorR, AnimProperty::ColorG,
+                                         AnimProperty::ColorB};
         const float tint[] = {kWaitingTint.r, kWaitingTint.g, kWaitingTint.b};
-        const float from[] = {dark.r, dark.g, dark.b}, to[] = {waitingLetter.r, waitingLetter.g, waitingLetter.b};
+        const float from[] = {dark.r, dark.g, dark.b},
+                    to[] = {waitingLetter.r, waitingLetter.g, waitingLetter.b};
         for (int i = 0; i < 3; ++i) {
             grey.Curve("Background", channels[i], AnimationCurve::EaseInOut(0, 1, 0.3f, tint[i]));
             grey.Curve("Letter", channels[i], AnimationCurve::EaseInOut(0, from[i], 0.3f, to[i]));
@@ -100,10 +114,12 @@ void AddArrowAnchors(GameObject* tile) {
     const float reach = tileHeight / 2 - 6;
     for (int code = 0; code < 6; ++code) {
         float back = (travel[code] + 180) * 3.14159265f / 180;
-        GameObject* a = Node(anchors, std::to_string(code), {0, 0}, {std::cos(back) * reach, std::sin(back) * reach});
+        GameObject* a = Node(anchors, std::to_string(code), {0, 0},
+                             {std::cos(back) * reach, std::sin(back) * reach});
         a->transform().setLocalRotation(travel[code]);
     }
-    anchors->SetActive(false);  // places the arrow is put at, never drawn: the frame's passes skip them
+    anchors->SetActive(
+        false);  // places the arrow is put at, never drawn: the frame's passes skip them
 }
 
 }  // namespace
@@ -130,10 +146,11 @@ std::unique_ptr<GameObject> MakeTile() {
     image->shadowOffset = {0, -5};
     image->shadowBlur = 8;
 
-    Text* text = widgets::Label(tile.get(), "Letter", "", look::tileLetterSize, look::textDark, {100, 90}, {0, 2},
-                                TextAnchor::MiddleCenter, FontWeight::Heavy);
+    Text* text = widgets::Label(tile.get(), "Letter", "", look::tileLetterSize, look::textDark,
+                                {100, 90}, {0, 2}, TextAnchor::MiddleCenter, FontWeight::Heavy);
     text->raycastTarget = false;
-    text->followsTextSize = false;  // already large; a larger text size would reach past the hexagon
+    text->followsTextSize =
+        false;  // already large; a larger text size would reach past the hexagon
     AddArrowAnchors(tile.get());
     GameObject* arrow = Node(tile.get(), "Arrow", {26, 26});
     auto* arrowImage = arrow->AddComponent<Image>();
@@ -188,10 +205,13 @@ std::unique_ptr<GameObject> MakeHive() {
     // their own row and the row below, columns 2 and 4 on the row above and their own.
     for (int r = 1; r <= 5; ++r)
         for (int c = 1; c <= 5; ++c) {
-            const int odd[][2] = {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}, {r + 1, c - 1}, {r + 1, c + 1}};
-            const int even[][2] = {{r - 1, c}, {r + 1, c}, {r - 1, c - 1}, {r - 1, c + 1}, {r, c - 1}, {r, c + 1}};
+            const int odd[][2] = {{r - 1, c}, {r + 1, c},     {r, c - 1},
+                                  {r, c + 1}, {r + 1, c - 1}, {r + 1, c + 1}};
+            const int even[][2] = {{r - 1, c},     {r + 1, c}, {r - 1, c - 1},
+                                   {r - 1, c + 1}, {r, c - 1}, {r, c + 1}};
             for (auto& n : (c % 2 ? odd : even))
-                if (n[0] >= 1 && n[0] <= 5 && n[1] >= 1 && n[1] <= 5) grid[r][c]->neighbors.emplace_back(grid[n[0]][n[1]]);
+                if (n[0] >= 1 && n[0] <= 5 && n[1] >= 1 && n[1] <= 5)
+                    grid[r][c]->neighbors.emplace_back(grid[n[0]][n[1]]);
         }
     return hive;
 }
@@ -204,14 +224,18 @@ std::unique_ptr<GameObject> MakeCell() {
     auto* holder = cell->AddComponent<LetterHolder>();
     GameObject* face = Node(cell.get(), "Face", {cellSize - 8, cellSize - 8});
     auto* img = face->AddComponent<Image>();
-    img->sprite = Sprite::RoundedRect(look::cellRadius).Painted(Color::Hex(0xFFFFFF, 0.7f), Color::Hex(0xE5C07B), 3);
+    img->sprite = Sprite::RoundedRect(look::cellRadius)
+                      .Painted(Color::Hex(0xFFFFFF, 0.7f), Color::Hex(0xE5C07B), 3);
     img->raycastTarget = false;
     holder->face = img;
-    holder->filledFace = Sprite::RoundedRect(look::cellRadius).Painted(look::cellFilled, look::tileSelectedEdge, 3);
+    holder->filledFace =
+        Sprite::RoundedRect(look::cellRadius).Painted(look::cellFilled, look::tileSelectedEdge, 3);
     holder->filledLetter = look::onFill;
     holder->text = widgets::Label(cell.get(), "Text", "", look::cellLetterSize, look::onFill,
-                                  {cellSize - 10, cellSize - 10}, {0, 0}, TextAnchor::MiddleCenter, FontWeight::Heavy);
-    holder->text->followsTextSize = false;  // the cell sets its letter's size, as a tile does: it stays inside the ring
+                                  {cellSize - 10, cellSize - 10}, {0, 0}, TextAnchor::MiddleCenter,
+                                  FontWeight::Heavy);
+    holder->text->followsTextSize =
+        false;  // the cell sets its letter's size, as a tile does: it stays inside the ring
     return cell;
 }
 
@@ -226,8 +250,8 @@ std::unique_ptr<GameObject> MakeGap() {
 std::vector<Sprite> PraisePictures(const std::string& language) {
     std::vector<Sprite> pictures;
     for (int n = 0; n < 4; ++n)
-        pictures.push_back(Sprite::File(
-            Language::ResourcePath("Localization/Assets/" + language + "/praise_" + std::to_string(n) + ".png")));
+        pictures.push_back(Sprite::File(Language::ResourcePath(
+            "Localization/Assets/" + language + "/praise_" + std::to_string(n) + ".png")));
     return pictures;
 }
 
@@ -249,9 +273,11 @@ std::unique_ptr<GameObject> MakePraise() {
     auto* anim = praise->AddComponent<Animation>();
     AnimationClip pop;
     pop.name = "praise";
-    pop.Curve("Picture", AnimProperty::Scale, AnimationCurve::Points({{0, 0.3f}, {0.15f, 1.15f}, {0.3f, 1}}))
+    pop.Curve("Picture", AnimProperty::Scale,
+              AnimationCurve::Points({{0, 0.3f}, {0.15f, 1.15f}, {0.3f, 1}}))
         .Offset(AnimProperty::PositionY, AnimationCurve::EaseOut(0, 0, 1.1f, 90))
-        .Curve(AnimProperty::Alpha, AnimationCurve::Points({{0, 0}, {0.1f, 1}, {0.7f, 1}, {1.1f, 0}}))
+        .Curve(AnimProperty::Alpha,
+               AnimationCurve::Points({{0, 0}, {0.1f, 1}, {0.7f, 1}, {1.1f, 0}}))
         .Event(1.1f, "Destroy");
     anim->AddClip(std::make_shared<const AnimationClip>(std::move(pop)));
     anim->playAutomatically = true;
@@ -261,7 +287,8 @@ std::unique_ptr<GameObject> MakePraise() {
 std::unique_ptr<GameObject> MakeFireworks() {
     auto fx = GameObject::Create("Fireworks");
     fx->transform().setSizeDelta({0, 0});
-    const Color colours[] = {look::primary, look::spins, look::diamonds, look::success, look::warning};
+    const Color colours[] = {look::primary, look::spins, look::diamonds, look::success,
+                             look::warning};
     // Sparks come in four sizes: each size of each shape is a picture rendered on its first burst.
     const float sizes[] = {12, 16, 20, 25};
     for (int i = 0; i < 28; ++i) {

@@ -12,7 +12,8 @@ namespace hhs {
 struct ApiError : std::runtime_error {
     int status;
     nlohmann::json body;  // extra fields of the answer (412 carries the stored save)
-    ApiError(int statusCode, const std::string& reason, nlohmann::json extra = nlohmann::json::object())
+    ApiError(int statusCode, const std::string& reason,
+             nlohmann::json extra = nlohmann::json::object())
         : std::runtime_error(reason), status(statusCode), body(std::move(extra)) {}
 };
 

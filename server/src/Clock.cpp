@@ -15,16 +15,18 @@ std::string Clock::Timestamp(TimePoint at) {
     year_month_day ymd{day};
     hh_mm_ss time{floor<microseconds>(at - day)};
     char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02ld:%02ld:%02ld.%06ldZ", int(ymd.year()), unsigned(ymd.month()),
-                  unsigned(ymd.day()), long(time.hours().count()), long(time.minutes().count()),
-                  long(time.seconds().count()), long(time.subseconds().count()));
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02ld:%02ld:%02ld.%06ldZ", int(ymd.year()),
+                  unsigned(ymd.month()), unsigned(ymd.day()), long(time.hours().count()),
+                  long(time.minutes().count()), long(time.seconds().count()),
+                  long(time.subseconds().count()));
     return text;
 }
 
 std::string Clock::Day(TimePoint at) {
     year_month_day ymd = DayOf(at);
     char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(ymd.year()), unsigned(ymd.month()), unsigned(ymd.day()));
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(ymd.year()), unsigned(ymd.month()),
+                  unsigned(ymd.day()));
     return text;
 }
 

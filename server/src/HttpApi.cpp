@@ -12,7 +12,8 @@ using nlohmann::json;
 
 nlohmann::json Call::Json() const {
     json body = json::parse(http.body, nullptr, false);
-    if (body.is_discarded() || !body.is_object()) throw ApiError(400, "the body is not a JSON object");
+    if (body.is_discarded() || !body.is_object())
+        throw ApiError(400, "the body is not a JSON object");
     return body;
 }
 
@@ -27,10 +28,11 @@ HttpApi::HttpApi(Service& service) : service_(service) {
     server_.set_write_timeout(5, 0);
 }
 
-void HttpApi::Route(const std::string& method, const std::string& pattern, const std::string& name, Access access,
-                    Handler handler, std::size_t maxBody) {
+void HttpApi::Route(const std::string& method, const std::string& pattern, const std::string& name,
+                    Access access, Handler handler, std::size_t maxBody) {
     if (maxBody == 0) maxBody = service_.settings.maxBody;
-    auto serve = [this, name, access, handler, maxBody](const httplib::Request& req, httplib::Response& res) {
+    auto serve = [this, name, access, handler, maxBody](const httplib::Request& req,
+                                                        httplib::Response& res) {
         Handle(req, res, name, access, handler, maxBody);
     };
     if (method == "GET") server_.Get(pattern, serve);
@@ -42,7 +44,8 @@ void HttpApi::Route(const std::string& method, const std::string& pattern, const
 void HttpApi::Authenticate(Call& call) {
     const std::string auth = call.http.get_header_value("Authorization");
     const std::string prefix = "Bearer ";
-    if (auth.compare(0, prefix.size(), prefix) != 0 || !Secrets::LooksLikeToken(auth.substr(prefix.size())))
+    if (auth.compare(0, prefix.size(), prefix) != 0 ||
+        !Secrets::LooksLikeToken(auth.substr(prefix.size())))
         throw ApiError(401, "sign in first: Authorization: Bearer TOKEN");
     std::string hash = Secrets::Hash(auth.substr(prefix.size()));
     bool found = false;
@@ -63,7 +66,8 @@ Reply HttpApi::Dispatch(Call& call, const std::string& name, Access access, cons
             throw ApiError(413, "the body is longer than " + std::to_string(maxBody) + " bytes");
         if (access == Access::Account) Authenticate(call);
         bool limited = name != "healthz" && name != "metrics";
-        std::string caller = call.account ? "a" + std::to_string(call.account) : "ip" + call.http.remote_addr;
+        std::string caller =
+            call.account ? "a" + std::to_string(call.account) : "ip" + call.http.remote_addr;
         if (limited && !service_.limiter.Allow(caller)) {
             Reply r{429};
             r.body = {{"error", "too many requests"}};
@@ -100,16 +104,19 @@ Reply HttpApi::Dispatch(Call& call, const std::string& name, Access access, cons
     }
 }
 
-void HttpApi::Handle(const httplib::Request& req, httplib::Response& res, const std::string& name, Access access,
-                     const Handler& handler, std::size_t maxBody) {
+void HttpApi::Handle(const httplib::Request& req, httplib::Response& res, const std::string& name,
+                     Access access, const Handler& handler, std::size_t maxBody) {
     auto start = std::chrono::steady_clock::now();
     Call call{req};
     Reply reply = Dispatch(call, name, access, handler, maxBody);
     res.status = reply.status;
     for (const auto& [k, v] : reply.headers) res.set_header(k, v);
     if (!reply.contentType.empty()) res.set_content(reply.text, reply.contentType.c_str());
-    else res.set_content(reply.body.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    else
+        res.set_content(reply.body.dump(-1, ' ', false, json::error_handler_t::replace),
+                        "application/json");
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     service_.metrics.Record(name, reply.status, seconds);
     if (reply.status >= 400 && reply.status != 412)
         Log::Info(req.method + " " + name + " " + std::to_string(reply.status) +

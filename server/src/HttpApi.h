@@ -36,8 +36,8 @@ public:
     using Handler = std::function<Reply(Call&)>;
 
     explicit HttpApi(Service& service);
-    void Route(const std::string& method, const std::string& pattern, const std::string& name, Access access,
-               Handler handler, std::size_t maxBody = 0);
+    void Route(const std::string& method, const std::string& pattern, const std::string& name,
+               Access access, Handler handler, std::size_t maxBody = 0);
     /// Binds (port 0: any free one) and serves until Stop; returns false when it cannot bind.
     bool Bind();
     void Serve();
@@ -45,9 +45,10 @@ public:
     int port() const { return port_; }
 
 private:
-    void Handle(const httplib::Request& req, httplib::Response& res, const std::string& name, Access access,
-                const Handler& handler, std::size_t maxBody);
-    Reply Dispatch(Call& call, const std::string& name, Access access, const Handler& handler, std::size_t maxBody);
+    void Handle(const httplib::Request& req, httplib::Response& res, const std::string& name,
+                Access access, const Handler& handler, std::size_t maxBody);
+    Reply Dispatch(Call& call, const std::string& name, Access access, const Handler& handler,
+                   std::size_t maxBody);
     void Authenticate(Call& call);
 
     Service& service_;

@@ -21,7 +21,8 @@ public:
         long long rank = 0, account = 0, score = 0;
     };
 
-    Leaderboards(const Redis& redis, const Postgres& postgres) : redis_(redis), postgres_(postgres) {}
+    Leaderboards(const Redis& redis, const Postgres& postgres)
+        : redis_(redis), postgres_(postgres) {}
 
     /// The account's stored standing goes onto the board; when Redis does not take it
     /// the board is marked to be rebuilt, and the call returns normally (the score is kept).

@@ -12,7 +12,10 @@ bool Decode(const std::string& text, std::u32string& out) {
         unsigned char c = text[i];
         int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
         if (extra < 0 || text.size() - i <= std::size_t(extra)) return false;
-        char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
+        char32_t cp = extra == 0   ? c
+                      : extra == 1 ? (c & 0x1F)
+                      : extra == 2 ? (c & 0x0F)
+                                   : (c & 0x07);
         for (int k = 1; k <= extra; ++k) {
             unsigned char next = text[i + k];
             if ((next >> 6) != 2) return false;
@@ -52,7 +55,8 @@ std::u32string Letters(const std::u32string& text) {
 NameRules::NameRules(std::vector<std::string> blocked) {
     for (const std::string& word : blocked) {
         std::u32string decoded;
-        if (Decode(word, decoded) && !Letters(decoded).empty()) blocked_.push_back(Letters(decoded));
+        if (Decode(word, decoded) && !Letters(decoded).empty())
+            blocked_.push_back(Letters(decoded));
     }
 }
 
@@ -73,7 +77,8 @@ std::string NameRules::Refusal(const std::string& name) const {
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
         if (c == ' ') {
-            if (i == 0 || i + 1 == text.size() || text[i - 1] == ' ') return "spaces go only between words, one at a time";
+            if (i == 0 || i + 1 == text.size() || text[i - 1] == ' ')
+                return "spaces go only between words, one at a time";
         } else if (!IsLetter(c) && !(c >= '0' && c <= '9')) {
             return "a name has letters, digits and spaces only";
         }

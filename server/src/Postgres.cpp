@@ -16,7 +16,9 @@ bool IsUnavailable(const pqxx::sql_error& e) {
 }
 }  // namespace
 
-std::unique_ptr<pqxx::connection> Postgres::Open() const { return std::make_unique<pqxx::connection>(connection_); }
+std::unique_ptr<pqxx::connection> Postgres::Open() const {
+    return std::make_unique<pqxx::connection>(connection_);
+}
 
 pqxx::connection& Postgres::ThreadConnection() const {
     if (!threadConnection || !threadConnection->is_open()) {
@@ -55,7 +57,9 @@ void Postgres::Run(const std::function<void(Tx&)>& work, bool commit) const {
     }
 }
 
-void Postgres::Transact(const std::function<void(pqxx::work&)>& work) const { Run<pqxx::work>(work, true); }
+void Postgres::Transact(const std::function<void(pqxx::work&)>& work) const {
+    Run<pqxx::work>(work, true);
+}
 
 void Postgres::Read(const std::function<void(pqxx::nontransaction&)>& work) const {
     Run<pqxx::nontransaction>(work, false);

@@ -29,14 +29,14 @@ bool RateLimiter::Allow(const std::string& caller) {
         RedisReply r = redis_.Command({"EVAL", kBucketScript, "1", key, std::to_string(capacity_),
                                        std::to_string(perSecond_), ms});
         if (r.kind == RedisReply::Kind::Integer) return r.integer == 1;
-    } catch (const RedisDown&) {
-    }
+    } catch (const RedisDown&) {}
     return AllowLocally(caller, now);
 }
 
 bool RateLimiter::AllowLocally(const std::string& caller, double now) {
     std::lock_guard lock(mutex_);
-    if (local_.size() > 100000) local_.clear();  // bounded: a full map starts again with full buckets
+    if (local_.size() > 100000)
+        local_.clear();  // bounded: a full map starts again with full buckets
     auto [it, fresh] = local_.try_emplace(caller, Bucket{capacity_, now});
     Bucket& b = it->second;
     b.tokens = std::min(capacity_, b.tokens + std::max(0.0, now - b.at) * perSecond_);

@@ -21,10 +21,19 @@ thread_local ThreadLink threadLink;
 RedisReply Flatten(const redisReply* r) {
     RedisReply out;
     switch (r->type) {
-        case REDIS_REPLY_INTEGER: out.kind = RedisReply::Kind::Integer; out.integer = r->integer; break;
+        case REDIS_REPLY_INTEGER:
+            out.kind = RedisReply::Kind::Integer;
+            out.integer = r->integer;
+            break;
         case REDIS_REPLY_STRING:
-        case REDIS_REPLY_STATUS: out.kind = RedisReply::Kind::Text; out.text.assign(r->str, r->len); break;
-        case REDIS_REPLY_ERROR: out.kind = RedisReply::Kind::Error; out.text.assign(r->str, r->len); break;
+        case REDIS_REPLY_STATUS:
+            out.kind = RedisReply::Kind::Text;
+            out.text.assign(r->str, r->len);
+            break;
+        case REDIS_REPLY_ERROR:
+            out.kind = RedisReply::Kind::Error;
+            out.text.assign(r->str, r->len);
+            break;
         case REDIS_REPLY_ARRAY:
             out.kind = RedisReply::Kind::Array;
             for (size_t i = 0; i < r->elements; ++i) out.items.push_back(Flatten(r->element[i]));
@@ -72,9 +81,12 @@ void* Redis::ThreadContext() const {
     return c;
 }
 
-RedisReply Redis::Command(const std::vector<std::string>& args) const { return Pipeline({args}).front(); }
+RedisReply Redis::Command(const std::vector<std::string>& args) const {
+    return Pipeline({args}).front();
+}
 
-std::vector<RedisReply> Redis::Pipeline(const std::vector<std::vector<std::string>>& commands) const {
+std::vector<RedisReply> Redis::Pipeline(
+    const std::vector<std::vector<std::string>>& commands) const {
     auto* c = static_cast<redisContext*>(ThreadContext());
     for (const auto& args : commands) Append(c, args);
     std::vector<RedisReply> replies;

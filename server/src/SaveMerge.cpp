@@ -14,7 +14,8 @@ constexpr long long kMaxAmount = 1'000'000'000;
 constexpr std::size_t kMaxLedger = 1000;
 
 long long Progress(const json& level) {
-    if (!level.is_object() || !level.contains("progress") || !level["progress"].is_number_integer()) return -1;
+    if (!level.is_object() || !level.contains("progress") || !level["progress"].is_number_integer())
+        return -1;
     return level["progress"].get<long long>();
 }
 
@@ -27,11 +28,13 @@ void SaveMerge::CheckShape(const json& save) {
     Need(save.is_object(), "a save is an object");
     if (save.contains("counters")) {
         Need(save["counters"].is_object(), "counters is an object");
-        for (const auto& [k, v] : save["counters"].items()) Need(v.is_number_integer(), "a counter is an integer");
+        for (const auto& [k, v] : save["counters"].items())
+            Need(v.is_number_integer(), "a counter is an integer");
     }
     if (save.contains("levels")) {
         Need(save["levels"].is_object(), "levels is an object");
-        for (const auto& [k, v] : save["levels"].items()) Need(Progress(v) >= 0, "a level has a progress of 0 or more");
+        for (const auto& [k, v] : save["levels"].items())
+            Need(Progress(v) >= 0, "a level has a progress of 0 or more");
     }
     if (save.contains("solved")) {
         Need(save["solved"].is_array(), "solved is an array");
@@ -46,7 +49,8 @@ json SaveMerge::Furthest(const json& stored, const json& sent) {
     json counters = stored.value("counters", json::object());
     const json sentCounters = sent.value("counters", json::object());
     for (const auto& [k, v] : sentCounters.items())
-        if (!counters.contains(k) || v.get<long long>() > counters[k].get<long long>()) counters[k] = v;
+        if (!counters.contains(k) || v.get<long long>() > counters[k].get<long long>())
+            counters[k] = v;
     out["counters"] = counters;
     json levels = stored.value("levels", json::object());
     const json sentLevels = sent.value("levels", json::object());
@@ -79,13 +83,16 @@ std::vector<LedgerEntry> SaveMerge::ParseLedger(const json& ledger) {
     Need(ledger.size() <= kMaxLedger, "a ledger holds at most 1000 entries");
     std::set<std::string> ids;
     for (const json& e : ledger) {
-        Need(e.is_object() && e.contains("id") && e["id"].is_string() && e.contains("item") && e["item"].is_string() &&
-                 e.contains("delta") && e["delta"].is_number_integer(),
+        Need(e.is_object() && e.contains("id") && e["id"].is_string() && e.contains("item") &&
+                 e["item"].is_string() && e.contains("delta") && e["delta"].is_number_integer(),
              "a ledger entry is {\"id\",\"item\",\"delta\"}");
         LedgerEntry entry{e["id"], e["item"], e["delta"].get<long long>()};
-        Need(std::regex_match(entry.id, idShape), "a ledger id has 1 to 64 letters, digits, - or _");
-        Need(std::regex_match(entry.item, itemShape), "a ledger item has 1 to 32 lower-case letters or _");
-        Need(entry.delta >= -kMaxAmount && entry.delta <= kMaxAmount, "a ledger change is within a billion");
+        Need(std::regex_match(entry.id, idShape),
+             "a ledger id has 1 to 64 letters, digits, - or _");
+        Need(std::regex_match(entry.item, itemShape),
+             "a ledger item has 1 to 32 lower-case letters or _");
+        Need(entry.delta >= -kMaxAmount && entry.delta <= kMaxAmount,
+             "a ledger change is within a billion");
         Need(ids.insert(entry.id).second, "a ledger id appears once");
         entries.push_back(std::move(entry));
     }

@@ -12,7 +12,8 @@ using nlohmann::json;
 namespace {
 /// The version of an If-Match header ("3", or an entity tag "\"3\""); -1 when it is none.
 long long MatchedVersion(std::string text) {
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        text = text.substr(1, text.size() - 2);
     long long v = -1;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     return ec == std::errc() && end == text.data() + text.size() && v >= 0 ? v : -1;
@@ -45,7 +46,8 @@ Reply SaveRoutes::Get(Service& s, Call& call) {
 }
 
 Reply SaveRoutes::Put(Service& s, Call& call) {
-    if (!call.http.has_header("If-Match")) throw ApiError(428, "send If-Match: the version this save starts from");
+    if (!call.http.has_header("If-Match"))
+        throw ApiError(428, "send If-Match: the version this save starts from");
     long long base = MatchedVersion(call.http.get_header_value("If-Match"));
     if (base < 0) throw ApiError(412, "If-Match holds a version number");
     json body = call.Json();
@@ -71,7 +73,8 @@ Reply SaveRoutes::Put(Service& s, Call& call) {
                            {{"version", current}, {"save", std::move(storedSave)}});
         std::vector<LedgerEntry> fresh;
         for (const LedgerEntry& e : ledger)
-            if (!tx.exec_prepared("ledger_take", call.account, e.id, e.item, e.delta, now).empty()) fresh.push_back(e);
+            if (!tx.exec_prepared("ledger_take", call.account, e.id, e.item, e.delta, now).empty())
+                fresh.push_back(e);
         merged = SaveMerge::Furthest(storedSave, sent);
         SaveMerge::Apply(merged, fresh);
         version = current + 1;

@@ -41,8 +41,10 @@ void ScoreRoutes::Register(HttpApi& api, Service& s) {
 
 Reply ScoreRoutes::Submit(Service& s, Call& call) {
     json body = call.Json();
-    if (!body.contains("board") || !body["board"].is_string()) throw ApiError(422, "board is a text");
-    if (!body.contains("score") || !body["score"].is_number_integer()) throw ApiError(422, "score is an integer");
+    if (!body.contains("board") || !body["board"].is_string())
+        throw ApiError(422, "board is a text");
+    if (!body.contains("score") || !body["score"].is_number_integer())
+        throw ApiError(422, "score is an integer");
     std::string board = body["board"];
     long long score = body["score"].get<long long>();
     if (score < 0 || score > kMaxScore) throw ApiError(422, "a score is from 0 to a billion");
@@ -50,14 +52,16 @@ Reply ScoreRoutes::Submit(Service& s, Call& call) {
     double now = Clock::Seconds(nowPoint);
     bool career = board == "career";
     if (!career && !(s.settings.dailyBoards && board == "daily-" + Clock::Day(nowPoint)))
-        throw ApiError(422, "scores go to career, or to today's daily board when there is a daily puzzle");
+        throw ApiError(
+            422, "scores go to career, or to today's daily board when there is a daily puzzle");
     std::string stamp = Clock::Timestamp(nowPoint), week = "week-" + Clock::IsoWeek(nowPoint);
     ScoreRules::Verdict verdict{};
     long long weekScore = -1;
     s.postgres.Transact([&](pqxx::work& tx) {
         Standing last = Locked(tx, board, call.account);
         ScoreLimits limits = s.scoreLimits;
-        if (!career && last.score < 0) last = {0, Clock::Seconds(std::chrono::floor<std::chrono::days>(nowPoint))};
+        if (!career && last.score < 0)
+            last = {0, Clock::Seconds(std::chrono::floor<std::chrono::days>(nowPoint))};
         verdict = ScoreRules::Judge(last.score, now - last.at, score, limits);
         if (verdict == ScoreRules::Verdict::Same) return;
         bool accepted = verdict == ScoreRules::Verdict::Accept;
@@ -67,11 +71,13 @@ Reply ScoreRoutes::Submit(Service& s, Call& call) {
         // The week counts what the career grew; a first score counts only what could be recent.
         long long grown = last.score < 0 ? (score <= limits.burst ? score : 0) : score - last.score;
         if (career)
-            weekScore = tx.exec_prepared("score_add", week, call.account, grown, stamp)[0][0].as<long long>();
+            weekScore = tx.exec_prepared("score_add", week, call.account, grown, stamp)[0][0]
+                            .as<long long>();
     });
     if (verdict == ScoreRules::Verdict::Falls || verdict == ScoreRules::Verdict::TooFast) {
-        Log::Warn("refused the score " + std::to_string(score) + " of account " + std::to_string(call.account) +
-                  " on " + board + ": " + ScoreRules::Reason(verdict));
+        Log::Warn("refused the score " + std::to_string(score) + " of account " +
+                  std::to_string(call.account) + " on " + board + ": " +
+                  ScoreRules::Reason(verdict));
         throw ApiError(422, ScoreRules::Reason(verdict));
     }
     if (verdict == ScoreRules::Verdict::Accept) {
@@ -109,7 +115,10 @@ Reply ScoreRoutes::Board(Service& s, Call& call) {
     });
     json list = json::array();
     for (const auto& e : entries)
-        list.push_back({{"rank", e.rank}, {"name", names[e.account]}, {"score", e.score}, {"me", e.account == call.account}});
+        list.push_back({{"rank", e.rank},
+                        {"name", names[e.account]},
+                        {"score", e.score},
+                        {"me", e.account == call.account}});
     Reply r;
     r.body = {{"board", board}, {"entries", std::move(list)}};
     return r;

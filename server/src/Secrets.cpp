@@ -11,7 +11,8 @@ namespace hhs {
 
 namespace {
 constexpr char kHex[] = "0123456789abcdef";
-constexpr char kCodeLetters[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";  // 32: a byte's low 5 bits pick one evenly
+constexpr char kCodeLetters[] =
+    "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";  // 32: a byte's low 5 bits pick one evenly
 
 std::string ToHex(std::string_view bytes) {
     std::string out;

@@ -46,10 +46,13 @@ void ServerSettings::Check() const {
     need(threads >= 1 && threads <= 1024, "threads must be from 1 to 1024");
     need(redisPort > 0 && redisPort <= 65535, "redis_port must be from 1 to 65535");
     need(!migrations.empty(), "migrations: a folder is needed");
-    need(maxBody >= 1024 && maxEventsBody >= maxBody, "max_body must be at least 1024 and max_events_body at least that");
+    need(maxBody >= 1024 && maxEventsBody >= maxBody,
+         "max_body must be at least 1024 and max_events_body at least that");
     need(linkCodeMinutes >= 1, "link_code_minutes must be at least 1");
-    need(rateCapacity >= 1 && ratePerSecond > 0, "rate_capacity must be at least 1 and rate_per_second above 0");
-    need(secondsPerLevel >= 0 && scoreBurst >= 0 && firstScoreMax >= 0, "the score limits cannot be negative");
+    need(rateCapacity >= 1 && ratePerSecond > 0,
+         "rate_capacity must be at least 1 and rate_per_second above 0");
+    need(secondsPerLevel >= 0 && scoreBurst >= 0 && firstScoreMax >= 0,
+         "the score limits cannot be negative");
 }
 
 }  // namespace hhs

@@ -16,8 +16,9 @@ void ServiceRoutes::Register(HttpApi& api, Service& s) {
         r.contentType = "application/json";
         return r;
     });
-    api.Route("POST", "/v1/events", "events", A::Account, [&s](Call& c) { return Events(s, c); },
-              s.settings.maxEventsBody);
+    api.Route(
+        "POST", "/v1/events", "events", A::Account, [&s](Call& c) { return Events(s, c); },
+        s.settings.maxEventsBody);
     api.Route("GET", "/healthz", "healthz", A::Open, [&s](Call&) { return Health(s); });
     api.Route("GET", "/metrics", "metrics", A::Open, [&s](Call&) {
         Reply r;
@@ -40,7 +41,9 @@ Reply ServiceRoutes::Events(Service& s, Call& call) {
         lines.push_back(event.dump());
     }
     std::string day = Clock::Day(s.clock.Now());
-    s.postgres.Transact([&](pqxx::work& tx) { tx.exec_prepared("events_insert", day, call.account, lines.dump()); });
+    s.postgres.Transact([&](pqxx::work& tx) {
+        tx.exec_prepared("events_insert", day, call.account, lines.dump());
+    });
     Reply r;
     r.body = {{"stored", lines.size()}};
     return r;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordingAudio.h"
 #include "engine/anim/ReducedMotion.h"
 #include "engine/app/Eyesight.h"
 #include "engine/core/GameObject.h"
@@ -15,13 +16,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/render/FontRasterizer.h"
 #include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FontRasterizer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "RecordingAudio.h"
 
 namespace hh::test {
 
@@ -33,9 +33,12 @@ public:
         for (unsigned char c : s) n += (c & 0xC0) != 0x80;
         return n;
     }
-    float Measure(FontWeight, int px, std::string_view s) override { return CodePoints(s) * px * 0.5f; }
+    float Measure(FontWeight, int px, std::string_view s) override {
+        return CodePoints(s) * px * 0.5f;
+    }
     float LineHeight(FontWeight, int px) override { return px * 1.2f; }
-    bool Rasterize(FontWeight, int px, std::string_view s, int& w, int& h, std::vector<uint32_t>& rgba) override {
+    bool Rasterize(FontWeight, int px, std::string_view s, int& w, int& h,
+                   std::vector<uint32_t>& rgba) override {
         w = std::max(1, int(Measure(FontWeight::Bold, px, s)));
         h = int(px * 1.2f);
         rgba.assign(size_t(w * h), 0xFFFFFFFFu);

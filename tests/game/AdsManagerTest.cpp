@@ -28,7 +28,8 @@ protected:
     AdsTest() { Build(); }
     void Build(AdsSettings settings = {}) {
         if (root) Destroy(root), Step();
-        settings.loadSeconds = settings.loadSeconds == AdsSettings{}.loadSeconds ? 0.2f : settings.loadSeconds;
+        settings.loadSeconds =
+            settings.loadSeconds == AdsSettings{}.loadSeconds ? 0.2f : settings.loadSeconds;
         settings.videoSeconds = 2;
         settings.interstitialCloseAfter = 1;
         auto g = GameObject::Create("Ads");
@@ -46,7 +47,9 @@ protected:
         root = scene.Add(std::move(g));
         Step();
     }
-    HouseRewardedVideo& video() { return static_cast<HouseRewardedVideo&>(network->RewardedVideo()); }
+    HouseRewardedVideo& video() {
+        return static_cast<HouseRewardedVideo&>(network->RewardedVideo());
+    }
     void Seconds(float s) { Step(int(s * 60) + 2); }
     /// Asks for a rewarded video for `source` and lets it play to its end (or not).
     void Watch(const std::string& source, bool toTheEnd) {
@@ -72,7 +75,8 @@ TEST_F(AdsTest, AWatchedVideoGrantsWhatItsSourceNamesExactlyOnce) {
         int (*stock)();
         int gain;
     };
-    for (Case c : {Case{"hint", Global::hint, 1}, Case{"pass", Global::pass, 1}, Case{"diamond", Global::diamond, 100},
+    for (Case c : {Case{"hint", Global::hint, 1}, Case{"pass", Global::pass, 1},
+                   Case{"diamond", Global::diamond, 100},
                    Case{"spin_remaining", Global::spin_remaining, 1}}) {
         int before = c.stock();
         Watch(c.source, true);
@@ -119,7 +123,9 @@ TEST_F(AdsTest, AFailedOrSlowLoadIsToldAndGrantsNothing) {
     EXPECT_FALSE(video().playing());
     EXPECT_EQ(Global::hint(), hints);
     ASSERT_FALSE(errors.empty());
-    EXPECT_NE(errors[0].find("HandleRewardBasedVideoFailedToLoad event received with message: no fill"), std::string::npos);
+    EXPECT_NE(
+        errors[0].find("HandleRewardBasedVideoFailedToLoad event received with message: no fill"),
+        std::string::npos);
 
     AdsSettings slow;
     slow.loadSeconds = 3;
@@ -180,7 +186,8 @@ BannerStage PlaceBannerStage(GameObject* root, GameObject* menu, AdsManager* ads
         g->SetActive(false);
         return g;
     };
-    BannerStage stage{panel("Level"), panel("Market"), panel("Settings"), panel("PopupA"), panel("PopupB")};
+    BannerStage stage{panel("Level"), panel("Market"), panel("Settings"), panel("PopupA"),
+                      panel("PopupB")};
     for (GameObject* screen : {menu, stage.level, stage.market}) {
         ads->bannerScreens.emplace_back(screen);
         screen->AddComponent<BannerRoom>()->adsManager = ads;
@@ -196,10 +203,13 @@ BannerStage PlaceBannerStage(GameObject* root, GameObject* menu, AdsManager* ads
 
 TEST_F(AdsTest, TheBannerFollowsWhatIsShownNowWithEveryBlockerCounted) {
     BannerStage at = PlaceBannerStage(root, menu, ads);
-    auto banner = [this] { return ads->isBannerShowing && root->Find("Banner") && root->Find("Banner")->activeSelf(); };
+    auto banner = [this] {
+        return ads->isBannerShowing && root->Find("Banner") && root->Find("Banner")->activeSelf();
+    };
     at.market->SetActive(true);
     Seconds(0.4f);
-    EXPECT_TRUE(banner()) << "a screen that shows the banner shows it as it opens, with no popup first";
+    EXPECT_TRUE(banner())
+        << "a screen that shows the banner shows it as it opens, with no popup first";
     EXPECT_EQ(ads->bannerPosition(), AdPosition::Bottom);
 
     at.market->SetActive(false);
@@ -212,7 +222,8 @@ TEST_F(AdsTest, TheBannerFollowsWhatIsShownNowWithEveryBlockerCounted) {
     at.settings->SetActive(false);
     menu->SetActive(true);
     EXPECT_TRUE(banner());
-    EXPECT_EQ(ads->bannerPosition(), AdPosition::Top) << "over the main menu the banner sits at the top";
+    EXPECT_EQ(ads->bannerPosition(), AdPosition::Top)
+        << "over the main menu the banner sits at the top";
 
     at.popupA->SetActive(true);
     at.popupB->SetActive(true);

@@ -43,8 +43,9 @@ protected:
             std::istringstream in(folder.Read(name));
             for (std::string text; std::getline(in, text);) {
                 nlohmann::json line = nlohmann::json::parse(text);
-                EXPECT_TRUE(line["time"].is_string() && line["session"].is_string() && line["name"].is_string() &&
-                            line["parameters"].is_object() && line["run_seconds"].is_number())
+                EXPECT_TRUE(line["time"].is_string() && line["session"].is_string() &&
+                            line["name"].is_string() && line["parameters"].is_object() &&
+                            line["run_seconds"].is_number())
                     << text;
                 lines.push_back(std::move(line));
             }
@@ -66,15 +67,21 @@ TEST_F(AnalyticsTest, EventsReachAllThreeFilesAndScreenViewsOnlyTheAppOne) {
     analytics->LogEvent("Level Start", "level", "1");
     analytics->SceneChanged("Market Page");
     analytics->LogEvent("");
-    EXPECT_EQ(Names(AppAnalytics::fileName), (std::vector<std::string>{"login", "rate_us", "levelstart",
-                                                                         "scene_marketpage", "screen_view"}));
-    EXPECT_EQ(Names(SocialAnalytics::fileName), (std::vector<std::string>{"activated_app", "rate_us", "levelstart"}));
-    EXPECT_EQ(Names(EngineAnalytics::fileName), (std::vector<std::string>{"device_info", "rate_us", "levelstart"}));
+    EXPECT_EQ(Names(AppAnalytics::fileName),
+              (std::vector<std::string>{"login", "rate_us", "levelstart", "scene_marketpage",
+                                        "screen_view"}));
+    EXPECT_EQ(Names(SocialAnalytics::fileName),
+              (std::vector<std::string>{"activated_app", "rate_us", "levelstart"}));
+    EXPECT_EQ(Names(EngineAnalytics::fileName),
+              (std::vector<std::string>{"device_info", "rate_us", "levelstart"}));
     auto app = Lines(AppAnalytics::fileName);
     EXPECT_EQ(app[2]["parameters"], (nlohmann::json{{"level", "1"}}));
-    EXPECT_EQ(app[4]["parameters"], (nlohmann::json{{"screen_name", "marketpage"}, {"screen_class", "marketpage"}}));
-    EXPECT_EQ(Lines(SocialAnalytics::fileName)[2]["parameters"], (nlohmann::json{{"level", "1"}, {"value_to_sum", 0}}));
-    EXPECT_EQ(Lines(EngineAnalytics::fileName)[2]["parameters"], (nlohmann::json{{"level", "1"}, {"event_version", 1}}));
+    EXPECT_EQ(app[4]["parameters"],
+              (nlohmann::json{{"screen_name", "marketpage"}, {"screen_class", "marketpage"}}));
+    EXPECT_EQ(Lines(SocialAnalytics::fileName)[2]["parameters"],
+              (nlohmann::json{{"level", "1"}, {"value_to_sum", 0}}));
+    EXPECT_EQ(Lines(EngineAnalytics::fileName)[2]["parameters"],
+              (nlohmann::json{{"level", "1"}, {"event_version", 1}}));
     EXPECT_EQ(app[0]["session"], app[4]["session"]);
     EXPECT_TRUE(analytics->appAnalyticsReady);
     EXPECT_EQ(analytics->dependencyStatus, AppAnalytics::DependencyStatus::Available);
@@ -82,8 +89,12 @@ TEST_F(AnalyticsTest, EventsReachAllThreeFilesAndScreenViewsOnlyTheAppOne) {
 
 TEST_F(AnalyticsTest, NamesAreNormalisedAndAScreenWithoutANameReportsItsObjects) {
     const std::pair<const char*, const char*> names[] = {
-        {"Main Menu: Top-List", "mainmenu_top_list"}, {"Market Page", "marketpage"}, {"a-b:c", "a_b_c"}, {"", ""}};
-    for (auto [given, normal] : names) EXPECT_EQ(AnalyticsManager::Normalize(given), normal) << given;
+        {"Main Menu: Top-List", "mainmenu_top_list"},
+        {"Market Page", "marketpage"},
+        {"a-b:c", "a_b_c"},
+        {"", ""}};
+    for (auto [given, normal] : names)
+        EXPECT_EQ(AnalyticsManager::Normalize(given), normal) << given;
     Build();
     GameObject* canvas = MakeCanvas();
     GameObject* page = canvas->AddChild("Market Page");
@@ -92,7 +103,8 @@ TEST_F(AnalyticsTest, NamesAreNormalisedAndAScreenWithoutANameReportsItsObjects)
     page->SetActive(true);
     page->SetActive(false);
     page->SetActive(true);
-    EXPECT_EQ(analytics->logged, (std::vector<std::string>{"scene_marketpage", "scene_marketpage"}));
+    EXPECT_EQ(analytics->logged,
+              (std::vector<std::string>{"scene_marketpage", "scene_marketpage"}));
 }
 
 TEST_F(AnalyticsTest, ALongRunKeepsOnlyTheLatestNames) {
@@ -127,7 +139,8 @@ TEST_F(AnalyticsTest, ThePlayersSwitchStopsEveryBackEndAndIsKeptInTheProfile) {
     EXPECT_EQ(SecuredPrefs::GetInt(AnalyticsManager::profileKey, 1), 0);
     analytics->SetPlayerAllows(true);
     analytics->LogEvent("after");
-    for (const char* file : {AppAnalytics::fileName, SocialAnalytics::fileName, EngineAnalytics::fileName}) {
+    for (const char* file :
+         {AppAnalytics::fileName, SocialAnalytics::fileName, EngineAnalytics::fileName}) {
         std::vector<std::string> names = Names(file);
         EXPECT_EQ(std::count(names.begin(), names.end(), "while_off"), 0) << file;
         EXPECT_EQ(names.back(), "after") << file;
@@ -138,7 +151,8 @@ TEST_F(AnalyticsTest, AFullFileIsRotatedAndNoLineIsLost) {
     AnalyticsManager::configuredFileLimit = 2000;
     Build();
     for (int i = 0; i < 60; ++i) analytics->LogEvent("step", "n", std::to_string(i));
-    EXPECT_TRUE(std::filesystem::exists(folder.File(std::string(SocialAnalytics::fileName) + ".1")));
+    EXPECT_TRUE(
+        std::filesystem::exists(folder.File(std::string(SocialAnalytics::fileName) + ".1")));
     EXPECT_LE(std::filesystem::file_size(folder.File(SocialAnalytics::fileName)), 2000u + 200u);
     // Two files of at most the limit each keep the newest lines, in order.
     auto lines = Lines(SocialAnalytics::fileName);

@@ -63,7 +63,8 @@ protected:
     }
     std::vector<std::string> Route() const {
         std::vector<std::string> names;
-        for (const Ref<Button>& b : back->route) names.push_back(b ? b->gameObject()->name : "<gone>");
+        for (const Ref<Button>& b : back->route)
+            names.push_back(b ? b->gameObject()->name : "<gone>");
         return names;
     }
     void PressBackKey() {
@@ -120,7 +121,8 @@ TEST_F(BackNavigationTest, TheStackFollowsThePanelsInTheOrderTheyWereShownHoweve
     }
 }
 
-TEST_F(BackNavigationTest, TheBackKeyClosesTheNewestPanelFirstWithTheBackSoundThenAsksToLeaveOnTheMenu) {
+TEST_F(BackNavigationTest,
+       TheBackKeyClosesTheNewestPanelFirstWithTheBackSoundThenAsksToLeaveOnTheMenu) {
     menu->SetActive(true);
     Panel("A")->SetActive(true);
     Panel("B")->SetActive(true);
@@ -133,7 +135,8 @@ TEST_F(BackNavigationTest, TheBackKeyClosesTheNewestPanelFirstWithTheBackSoundTh
     EXPECT_EQ(pressed, (std::vector<std::string>{"BClose", "AClose"}));
     EXPECT_TRUE(Route().empty());
     PressBackKey();
-    EXPECT_EQ(pressed, (std::vector<std::string>{"BClose", "AClose", "Exit"})) << "the empty stack on the menu";
+    EXPECT_EQ(pressed, (std::vector<std::string>{"BClose", "AClose", "Exit"}))
+        << "the empty stack on the menu";
     EXPECT_EQ(BackSounds(), 2) << "the exit button brings its own question";
 }
 
@@ -222,7 +225,8 @@ TEST_F(BackNavigationTest, ARightwardSwipeOfAnyLengthGoesBackAndNoOtherDragDoes)
         }
         scene.PushInput({InputEvent::Type::PointerUp, 0, c.path.back()});
         Step();
-        EXPECT_EQ(pressed, c.goesBack ? std::vector<std::string>{"Shortcut"} : std::vector<std::string>{});
+        EXPECT_EQ(pressed,
+                  c.goesBack ? std::vector<std::string>{"Shortcut"} : std::vector<std::string>{});
         EXPECT_EQ(BackSounds() - sounds, c.goesBack ? 1 : 0);
     }
 }

@@ -5,7 +5,8 @@
 
 namespace hh::test {
 
-DMHive MakeHive(const std::vector<std::pair<std::string, std::string>>& wordsAndPaths, const std::string& lang) {
+DMHive MakeHive(const std::vector<std::pair<std::string, std::string>>& wordsAndPaths,
+                const std::string& lang) {
     Global::EnsureInitialized();
     const auto& code = lang == "tr" ? Global::encodedTR() : Global::encodedEN();
     DMHive hive;
@@ -19,7 +20,9 @@ DMHive MakeHive(const std::vector<std::pair<std::string, std::string>>& wordsAnd
         for (const std::string& name : names) {
             (void)name;
             size_t len = 1;
-            while (i + len < word.size() && (static_cast<unsigned char>(word[i + len]) & 0xC0) == 0x80) ++len;
+            while (i + len < word.size() &&
+                   (static_cast<unsigned char>(word[i + len]) & 0xC0) == 0x80)
+                ++len;
             std::string letter = word.substr(i, len);
             i += len;
             for (auto& [n, l] : code)

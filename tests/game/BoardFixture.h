@@ -21,12 +21,15 @@ class RecordingBoard : public ManagerBase {
 public:
     std::vector<std::pair<bool, bool>> checks;  // (justChecking, isLastWord)
     int solvedRepeats = 0;
-    void WordCheck(bool justChecking, bool isLastWord) override { checks.emplace_back(justChecking, isLastWord); }
+    void WordCheck(bool justChecking, bool isLastWord) override {
+        checks.emplace_back(justChecking, isLastWord);
+    }
     void HiveSolvedRepeater() override { ++solvedRepeats; }
 };
 
 /// A hive content from words laid along given tile paths; letters in the language's code.
-DMHive MakeHive(const std::vector<std::pair<std::string, std::string>>& wordsAndPaths, const std::string& lang);
+DMHive MakeHive(const std::vector<std::pair<std::string, std::string>>& wordsAndPaths,
+                const std::string& lang);
 
 class BoardTest : public SceneTest {
 protected:
@@ -40,10 +43,12 @@ protected:
         board->refs.letterHolder = board::MakeCell;
         board->refs.letterHolderSpace = board::MakeGap;
         for (int i = 0; i < 3; ++i) {
-            GameObject* row = MakeRect(canvasObject, "Row" + std::to_string(i + 1), {720, 66}, {0, 400 - 70.0f * i});
+            GameObject* row = MakeRect(canvasObject, "Row" + std::to_string(i + 1), {720, 66},
+                                       {0, 400 - 70.0f * i});
             row->AddComponent<HorizontalLayoutGroup>()->childAlignment = TextAnchor::MiddleCenter;
-            (i == 0 ? board->refs.letterHolderSpawnPosRow1 : i == 1 ? board->refs.letterHolderSpawnPosRow2
-                                                                 : board->refs.letterHolderSpawnPosRow3) = row;
+            (i == 0   ? board->refs.letterHolderSpawnPosRow1
+             : i == 1 ? board->refs.letterHolderSpawnPosRow2
+                      : board->refs.letterHolderSpawnPosRow3) = row;
         }
         board->refs.hiveSpawnPos = MakeRect(canvasObject, "HiveSpawn", {0, 0});
         Step();
@@ -58,7 +63,8 @@ protected:
     Letter* Tile(const std::string& name) { return board->live().letters.at(name).get(); }
     std::string Selection() const {
         std::string s;
-        for (auto& l : board->live().openedLetters) s += (s.empty() ? "" : "-") + l->GetUniqueName();
+        for (auto& l : board->live().openedLetters)
+            s += (s.empty() ? "" : "-") + l->GetUniqueName();
         return s;
     }
     GameObject* canvasObject;

@@ -4,8 +4,8 @@
 
 #include "game/app/UtilScript.h"
 #include "game/puzzle/content/CareerLoader.h"
-#include "game/puzzle/content/ContentGetter.h"
 #include "game/puzzle/content/ContentChecks.h"
+#include "game/puzzle/content/ContentGetter.h"
 #include "game/puzzle/content/LetterCode.h"
 #include "game/state/Global.h"
 
@@ -63,12 +63,13 @@ TEST(DirectionCodes, FromTheEarlierTileToTheLaterOne) {
         int code;
     };
     const Case cases[] = {
-        {"2_3", "2_2", 2}, {"2_4", "2_3", 5}, {"3_4", "2_3", 2}, {"1_3", "2_2", 5}, {"1_2", "2_2", 4},
-        {"3_2", "2_2", 1}, {"2_2", "2_3", 3}, {"2_4", "2_5", 3}, {"3_1", "2_2", 0}, {"1_1", "2_2", 3},
-        {"2_2", "2_1", 5}, {"2_1", "2_2", 0},
+        {"2_3", "2_2", 2}, {"2_4", "2_3", 5}, {"3_4", "2_3", 2}, {"1_3", "2_2", 5},
+        {"1_2", "2_2", 4}, {"3_2", "2_2", 1}, {"2_2", "2_3", 3}, {"2_4", "2_5", 3},
+        {"3_1", "2_2", 0}, {"1_1", "2_2", 3}, {"2_2", "2_1", 5}, {"2_1", "2_2", 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(UtilScript::GetDirectionForLetter(c.current, c.before), c.code) << c.before << " -> " << c.current;
+        EXPECT_EQ(UtilScript::GetDirectionForLetter(c.current, c.before), c.code)
+            << c.before << " -> " << c.current;
     EXPECT_THROW(UtilScript::GetDirectionForLetter("22", "2_2"), std::invalid_argument);
 }
 
@@ -84,7 +85,8 @@ TEST(NeighbourTable, FollowsTheColumnsOfTheHexGrid) {
 
 TEST(CareerFile, TheShippedContentLoadsAndKeepsEveryRule) {
     std::string error;
-    auto info = CareerLoader::LoadFile(std::string(HEXHUNT_SOURCE_DIR) + "/data/content/career.json", error);
+    auto info = CareerLoader::LoadFile(
+        std::string(HEXHUNT_SOURCE_DIR) + "/data/content/career.json", error);
     ASSERT_TRUE(info) << error;
     EXPECT_EQ(info->careerEN.categories.size(), 1500u);
     EXPECT_EQ(info->careerTR.categories.size(), 1500u);
@@ -100,7 +102,8 @@ TEST(CareerFile, ThePlayChecksCatchWhatTheGameWouldNot) {
     // CAT and ACT over the same three tiles: ACT can also be spelled on CAT's tiles.
     DMHive hive;
     hive.hiveString = "2_2-3_2-4_2";
-    hive.letters = {UtilScriptLetterNumber("C"), UtilScriptLetterNumber("A"), UtilScriptLetterNumber("T")};
+    hive.letters = {UtilScriptLetterNumber("C"), UtilScriptLetterNumber("A"),
+                    UtilScriptLetterNumber("T")};
     hive.words = {{1, "2_2-3_2-4_2", "CAT"}};
     EXPECT_TRUE(ContentChecks::CheckHiveForPlay(hive, "en").empty());
     // Add a second C next to A: "CAT" now has two paths.
@@ -114,8 +117,8 @@ TEST(CareerFile, ThePlayChecksCatchWhatTheGameWouldNot) {
     // Two tiles apart: not one patch.
     DMHive split;
     split.hiveString = "1_1-1_2-5_5-4_5";
-    split.letters = {UtilScriptLetterNumber("A"), UtilScriptLetterNumber("T"), UtilScriptLetterNumber("B"),
-                     UtilScriptLetterNumber("E")};
+    split.letters = {UtilScriptLetterNumber("A"), UtilScriptLetterNumber("T"),
+                     UtilScriptLetterNumber("B"), UtilScriptLetterNumber("E")};
     split.words = {{1, "1_1-1_2", "AT"}, {2, "5_5-4_5", "BE"}};
     problems = ContentChecks::CheckHiveForPlay(split, "en");
     ASSERT_EQ(problems.size(), 1u);
@@ -128,7 +131,8 @@ TEST(CareerFile, MalformedContentIsRefusedWithTheFileThePlaceAndTheProblem) {
         {R"({"careerEN": {"categories": [], "levels": []}})", "needs both careerEN and careerTR"},
         {R"({"careerEN": {"levels": [{"levelID": 1, "hives": [{"letters": [1, "x"]}]}]}, "careerTR": {}})",
          "careerEN levels[0] hives[0] letters: expected a whole number"},
-        {R"({"careerTR": {"categories": [{"id": "7"}]}, "careerEN": {}})", "careerTR categories[0] id: expected a whole number"},
+        {R"({"careerTR": {"categories": [{"id": "7"}]}, "careerEN": {}})",
+         "careerTR categories[0] id: expected a whole number"},
         {R"({"careerEN": {"levels": [{"hives": [{"words": [{"answer": 3}]}]}]}, "careerTR": {}})",
          "careerEN levels[0] hives[0] words[0] answer: expected a string"},
     };
@@ -147,7 +151,8 @@ TEST(CareerFile, ChecksNameWhatIsWrongWithAHive) {
     Global::Reset();
     DMHive hive;
     hive.hiveString = "2_2-3_2-3_3";
-    hive.letters = {UtilScriptLetterNumber("F"), UtilScriptLetterNumber("I"), UtilScriptLetterNumber("G")};
+    hive.letters = {UtilScriptLetterNumber("F"), UtilScriptLetterNumber("I"),
+                    UtilScriptLetterNumber("G")};
     hive.words = {{1, "2_2-3_2-3_3", "FIG"}};
     EXPECT_TRUE(ContentChecks::CheckHive(hive, "en").empty());
     hive.words[0].answer = "2_2-3_3-3_2";  // 2_2 and 3_3 do not touch
@@ -200,7 +205,8 @@ TEST(CareerFile, APalindromeIsOneWayToFindItsWordAlongItsPathOrItsReverse) {
     // KAYAK down column 1 and NOON down column 2: each reads the same from either end.
     DMHive hive;
     hive.hiveString = "1_1-2_1-3_1-4_1-5_1-1_2-2_2-3_2-4_2";
-    for (const char* l : {"K", "A", "Y", "A", "K", "N", "O", "O", "N"}) hive.letters.push_back(UtilScriptLetterNumber(l));
+    for (const char* l : {"K", "A", "Y", "A", "K", "N", "O", "O", "N"})
+        hive.letters.push_back(UtilScriptLetterNumber(l));
     hive.words = {{1, "1_1-2_1-3_1-4_1-5_1", "KAYAK"}, {2, "1_2-2_2-3_2-4_2", "NOON"}};
     EXPECT_EQ(ContentChecks::SpellingPaths(hive, "KAYAK", "en"), 1);
     EXPECT_EQ(ContentChecks::SpellingPaths(hive, "NOON", "en"), 1);
@@ -215,11 +221,14 @@ TEST(CareerFile, APalindromeIsOneWayToFindItsWordAlongItsPathOrItsReverse) {
         bool same;
     };
     const Case cases[] = {
-        {"1_1-2_1-3_1", "1_1-2_1-3_1", true},  {"1_1-2_1-3_1", "3_1-2_1-1_1", true},
-        {"1_1-2_1-3_1", "2_1-1_1-3_1", false}, {"1_1-2_1-3_1", "1_1-2_1", false},
+        {"1_1-2_1-3_1", "1_1-2_1-3_1", true},
+        {"1_1-2_1-3_1", "3_1-2_1-1_1", true},
+        {"1_1-2_1-3_1", "2_1-1_1-3_1", false},
+        {"1_1-2_1-3_1", "1_1-2_1", false},
         {"1_1-2_1-3_1", "", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(ContentChecks::TracesWord(c.answer, c.traced), c.same) << c.traced;
+    for (const Case& c : cases)
+        EXPECT_EQ(ContentChecks::TracesWord(c.answer, c.traced), c.same) << c.traced;
     EXPECT_TRUE(ContentChecks::IsPalindrome(ContentChecks::LettersOf("KAYAK")));
     EXPECT_TRUE(ContentChecks::IsPalindrome(ContentChecks::LettersOf("KEK")));
     EXPECT_FALSE(ContentChecks::IsPalindrome(ContentChecks::LettersOf("KAYAKS")));
@@ -232,9 +241,11 @@ namespace hh::test {
 
 TEST(CareerFile, TheShippedCareersKeepQuestionsApartAndAskLongerWordsLate) {
     std::string error;
-    auto info = CareerLoader::LoadFile(std::string(HEXHUNT_SOURCE_DIR) + "/data/content/career.json", error);
+    auto info = CareerLoader::LoadFile(
+        std::string(HEXHUNT_SOURCE_DIR) + "/data/content/career.json", error);
     ASSERT_TRUE(info) << error;
-    for (auto [career, language] : {std::pair{&info->careerEN, "en"}, std::pair{&info->careerTR, "tr"}}) {
+    for (auto [career, language] :
+         {std::pair{&info->careerEN, "en"}, std::pair{&info->careerTR, "tr"}}) {
         CareerFigures f = ContentChecks::FiguresOf(*career, 1001);
         EXPECT_GE(f.shortestReturn, 150) << language << ": a question comes back too soon";
         EXPECT_GE(f.lateMeanLength, 5.8) << language;

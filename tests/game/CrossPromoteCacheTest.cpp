@@ -16,7 +16,8 @@ class CacheFolder {
 public:
     CacheFolder() : saved_(UtilScript::CacheFolder()) {
         // Of this process alone: the tests run side by side, each in a process of its own.
-        root_ = std::filesystem::path(::testing::TempDir()) / ("hexhunt_cache_test_" + std::to_string(getpid()));
+        root_ = std::filesystem::path(::testing::TempDir()) /
+                ("hexhunt_cache_test_" + std::to_string(getpid()));
         std::filesystem::remove_all(root_);
         UtilScript::SetCacheFolder((root_ / "CachedData").string());
     }
@@ -52,7 +53,8 @@ TEST(FileCache, WritesWholeFilesReplacesThemAndDeletesThem) {
 
 TEST(FileCache, NamesThatAreNotPlainFileNamesNeverReachTheDisk) {
     CacheFolder cache;
-    for (const char* name : {"", ".", "..", "../escape.mp4", "sub/dir.mp4", "/etc/passwd", "a\\b.mp4"}) {
+    for (const char* name :
+         {"", ".", "..", "../escape.mp4", "sub/dir.mp4", "/etc/passwd", "a\\b.mp4"}) {
         EXPECT_FALSE(UtilScript::CacheCreate(name, "x")) << name;
         EXPECT_FALSE(UtilScript::IsCached(name)) << name;
         EXPECT_EQ(UtilScript::CachePath(name), "") << name;
@@ -72,9 +74,9 @@ TEST(CrossPromote, AppIdsArePlainPackageNames) {
     struct Case {
         const char* id;
         bool plain;
-    } cases[] = {{"hexsudoku", true},     {"word_fall.v2", true}, {"Game2", true},   {"", false},
-                 {".hidden", false},      {"../x", false},        {"a/b", false},    {"a b", false},
-                 {"x;rm -rf ~", false},   {"tr\xC3\xBC", false},  {"a\\b", false},   {"a!b", false}};
+    } cases[] = {{"hexsudoku", true},   {"word_fall.v2", true}, {"Game2", true}, {"", false},
+                 {".hidden", false},    {"../x", false},        {"a/b", false},  {"a b", false},
+                 {"x;rm -rf ~", false}, {"tr\xC3\xBC", false},  {"a\\b", false}, {"a!b", false}};
     for (const Case& c : cases) EXPECT_EQ(ManagerCrossPromote::IsPlainAppId(c.id), c.plain) << c.id;
 }
 

@@ -31,7 +31,8 @@ TEST_F(FlightTest, FoundLettersFlyIntoTheirCellsOneAfterAnotherAndShrink) {
         ASSERT_NE(cell, nullptr);
         Vec3 target = cell->position() + Vec3{0, 2.5f, 0};
         EXPECT_LE(Vec3::Distance(tile->transform().position(), target), 2.0f) << name;
-        EXPECT_NEAR(tile->transform().localScale().x, tile->scaleDown, 0.05f) << "landed tiles shrink";
+        EXPECT_NEAR(tile->transform().localScale().x, tile->scaleDown, 0.05f)
+            << "landed tiles shrink";
     }
     EXPECT_EQ(board->live().readyLetters, 3) << "each tile reports its landing exactly once";
     Land(60);
@@ -84,7 +85,8 @@ TEST_F(FlightTest, AFlyingLetterLeavesTheTouchToTheTileUnderIt) {
     ASSERT_TRUE(f->letterImage->raycastTarget);
     board->WordFoundFinal(fig);
     EXPECT_TRUE(f->isFlying());
-    EXPECT_FALSE(f->letterImage->raycastTarget) << "a finger on a tile under it must reach that tile";
+    EXPECT_FALSE(f->letterImage->raycastTarget)
+        << "a finger on a tile under it must reach that tile";
     EXPECT_TRUE(Tile("4_3")->letterImage->raycastTarget) << "the tiles still in play keep theirs";
 }
 

@@ -8,8 +8,9 @@ namespace hh::test {
 TEST(GameIcons, EachDrawsSomethingInsideItsBoxAndHasATextureOfItsOwn) {
     TextureStore store;
     SpriteCache cache(store);
-    for (Icon icon : {GameIcons::Diamond, GameIcons::Hint, GameIcons::Pass, GameIcons::Wheel, GameIcons::Plus,
-                      GameIcons::Minus, GameIcons::Chart, GameIcons::Warning, GameIcons::Info})
+    for (Icon icon :
+         {GameIcons::Diamond, GameIcons::Hint, GameIcons::Pass, GameIcons::Wheel, GameIcons::Plus,
+          GameIcons::Minus, GameIcons::Chart, GameIcons::Warning, GameIcons::Info})
         ExpectInkedIcon(cache, store, icon);
     EXPECT_EQ(cache.Count(), 9);
 }

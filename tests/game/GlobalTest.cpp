@@ -6,11 +6,11 @@
 #include "MemoryStorage.h"
 #include "engine/app/Device.h"
 #include "engine/core/Screen.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/TextureStore.h"
 #include "game/app/UtilScript.h"
 #include "game/state/Global.h"
 #include "game/state/IProfileListener.h"
-#include "engine/render/SpriteCache.h"
-#include "engine/render/TextureStore.h"
 #include "game/state/SecuredPrefs.h"
 
 namespace hh::test {
@@ -80,9 +80,10 @@ TEST_F(GlobalTest, CounterWritesRefreshTheirTextsAndTheScoreReportsFirst) {
     Global::setScore(Global::score() + 1);
     Global::setUsername("OYUNCU");
     Global::setCareer_level_real_en(3);  // no refresh for these
-    EXPECT_EQ(counters.calls, (std::vector<std::string>{"UpdateDiaTexts", "UpdatePassTexts", "UpdateHintTexts",
-                                                        "UpdateSpinTexts", "UpdateScoreboard", "UpdateScoreboardText",
-                                                        "UpdateTextUsername"}));
+    EXPECT_EQ(counters.calls,
+              (std::vector<std::string>{"UpdateDiaTexts", "UpdatePassTexts", "UpdateHintTexts",
+                                        "UpdateSpinTexts", "UpdateScoreboard",
+                                        "UpdateScoreboardText", "UpdateTextUsername"}));
     EXPECT_EQ(Global::diamond(), 3350);
     EXPECT_EQ(Global::score(), 1);
     EXPECT_EQ(Global::career_level_real_en(), 3);
@@ -147,9 +148,12 @@ TEST_F(GlobalTest, TheInitialiserRunsItsStepsInOrderOnce) {
     Device::setResolution = nullptr;
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "UtilScript: Device Memory: 1000");
-    EXPECT_EQ(lines[1], "UtilScript: Low Memory Device Detected. New Resolution Setting. Width: 635, Height: 1129");
+    EXPECT_EQ(
+        lines[1],
+        "UtilScript: Low Memory Device Detected. New Resolution Setting. Width: 635, Height: 1129");
     EXPECT_EQ(lines[2], "UtilScript: Current Quality Level: 2, Setting to: 1");
-    EXPECT_EQ(lines[3], "Global: Width: 635, Height: 1129, isOverYPhone: False, isLowMemoryDevice: True");
+    EXPECT_EQ(lines[3],
+              "Global: Width: 635, Height: 1129, isOverYPhone: False, isLowMemoryDevice: True");
     EXPECT_EQ(asked, std::make_pair(635, 1129));
     EXPECT_EQ(Device::qualityLevel(), 1);
     EXPECT_EQ(Global::platform(), "android");
@@ -182,16 +186,19 @@ TEST_F(GlobalTest, TheFirstReadOfAnyDeviceFactRunsTheInitialiserAndKeepsTheRunsS
         EXPECT_TRUE(Global::isOverYPhone());
         EXPECT_EQ(Global::encodedEN().size(), 26u);
         EXPECT_EQ(Global::encodedTR().size(), 32u);
-        EXPECT_EQ(Global::totalPassedLevelForAd, 3) << "the initialiser leaves the run's state alone";
+        EXPECT_EQ(Global::totalPassedLevelForAd, 3)
+            << "the initialiser leaves the run's state alone";
     }
     Device::systemLanguage = "en";
     Global::Reset();
 }
 
 TEST(UtilScriptTable, TurkishNumbersAreGroupedWithDots) {
-    const std::pair<int64_t, const char*> cases[] = {{0, "0"}, {7, "7"}, {999, "999"}, {1000, "1.000"},
-                                                     {1500, "1.500"}, {1234567, "1.234.567"}, {-3500, "-3.500"},
-                                                     {INT64_MIN, "-9.223.372.036.854.775.808"}};
+    const std::pair<int64_t, const char*> cases[] = {
+        {0, "0"},          {7, "7"},
+        {999, "999"},      {1000, "1.000"},
+        {1500, "1.500"},   {1234567, "1.234.567"},
+        {-3500, "-3.500"}, {INT64_MIN, "-9.223.372.036.854.775.808"}};
     const std::string inEffect = Global::tempClientLanguage;
     Global::tempClientLanguage = "tr";
     for (auto [n, text] : cases) EXPECT_EQ(UtilScript::FormatNumber(n), text);
@@ -204,10 +211,11 @@ TEST(UtilScriptTable, ShownNumbersAreGroupedAsTheLanguageInEffectGroupsThem) {
         int64_t n;
         const char* text;
     };
-    const Case cases[] = {{"en", 0, "0"},         {"en", 999, "999"},       {"en", 1000, "1,000"},
-                          {"en", 9800, "9,800"},  {"en", -3500, "-3,500"},  {"en", 1234567, "1,234,567"},
-                          {"tr", 999, "999"},     {"tr", 3500, "3.500"},    {"tr", 1234567, "1.234.567"},
-                          {"", 1500, "1,500"}};
+    const Case cases[] = {
+        {"en", 0, "0"},        {"en", 999, "999"},      {"en", 1000, "1,000"},
+        {"en", 9800, "9,800"}, {"en", -3500, "-3,500"}, {"en", 1234567, "1,234,567"},
+        {"tr", 999, "999"},    {"tr", 3500, "3.500"},   {"tr", 1234567, "1.234.567"},
+        {"", 1500, "1,500"}};
     const std::string inEffect = Global::tempClientLanguage;
     for (const Case& c : cases) {
         Global::tempClientLanguage = c.language;
@@ -221,7 +229,8 @@ TEST(UtilScriptTable, LowMemoryAndTallScreenChecks) {
         Device::totalMemoryMB = mb;
         EXPECT_EQ(UtilScript::IsLowMemoryDevice(), low) << mb;
     }
-    for (auto [w, h, tall] : {std::tuple{1080, 2340, true}, std::tuple{1080, 2280, false}, std::tuple{1080, 1920, false}}) {
+    for (auto [w, h, tall] : {std::tuple{1080, 2340, true}, std::tuple{1080, 2280, false},
+                              std::tuple{1080, 1920, false}}) {
         Global::screenWidth() = w;
         Global::screenHeight() = h;
         EXPECT_EQ(UtilScript::isOverYPhone(), tall) << w << "x" << h;
@@ -241,7 +250,8 @@ TEST_F(SceneTest, ClearRamDropsCachedTexturesAtTheNextFrameWhichMakesThemAgain) 
     int before = scene.textures().LiveCount();
     scene.textures().TakeReleased();
     UtilScript::ClearRAM();
-    EXPECT_EQ(scene.textures().LiveCount(), before) << "the frame already built keeps what it draws";
+    EXPECT_EQ(scene.textures().LiveCount(), before)
+        << "the frame already built keeps what it draws";
     Step();
     EXPECT_FALSE(scene.textures().TakeReleased().empty()) << "freed at the start of the next frame";
     EXPECT_GT(scene.sprites().Count(), 0) << "and drawn again in it";

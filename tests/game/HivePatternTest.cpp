@@ -18,11 +18,13 @@ DMHive Snake(int n) {
 }  // namespace
 
 TEST(HivePatternRules, ScaleByTileCountAndColumnOrder) {
-    const std::pair<int, float> scales[] = {{1, 1.3f}, {5, 1.3f}, {6, 1.25f}, {10, 1.25f}, {11, 1.15f},
-                                            {15, 1.15f}, {16, 1.0f}, {25, 1.0f}};
-    for (auto [count, scale] : scales) EXPECT_FLOAT_EQ(HivePattern::ScaleForTileCount(count), scale) << count;
+    const std::pair<int, float> scales[] = {{1, 1.3f},   {5, 1.3f},   {6, 1.25f}, {10, 1.25f},
+                                            {11, 1.15f}, {15, 1.15f}, {16, 1.0f}, {25, 1.0f}};
+    for (auto [count, scale] : scales)
+        EXPECT_FLOAT_EQ(HivePattern::ScaleForTileCount(count), scale) << count;
     const int children[] = {-1, 4, 0, 3, 1, 2};  // column -> child index
-    for (int column = 1; column <= 5; ++column) EXPECT_EQ(HivePattern::ChildIndexOfColumn(column), children[column]);
+    for (int column = 1; column <= 5; ++column)
+        EXPECT_EQ(HivePattern::ChildIndexOfColumn(column), children[column]);
     EXPECT_EQ(HivePattern::ChildIndexOfColumn(7), 7);
 }
 
@@ -30,7 +32,8 @@ TEST_F(BoardTest, TilesAreNamedByRowAndColumnOrder) {
     auto hive = board::MakeHive();
     GameObject* row3 = hive->GetChild(2);
     EXPECT_EQ(row3->name, "3");
-    EXPECT_EQ(row3->GetChild(4)->GetComponent<Letter>()->GetUniqueName(), "3_1") << "column 1 is the fifth child";
+    EXPECT_EQ(row3->GetChild(4)->GetComponent<Letter>()->GetUniqueName(), "3_1")
+        << "column 1 is the fifth child";
     EXPECT_EQ(row3->GetChild(0)->GetComponent<Letter>()->GetUniqueName(), "3_2");
     // Neighbour lists follow the grid: 3_3 has six, a corner three.
     auto* centre = hive->GetChild(2)->GetChild(3)->GetComponent<Letter>();
@@ -47,7 +50,8 @@ TEST_F(BoardTest, AHiveSwitchesOnItsTilesScalesByCountAndCentresOnTheOrigin) {
         EXPECT_FLOAT_EQ(hive->transform().localScale().x, HivePattern::ScaleForTileCount(n));
         int active = 0;
         for (int r = 0; r < 5; ++r)
-            for (int c = 0; c < 5; ++c) active += hive->gameObject()->GetChild(r)->GetChild(c)->activeSelf();
+            for (int c = 0; c < 5; ++c)
+                active += hive->gameObject()->GetChild(r)->GetChild(c)->activeSelf();
         EXPECT_EQ(active, n);
         EXPECT_EQ(board->live().letters.size(), size_t(n));
         board->ClearBoard();
@@ -62,7 +66,7 @@ TEST_F(BoardTest, CentringMovesTheTileCentreOntoTheOriginAndTheTopRowShiftsDown)
     Vec2 before = (board::TilePosition(2, 2) + board::TilePosition(2, 3)) / 2;
     EXPECT_NEAR(hive->transform().position().x, -before.x, 1e-3);
     EXPECT_NEAR(hive->transform().position().y, -before.y, 1e-3);
-        board->ClearBoard();
+    board->ClearBoard();
     Step();
     // With a tile in row 1, the hive goes a further screenHeight / 48 (integer) down.
     for (auto [height, shift] : {std::pair{1920, 40}, std::pair{1000, 20}}) {

@@ -16,10 +16,13 @@ class InstancesTest : public SceneTest {
 protected:
     FreshProfile profile;
     static T* Answering() { return T::Instance; }
-    T* Build(const char* name) { return scene.Add(GameObject::Create(name))->template AddComponent<T>(); }
+    T* Build(const char* name) {
+        return scene.Add(GameObject::Create(name))->template AddComponent<T>();
+    }
 };
 
-using Kinds = ::testing::Types<Maintainer, AnalyticsManager, AdsManager, Nohut, SoundManager, ContentGetter>;
+using Kinds =
+    ::testing::Types<Maintainer, AnalyticsManager, AdsManager, Nohut, SoundManager, ContentGetter>;
 TYPED_TEST_SUITE(InstancesTest, Kinds);
 
 TYPED_TEST(InstancesTest, TheNewestLiveOneAnswersAndADestroyedOneNever) {

@@ -50,7 +50,8 @@ protected:
 
 }  // namespace
 
-TEST_F(ItemMilestoneTest, EachStateHasItsPictureMarkAndNumberColourAndAFakeLookIsUndoneByTheTrueOne) {
+TEST_F(ItemMilestoneTest,
+       EachStateHasItsPictureMarkAndNumberColourAndAFakeLookIsUndoneByTheTrueOne) {
     using S = ItemMilestone::State;
     milestone->Set(S::Current, 7, nullptr);
     EXPECT_EQ(number->text(), "7");
@@ -61,7 +62,8 @@ TEST_F(ItemMilestoneTest, EachStateHasItsPictureMarkAndNumberColourAndAFakeLookI
     EXPECT_EQ(number->color, milestone->colorFinished);
     milestone->Set(S::Locked, 7, nullptr);
     ExpectLook(S::Locked);
-    EXPECT_EQ(number->color, milestone->colorFinished) << "a locked milestone leaves the colour as it was";
+    EXPECT_EQ(number->color, milestone->colorFinished)
+        << "a locked milestone leaves the colour as it was";
 
     milestone->UpdateStateFake(S::Current);
     ExpectLook(S::Current);
@@ -72,7 +74,8 @@ TEST_F(ItemMilestoneTest, EachStateHasItsPictureMarkAndNumberColourAndAFakeLookI
     ExpectLook(S::Locked);
 }
 
-TEST_F(ItemMilestoneTest, TheSwitchChangesTheStateOnlyAtItsClipsPointAndNeverFromTheConstructedTarget) {
+TEST_F(ItemMilestoneTest,
+       TheSwitchChangesTheStateOnlyAtItsClipsPointAndNeverFromTheConstructedTarget) {
     using S = ItemMilestone::State;
     milestone->Set(S::Locked, 3, nullptr);
     milestone->ChangeState();  // freshly made: the target is Locked

@@ -53,7 +53,8 @@ std::set<std::string> KeysOf(const std::string& file) {
 }  // namespace
 
 TEST(LanguageEntries, TrimmedAndUnescapedTwiceInOrder) {
-    auto e = Language::ParseEntries(R"(<root><group><entry k="a">  Tom &amp;amp; Jerry  </entry></group>
+    auto e =
+        Language::ParseEntries(R"(<root><group><entry k="a">  Tom &amp;amp; Jerry  </entry></group>
         <entry name="b">&amp;lt;b&amp;gt; &amp;quot;q&amp;quot; &amp;apos;s</entry><entry k="a">later wins</entry>
         <entry>no key</entry></root>)");
     EXPECT_EQ(e.size(), 2u);
@@ -77,7 +78,8 @@ TEST_F(LanguageTest, LookupSwitchAndTheCodesTheGameKnows) {
         EXPECT_EQ(Language::currentLanguage, Global::defaultClientLanguage()) << bad;
         EXPECT_GE(errors.messages.size(), 1u) << bad;
     }
-    EXPECT_EQ(Language::GetAsset("../settings.json"), "") << "an asset name cannot leave its folder";
+    EXPECT_EQ(Language::GetAsset("../settings.json"), "")
+        << "an asset name cannot leave its folder";
     EXPECT_NE(Language::GetAsset("logo"), "");
 }
 
@@ -132,12 +134,14 @@ TEST_F(LanguageTest, ABrokenFileIsLoggedWithItsLineAndTheDefaultLanguagesTextsSt
         bool fallsBack;
     };
     const Case cases[] = {
-        {"a mismatched tag", "<root>\n  <entry key=\"play\">Oyna</entry>\n  <entry key=\"map\">Harita</entr>\n</root>",
+        {"a mismatched tag",
+         "<root>\n  <entry key=\"play\">Oyna</entry>\n  <entry key=\"map\">Harita</entr>\n</root>",
          "line 3: ", true},
         {"not XML at all", "\xEF\xBB\xBFplay = Oyna\n", "line 2: No document element", true},
         {"no entries", "<root>\n</root>\n", "holds no entries", true},
         {"no file", nullptr, "cannot be read", true},
-        {"an entry without a key", "<root>\n  <entry>Oyna</entry>\n  <entry key=\"play\">Oyna</entry>\n</root>",
+        {"an entry without a key",
+         "<root>\n  <entry>Oyna</entry>\n  <entry key=\"play\">Oyna</entry>\n</root>",
          "line 2: an entry without a key", false},
     };
     fs::path root = fs::temp_directory_path() / ("hexhunt_lang_" + std::to_string(getpid()));
@@ -146,12 +150,14 @@ TEST_F(LanguageTest, ABrokenFileIsLoggedWithItsLineAndTheDefaultLanguagesTextsSt
         fs::remove_all(root);
         fs::create_directories(root / "Localization");
         fs::copy_file(kData + "/Localization/Lang_en.xml", root / "Localization/Lang_en.xml");
-        if (c.turkish) std::ofstream(root / "Localization/Lang_tr.xml", std::ios::binary) << c.turkish;
+        if (c.turkish)
+            std::ofstream(root / "Localization/Lang_tr.xml", std::ios::binary) << c.turkish;
         Language::SetResourceRoot(root.string());
         ErrorWatch errors;
         Language::SwitchLanguage("tr");
         ASSERT_FALSE(errors.messages.empty());
-        EXPECT_NE(errors.messages[0].find("Lang_tr.xml: "), std::string::npos) << errors.messages[0];
+        EXPECT_NE(errors.messages[0].find("Lang_tr.xml: "), std::string::npos)
+            << errors.messages[0];
         EXPECT_NE(errors.messages[0].find(c.says), std::string::npos) << errors.messages[0];
         EXPECT_EQ(Language::currentLanguage, "tr") << "the language in effect stays";
         EXPECT_EQ(Language::Get("play"), c.fallsBack ? "Play" : "Oyna");
@@ -171,20 +177,25 @@ SourceKeys ScanSources() {
     const std::regex literal(R"re("([a-z][a-z0-9_]*)"(\s*\+)?)re");
     // The logo tool draws the praise pictures from their texts.
     for (const char* dir : {"game", "scene", "app", "tools/logo"})
-        for (auto& f : fs::recursive_directory_iterator(std::string(HEXHUNT_SOURCE_DIR) + "/" + dir)) {
+        for (auto& f :
+             fs::recursive_directory_iterator(std::string(HEXHUNT_SOURCE_DIR) + "/" + dir)) {
             if (f.path().extension() != ".cpp" && f.path().extension() != ".h") continue;
             std::ifstream in(f.path());
             std::string line;
             while (std::getline(in, line)) {
                 for (std::sregex_iterator m(line.begin(), line.end(), literal), end; m != end; ++m)
                     ((*m)[2].matched ? found.stems : found.literals).insert((*m)[1].str());
-                if (line.find("LanguageSetterImage") != std::string::npos) continue;  // picture keys
+                if (line.find("LanguageSetterImage") != std::string::npos)
+                    continue;  // picture keys
                 for (const char* call : {"Get(\"", "SetKey(\"", "key = \""})
-                    for (size_t at = line.find(call); at != std::string::npos; at = line.find(call, at + 1)) {
+                    for (size_t at = line.find(call); at != std::string::npos;
+                         at = line.find(call, at + 1)) {
                         size_t start = at + std::strlen(call), end = line.find('"', start);
                         std::string key = line.substr(start, end - start);
                         bool stem = line.compare(end, 4, "\" + ") == 0;
-                        if (!stem && !key.empty() && std::islower(static_cast<unsigned char>(key[0]))) found.asked.insert(key);
+                        if (!stem && !key.empty() &&
+                            std::islower(static_cast<unsigned char>(key[0])))
+                            found.asked.insert(key);
                     }
             }
         }
@@ -205,7 +216,8 @@ TEST(LanguageFiles, EveryKeyTheGameAsksForIsInBothFiles) {
     std::set<std::string> used = ScanSources().asked;
     // The families of keys built at run time from a stem.
     for (int s = 0; s < 8; ++s) used.insert("career_level_" + std::to_string(s));
-    for (const char* need : {"hint", "pass", "dia", "spin"}) used.insert(std::string("no_left_") + need);
+    for (const char* need : {"hint", "pass", "dia", "spin"})
+        used.insert(std::string("no_left_") + need);
     for (int n = 0; n < 4; ++n) used.insert("praise_" + std::to_string(n));
     // The guidance's texts: steps 4 and 6 keep the text they find.
     for (int n = 0; n <= 11; ++n)
@@ -222,8 +234,11 @@ TEST(LanguageFiles, EveryKeyInTheFilesIsUsedByTheGame) {
     for (const char* file : {"/Localization/Lang_en.xml", "/Localization/Lang_tr.xml"})
         for (const std::string& k : KeysOf(kData + file)) {
             bool built = std::any_of(sources.stems.begin(), sources.stems.end(),
-                                     [&](const std::string& stem) { return k.rfind(stem, 0) == 0 && k.size() > stem.size(); });
-            EXPECT_TRUE(sources.literals.count(k) || built) << file << ": no screen uses \"" << k << "\"";
+                                     [&](const std::string& stem) {
+                                         return k.rfind(stem, 0) == 0 && k.size() > stem.size();
+                                     });
+            EXPECT_TRUE(sources.literals.count(k) || built)
+                << file << ": no screen uses \"" << k << "\"";
         }
 }
 

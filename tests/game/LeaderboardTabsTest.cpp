@@ -64,7 +64,8 @@ TEST_F(LeaderboardTabsTest, OtherPlayersBringTheTabsAndTheWeekTabShowsTheWeeksBo
 
 TEST_F(LeaderboardTabsTest, AnAnswerForTheShownBoardFillsItAgain) {
     services.ShowLeaderboardUI("career");
-    services.boards["career"] = {{1, "BEN", 12, false, false}, {2, "ANN", 9, false, false}, {3, "ME", 5, true, false}};
+    services.boards["career"] = {
+        {1, "BEN", 12, false, false}, {2, "ANN", 9, false, false}, {3, "ME", 5, true, false}};
     services.scoresChanged.Invoke("career_week");  // another board: nothing to do
     EXPECT_EQ(FirstName(), "ANN");
     services.scoresChanged.Invoke("career");

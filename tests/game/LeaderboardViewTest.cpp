@@ -31,7 +31,8 @@ protected:
         std::vector<std::string> names;
         for (const auto& row : view->rows)
             if (row.object->activeSelf())
-                names.push_back(row.name->text() + (row.background->color == view->playerRowColor ? "*" : ""));
+                names.push_back(row.name->text() +
+                                (row.background->color == view->playerRowColor ? "*" : ""));
         return names;
     }
     LeaderboardView* view;
@@ -52,16 +53,19 @@ TEST_F(LeaderboardViewTest, RowsFollowTheRanksAndThePlayerIsAlwaysInSight) {
 }
 
 TEST_F(LeaderboardViewTest, NamesAreShownInUpperCaseLikeTheMenusName) {
-    std::vector<LeaderboardEntry> board = {{1, "QUEEN BEE", 900, false, true}, {2, "Ayşe ığdır", 800, true, false}};
+    std::vector<LeaderboardEntry> board = {{1, "QUEEN BEE", 900, false, true},
+                                           {2, "Ayşe ığdır", 800, true, false}};
     view->Fill(board);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"QUEEN BEE", "AYŞE IĞDIR*"}));
 }
 
 TEST_F(LeaderboardViewTest, LocalRivalsAndAPlayerWithoutANameSpeakTheLanguageInEffect) {
     LocalRivals::configured = {{"queen_bee", 9800, {{"en", "Queen Bee"}, {"tr", "Ana Arı"}}}};
-    std::vector<LeaderboardEntry> board = {
-        {1, "queen_bee", 9800, false, true}, {2, "", 10, true, false}, {3, "ayşe", 5, false, false}};
-    for (auto [code, rival, player] : {std::tuple{"en", "QUEEN BEE", "PLAYER*"}, std::tuple{"tr", "ANA ARI", "OYUNCU*"}}) {
+    std::vector<LeaderboardEntry> board = {{1, "queen_bee", 9800, false, true},
+                                           {2, "", 10, true, false},
+                                           {3, "ayşe", 5, false, false}};
+    for (auto [code, rival, player] :
+         {std::tuple{"en", "QUEEN BEE", "PLAYER*"}, std::tuple{"tr", "ANA ARI", "OYUNCU*"}}) {
         Language::SwitchLanguage(code);
         view->Fill(board);
         EXPECT_EQ(Shown(), (std::vector<std::string>{rival, player, "AYŞE"})) << code;
@@ -70,7 +74,8 @@ TEST_F(LeaderboardViewTest, LocalRivalsAndAPlayerWithoutANameSpeakTheLanguageInE
 }
 
 TEST_F(LeaderboardViewTest, ScoresAndRanksGroupThousandsAsTheLanguageInEffect) {
-    std::vector<LeaderboardEntry> board = {{1, "A", 1234567, false, false}, {1200, "B", 9800, true, false}};
+    std::vector<LeaderboardEntry> board = {{1, "A", 1234567, false, false},
+                                           {1200, "B", 9800, true, false}};
     for (auto [code, rank, first, second] : {std::tuple{"en", "1,200", "1,234,567", "9,800"},
                                              std::tuple{"tr", "1.200", "1.234.567", "9.800"}}) {
         Global::tempClientLanguage = code;
@@ -87,7 +92,8 @@ TEST_F(LeaderboardViewTest, WithoutServicesItOpensEmptyAndCloseHidesIt) {
     EXPECT_TRUE(view->panel->activeSelf());
     EXPECT_TRUE(Shown().empty());
     Step(20);
-    EXPECT_FLOAT_EQ(view->card->transform().localScale().x, 1.0f) << "the card has grown to its size";
+    EXPECT_FLOAT_EQ(view->card->transform().localScale().x, 1.0f)
+        << "the card has grown to its size";
     view->Close();
     EXPECT_TRUE(view->panel->activeSelf()) << "it fades out first";
     Step(12);

@@ -11,8 +11,8 @@ TEST(LevelProgress, ReadsBackWhatItWritesAndNothingElse) {
     EXPECT_EQ(p.Serialize(), "41;1;7,9;8/2_3,9/5_1");
     EXPECT_EQ(LevelProgress::Parse(p.Serialize()), p);
     EXPECT_EQ(LevelProgress::Parse("0;0;;"), (LevelProgress{0, 0, {}, {}}));
-    for (const char* bad : {"", "41;1;7,9", "41;1;7,9;8/2_3;x", "-1;0;;", "41;x;;", "41;0;7,,9;", "41;0;;8",
-                            "41;0;;8/23", "41;0;;8/2_a", "99999999999;0;;"})
+    for (const char* bad : {"", "41;1;7,9", "41;1;7,9;8/2_3;x", "-1;0;;", "41;x;;", "41;0;7,,9;",
+                            "41;0;;8", "41;0;;8/23", "41;0;;8/2_a", "99999999999;0;;"})
         EXPECT_FALSE(LevelProgress::Parse(bad)) << bad;
 }
 

@@ -58,7 +58,9 @@ protected:
         Application::SetServices(nullptr);
         Application::Reset();
     }
-    std::string Shown() const { return nohut->notifTitle->text() + " | " + nohut->notifMessage->text(); }
+    std::string Shown() const {
+        return nohut->notifTitle->text() + " | " + nohut->notifMessage->text();
+    }
 
     FakeServices services;
     Maintainer* maintainer;
@@ -74,7 +76,8 @@ TEST_F(MaintainerActionsTest, RatingRemembersTheClickAndOpensTheStore) {
     EXPECT_TRUE(nohut->notifTitle->text().empty()) << "nothing to tell while the store opens";
 }
 
-TEST_F(MaintainerActionsTest, ALinkThatCannotBeOpenedNamesThePageInThePlayersLanguageNeverItsAddress) {
+TEST_F(MaintainerActionsTest,
+       ALinkThatCannotBeOpenedNamesThePageInThePlayersLanguageNeverItsAddress) {
     struct Case {
         std::function<void(Maintainer&)> open;
         std::string pageKey;
@@ -85,14 +88,16 @@ TEST_F(MaintainerActionsTest, ALinkThatCannotBeOpenedNamesThePageInThePlayersLan
         Language::SwitchLanguage(language);
         for (const Case& c : cases) {
             SCOPED_TRACE(language + " " + c.pageKey);
-            std::string expected = Language::Get(c.pageKey) + " | " + Language::Get("url_cannot_open");
+            std::string expected =
+                Language::Get(c.pageKey) + " | " + Language::Get("url_cannot_open");
             services.openWorks = true;  // the system starts opening it, then gives up
             services.lastFailure = nullptr;
             nohut->notifMessage->setText("");
             c.open(*maintainer);
             ASSERT_TRUE(services.lastFailure);
             EXPECT_TRUE(nohut->notifMessage->text().empty()) << "nothing to tell while it opens";
-            std::function<void()> failed = services.lastFailure;  // the system's answer, called later
+            std::function<void()> failed =
+                services.lastFailure;  // the system's answer, called later
             failed();
             EXPECT_EQ(Shown(), expected);
             services.openWorks = false;  // no way to open it at all

@@ -1,8 +1,8 @@
 #include "../engine/SceneFixture.h"
 #include "FreshProfile.h"
+#include "engine/app/Device.h"
 #include "engine/app/GameServices.h"
 #include "game/app/Language.h"
-#include "engine/app/Device.h"
 #include "game/app/Maintainer.h"
 #include "game/feedback/Nohut.h"
 #include "game/state/Global.h"
@@ -50,7 +50,8 @@ protected:
     FreshProfile profile;  // set up before anything below reads the profile
     MaintainerLaunchTest() {
         GameServices::SetActive(&services);
-        showId = services.showLeaderboard.AddListener([this](const std::string& board) { services.shown.push_back(board); });
+        showId = services.showLeaderboard.AddListener(
+            [this](const std::string& board) { services.shown.push_back(board); });
     }
     ~MaintainerLaunchTest() override {
         services.showLeaderboard.RemoveListener(showId);
@@ -104,7 +105,8 @@ TEST_F(MaintainerLaunchTest, AFirstLaunchSignsInShowsEveryCounterAndOpensTheTuto
     EXPECT_TRUE(Device::screenNeverSleeps) << "the screen never dims while the game runs";
     EXPECT_EQ(Global::socialUserID(), "player-1");
     EXPECT_EQ(Global::username(), "AYŞE IŞIK");
-    EXPECT_EQ(Counters(), "3,500 5 3 1 AYŞE IŞIK 0") << "the default counters, grouped as English groups";
+    EXPECT_EQ(Counters(), "3,500 5 3 1 AYŞE IŞIK 0")
+        << "the default counters, grouped as English groups";
     EXPECT_EQ(tutorial->openedCount, 1);
     Global::setCareer_level_real_tr(4);  // a player who has played does not see it again
     Launch();
@@ -116,11 +118,13 @@ TEST_F(MaintainerLaunchTest, AFailedSignInContinuesAsATemporaryAccountThatIsNotA
     Launch();
     EXPECT_EQ(Global::username(), "username");
     EXPECT_EQ(Global::isTempAcc(), 1);
-    EXPECT_EQ(maintainer->usernameText->text(), "PLAYER") << "the localized word, never the stored marker";
+    EXPECT_EQ(maintainer->usernameText->text(), "PLAYER")
+        << "the localized word, never the stored marker";
     EXPECT_TRUE(services.reported.empty()) << "no score without an account";
     services.signInWorks = true;
     Launch();
-    EXPECT_EQ(services.authenticateCalls, 1) << "a temporary account is not asked to sign in at launch";
+    EXPECT_EQ(services.authenticateCalls, 1)
+        << "a temporary account is not asked to sign in at launch";
     EXPECT_EQ(Global::username(), "username");
 }
 
@@ -168,7 +172,8 @@ TEST_F(MaintainerLaunchTest, TheLeaderboardSaysSoWhenItsSignInFails) {
     services.signInWorks = true;
     maintainer->OpenLeaderboard();
     services.Poll();
-    EXPECT_EQ(services.shown, (std::vector<std::string>{"career"})) << "the next try that signs in opens it";
+    EXPECT_EQ(services.shown, (std::vector<std::string>{"career"}))
+        << "the next try that signs in opens it";
 }
 
 TEST_F(MaintainerLaunchTest, ProfileChangesRefreshTheCountersAndReportTheScore) {

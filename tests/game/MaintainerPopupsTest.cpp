@@ -30,8 +30,9 @@ protected:
         m->langPopup = top->AddChild("Language");
         m->rateUsPopup = canvas->AddChild("RateUs");
         m->gainSpawnPos = m->gainPopup->AddChild("Items");
-        Ref<GameObject>* slots[] = {&m->noLeftPopupLeft,         &m->noLeftPopupCenter,    &m->noLeftPopupRight,
-                                    &m->noLeftPopupObjectDiamond, &m->noLeftPopupObjectHint, &m->noLeftPopupObjectPass};
+        Ref<GameObject>* slots[] = {&m->noLeftPopupLeft,       &m->noLeftPopupCenter,
+                                    &m->noLeftPopupRight,      &m->noLeftPopupObjectDiamond,
+                                    &m->noLeftPopupObjectHint, &m->noLeftPopupObjectPass};
         for (Ref<GameObject>* slot : slots) {
             GameObject* part = m->noLeftPopup->AddChild("Part");
             *slot = part;
@@ -45,8 +46,8 @@ protected:
         m->newMapSignSingle = [] { return Sign(1); };
         m->newMapSignDouble = [] { return Sign(2); };
         m->gainItem = [] { return GainTile(); };
-        for (GameObject* g : {m->newMapPopup.get(), m->loadingPanel.get(), m->noLeftPopup.get(), m->gainPopup.get(), m->langPopup.get(),
-                              m->rateUsPopup.get(), top})
+        for (GameObject* g : {m->newMapPopup.get(), m->loadingPanel.get(), m->noLeftPopup.get(),
+                              m->gainPopup.get(), m->langPopup.get(), m->rateUsPopup.get(), top})
             g->SetActive(false);
         Step();
     }
@@ -56,7 +57,8 @@ protected:
         g->AddComponent<LanguageSetterText>();
         return g;
     }
-    /// Signs whose lines are 420 wide; the single one writes at 56 (the test font: 28 a letter, so 15 letters fit).
+    /// Signs whose lines are 420 wide; the single one writes at 56 (the test font: 28 a letter, so
+    /// 15 letters fit).
     static std::unique_ptr<GameObject> Sign(int lines) {
         auto sign = GameObject::Create(lines == 1 ? "SignSingle" : "SignDouble");
         for (int i = 0; i < lines; ++i) {
@@ -70,7 +72,8 @@ protected:
         auto tile = GameObject::Create("GainItem");
         auto* item = tile->AddComponent<ItemGain>();
         item->awardImage = tile->AddChild("Award")->AddComponent<Image>();
-        item->awardImages = {Sprite::MakeIcon(GameIcons::Diamond), Sprite::MakeIcon(GameIcons::Pass), Sprite::MakeIcon(GameIcons::Hint),
+        item->awardImages = {Sprite::MakeIcon(GameIcons::Diamond),
+                             Sprite::MakeIcon(GameIcons::Pass), Sprite::MakeIcon(GameIcons::Hint),
                              Sprite::MakeIcon(GameIcons::Wheel)};
         GameObject* amount = KeyedText(tile.get(), "Amount");
         amount->SetActive(false);
@@ -81,14 +84,16 @@ protected:
     std::vector<std::string> SignKeys() const {
         std::vector<std::string> keys;
         if (GameObject* sign = m->newMapSign.get())
-            for (int i = 0; i < sign->childCount(); ++i) keys.push_back(sign->GetChild(i)->GetComponent<LanguageSetterText>()->key);
+            for (int i = 0; i < sign->childCount(); ++i)
+                keys.push_back(sign->GetChild(i)->GetComponent<LanguageSetterText>()->key);
         return keys;
     }
     /// Which of the six parts are shown, as "LCRdhp" with hidden ones as '-'.
     std::string Parts() const {
         std::string out;
         const char* letters = "LCRdhp";
-        for (size_t i = 0; i < shownParts.size(); ++i) out += shownParts[i]->activeSelf() ? letters[i] : '-';
+        for (size_t i = 0; i < shownParts.size(); ++i)
+            out += shownParts[i]->activeSelf() ? letters[i] : '-';
         return out;
     }
     bool MenuTakesInput() const { return menu->blocksRaycasts && menu->interactable; }
@@ -106,7 +111,7 @@ TEST_F(MaintainerPopupsTest, TheOutOfStockPopupShowsTheOptionsOfEachNeed) {
                  {"spin", "spin_remaining", "--R---", "spin_remaining"},
                  {"hint", "hint", "LCR-h-", "hint"},
                  {"pass", "pass", "LCR--p", "pass"},
-                 {"other", "", "LCR--p", "pass"}};     // an unknown need and no source leave all alone
+                 {"other", "", "LCR--p", "pass"}};  // an unknown need and no source leave all alone
     for (const Case& c : cases) {
         SCOPED_TRACE(c.need);
         m->NoLeftPopup(true, c.need, c.source);
@@ -124,7 +129,8 @@ TEST_F(MaintainerPopupsTest, TheOutOfStockPopupShowsTheOptionsOfEachNeed) {
         EXPECT_TRUE(MenuTakesInput());
     }
     m->NoLeftPopup(true, "dia", "diamond");
-    EXPECT_EQ(m->noLeftPopupTitle->gameObject()->GetComponent<Text>()->text(), Language::Get("no_left_dia"));
+    EXPECT_EQ(m->noLeftPopupTitle->gameObject()->GetComponent<Text>()->text(),
+              Language::Get("no_left_dia"));
 }
 
 TEST_F(MaintainerPopupsTest, TheTopCanvasStaysWhileAnotherPopupIsOpenButInputComesBackOnAnyClose) {
@@ -167,7 +173,8 @@ TEST_F(MaintainerPopupsTest, GainsStackTilesThatShowTheKindAndTheAmount) {
     auto tile = [&](int i) { return m->gainSpawnPos->GetChild(i); };
     auto* amount = tile(0)->GetChild(1);
     EXPECT_TRUE(amount->activeSelf());
-    EXPECT_EQ(amount->GetComponent<Text>()->text(), "1,500") << "English groups thousands with a comma";
+    EXPECT_EQ(amount->GetComponent<Text>()->text(), "1,500")
+        << "English groups thousands with a comma";
     EXPECT_EQ(tile(0)->Find("Award")->GetComponent<Image>()->sprite.icon, GameIcons::Diamond);
     EXPECT_EQ(tile(0)->Find("Caption")->GetComponent<Text>()->text(), Language::Get("diamond"));
     auto* hintAmount = tile(1)->GetChild(1);
@@ -176,7 +183,8 @@ TEST_F(MaintainerPopupsTest, GainsStackTilesThatShowTheKindAndTheAmount) {
     EXPECT_EQ(tile(1)->Find("Award")->GetComponent<Image>()->sprite.icon, GameIcons::Hint);
     Language::SwitchLanguage("tr");
     m->GainedAnItem("diamond", 1500);
-    EXPECT_EQ(tile(2)->GetChild(1)->GetComponent<Text>()->text(), "1.500") << "Turkish groups them with a dot";
+    EXPECT_EQ(tile(2)->GetChild(1)->GetComponent<Text>()->text(), "1.500")
+        << "Turkish groups them with a dot";
 }
 
 TEST_F(MaintainerPopupsTest, TheNewSectionSignKeepsANameThatFitsOnOneLine) {
@@ -186,10 +194,12 @@ TEST_F(MaintainerPopupsTest, TheNewSectionSignKeepsANameThatFitsOnOneLine) {
         std::vector<std::string> keys;
     };
     const Case cases[] = {
-        {"en", 0, {"career_level_0"}},                        // "First Steps": fits, though it has halves
-        {"en", 6, {"career_level_6"}},                        // "Queen's Court"
-        {"tr", 6, {"career_level_6_1", "career_level_6_2"}},  // "Kraliçenin Sarayı": too long, split
-        {"tr", 3, {"career_level_3"}},                        // "Kovan Kurucuları": too long, no halves
+        {"en", 0, {"career_level_0"}},  // "First Steps": fits, though it has halves
+        {"en", 6, {"career_level_6"}},  // "Queen's Court"
+        {"tr",
+         6,
+         {"career_level_6_1", "career_level_6_2"}},  // "Kraliçenin Sarayı": too long, split
+        {"tr", 3, {"career_level_3"}},               // "Kovan Kurucuları": too long, no halves
     };
     for (const Case& c : cases) {
         Language::SwitchLanguage(c.language);

@@ -83,7 +83,8 @@ protected:
     }
     /// Steps the count towards `n` one plus at a time (as far as plus goes).
     void CountTo(int n) {
-        for (int presses = n; market->quantity < n && presses > 0; --presses) market->IncreaseOrDecrease(1);
+        for (int presses = n; market->quantity < n && presses > 0; --presses)
+            market->IncreaseOrDecrease(1);
     }
     std::string Count() const { return market->textCount->text(); }
     std::string Total() const { return market->price->text(); }
@@ -167,14 +168,16 @@ TEST_F(MarketTest, PlusStopsAtWhatTheDiamondsPayShakesThereAndGoesOnWhenMoreCome
     EXPECT_EQ(Count(), "1");
     EXPECT_FALSE(plus->interactable) << "not even one hint at 100 is paid for";
     market->Buy();
-    EXPECT_TRUE(m->noLeftPopup->activeSelf()) << "a Buy beyond the diamonds still tells what is missing";
+    EXPECT_TRUE(m->noLeftPopup->activeSelf())
+        << "a Buy beyond the diamonds still tells what is missing";
     EXPECT_EQ(Global::diamond(), 99);
 }
 
 TEST_F(MarketTest, OneToNineShowTheNarrowBadgeAndTenOnTheWideOne) {
     for (int n = 1; n <= 11; ++n) {
         CountTo(n);
-        EXPECT_EQ(market->imageCount->sprite, n > 9 ? market->countDouble : market->countSingle) << n;
+        EXPECT_EQ(market->imageCount->sprite, n > 9 ? market->countDouble : market->countSingle)
+            << n;
     }
     market->IncreaseOrDecrease(-1);
     market->IncreaseOrDecrease(-1);
@@ -187,7 +190,8 @@ TEST_F(MarketTest, AHeldControlRepeatsAfterHalfASecondEverySeventyFiveMillisecon
         for (; t < seconds - tick / 2; t += tick) scene.Step(tick);
     };
     market->AmountDown(1);
-    const std::pair<float, const char*> held[] = {{0.49f, "1"}, {0.51f, "2"}, {0.57f, "2"}, {0.58f, "3"}, {0.81f, "6"}};
+    const std::pair<float, const char*> held[] = {
+        {0.49f, "1"}, {0.51f, "2"}, {0.57f, "2"}, {0.58f, "3"}, {0.81f, "6"}};
     for (auto [t, count] : held) {
         stepTo(t);
         EXPECT_EQ(Count(), count) << "held for " << t << " s";
@@ -231,10 +235,13 @@ TEST_F(MarketTest, APurchaseWithExactlyEnoughSucceedsAndOneDiamondShortChangesNo
         EXPECT_EQ(Global::diamond(), c.bought ? 0 : c.diamonds);
         EXPECT_EQ(Global::hint(), 5 + (c.bought && c.tab == 1 ? c.count : 0));
         EXPECT_EQ(Global::pass(), 3 + (c.bought && c.tab == 0 ? c.count : 0));
-        EXPECT_EQ(m->noLeftPopup->activeSelf(), !c.bought) << "the out-of-stock popup offers diamonds";
+        EXPECT_EQ(m->noLeftPopup->activeSelf(), !c.bought)
+            << "the out-of-stock popup offers diamonds";
         EXPECT_EQ(m->gainPopup->activeSelf(), c.bought);
-        EXPECT_EQ(Sounds(), c.bought ? std::vector<std::string>{"buy"} : std::vector<std::string>{});
-        EXPECT_EQ(Count(), c.bought ? "1" : std::to_string(c.count)) << "a purchase starts the count again";
+        EXPECT_EQ(Sounds(),
+                  c.bought ? std::vector<std::string>{"buy"} : std::vector<std::string>{});
+        EXPECT_EQ(Count(), c.bought ? "1" : std::to_string(c.count))
+            << "a purchase starts the count again";
         EXPECT_EQ(market->section, c.tab) << "and keeps the tab";
     }
 }
@@ -270,7 +277,8 @@ TEST_F(MarketTest, TheTabsGrowAndShrinkOnceTheirAnimationsArePrimed) {
     EXPECT_EQ(hints->clip(), market->animDecrease) << "shown: the hints tab shrinks";
     EXPECT_EQ(passes->clip(), nullptr);
     tabs[1]->Press();  // as the market opens at the hints
-    EXPECT_EQ(passes->clip(), market->animDecrease) << "not primed: the other tab shrinks, the opening holds this one";
+    EXPECT_EQ(passes->clip(), market->animDecrease)
+        << "not primed: the other tab shrinks, the opening holds this one";
     market->AnimationOverride();
     EXPECT_EQ(hints->clip(), market->animIncrease) << "the tab it opened at counts as grown";
     tabs[0]->Press();

@@ -16,7 +16,8 @@ protected:
         GameObject* canvas = MakeCanvas();
         GameObject* g = MakeRect(canvas, "Honeycomb", {460, 380});
         comb = g->AddComponent<NameHoneycomb>();
-        comb->makeTile = [this](GameObject* parent, const std::string& letter, float size, Vec2 at, bool lit) {
+        comb->makeTile = [this](GameObject* parent, const std::string& letter, float size, Vec2 at,
+                                bool lit) {
             GameObject* t = MakeRect(parent, "Tile", {size, size * 0.866f}, at);
             tiles.push_back({letter, size, at, lit, t});
         };
@@ -49,7 +50,8 @@ TEST(NameHoneycombCells, EachCellNeighboursTheOneBeforeAndNoneRepeats) {
             float d = std::hypot(cells[i].x - cells[i - 1].x, cells[i].y - cells[i - 1].y);
             EXPECT_NEAR(d, 0.8660254f, 1e-4f) << count << " cells, step " << i;
             for (int j = 0; j < i; ++j)
-                EXPECT_GT(std::hypot(cells[i].x - cells[j].x, cells[i].y - cells[j].y), 0.8f) << count << ": " << i << " on " << j;
+                EXPECT_GT(std::hypot(cells[i].x - cells[j].x, cells[i].y - cells[j].y), 0.8f)
+                    << count << ": " << i << " on " << j;
         }
     }
 }

@@ -45,10 +45,12 @@ protected:
         return names;
     }
     void Error(const std::string& title) {
-        nohut->Notification(N::NotificationType::Error, title, "message", N::NotificationImageType::Error);
+        nohut->Notification(N::NotificationType::Error, title, "message",
+                            N::NotificationImageType::Error);
     }
     void Info(const std::string& title) {
-        nohut->Notification(N::NotificationType::Info, title, "message", N::PictureOf(N::NotificationType::Info));
+        nohut->Notification(N::NotificationType::Info, title, "message",
+                            N::PictureOf(N::NotificationType::Info));
     }
     void DragPanelUp() {
         Vec2 c[4];
@@ -79,7 +81,8 @@ TEST_F(NohutTest, ANewRequestReplacesTheShownOneAndRestartsItsTime) {
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"notif_error", "notif"}));
     EXPECT_EQ(nohut->gradient->top, nohut->infoColor1);
     EXPECT_EQ(nohut->gradient->bottom, nohut->infoColor2);
-    EXPECT_EQ(nohut->notifyImage->sprite.icon, nohut->notifyImages[size_t(N::NotificationImageType::Info)].icon);
+    EXPECT_EQ(nohut->notifyImage->sprite.icon,
+              nohut->notifyImages[size_t(N::NotificationImageType::Info)].icon);
     // The first request would have gone up by now; the second stays its full period.
     float period = nohut->animDown->length;
     Wait(period - 0.1f);
@@ -93,11 +96,14 @@ TEST_F(NohutTest, ANewRequestReplacesTheShownOneAndRestartsItsTime) {
 
 TEST_F(NohutTest, EveryCardsLineIsSetAtOneSizeALongerOneWrapsInsteadOfShrinking) {
     Build();
-    // The second line is a little too long for one line at the size: it would shrink to fit, not wrap.
-    const std::string lines[] = {"Your progress is kept safe.", "Right word, wrong tiles! Use the ones it has."};
+    // The second line is a little too long for one line at the size: it would shrink to fit, not
+    // wrap.
+    const std::string lines[] = {"Your progress is kept safe.",
+                                 "Right word, wrong tiles! Use the ones it has."};
     int sizes[2] = {};
     for (int i = 0; i < 2; ++i) {
-        nohut->Notification(N::NotificationType::Info, "title", lines[i], N::PictureOf(N::NotificationType::Info));
+        nohut->Notification(N::NotificationType::Info, "title", lines[i],
+                            N::PictureOf(N::NotificationType::Info));
         Wait(0.5f);
         sizes[i] = nohut->notifMessage->shownFontSize();
     }
@@ -124,14 +130,17 @@ TEST_F(NohutTest, TheCardComesOutBelowTheNotchTheMainMenusBannerAndTheTopBarWhic
         float restingTop;  // the card's top edge below the top of the screen
     };
     const float bar = 128;
-    const Case cases[] = {{false, false, true, -28 - bar}, {false, true, false, -28 - bar},
-                          {false, true, true, -128 - bar}, {true, false, true, -92 - bar},
+    const Case cases[] = {{false, false, true, -28 - bar},
+                          {false, true, false, -28 - bar},
+                          {false, true, true, -128 - bar},
+                          {true, false, true, -92 - bar},
                           {true, true, true, -192 - bar}};
     Build();
     nohut->topBarHeight = bar;
     auto* network = menu->parent()->AddComponent<HouseAdNetwork>();
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "tall " << c.tall << ", menu " << c.menuActive << ", ads " << c.adsOn);
+        SCOPED_TRACE(testing::Message()
+                     << "tall " << c.tall << ", menu " << c.menuActive << ", ads " << c.adsOn);
         Global::isOverYPhone() = c.tall;
         menu->SetActive(c.menuActive);
         ads->networkComponent = c.adsOn ? network : nullptr;
@@ -154,7 +163,9 @@ public:
         if (refusing) return false;
         return MemoryStorage::Set(name, value);
     }
-    StorageFault lastFault() const override { return refusing ? StorageFault::DiskFull : StorageFault::None; }
+    StorageFault lastFault() const override {
+        return refusing ? StorageFault::DiskFull : StorageFault::None;
+    }
 };
 
 TEST_F(NohutTest, FailedProfileWritesAreToldOnceUntilAWriteSucceeds) {
@@ -166,7 +177,8 @@ TEST_F(NohutTest, FailedProfileWritesAreToldOnceUntilAWriteSucceeds) {
         Global::setDiamond(100 + i);
         Wait(1.0f);
     }
-    EXPECT_EQ(Sounds(), (std::vector<std::string>{"notif_error"})) << "one notification for the whole streak";
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"notif_error"}))
+        << "one notification for the whole streak";
     EXPECT_EQ(nohut->notifMessage->text(), Language::Get("progress_not_saved"));
     disk.refusing = false;
     Global::setDiamond(200);
@@ -174,12 +186,14 @@ TEST_F(NohutTest, FailedProfileWritesAreToldOnceUntilAWriteSucceeds) {
     disk.refusing = true;
     Global::setDiamond(300);
     Step();
-    EXPECT_EQ(Sounds(), (std::vector<std::string>{"notif_error", "notif_error"})) << "a new streak is told again";
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"notif_error", "notif_error"}))
+        << "a new streak is told again";
 }
 
 TEST(PushRegistrationTest, RegistersWithTheAppIdOfTheSettingsAndShowsForegroundNotifications) {
     std::string error;
-    auto settings = BuildSettings::Load(std::string(HEXHUNT_SOURCE_DIR) + "/data/settings.json", error);
+    auto settings =
+        BuildSettings::Load(std::string(HEXHUNT_SOURCE_DIR) + "/data/settings.json", error);
     ASSERT_TRUE(settings) << error;
     ASSERT_FALSE(settings->pushAppId.empty());
     PushService::Reset();

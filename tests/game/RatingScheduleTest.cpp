@@ -10,7 +10,9 @@ namespace {
 using State = RatingSchedule::State;
 constexpr int monday = 20270104, tuesday = 20270105;
 
-State Asked(int requests, int solvedThen, int day) { return {false, requests, solvedThen + 30, day}; }
+State Asked(int requests, int solvedThen, int day) {
+    return {false, requests, solvedThen + 30, day};
+}
 
 }  // namespace
 
@@ -30,7 +32,8 @@ TEST(RatingScheduleTest, DueOnlyPastItsLevelOnAnotherDayBeforeThreeRequestsAndAR
         {"after two, far on", Asked(2, 56, monday), 900, tuesday, true},
         {"after three: never", Asked(3, 86, monday), 900, tuesday, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(RatingSchedule::Due(c.state, c.solved, c.today), c.due) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(RatingSchedule::Due(c.state, c.solved, c.today), c.due) << c.what;
 }
 
 TEST(RatingScheduleTest, ARequestMovesTheNextThirtyLevelsOnAndRemembersTheDay) {

@@ -15,7 +15,8 @@ namespace {
 const std::string threeVideos =
     R"({"vids": {"urls": ["https://v.test/a.mp4", "https://v.test/b.mp4", "https://v.test/c.mp4"],
                  "ids": {"and": ["alpha", "beta!", "gamma"], "ios": ["x"]}}})";
-const std::string builtIn = R"({"vids": {"urls": ["https://v.test/house.mp4"], "ids": {"and": ["house"]}}})";
+const std::string builtIn =
+    R"({"vids": {"urls": ["https://v.test/house.mp4"], "ids": {"and": ["house"]}}})";
 
 /// A scene with the remote configuration on a data folder of its own and the
 /// cross-promotion it hands its lists to (which has no way to download here).
@@ -52,12 +53,15 @@ private:
 
 TEST_F(RemoteConfigTest, AGoodAnswerAppliesBothValuesAndThreeUrlsMakeThreePairs) {
     Build();
-    std::string text = R"({"rcInterstitialCareerLevelRaw": "{\"0\": 3, \"50\": 4}", "rcCrossPromote": )" + threeVideos + "}";
+    std::string text =
+        R"({"rcInterstitialCareerLevelRaw": "{\"0\": 3, \"50\": 4}", "rcCrossPromote": )" +
+        threeVideos + "}";
     ASSERT_TRUE(remote->ApplyRemote(text, "test"));
     EXPECT_EQ(Global::adCareerLevels, (std::vector<int>{0, 50}));
     EXPECT_EQ(Global::adCareerPerLevels, (std::vector<int>{3, 4}));
     EXPECT_EQ(promote->vidUrls.size(), 3u);
-    EXPECT_EQ(promote->vidIds, (std::vector<std::string>{"alpha", "beta", "gamma"}));  // its Setup took the mark off
+    EXPECT_EQ(promote->vidIds,
+              (std::vector<std::string>{"alpha", "beta", "gamma"}));  // its Setup took the mark off
     EXPECT_TRUE(promote->hasSetup);
     EXPECT_TRUE(remote->hasSet);
     EXPECT_NE(Global::rcCrossPromote.find("gamma"), std::string::npos);
@@ -65,8 +69,9 @@ TEST_F(RemoteConfigTest, AGoodAnswerAppliesBothValuesAndThreeUrlsMakeThreePairs)
 
 TEST_F(RemoteConfigTest, AMalformedAnswerChangesNothingAndSaysWhy) {
     Build();
-    ASSERT_TRUE(remote->ApplyRemote(R"({"rcInterstitialCareerLevelRaw": {"0": 5}, "rcCrossPromote": )" + builtIn + "}",
-                                    "first"));
+    ASSERT_TRUE(remote->ApplyRemote(
+        R"({"rcInterstitialCareerLevelRaw": {"0": 5}, "rcCrossPromote": )" + builtIn + "}",
+        "first"));
     struct Case {
         std::string text, reason;
     } cases[] = {
@@ -74,13 +79,16 @@ TEST_F(RemoteConfigTest, AMalformedAnswerChangesNothingAndSaysWhy) {
         {"[1, 2]", "not a JSON object"},
         {R"({"rcCrossPromote": 7})", "rcCrossPromote is neither a text nor an object"},
         {R"({"rcInterstitialCareerLevelRaw": {"ten": 2}})", "\"ten\" is not a career level"},
-        {R"({"rcInterstitialCareerLevelRaw": {"0": "x"}, "rcCrossPromote": )" + threeVideos + "}", "spacing of level 0"},
+        {R"({"rcInterstitialCareerLevelRaw": {"0": "x"}, "rcCrossPromote": )" + threeVideos + "}",
+         "spacing of level 0"},
         {R"({"rcCrossPromote": {"vids": {"ids": {"and": []}}}})", "vids.urls is not a list"},
-        {R"({"rcCrossPromote": {"vids": {"urls": ["u"], "ids": {"ios": ["x"]}}}})", "vids.ids.and is not a list"},
+        {R"({"rcCrossPromote": {"vids": {"urls": ["u"], "ids": {"ios": ["x"]}}}})",
+         "vids.ids.and is not a list"},
         {R"({"rcCrossPromote": {"vids": {"urls": ["https://v.test/u", "https://v.test/v"], "ids": {"and": ["x"]}}}})",
          "vids.ids.and[1] is missing"},
         {R"({"rcCrossPromote": "{\"vids\": 3"})", "not a JSON object"},
-        {"{\"rcCrossPromote\": \"" + std::string(RemoteSettings::maxBytes, 'x') + "\"}", "longer than 65536 bytes"},
+        {"{\"rcCrossPromote\": \"" + std::string(RemoteSettings::maxBytes, 'x') + "\"}",
+         "longer than 65536 bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 80));
@@ -98,8 +106,9 @@ TEST_F(RemoteConfigTest, AMalformedAnswerChangesNothingAndSaysWhy) {
 // meaning, or a name given twice, makes the whole answer malformed.
 TEST_F(RemoteConfigTest, AValueOutOfItsRangeOrANameGivenTwiceMakesTheAnswerMalformed) {
     Build();
-    ASSERT_TRUE(remote->ApplyRemote(R"({"rcInterstitialCareerLevelRaw": {"0": 5}, "rcCrossPromote": )" + builtIn + "}",
-                                    "first"));
+    ASSERT_TRUE(remote->ApplyRemote(
+        R"({"rcInterstitialCareerLevelRaw": {"0": 5}, "rcCrossPromote": )" + builtIn + "}",
+        "first"));
     struct Case {
         const char* file;
         std::string reason;
@@ -128,7 +137,8 @@ TEST_F(RemoteConfigTest, AValueOutOfItsRangeOrANameGivenTwiceMakesTheAnswerMalfo
         EXPECT_EQ(promote->vidIds, std::vector<std::string>{"house"});
     }
     // At the ends of the ranges the answer holds.
-    EXPECT_TRUE(remote->ApplyRemote(R"({"rcInterstitialCareerLevelRaw": {"0": 1, "1500": 1500, "20": 2.0}})", "edges"));
+    EXPECT_TRUE(remote->ApplyRemote(
+        R"({"rcInterstitialCareerLevelRaw": {"0": 1, "1500": 1500, "20": 2.0}})", "edges"));
     EXPECT_EQ(Global::adCareerPerLevels, (std::vector<int>{1, 1500, 2}));
 }
 
@@ -157,7 +167,8 @@ TEST_F(RemoteConfigTest, AListKeptFromTheLastStartComesAtOnceAndKeepsTheBuiltInO
 }
 
 TEST_F(RemoteConfigTest, ABrokenOrOversizedKeptFileIsIgnoredAndTheBuiltInListStillComes) {
-    for (std::string kept : {std::string("{\"rcCrossPromote\": "), std::string(RemoteSettings::maxBytes + 1, ' ')}) {
+    for (std::string kept :
+         {std::string("{\"rcCrossPromote\": "), std::string(RemoteSettings::maxBytes + 1, ' ')}) {
         fallbacks = 0;
         folder.Write(RemoteSettings::fileName, kept);
         ErrorWatch errors;
@@ -175,7 +186,8 @@ TEST_F(RemoteConfigTest, ABrokenOrOversizedKeptFileIsIgnoredAndTheBuiltInListSti
 TEST_F(RemoteConfigTest, AMalformedBuiltInTextKeepsWhatItReadAndSetsNothingUp) {
     Build();
     ErrorWatch errors;
-    remote->setRcCrossPromote(R"({"vids": {"urls": ["https://v.test/a", "https://v.test/b"], "ids": {"and": ["x"]}}})");
+    remote->setRcCrossPromote(
+        R"({"vids": {"urls": ["https://v.test/a", "https://v.test/b"], "ids": {"and": ["x"]}}})");
     EXPECT_EQ(promote->vidIds, std::vector<std::string>{"x"});
     EXPECT_FALSE(promote->hasSetup);
     EXPECT_EQ(errors.messages.size(), 1u);

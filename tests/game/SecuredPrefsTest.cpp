@@ -34,12 +34,14 @@ TEST_F(SecuredPrefsTest, TheKeyDerivedOnceServesOnlyItsOwnPassPhraseAndSalt) {
     EXPECT_NE(SecuredPrefs::Decrypt(other, pass), "Şeker");
     EXPECT_EQ(SecuredPrefs::Decrypt(other, "another pass"), "Şeker");
     SecuredPrefs::Configure(&storage, "another pass", salt);
-    EXPECT_EQ(SecuredPrefs::Encrypt("Şeker", "another pass"), other) << "the same form with the key derived at Configure";
+    EXPECT_EQ(SecuredPrefs::Encrypt("Şeker", "another pass"), other)
+        << "the same form with the key derived at Configure";
     SecuredPrefs::Configure(&storage, pass, "other-salt-0099");
     std::string salted = SecuredPrefs::Encrypt("Şeker", pass);
     EXPECT_NE(salted, configured);
     EXPECT_EQ(SecuredPrefs::Decrypt(salted, pass), "Şeker");
-    EXPECT_EQ(SecuredPrefs::Decrypt(configured, pass), "Şeker") << "decrypted with the salt stored with it";
+    EXPECT_EQ(SecuredPrefs::Decrypt(configured, pass), "Şeker")
+        << "decrypted with the salt stored with it";
     SecuredPrefs::Configure(&storage, pass, salt);
     EXPECT_EQ(SecuredPrefs::Encrypt("Şeker", pass), configured);
     EXPECT_EQ(SecuredPrefs::Decrypt(salted, pass), "Şeker");
@@ -66,7 +68,8 @@ TEST_F(SecuredPrefsTest, NumbersDefaultsAndMissingNames) {
     EXPECT_EQ(SecuredPrefs::GetInt("diamond", 3500), -42);
     SecuredPrefs::SetLong("tScore", 9'000'000'000LL);
     EXPECT_EQ(SecuredPrefs::GetLong("tScore"), 9'000'000'000LL);
-    EXPECT_EQ(SecuredPrefs::GetInt("tScore", 7), 7) << "out of the 32-bit range reads as the default";
+    EXPECT_EQ(SecuredPrefs::GetInt("tScore", 7), 7)
+        << "out of the 32-bit range reads as the default";
     EXPECT_EQ(SecuredPrefs::GetString("never"), "");
     EXPECT_EQ(SecuredPrefs::GetString("never", "tr"), "tr");
     EXPECT_EQ(SecuredPrefs::GetRowString("never", "tr"), SecuredPrefs::Encrypt("tr", pass));
@@ -75,13 +78,15 @@ TEST_F(SecuredPrefsTest, NumbersDefaultsAndMissingNames) {
 TEST_F(SecuredPrefsTest, AValueThatDoesNotDecryptReadsAsMissingWithOneError) {
     SecuredPrefs::SetInt("hint", 9);
     std::string name = SecuredPrefs::Encrypt("hint", pass);
-    const std::string broken[] = {"not base64 at all!", "aGV4aHVudC1zYWx0", SecuredPrefs::Encrypt("x", "other-pass-word")};
+    const std::string broken[] = {"not base64 at all!", "aGV4aHVudC1zYWx0",
+                                  SecuredPrefs::Encrypt("x", "other-pass-word")};
     for (const std::string& b : broken) {
         storage.rows[name] = b;
         ErrorWatch errors;
         EXPECT_EQ(SecuredPrefs::GetInt("hint", 5), 5) << b;
         EXPECT_EQ(errors.messages.size(), 1u);
-        EXPECT_EQ(SecuredPrefs::Decrypt(b, pass), b) << "Decrypt itself hands back what it cannot read";
+        EXPECT_EQ(SecuredPrefs::Decrypt(b, pass), b)
+            << "Decrypt itself hands back what it cannot read";
     }
 }
 

@@ -1,7 +1,7 @@
 #include "BoardFixture.h"
-#include "game/puzzle/KeyboardPlay.h"
 #include "engine/audio/AudioSource.h"
 #include "game/feedback/SoundManager.h"
+#include "game/puzzle/KeyboardPlay.h"
 
 namespace hh::test {
 
@@ -9,7 +9,8 @@ class SelectionTest : public BoardTest {
 protected:
     SelectionTest() {
         // CAT down column 1, DOG up column 2: 3_1 and 3_2 touch, 1_1 and 3_2 do not.
-        Play(MakeHive({{"CAT", "1_1-2_1-3_1"}, {"DOG", "3_2-2_2-1_2"}}, "en"));  // with its word rows
+        Play(MakeHive({{"CAT", "1_1-2_1-3_1"}, {"DOG", "3_2-2_2-1_2"}},
+                      "en"));  // with its word rows
     }
     void Enter(const char* name) { board->LetterInput(name); }
 };
@@ -62,7 +63,8 @@ TEST_F(SelectionTest, AFinalCheckComesWhenTheSelectionCoversEveryUnfilledCell) {
     board->refs.autoSelectWordInEnteredSequence = true;
     Enter("1_2");
     Enter("1_2");
-    EXPECT_EQ(board->checks.back(), std::make_pair(true, false)) << "with auto select, every step checks";
+    EXPECT_EQ(board->checks.back(), std::make_pair(true, false))
+        << "with auto select, every step checks";
 }
 
 TEST_F(SelectionTest, AWordThatIsNotThereShakesItsTilesAndSoundsTheLoss) {
@@ -83,7 +85,8 @@ TEST_F(SelectionTest, AWordThatIsNotThereShakesItsTilesAndSoundsTheLoss) {
         widest = std::max(widest, std::abs(Tile("2_2")->transform().localPosition().x - x));
     }
     EXPECT_GT(widest, 4.0f) << "the tiles shake";
-    EXPECT_FLOAT_EQ(Tile("2_2")->transform().localPosition().x, x) << "and come to rest where they were";
+    EXPECT_FLOAT_EQ(Tile("2_2")->transform().localPosition().x, x)
+        << "and come to rest where they were";
     EXPECT_FLOAT_EQ(Tile("2_2")->transform().localScale().x, 1.0f);
     ASSERT_EQ(audio.voices.size(), 1u);
     EXPECT_EQ(audio.voices[0].clip, "lose");
@@ -108,8 +111,8 @@ TEST_F(SelectionTest, ThePraiseRisesWhollyOnTheScreenFromATileAtAnyEdge) {
         EXPECT_LE(c[2].x, screen[2].x) << where;
         EXPECT_GE(c[0].y, screen[0].y) << where;
         EXPECT_LE(c[2].y + 90, screen[2].y) << "room to rise, " << where;
-        EXPECT_TRUE(c[0].x - screen[0].x < 1 || screen[2].x - c[2].x < 1 || c[0].y - screen[0].y < 1 ||
-                    screen[2].y - c[2].y - 90 < 1)
+        EXPECT_TRUE(c[0].x - screen[0].x < 1 || screen[2].x - c[2].x < 1 ||
+                    c[0].y - screen[0].y < 1 || screen[2].y - c[2].y - 90 < 1)
             << "moved no further than needed, " << where;
     }
 }
@@ -162,7 +165,8 @@ TEST_F(SelectionTest, ADragPressedWhileTheBoardWaitsIsTakenWholeOnceItIsReadyOrD
     board->SetWaiting(false);
     finger(InputEvent::Type::PointerDown, "1_2");
     finger(InputEvent::Type::PointerUp, "1_2");
-    EXPECT_EQ(Selection(), "1_2") << "a drag that ended while it waited is dropped, the next one stands alone";
+    EXPECT_EQ(Selection(), "1_2")
+        << "a drag that ended while it waited is dropped, the next one stands alone";
 }
 
 TEST_F(SelectionTest, TurkishLettersAreOneLetterEach) {
@@ -203,7 +207,8 @@ TEST_F(KeyboardTest, TypingAWordSelectsItsTilesAsADragDoesAndEnterChecksIt) {
     EXPECT_TRUE(board->checks.empty()) << "three of six cells: no check before Enter";
     keys->Check();
     ASSERT_EQ(board->checks.size(), 1u);
-    EXPECT_EQ(board->checks[0], std::make_pair(false, false)) << "the check a release on a tile makes";
+    EXPECT_EQ(board->checks[0], std::make_pair(false, false))
+        << "the check a release on a tile makes";
     EXPECT_TRUE(keys->Clear());
     EXPECT_EQ(Selection(), "");
     keys->Type("catd");  // a whole word, then the first letter of another: CAT is checked first
@@ -254,7 +259,8 @@ public:
 TEST_F(BoardTest, APalindromeTracedFromEitherEndIsTakenAndAnotherWordBackwardsIsNot) {
     auto* checking = canvasObject->AddComponent<CheckingBoard>();
     checking->refs = board->refs;
-    checking->BuildLevelHives({MakeHive({{"KAYAK", "1_1-2_1-3_1-4_1-5_1"}, {"TOP", "5_2-4_2-3_2"}}, "en")});
+    checking->BuildLevelHives(
+        {MakeHive({{"KAYAK", "1_1-2_1-3_1-4_1-5_1"}, {"TOP", "5_2-4_2-3_2"}}, "en")});
     checking->SetWaiting(false);
     Step(80);
     for (const char* name : {"5_1", "4_1", "3_1", "2_1", "1_1"}) checking->LetterInput(name);

@@ -26,12 +26,14 @@ protected:
         manager->soundSource = effects;
         manager->musicSource = music;
         manager->analyticsManager = analytics = root->AddComponent<AnalyticsManager>();
-        const char* names[] = {"letter", "correct", "click", "back", "buy", "product", "notif", "error", "spin",
-                               "win", "lose"};
-        AudioClipRef* slots[] = {&manager->soundLetter, &manager->soundCorrectWord, &manager->soundClick,
-                                 &manager->soundBack, &manager->soundBuy, &manager->soundProduct,
-                                 &manager->soundNotification, &manager->soundNotificationError, &manager->soundSpin,
-                                 &manager->soundWin, &manager->soundLose};
+        const char* names[] = {"letter", "correct", "click", "back", "buy", "product",
+                               "notif",  "error",   "spin",  "win",  "lose"};
+        AudioClipRef* slots[] = {&manager->soundLetter,       &manager->soundCorrectWord,
+                                 &manager->soundClick,        &manager->soundBack,
+                                 &manager->soundBuy,          &manager->soundProduct,
+                                 &manager->soundNotification, &manager->soundNotificationError,
+                                 &manager->soundSpin,         &manager->soundWin,
+                                 &manager->soundLose};
         for (int i = 0; i < 11; ++i) *slots[i] = SilentClip(names[i]);
         GameObject* caption = root->AddChild("SoundCaption");
         caption->AddComponent<Text>();
@@ -77,8 +79,9 @@ protected:
 TEST_F(SoundTest, EveryEffectPlaysItsClipAndTheCorrectWordAtHalfVolume) {
     EXPECT_TRUE(manager->isSoundEnabled()) << "a new player has sound on";
     PlayAll();
-    EXPECT_EQ(EffectsPlayed(), (std::vector<std::string>{"letter", "correct", "click", "back", "buy", "product", "notif",
-                                                         "error", "spin", "win", "lose", "spin"}));
+    EXPECT_EQ(EffectsPlayed(),
+              (std::vector<std::string>{"letter", "correct", "click", "back", "buy", "product",
+                                        "notif", "error", "spin", "win", "lose", "spin"}));
     EXPECT_FLOAT_EQ(audio.voices[2].volume, 0.5f) << "the correct word (after the music voice)";
     EXPECT_FLOAT_EQ(audio.voices[3].volume, 1.0f) << "the next effect is at full volume again";
 }

@@ -38,14 +38,16 @@ TEST_F(TutorialHandTest, ThreePointsAreVisitedInALoopOnePointHoldsTheHandAndNone
     EXPECT_TRUE(hand->activeSelf());
     std::vector<int> seen = Visits(three, 1200);
     ASSERT_GE(seen.size(), 7u);
-    EXPECT_EQ(std::vector<int>(seen.begin(), seen.begin() + 7), (std::vector<int>{0, 1, 2, 0, 1, 2, 0}));
+    EXPECT_EQ(std::vector<int>(seen.begin(), seen.begin() + 7),
+              (std::vector<int>{0, 1, 2, 0, 1, 2, 0}));
 
     const std::vector<Vec3> one = {{40, -60, 0}};
     guide->StartHandAnim(one);
     Step(300);
     EXPECT_LT(Vec3::Distance(hand->transform().position(), one[0]), guide->handReach());
     Step(120);
-    EXPECT_LT(Vec3::Distance(hand->transform().position(), one[0]), guide->handReach()) << "it stays on its one point";
+    EXPECT_LT(Vec3::Distance(hand->transform().position(), one[0]), guide->handReach())
+        << "it stays on its one point";
 
     guide->StartHandAnim({});
     EXPECT_FALSE(hand->activeSelf());

@@ -9,8 +9,17 @@ TEST(Utf8, UpperCaseIgnoresTheLanguage) {
     struct Case {
         const char *in, *out;
     } cases[] = {
-        {"Ayşe Işık", "AYŞE IŞIK"}, {"ığdır", "IĞDIR"},     {"çöü", "ÇÖÜ"}, {"İstanbul", "İSTANBUL"},
-        {"éßÿ", "Éßÿ"},               {"łódź", "ŁÓDŹ"},       {"", ""},       {"ab\xFF" "c", "AB\xFF" "C"},
+        {"Ayşe Işık", "AYŞE IŞIK"},
+        {"ığdır", "IĞDIR"},
+        {"çöü", "ÇÖÜ"},
+        {"İstanbul", "İSTANBUL"},
+        {"éßÿ", "Éßÿ"},
+        {"łódź", "ŁÓDŹ"},
+        {"", ""},
+        {"ab\xFF"
+         "c",
+         "AB\xFF"
+         "C"},
     };
     for (const Case& c : cases) EXPECT_EQ(Utf8::ToUpperInvariant(c.in), c.out) << c.in;
 }

@@ -36,14 +36,17 @@ TEST(AnalyticsRun, ALaunchWritesItsScreensAndEventsAndTheSettingsSwitchStopsThem
     game.Tap("Screens/MainMenu/Settings");
     game.Tap("Screens/Settings/Switches/Analytics");
     EXPECT_FALSE(AnalyticsManager::PlayerAllows());
-    EXPECT_EQ(game.TextOf("Screens/Settings/Switches/Analytics/Caption"), Language::Get("u_analytics_off"));
+    EXPECT_EQ(game.TextOf("Screens/Settings/Switches/Analytics/Caption"),
+              Language::Get("u_analytics_off"));
     game.Tap("Screens/Settings/Switches/Sound");  // not written: analytics is off
     game.Tap("Screens/Settings/Switches/Analytics");
-    EXPECT_EQ(game.TextOf("Screens/Settings/Switches/Analytics/Caption"), Language::Get("u_analytics_on"));
+    EXPECT_EQ(game.TextOf("Screens/Settings/Switches/Analytics/Caption"),
+              Language::Get("u_analytics_on"));
     game.Tap("Screens/Settings/Switches/Sound");
     auto app = Events(game.folder() / AppAnalytics::fileName);
-    for (const char* name : {"login", "scene_tutorial", "tutorial_step", "tutorial_end", "scene_mainmenu",
-                             "scene_settings", "screen_view", "pressed_sound_off"})
+    for (const char* name :
+         {"login", "scene_tutorial", "tutorial_step", "tutorial_end", "scene_mainmenu",
+          "scene_settings", "screen_view", "pressed_sound_off"})
         EXPECT_TRUE(Has(app, name)) << name;
     EXPECT_FALSE(Has(app, "pressed_sound_on")) << "pressed while analytics was off";
     EXPECT_TRUE(Has(Events(game.folder() / SocialAnalytics::fileName), "pressed_sound_off"));
@@ -52,7 +55,8 @@ TEST(AnalyticsRun, ALaunchWritesItsScreensAndEventsAndTheSettingsSwitchStopsThem
     game.Tap("Screens/Settings/Switches/Analytics");
     game.Launch();
     EXPECT_FALSE(AnalyticsManager::PlayerAllows());
-    EXPECT_EQ(Events(game.folder() / AppAnalytics::fileName).size(), app.size()) << "off from the start";
+    EXPECT_EQ(Events(game.folder() / AppAnalytics::fileName).size(), app.size())
+        << "off from the start";
     game.Tap("Screens/MainMenu/Settings");
     game.Tap("Screens/Settings/Switches/Analytics");
     auto after = Events(game.folder() / AppAnalytics::fileName);

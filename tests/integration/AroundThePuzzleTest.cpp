@@ -19,7 +19,8 @@ struct Box {
 Box BoxOf(GameObject* g) {
     Vec2 c[4];
     g->transform().GetWorldCorners(c);
-    return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
+    return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+            std::max(c[0].y, c[2].y)};
 }
 
 }  // namespace
@@ -36,7 +37,8 @@ TEST(Interstitial, ItsCountdownSaysWhatItCountsAndItsLinesAreTheAdvertisedApps) 
         EXPECT_EQ(game.TextOf("Ads/Interstitial/Card/Countdown"), closeIn);
         EXPECT_EQ(game.TextOf("Ads/Interstitial/Card/Title"), Language::Get("ad_card_title"));
         EXPECT_EQ(game.TextOf("Ads/Interstitial/Card/More"), Language::Get("ad_card_more"));
-        EXPECT_EQ(game.Find("Ads/Interstitial/Card/Map"), nullptr) << "no line about this game's map";
+        EXPECT_EQ(game.Find("Ads/Interstitial/Card/Map"), nullptr)
+            << "no line about this game's map";
     }
 }
 
@@ -62,7 +64,9 @@ TEST(Sharing, TheInvitationNamesTheLevelReachedAndTheGamesPageInThePlayersLangua
         game.Tap("Screens/MainMenu/Buttons/Share");
         const std::string& shared = game.app.clipboard;
         EXPECT_NE(shared.find("42"), std::string::npos) << shared;
-        EXPECT_NE(shared.find("https://hexhunt.example.org/apps/org.hexhunt.game"), std::string::npos) << shared;
+        EXPECT_NE(shared.find("https://hexhunt.example.org/apps/org.hexhunt.game"),
+                  std::string::npos)
+            << shared;
         std::string opening = Language::Get("share").substr(0, 12);
         EXPECT_EQ(shared.rfind(opening, 0), 0u) << "in the player's language: " << shared;
     }
@@ -76,19 +80,22 @@ TEST(HowToPlay, EachStepsPictureFillsThePageDownToItsText) {
         game.Tap("Screens/Settings/General/HowToPlay", 30);
         for (int step = 1; step <= 3; ++step) {
             SCOPED_TRACE(step);
-            GameObject* page = game.Find("Screens/Settings/HowToPlay/Card/Pages/Row/Step" + std::to_string(step));
+            GameObject* page =
+                game.Find("Screens/Settings/HowToPlay/Card/Pages/Row/Step" + std::to_string(step));
             ASSERT_NE(page, nullptr);
             Box area = BoxOf(page), text = BoxOf(page->FindBuilt("Text"));
             GameObject* picture = page->FindBuilt("Picture");
             Box drawn{1e9f, 1e9f, -1e9f, -1e9f};
             for (const auto& part : picture->children()) {
                 Box b = BoxOf(part.get());
-                drawn = {std::min(drawn.left, b.left), std::min(drawn.bottom, b.bottom), std::max(drawn.right, b.right),
-                         std::max(drawn.top, b.top)};
+                drawn = {std::min(drawn.left, b.left), std::min(drawn.bottom, b.bottom),
+                         std::max(drawn.right, b.right), std::max(drawn.top, b.top)};
             }
             const float above = area.top - text.top;  // the part of the page over the text
-            EXPECT_GE(drawn.top - drawn.bottom, 0.5f * above) << "the picture fills the part above the text";
-            EXPECT_LE(drawn.bottom - text.top, 0.3f * above) << "no large gap between the picture and its text";
+            EXPECT_GE(drawn.top - drawn.bottom, 0.5f * above)
+                << "the picture fills the part above the text";
+            EXPECT_LE(drawn.bottom - text.top, 0.3f * above)
+                << "no large gap between the picture and its text";
         }
     }
 }

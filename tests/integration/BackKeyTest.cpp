@@ -10,8 +10,8 @@
 #include "game/app/AdsManager.h"
 #include "game/app/Utf8.h"
 #include "game/economy/SpinWheel.h"
-#include "game/puzzle/KeyboardPlay.h"
 #include "game/puzzle/HivePattern.h"
+#include "game/puzzle/KeyboardPlay.h"
 
 namespace hh::test {
 
@@ -23,7 +23,8 @@ class BackKeyTest : public ::testing::TestWithParam<const char*> {
 public:
     BackKeyTest() : game(GetParam()) {
         listener_ = Log::AddListener([this](Log::Level, std::string_view, std::string_view m) {
-            if (m.rfind("Back: Game/", 0) == 0) pressed.emplace_back(m.substr(11));  // below the game's root
+            if (m.rfind("Back: Game/", 0) == 0)
+                pressed.emplace_back(m.substr(11));  // below the game's root
         });
     }
     ~BackKeyTest() override { Log::RemoveListener(listener_); }
@@ -76,51 +77,115 @@ TEST_P(BackKeyTest, EveryPanelAndPopupClosesWithTheBackKeyAsItsOwnButtonWould) {
     ASSERT_TRUE(OnlyScreen("MainMenu"));
     Global::setHint(0);
     const Case cases[] = {
-        {"settings", {Tap("Screens/MainMenu/Settings")}, "Screens/Settings", "Screens/Settings/HeadingBar/Back",
+        {"settings",
+         {Tap("Screens/MainMenu/Settings")},
+         "Screens/Settings",
+         "Screens/Settings/HeadingBar/Back",
          "MainMenu"},
-        {"credits", {Tap("Screens/MainMenu/Settings"), Tap("Screens/Settings/General/Credits")}, "Screens/Credits",
-         "Screens/Credits/HeadingBar/Back", "Settings"},
-        {"how to play", {Tap("Screens/MainMenu/Settings"), Tap("Screens/Settings/General/HowToPlay")},
-         "Screens/Settings/HowToPlay", "Screens/Settings/HowToPlay/Card/Close", "Settings"},
-        {"leaving, asked in the settings", {Tap("Screens/MainMenu/Settings"), Tap("Screens/Settings/Footer/Quit")},
-         "TopOrder/ExitConfirmPopup", "TopOrder/ExitConfirmPopup/Card/Close", "Settings"},
-        {"language from the settings", {Tap("Screens/MainMenu/Settings"), Tap("Screens/Settings/General/Language")},
-         "TopOrder/LanguagePopup", "TopOrder/LanguagePopup/Card/Close", "Settings"},
-        {"privacy policy from the settings", {Tap("Screens/MainMenu/Settings"), Tap("Screens/Settings/Footer/PrivacyPolicy")},
-         "Screens/Privacy", "Screens/Privacy/HeadingBar/Back", "Settings"},
-        {"terms of service from the menu", {Tap("Screens/MainMenu/Legal/TermsOfUse")}, "Screens/Terms",
-         "Screens/Terms/HeadingBar/Back", "MainMenu"},
-        {"map", {Tap("Screens/MainMenu/Buttons/Map")}, "Screens/Map", "Screens/Map/HeadingBar/Back", "MainMenu"},
-        {"a chapter of the map", {Tap("Screens/MainMenu/Buttons/Map"), Tap("Screens/Map/Path/Content/Milestone1")},
-         "Screens/Map/Popup", "Screens/Map/Popup/Card/Close", "Map"},
-        {"market", {Tap("Screens/MainMenu/Buttons/Market")}, "Screens/Market", "Screens/Market/HeadingBar/Back",
+        {"credits",
+         {Tap("Screens/MainMenu/Settings"), Tap("Screens/Settings/General/Credits")},
+         "Screens/Credits",
+         "Screens/Credits/HeadingBar/Back",
+         "Settings"},
+        {"how to play",
+         {Tap("Screens/MainMenu/Settings"), Tap("Screens/Settings/General/HowToPlay")},
+         "Screens/Settings/HowToPlay",
+         "Screens/Settings/HowToPlay/Card/Close",
+         "Settings"},
+        {"leaving, asked in the settings",
+         {Tap("Screens/MainMenu/Settings"), Tap("Screens/Settings/Footer/Quit")},
+         "TopOrder/ExitConfirmPopup",
+         "TopOrder/ExitConfirmPopup/Card/Close",
+         "Settings"},
+        {"language from the settings",
+         {Tap("Screens/MainMenu/Settings"), Tap("Screens/Settings/General/Language")},
+         "TopOrder/LanguagePopup",
+         "TopOrder/LanguagePopup/Card/Close",
+         "Settings"},
+        {"privacy policy from the settings",
+         {Tap("Screens/MainMenu/Settings"), Tap("Screens/Settings/Footer/PrivacyPolicy")},
+         "Screens/Privacy",
+         "Screens/Privacy/HeadingBar/Back",
+         "Settings"},
+        {"terms of service from the menu",
+         {Tap("Screens/MainMenu/Legal/TermsOfUse")},
+         "Screens/Terms",
+         "Screens/Terms/HeadingBar/Back",
          "MainMenu"},
-        {"wheel", {Tap("Screens/MainMenu/Buttons/Wheel")}, "Screens/Wheel", "Screens/Wheel/HeadingBar/Back",
+        {"map",
+         {Tap("Screens/MainMenu/Buttons/Map")},
+         "Screens/Map",
+         "Screens/Map/HeadingBar/Back",
          "MainMenu"},
-        {"leaderboard", {Tap("Screens/MainMenu/Buttons/Leaderboard")}, "Leaderboard", "Leaderboard/Card/Close",
+        {"a chapter of the map",
+         {Tap("Screens/MainMenu/Buttons/Map"), Tap("Screens/Map/Path/Content/Milestone1")},
+         "Screens/Map/Popup",
+         "Screens/Map/Popup/Card/Close",
+         "Map"},
+        {"market",
+         {Tap("Screens/MainMenu/Buttons/Market")},
+         "Screens/Market",
+         "Screens/Market/HeadingBar/Back",
          "MainMenu"},
-        {"language", {Tap("Screens/MainMenu/Buttons/Language")}, "TopOrder/LanguagePopup",
-         "TopOrder/LanguagePopup/Card/Close", "MainMenu"},
-        {"rate us", {Call([](Maintainer& m) { m.RateUsPopup(); })}, "RateUsPopup", "RateUsPopup/Card/Later",
+        {"wheel",
+         {Tap("Screens/MainMenu/Buttons/Wheel")},
+         "Screens/Wheel",
+         "Screens/Wheel/HeadingBar/Back",
          "MainMenu"},
-        {"gains", {Call([](Maintainer& m) { m.GainedAnItem("diamond", 5); })}, "TopOrder/GainPopup",
-         "TopOrder/GainPopup/Card/Close", "MainMenu"},
-        {"a new section", {Call([](Maintainer& m) { m.NewMapPopup(true, 1); })}, "TopOrder/NewMapPopup",
-         "TopOrder/NewMapPopup/Card/Close", "MainMenu"},
+        {"leaderboard",
+         {Tap("Screens/MainMenu/Buttons/Leaderboard")},
+         "Leaderboard",
+         "Leaderboard/Card/Close",
+         "MainMenu"},
+        {"language",
+         {Tap("Screens/MainMenu/Buttons/Language")},
+         "TopOrder/LanguagePopup",
+         "TopOrder/LanguagePopup/Card/Close",
+         "MainMenu"},
+        {"rate us",
+         {Call([](Maintainer& m) { m.RateUsPopup(); })},
+         "RateUsPopup",
+         "RateUsPopup/Card/Later",
+         "MainMenu"},
+        {"gains",
+         {Call([](Maintainer& m) { m.GainedAnItem("diamond", 5); })},
+         "TopOrder/GainPopup",
+         "TopOrder/GainPopup/Card/Close",
+         "MainMenu"},
+        {"a new section",
+         {Call([](Maintainer& m) { m.NewMapPopup(true, 1); })},
+         "TopOrder/NewMapPopup",
+         "TopOrder/NewMapPopup/Card/Close",
+         "MainMenu"},
         {"level", {OpenLevel()}, "Screens/Level", "Screens/Level/HeadingBar/Back", "MainMenu"},
-        {"map from a level", {OpenLevel(), Tap("Screens/Level/Bottom/MapButton")}, "Screens/Map",
-         "Screens/Map/HeadingBar/Back", "Level"},
-        {"market from a level", {OpenLevel(), Tap("Screens/Level/HeadingBar/Diamonds")},
-         "Screens/Market", "Screens/Market/HeadingBar/Back", "Level"},
-        {"out of hints in a level", {OpenLevel(), Tap("Screens/Level/Bottom/Hint")},
-         "TopOrder/NoLeftPopup", "TopOrder/NoLeftPopup/Card/Close", "Level"},
+        {"map from a level",
+         {OpenLevel(), Tap("Screens/Level/Bottom/MapButton")},
+         "Screens/Map",
+         "Screens/Map/HeadingBar/Back",
+         "Level"},
+        {"market from a level",
+         {OpenLevel(), Tap("Screens/Level/HeadingBar/Diamonds")},
+         "Screens/Market",
+         "Screens/Market/HeadingBar/Back",
+         "Level"},
+        {"out of hints in a level",
+         {OpenLevel(), Tap("Screens/Level/Bottom/Hint")},
+         "TopOrder/NoLeftPopup",
+         "TopOrder/NoLeftPopup/Card/Close",
+         "Level"},
         {"wheel from a level",
-         {OpenLevel(), Tap("Screens/Level/Bottom/Hint"), Tap("TopOrder/NoLeftPopup/Card/Options/Center")},
-         "Screens/Wheel", "Screens/Wheel/HeadingBar/Back", "Level"},
+         {OpenLevel(), Tap("Screens/Level/Bottom/Hint"),
+          Tap("TopOrder/NoLeftPopup/Card/Options/Center")},
+         "Screens/Wheel",
+         "Screens/Wheel/HeadingBar/Back",
+         "Level"},
         {"market from the wheel's shortage",
-         {Tap("Screens/MainMenu/Buttons/Wheel"), Call([](Maintainer& m) { m.NoLeftPopup(true, "dia", "diamond"); }),
+         {Tap("Screens/MainMenu/Buttons/Wheel"),
+          Call([](Maintainer& m) { m.NoLeftPopup(true, "dia", "diamond"); }),
           Tap("TopOrder/NoLeftPopup/Card/Options/Left")},
-         "Screens/Market", "Screens/Market/HeadingBar/Back", "Wheel"},
+         "Screens/Market",
+         "Screens/Market/HeadingBar/Back",
+         "Wheel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -164,7 +229,8 @@ TEST_P(BackKeyTest, AtAFirstStartTheBackKeyWaitsUntilTheTutorialIsUp) {
     game.Launch(0);  // the first start again, the key pressed in its very first frame
     Key();
     EXPECT_TRUE(pressed.empty());
-    EXPECT_FALSE(game.Shown("TopOrder/ExitConfirmPopup")) << "the menu the tutorial covers is not asked to leave";
+    EXPECT_FALSE(game.Shown("TopOrder/ExitConfirmPopup"))
+        << "the menu the tutorial covers is not asked to leave";
     ASSERT_TRUE(OnlyScreen("Tutorial"));
     Key();
     EXPECT_EQ(pressed, std::vector<std::string>{"Screens/Tutorial/Skip"});
@@ -187,7 +253,8 @@ TEST_P(BackKeyTest, BackFromTheMapOfALevelGivesTheLevelBackWithItsFoundWords) {
     game.Tap("Screens/Level/Bottom/MapButton", 40);
     ASSERT_TRUE(OnlyScreen("Map"));
     Key();
-    ASSERT_TRUE(game.WaitUntil([this] { return OnlyScreen("Level") && !game.Career()->live().isWaitingActive; }));
+    ASSERT_TRUE(game.WaitUntil(
+        [this] { return OnlyScreen("Level") && !game.Career()->live().isWaitingActive; }));
     EXPECT_EQ(game.Career()->live().words.size(), left) << "the found word stays found";
     for (const DMWord& w : game.Career()->live().words) EXPECT_NE(w.id, first.id);
 }
@@ -202,7 +269,8 @@ TEST_P(BackKeyTest, TheWheelBroughtUpOverALevelGoesBackToThatLevelWithoutRebuild
     Key();
     EXPECT_TRUE(OnlyScreen("Level"));
     ASSERT_FALSE(game.Career()->live().hivePatterns.empty());
-    EXPECT_EQ(game.Career()->live().hivePatterns.front().get(), hive) << "the same hive, not a new level";
+    EXPECT_EQ(game.Career()->live().hivePatterns.front().get(), hive)
+        << "the same hive, not a new level";
 }
 
 TEST_P(BackKeyTest, TheWheelIgnoresTheBackKeyWhileItTurnsAndClosesItsGainFirstAtRest) {
@@ -217,7 +285,8 @@ TEST_P(BackKeyTest, TheWheelIgnoresTheBackKeyWhileItTurnsAndClosesItsGainFirstAt
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("TopOrder/GainPopup"); }, 600));
     Key();
     Key();
-    EXPECT_EQ(pressed, (std::vector<std::string>{"TopOrder/GainPopup/Card/Close", "Screens/Wheel/HeadingBar/Back"}));
+    EXPECT_EQ(pressed, (std::vector<std::string>{"TopOrder/GainPopup/Card/Close",
+                                                 "Screens/Wheel/HeadingBar/Back"}));
     EXPECT_TRUE(OnlyScreen("MainMenu"));
 }
 
@@ -248,9 +317,10 @@ TEST_P(BackKeyTest, WordsTypedOnWithoutEnterAreTakenAndKeysWhileTheLastFliesActO
     std::vector<std::string> second = Utf8::Letters(words[1].answerDecoded);
     std::vector<std::string> secondTiles = SplitNames(words[1].answer);
     int wrongChecks = 0;
-    int listener = Log::AddListener([&wrongChecks](Log::Level, std::string_view, std::string_view m) {
-        if (m == "Sequence Check: Wrong") ++wrongChecks;
-    });
+    int listener =
+        Log::AddListener([&wrongChecks](Log::Level, std::string_view, std::string_view m) {
+            if (m == "Sequence Check: Wrong") ++wrongChecks;
+        });
     auto* keys = game.Find("Screens/Level")->GetComponent<KeyboardPlay>();
     // The content's own letters are what a keyboard types, once it is upper case.
     keys->Type(words[0].answerDecoded + second[0]);
@@ -269,7 +339,8 @@ TEST_P(BackKeyTest, WordsTypedOnWithoutEnterAreTakenAndKeysWhileTheLastFliesActO
     Key(1);
     Log::RemoveListener(listener);
     EXPECT_EQ(wrongChecks, 0) << "the flying letters are not checked again";
-    EXPECT_EQ(pressed, std::vector<std::string>{"Screens/Level/HeadingBar/Back"}) << "Escape goes back at once";
+    EXPECT_EQ(pressed, std::vector<std::string>{"Screens/Level/HeadingBar/Back"})
+        << "Escape goes back at once";
     game.Frames(40);
     EXPECT_TRUE(OnlyScreen("MainMenu"));
 }
@@ -294,11 +365,14 @@ TEST_P(BackKeyTest, TheBackKeyWaitsWhileTheScreenChangesAndWhileAnAdStillRuns) {
     pressed.clear();
     Key(5);
     EXPECT_TRUE(pressed.empty()) << "a running video ignores the back key";
-    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Ads/RewardedVideo/Card/Earned"); }, 600));
+    ASSERT_TRUE(
+        game.WaitUntil([this] { return game.Shown("Ads/RewardedVideo/Card/Earned"); }, 600));
     Key();
-    EXPECT_EQ(pressed, std::vector<std::string>{"Ads/RewardedVideo/Card/Close"}) << "at its end it closes";
+    EXPECT_EQ(pressed, std::vector<std::string>{"Ads/RewardedVideo/Card/Close"})
+        << "at its end it closes";
     EXPECT_EQ(game.Find("Ads/RewardedVideo"), nullptr);
-    EXPECT_TRUE(game.WaitUntil([] { return Global::hint() == 1; })) << "the hint it was watched for";
+    EXPECT_TRUE(game.WaitUntil([] { return Global::hint() == 1; }))
+        << "the hint it was watched for";
     EXPECT_TRUE(OnlyScreen("Level"));
 
     ASSERT_TRUE(game.Shown("TopOrder/GainPopup")) << "the hint is shown as a gain";
@@ -334,7 +408,8 @@ TEST_P(BackKeyTest, AnAdInFrontTakesTheBackKeyAloneWhateverEndsBehindIt) {
     EXPECT_TRUE(OnlyScreen("Map"));
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Ads/Interstitial/Card/Close"); }, 600));
     Key();
-    EXPECT_EQ(pressed, std::vector<std::string>{"Ads/Interstitial/Card/Close"}) << "only the ad's close";
+    EXPECT_EQ(pressed, std::vector<std::string>{"Ads/Interstitial/Card/Close"})
+        << "only the ad's close";
     EXPECT_EQ(game.Find("Ads/Interstitial"), nullptr);
     EXPECT_TRUE(OnlyScreen("Map")) << "the map stays";
     Key();

@@ -24,7 +24,8 @@ struct BoardRun {
         Language::SwitchLanguage(lang);
         Random::InitState(3);
         std::string error;
-        auto content = CareerLoader::LoadFile(std::string(HEXHUNT_SOURCE_DIR) + "/data/content/career.json", error);
+        auto content = CareerLoader::LoadFile(
+            std::string(HEXHUNT_SOURCE_DIR) + "/data/content/career.json", error);
         EXPECT_TRUE(content) << error;
         BoardScreen::Build(*headless.scene, std::move(*content), level);
         board = headless.scene->Find("Board")->GetComponent<BoardPreview>();
@@ -40,15 +41,19 @@ struct BoardRun {
         Send(InputEvent::Type::PointerDown, at);
         for (size_t i = 1; i < names.size(); ++i) {
             Vec2 to = Centre(names[i]);
-            for (int s = 1; s <= 8; ++s) Send(InputEvent::Type::PointerMove, at + (to - at) * (float(s) / 8));
+            for (int s = 1; s <= 8; ++s)
+                Send(InputEvent::Type::PointerMove, at + (to - at) * (float(s) / 8));
             at = to;
         }
         Send(InputEvent::Type::PointerUp, at);
     }
-    Vec2 Centre(const std::string& name) { return board->live().letters.at(name)->transform().position().xy(); }
+    Vec2 Centre(const std::string& name) {
+        return board->live().letters.at(name)->transform().position().xy();
+    }
     void Shot(const char* name) {
         if (const char* dir = std::getenv("HEXHUNT_SHOTS"))
-            headless.platform->SaveScreenshot(*headless.scene, std::string(dir) + "/" + name + ".png");
+            headless.platform->SaveScreenshot(*headless.scene,
+                                              std::string(dir) + "/" + name + ".png");
     }
     Headless headless;
     BoardPreview* board;
@@ -57,13 +62,16 @@ struct BoardRun {
 Rect TileRect(const Letter& tile) {
     Vec2 c[4];
     tile.transform().GetWorldCorners(c);
-    float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-    float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}),
+          x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
+          y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
 bool Overlap(Rect a, Rect b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
 }
 
 /// Every tile lies on the screen, and no tile of a waiting hive touches a tile of the hive in play.
@@ -74,13 +82,15 @@ void ExpectWaitingHivesClear(const ManagerBase& board, Vec2 screen, const std::s
         const HivePattern* hive = hiveRef.get();
         for (const auto& tile : hive->letters) {
             Rect r = TileRect(*tile);
-            EXPECT_TRUE(r.x >= onScreen.x && r.y >= onScreen.y && r.x + r.width <= onScreen.x + onScreen.width &&
+            EXPECT_TRUE(r.x >= onScreen.x && r.y >= onScreen.y &&
+                        r.x + r.width <= onScreen.x + onScreen.width &&
                         r.y + r.height <= onScreen.y + onScreen.height)
                 << tile->GetUniqueName() << " off the screen, " << where;
             if (hive == inPlay) continue;
             for (const auto& playing : inPlay->letters)
                 EXPECT_FALSE(Overlap(r, TileRect(*playing)))
-                    << "waiting " << tile->GetUniqueName() << " covers " << playing->GetUniqueName() << ", " << where;
+                    << "waiting " << tile->GetUniqueName() << " covers " << playing->GetUniqueName()
+                    << ", " << where;
         }
     }
 }
@@ -90,7 +100,7 @@ void ExpectWaitingHivesClear(const ManagerBase& board, Vec2 screen, const std::s
 TEST(BoardScreen, DraggingAlongAWordSelectsItAndItsLettersLandInTheirCells) {
     for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
         BoardRun run(w, h, 0);  // level 1: one hive of two short words
-        run.Frames(100);       // tiles appear, input opens
+        run.Frames(100);        // tiles appear, input opens
         ASSERT_FALSE(run.board->live().isWaitingActive);
         std::string size = std::to_string(w);
         run.Shot(("board_ready_" + size).c_str());
@@ -100,10 +110,12 @@ TEST(BoardScreen, DraggingAlongAWordSelectsItAndItsLettersLandInTheirCells) {
         // Half way: the first two tiles are selected, with the word showing.
         Vec2 a = run.Centre(path[0]), b = run.Centre(path[1]);
         run.Send(InputEvent::Type::PointerDown, a);
-        for (int s = 1; s <= 8; ++s) run.Send(InputEvent::Type::PointerMove, a + (b - a) * (float(s) / 8));
+        for (int s = 1; s <= 8; ++s)
+            run.Send(InputEvent::Type::PointerMove, a + (b - a) * (float(s) / 8));
         EXPECT_EQ(run.board->live().enteredWord, letters[0] + letters[1]);
         run.Shot(("board_dragging_" + size).c_str());
-        run.Send(InputEvent::Type::PointerUp, b);  // dropped on a tile: a final check clears a wrong word
+        run.Send(InputEvent::Type::PointerUp,
+                 b);  // dropped on a tile: a final check clears a wrong word
         EXPECT_EQ(run.board->live().enteredWord, "");
         run.Send(InputEvent::Type::PointerDown, a);  // a tap only checks tentatively and keeps it
         run.Send(InputEvent::Type::PointerUp, a);
@@ -127,12 +139,14 @@ TEST(BoardScreen, DraggingAlongAWordSelectsItAndItsLettersLandInTheirCells) {
             filled += holder->isFoundedWithoutHint;
             (holder->isFoundedWithoutHint ? found : empty) = holder.get();
             if (holder->isFoundedWithoutHint) {
-                EXPECT_EQ(holder->text->text(), holder->letter) << "a found cell shows its letter at " << size;
+                EXPECT_EQ(holder->text->text(), holder->letter)
+                    << "a found cell shows its letter at " << size;
             }
         }
         EXPECT_EQ(filled, int(letters.size()));
         for (const std::string& name : path)
-            EXPECT_FALSE(run.board->live().letters.at(name)->gameObject()->activeSelf()) << "a landed tile gives way to its cell";
+            EXPECT_FALSE(run.board->live().letters.at(name)->gameObject()->activeSelf())
+                << "a landed tile gives way to its cell";
         // A hinted cell looks like a found one: the same face, letter size and colour.
         ASSERT_TRUE(found && empty);
         empty->Found(true);
@@ -145,7 +159,7 @@ TEST(BoardScreen, DraggingAlongAWordSelectsItAndItsLettersLandInTheirCells) {
         run.Shot(("board_landed_" + size).c_str());
 
         run.Drag(SplitNames(run.board->live().words[0].answer));  // the last word
-        run.Frames(200);                                   // lands, then the next level opens
+        run.Frames(200);  // lands, then the next level opens
         EXPECT_EQ(run.board->live().levelIndex, 1) << "the solved level hands over to the next";
     }
 }
@@ -170,7 +184,8 @@ TEST(BoardScreen, AFilledCellsLetterStaysInsideItsRingInHighContrastAtTheLargest
             run.Frames(1);
             int size = cell->text->shownFontSize();
             EXPECT_LE(float(size), inside.y) << letter << ": the letter's height within the ring";
-            EXPECT_LE(fonts->Measure(cell->text->weight, size, letter), inside.x) << letter << ": its width within the ring";
+            EXPECT_LE(fonts->Measure(cell->text->weight, size, letter), inside.x)
+                << letter << ": its width within the ring";
         }
         Eyesight::Reset();
     }
@@ -178,10 +193,13 @@ TEST(BoardScreen, AFilledCellsLetterStaysInsideItsRingInHighContrastAtTheLargest
 
 TEST(BoardScreen, ATwoHiveLevelShowsTheWaitingHiveGreyedAndBesideTheHiveInPlay) {
     std::string error;
-    auto content = CareerLoader::LoadFile(std::string(HEXHUNT_SOURCE_DIR) + "/data/content/career.json", error);
+    auto content = CareerLoader::LoadFile(
+        std::string(HEXHUNT_SOURCE_DIR) + "/data/content/career.json", error);
     ASSERT_TRUE(content) << error;
     int index = 0;
-    while (index < int(content->careerTR.levels.size()) && content->careerTR.levels[size_t(index)].hives.size() != 2) ++index;
+    while (index < int(content->careerTR.levels.size()) &&
+           content->careerTR.levels[size_t(index)].hives.size() != 2)
+        ++index;
     ASSERT_LT(index, int(content->careerTR.levels.size())) << "a level with two hives";
     BoardRun run(540, 960, index, "tr");
     run.Frames(240);
@@ -200,26 +218,31 @@ TEST(BoardScreen, ATwoHiveLevelShowsTheWaitingHiveGreyedAndBesideTheHiveInPlay) 
 TEST(BoardScreen, WaitingHivesNeverCoverTheHiveInPlayAndStayOnScreen) {
     // The first level of the shipped content with three hives.
     std::string error;
-    auto content = CareerLoader::LoadFile(std::string(HEXHUNT_SOURCE_DIR) + "/data/content/career.json", error);
+    auto content = CareerLoader::LoadFile(
+        std::string(HEXHUNT_SOURCE_DIR) + "/data/content/career.json", error);
     ASSERT_TRUE(content) << error;
     const auto& levels = content->careerEN.levels;
-    auto three = std::find_if(levels.begin(), levels.end(), [](const DMLevel& l) { return l.hives.size() == 3; });
+    auto three = std::find_if(levels.begin(), levels.end(),
+                              [](const DMLevel& l) { return l.hives.size() == 3; });
     ASSERT_NE(three, levels.end());
     const int threeHives = int(three - levels.begin());
-    for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{1080, 2340}, std::pair{1200, 700},
-                        std::pair{1920, 1080}}) {
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{1080, 2340},
+                        std::pair{1200, 700}, std::pair{1920, 1080}}) {
         BoardRun run(w, h, threeHives);
         run.Frames(240);
         ASSERT_EQ(run.board->live().hivePatterns.size(), 3u);
         std::string size = std::to_string(w) + "x" + std::to_string(h);
         for (int hive = 0; hive < 3; ++hive) {
             ASSERT_EQ(run.board->live().hivePatterns.size(), size_t(3 - hive)) << size;
-            ExpectWaitingHivesClear(*run.board, {float(w), float(h)}, "hive " + std::to_string(hive) + " at " + size);
-            EXPECT_EQ(run.board->live().hivePatterns.back()->gameObject()->GetSiblingIndex(),
-                      run.board->live().hivePatterns.back()->gameObject()->parent()->childCount() - 1)
+            ExpectWaitingHivesClear(*run.board, {float(w), float(h)},
+                                    "hive " + std::to_string(hive) + " at " + size);
+            EXPECT_EQ(
+                run.board->live().hivePatterns.back()->gameObject()->GetSiblingIndex(),
+                run.board->live().hivePatterns.back()->gameObject()->parent()->childCount() - 1)
                 << "the hive in play is drawn in front";
             run.Shot(("board_three_hives_" + size + "_" + std::to_string(hive)).c_str());
-            while (!run.board->live().words.empty() && run.board->live().hivePatterns.size() == size_t(3 - hive)) {
+            while (!run.board->live().words.empty() &&
+                   run.board->live().hivePatterns.size() == size_t(3 - hive)) {
                 run.Drag(SplitNames(run.board->live().words[0].answer));
                 run.Frames(60);
             }
@@ -244,8 +267,10 @@ TEST(BoardScreen, AWindowResizedInTheMiddleOfADragKeepsTheDragGoing) {
     step(InputEvent::Type::PointerMove, run.Centre(path[1]));
     scene.SetScreenSize({1200, 700});  // the window changes under the finger
     scene.Step(1.0f / 60);
-    for (size_t i = 1; i < path.size(); ++i) step(InputEvent::Type::PointerMove, run.Centre(path[i]));
-    EXPECT_EQ(run.board->live().enteredSequence, word.answer) << "the tiles, where they are now, join the selection";
+    for (size_t i = 1; i < path.size(); ++i)
+        step(InputEvent::Type::PointerMove, run.Centre(path[i]));
+    EXPECT_EQ(run.board->live().enteredSequence, word.answer)
+        << "the tiles, where they are now, join the selection";
     step(InputEvent::Type::PointerUp, run.Centre(path.back()));
     EXPECT_EQ(run.board->wordsFound, 1);
 }

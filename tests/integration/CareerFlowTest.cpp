@@ -9,17 +9,17 @@
 #include "engine/anim/ReducedMotion.h"
 #include "engine/core/Log.h"
 #include "engine/input/ReplayScript.h"
+#include "game/ads/HouseAdNetwork.h"
+#include "game/app/AdsManager.h"
+#include "game/app/Utf8.h"
+#include "game/app/UtilScript.h"
+#include "game/career/CareerArithmetic.h"
+#include "game/career/CareerPath.h"
 #include "game/puzzle/AutoPlayer.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/LetterHolder.h"
 #include "game/puzzle/LevelProgress.h"
-#include "game/ads/HouseAdNetwork.h"
-#include "game/app/AdsManager.h"
-#include "game/career/CareerArithmetic.h"
-#include "game/career/CareerPath.h"
 #include "game/puzzle/content/ContentGetter.h"
-#include "game/app/Utf8.h"
-#include "game/app/UtilScript.h"
 #include "scene/GameScene.h"
 
 namespace hh::test {
@@ -40,11 +40,16 @@ protected:
     }
     /// Enters every remaining word of the hive in play and waits for the hive to finish.
     void SolveHive() {
-        for (int tries = 0; tries < 12 && !career()->live().words.empty() && !career()->live().isWaitingActive; ++tries) {
+        for (int tries = 0;
+             tries < 12 && !career()->live().words.empty() && !career()->live().isWaitingActive;
+             ++tries) {
             DMWord word = career()->live().words.front();
             game.Enter(word);
-            ASSERT_TRUE(game.WaitUntil([this] { return career()->live().openedLetters.empty(); })) << word.answerDecoded;
-            ASSERT_TRUE(career()->live().words.empty() || career()->live().words.front().id != word.id) << "not taken: " << word.answerDecoded;
+            ASSERT_TRUE(game.WaitUntil([this] { return career()->live().openedLetters.empty(); }))
+                << word.answerDecoded;
+            ASSERT_TRUE(career()->live().words.empty() ||
+                        career()->live().words.front().id != word.id)
+                << "not taken: " << word.answerDecoded;
         }
     }
     /// Solves the level in play and waits until the next one takes input (or something covers it).
@@ -52,7 +57,10 @@ protected:
         int counter = UtilScript::GetCareerLevelReal();
         for (int hives = 0; hives < 4 && UtilScript::GetCareerLevelReal() == counter; ++hives) {
             SolveHive();
-            game.WaitUntil([&] { return UtilScript::GetCareerLevelReal() != counter || (!career()->live().isWaitingActive && !career()->live().words.empty()); });
+            game.WaitUntil([&] {
+                return UtilScript::GetCareerLevelReal() != counter ||
+                       (!career()->live().isWaitingActive && !career()->live().words.empty());
+            });
         }
         ASSERT_EQ(UtilScript::GetCareerLevelReal(), counter + 1);
     }
@@ -62,11 +70,14 @@ protected:
 
 /// A word as a player types it: lower case, a Turkish keyboard's dotted and dotless i kept apart.
 std::string Typed(const std::string& word, const std::string& language) {
-    const std::pair<const char*, const char*> turkish[] = {{"İ", "i"}, {"I", "ı"}, {"Ş", "ş"}, {"Ğ", "ğ"},
-                                                           {"Ü", "ü"}, {"Ö", "ö"}, {"Ç", "ç"}};
+    const std::pair<const char*, const char*> turkish[] = {
+        {"İ", "i"}, {"I", "ı"}, {"Ş", "ş"}, {"Ğ", "ğ"}, {"Ü", "ü"}, {"Ö", "ö"}, {"Ç", "ç"}};
     std::string typed;
     for (const std::string& letter : Utf8::Letters(word)) {
-        std::string lower = letter.size() == 1 ? std::string(1, char(std::tolower(static_cast<unsigned char>(letter[0])))) : letter;
+        std::string lower =
+            letter.size() == 1
+                ? std::string(1, char(std::tolower(static_cast<unsigned char>(letter[0]))))
+                : letter;
         if (language == "tr")
             for (auto [upper, small] : turkish)
                 if (letter == upper) lower = small;
@@ -76,8 +87,9 @@ std::string Typed(const std::string& word, const std::string& language) {
 }
 
 int FilledByHint(CareerManager* c) {
-    return int(std::count_if(c->live().wordHolderLetterHolders.begin(), c->live().wordHolderLetterHolders.end(),
-                             [](const Ref<LetterHolder>& h) { return h->isFounded && !h->isFoundedWithoutHint; }));
+    return int(std::count_if(
+        c->live().wordHolderLetterHolders.begin(), c->live().wordHolderLetterHolders.end(),
+        [](const Ref<LetterHolder>& h) { return h->isFounded && !h->isFoundedWithoutHint; }));
 }
 
 }  // namespace
@@ -87,10 +99,12 @@ TEST(CareerPlay, AReplayThatTypesTheWordsSolvesALevelWithTheKeyboardAloneInBothL
         GameLaunch game(language);
         game.Tap("Screens/Tutorial/Skip");
         ASSERT_TRUE(game.OpenLevel()) << language;
-        const DMCareer& career = language == "en" ? GameLaunch::Content().careerEN : GameLaunch::Content().careerTR;
+        const DMCareer& career =
+            language == "en" ? GameLaunch::Content().careerEN : GameLaunch::Content().careerTR;
         std::string replay;
         for (const DMHive& hive : career.levels[0].hives)
-            for (const DMWord& word : hive.words) replay += "type " + Typed(word.answerDecoded, language) + "\nkey enter\nwait 90\n";
+            for (const DMWord& word : hive.words)
+                replay += "type " + Typed(word.answerDecoded, language) + "\nkey enter\nwait 90\n";
         std::string error;
         auto script = ReplayScript::Parse(replay + "wait 120\n", error);
         ASSERT_TRUE(script) << error;
@@ -150,7 +164,8 @@ TEST_F(CareerFlow, ALevelShowsItsQuestionAndNumberAndAdvancesTheCareerWhenSolved
 
 TEST_F(CareerFlow, TheBannerUnderALevelCoversNoneOfItsButtonsNorTheHive) {
     StartAt(0);
-    ASSERT_TRUE(game.WaitUntil([] { return AdsManager::Instance && AdsManager::Instance->isBannerShowing; }, 120));
+    ASSERT_TRUE(game.WaitUntil(
+        [] { return AdsManager::Instance && AdsManager::Instance->isBannerShowing; }, 120));
     game.Frames(2);
     GameObject* banner = game.Find("Ads/Banner");
     ASSERT_TRUE(banner && banner->activeInHierarchy());
@@ -161,9 +176,11 @@ TEST_F(CareerFlow, TheBannerUnderALevelCoversNoneOfItsButtonsNorTheHive) {
     };
     Rect ad = box(banner);
     auto overlaps = [&ad](Rect r) { return r.y < ad.y + ad.height && ad.y < r.y + r.height; };
-    for (const char* button : {"Screens/Level/Bottom/Hint", "Screens/Level/Bottom/Pass", "Screens/Level/Bottom/MapButton"})
+    for (const char* button : {"Screens/Level/Bottom/Hint", "Screens/Level/Bottom/Pass",
+                               "Screens/Level/Bottom/MapButton"})
         EXPECT_FALSE(overlaps(box(game.Find(button)))) << button;
-    for (auto& [name, tile] : career()->live().letters) EXPECT_FALSE(overlaps(box(tile->gameObject()))) << name;
+    for (auto& [name, tile] : career()->live().letters)
+        EXPECT_FALSE(overlaps(box(tile->gameObject()))) << name;
 }
 
 TEST(CareerPlay, AHiddenLevelAsksItsMysteryQuestionOnOneLineInBothLanguages) {
@@ -190,12 +207,15 @@ TEST(CareerPlay, TheLongestQuestionsStayInsideTheQuestionCardsPaddingAtTheLarges
         ASSERT_TRUE(game.OpenLevel());
         const DMCareerInfo& content = GameLaunch::Content();
         std::vector<std::string> questions;
-        for (const DMCategory& c : (std::string(language) == "tr" ? content.careerTR : content.careerEN).categories)
+        for (const DMCategory& c :
+             (std::string(language) == "tr" ? content.careerTR : content.careerEN).categories)
             questions.push_back(c.name);
-        std::sort(questions.begin(), questions.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+        std::sort(questions.begin(), questions.end(),
+                  [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
         questions.resize(5);
         auto* text = game.Find("Screens/Level/Game/Question/Text")->GetComponent<Text>();
-        Rect card = game.Find("Screens/Level/Game/Question/Card")->transform().rect(), box = text->transform().rect();
+        Rect card = game.Find("Screens/Level/Game/Question/Card")->transform().rect(),
+             box = text->transform().rect();
         EXPECT_GE(card.height - box.height, 24) << "12 clear above and below";
         EXPECT_GE(card.width - box.width, 48);
         FontRasterizer* fonts = game.scene().fonts();
@@ -203,7 +223,9 @@ TEST(CareerPlay, TheLongestQuestionsStayInsideTheQuestionCardsPaddingAtTheLarges
             text->setText(q);
             game.Frames(1);
             int size = text->shownFontSize();
-            EXPECT_LE(fonts->LineHeight(text->weight, size) * float(text->shownLines().size()), box.height * 1.02f) << q;
+            EXPECT_LE(fonts->LineHeight(text->weight, size) * float(text->shownLines().size()),
+                      box.height * 1.02f)
+                << q;
             for (const std::string& line : text->shownLines())
                 EXPECT_LE(fonts->Measure(text->weight, size, line), box.width * 1.02f) << q;
         }
@@ -217,7 +239,8 @@ TEST(CareerPlay, OutOfHintsAndDiamondsTheBuiltInPlayerWatchesAVideoForItsHint) {
     Global::setHint(0);
     Global::setDiamond(0);
     Global::setSpin_remaining(0);  // no spin of the menu's wheel to win a hint or diamonds first
-    AutoPlayer* player = GameScene::AttachAutoPlayer(game.scene(), 9);  // the ninth level asks for a hint
+    AutoPlayer* player =
+        GameScene::AttachAutoPlayer(game.scene(), 9);  // the ninth level asks for a hint
     ASSERT_TRUE(player);
     game.WaitUntil([player] { return player->finished; }, 60 * 120);
     EXPECT_FALSE(player->failed) << player->failure;
@@ -241,8 +264,9 @@ TEST_F(CareerFlow, AWrongWordIsClearedOnReleaseButATentativeOneWaitsForTheBackgr
     tapTile(tiles[0]);
     tapTile(tiles[1]);
     EXPECT_EQ(career()->live().openedLetters.size(), 2u);
-    EXPECT_EQ(career()->live().enteredWord, Utf8::LetterAt(career()->live().words.front().answerDecoded, 0) +
-                                         Utf8::LetterAt(career()->live().words.front().answerDecoded, 1));
+    EXPECT_EQ(career()->live().enteredWord,
+              Utf8::LetterAt(career()->live().words.front().answerDecoded, 0) +
+                  Utf8::LetterAt(career()->live().words.front().answerDecoded, 1));
     // A touch on the background checks for good: not a word, so the selection goes.
     game.TapAt({-220, -200});  // the board's background, left of the hive and above the hint button
     EXPECT_TRUE(career()->live().openedLetters.empty());
@@ -273,7 +297,8 @@ TEST_F(CareerFlow, ADragBegunWhileAFoundWordsLettersStillFlyIsTakenWhole) {
     game.Enter(words[0]);
     game.Frames(5);
     ASSERT_TRUE(career()->live().letters.at(SplitNames(words[0].answer).back())->isFound);
-    ASSERT_FALSE(career()->live().letters.at(SplitNames(words[0].answer).back())->isNotified) << "still flying";
+    ASSERT_FALSE(career()->live().letters.at(SplitNames(words[0].answer).back())->isNotified)
+        << "still flying";
     game.Enter(words[1]);
     EXPECT_TRUE(career()->live().words.empty()) << "the second word, dragged at once, is found";
 }
@@ -286,7 +311,9 @@ TEST_F(CareerFlow, TheNextHiveSlidesInOneSecondAfterTheLastLetterLands) {
     StartAt(index);
     ASSERT_EQ(career()->live().hivePatterns.size(), en.levels[size_t(index)].hives.size());
     SolveHive();
-    ASSERT_TRUE(game.WaitUntil([this] { return career()->live().readyLetters == 0 && career()->IsInvoking("HiveSolved"); }));
+    ASSERT_TRUE(game.WaitUntil([this] {
+        return career()->live().readyLetters == 0 && career()->IsInvoking("HiveSolved");
+    }));
     size_t hives = career()->live().hivePatterns.size();
     game.Frames(50);  // 0.83 s
     EXPECT_EQ(career()->live().hivePatterns.size(), hives) << "not before the second is over";
@@ -300,11 +327,14 @@ TEST_F(CareerFlow, AChapterEndOpensTheMapAndANewSectionItsAnnouncement) {
     StartAt(2);  // level 3 closes chapter 0
     SolveLevel();
     EXPECT_EQ(Global::careerMilestoneReached, 1);
-    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 60));
+    ASSERT_TRUE(
+        game.WaitUntil([this] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 60));
     EXPECT_FALSE(game.Shown("TopOrder/NewMapPopup")) << "level 4 is in the same section";
     // The map plays the unlock and leads back by itself.
-    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Level") && !career()->live().isWaitingActive; }))
-        << "level " << game.Shown("Screens/Level") << " map " << game.Shown("Screens/Map") << " clouds "
+    ASSERT_TRUE(game.WaitUntil([this] {
+        return game.Shown("Screens/Level") && !career()->live().isWaitingActive;
+    })) << "level "
+        << game.Shown("Screens/Level") << " map " << game.Shown("Screens/Map") << " clouds "
         << game.Shown("Clouds") << " waiting " << career()->live().isWaitingActive;
     EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 4");
 
@@ -326,7 +356,8 @@ TEST_F(CareerFlow, TheNewSectionAnnouncementWaitsForThePlayerAndTheMapLeavesAfte
     StartAt(9);
     SolveLevel();  // level 10 ends section 0 and chapter 3
     ASSERT_TRUE(game.Shown("TopOrder/NewMapPopup"));
-    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 60));
+    ASSERT_TRUE(
+        game.WaitUntil([this] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 60));
     game.Frames(600);  // ten seconds
     EXPECT_TRUE(game.Shown("TopOrder/NewMapPopup")) << "the announcement waits for the player";
     EXPECT_TRUE(game.Shown("Screens/Map")) << "and so does the unlock";
@@ -336,14 +367,17 @@ TEST_F(CareerFlow, TheNewSectionAnnouncementWaitsForThePlayerAndTheMapLeavesAfte
     EXPECT_TRUE(opened->markLocked->activeSelf()) << "the new chapter still looks locked";
     game.Tap("TopOrder/NewMapPopup/Card/Continue", 0);
     bool leftLookingLocked = false, shot = false;
-    ASSERT_TRUE(game.WaitUntil([&] {
-        if (game.Shown("Clouds") && game.Shown("Screens/Map")) {
-            leftLookingLocked |= opened->markLocked->activeSelf();
-            if (!shot) game.Shot("the_map_leaves_after_its_unlock");
-            shot = true;
-        }
-        return game.Shown("Screens/Level") && !game.Shown("Screens/Map") && !game.Shown("Clouds");
-    }, 900));
+    ASSERT_TRUE(game.WaitUntil(
+        [&] {
+            if (game.Shown("Clouds") && game.Shown("Screens/Map")) {
+                leftLookingLocked |= opened->markLocked->activeSelf();
+                if (!shot) game.Shot("the_map_leaves_after_its_unlock");
+                shot = true;
+            }
+            return game.Shown("Screens/Level") && !game.Shown("Screens/Map") &&
+                   !game.Shown("Clouds");
+        },
+        900));
     EXPECT_FALSE(leftLookingLocked) << "the map leaves once the new chapter shows open";
 }
 
@@ -356,10 +390,16 @@ TEST_F(CareerFlow, ANewSectionIsAnnouncedWhenTheGameResumesAtItsSectionsLastLeve
         EXPECT_TRUE(game.Shown("TopOrder/NewMapPopup")) << "after level " << last;
         GameObject* sign = game.Find("TopOrder/NewMapPopup/Card/SignPos");
         ASSERT_TRUE(sign && sign->childCount() == 1);
-        EXPECT_EQ(sign->GetChild(0)->Find("Line1")->GetComponent<Text>()->text(),
-                  Language::Get("career_level_" + std::to_string(UtilScript::GetSection(last + 1))));
+        EXPECT_EQ(
+            sign->GetChild(0)->Find("Line1")->GetComponent<Text>()->text(),
+            Language::Get("career_level_" + std::to_string(UtilScript::GetSection(last + 1))));
         game.Tap("TopOrder/NewMapPopup/Card/Continue");
-        ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Level") && !game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 900));
+        ASSERT_TRUE(game.WaitUntil(
+            [this] {
+                return game.Shown("Screens/Level") && !game.Shown("Screens/Map") &&
+                       !game.Shown("Clouds");
+            },
+            900));
         SolveLevel();
         EXPECT_FALSE(game.Shown("TopOrder/NewMapPopup")) << "the level after it: once";
     }
@@ -370,11 +410,13 @@ TEST_F(CareerFlow, AHintRevealsAFirstLetterAndWithoutHintsTheOutOfStockPopupOpen
     StartAt(0);
     game.Tap("Screens/Level/Bottom/Hint", 0);
     EXPECT_EQ(Global::hint(), 0);
-    ASSERT_TRUE(game.WaitUntil([this] { return career()->live().isHintUsable; }, 240)) << "the hint arrives";
+    ASSERT_TRUE(game.WaitUntil([this] { return career()->live().isHintUsable; }, 240))
+        << "the hint arrives";
     EXPECT_EQ(FilledByHint(career()), 1);
     LetterHolder* revealed = career()->live().tempHintLH.get();
     ASSERT_TRUE(revealed);
-    EXPECT_TRUE(std::any_of(career()->live().firstLetterHolders.begin(), career()->live().firstLetterHolders.end(),
+    EXPECT_TRUE(std::any_of(career()->live().firstLetterHolders.begin(),
+                            career()->live().firstLetterHolders.end(),
                             [revealed](const Ref<LetterHolder>& h) { return h.get() == revealed; }))
         << "a first letter goes first";
     game.Tap("Screens/Level/Bottom/Hint", 15);
@@ -406,9 +448,12 @@ TEST_F(CareerFlow, APassSkipsTheLevelAndTenOfThemBringUpTheWheel) {
         career()->UsePass();
         // Levels 3, 6 and 10 close a chapter: the map comes up and leads back by itself, at
         // 10 once the player has read the new section's announcement.
-        if (game.WaitUntil([this] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 40)) {
-            if (game.Shown("TopOrder/NewMapPopup")) game.Tap("TopOrder/NewMapPopup/Card/Continue", 0);
-            ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Level") && !game.Shown("Clouds"); }));
+        if (game.WaitUntil([this] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); },
+                           40)) {
+            if (game.Shown("TopOrder/NewMapPopup"))
+                game.Tap("TopOrder/NewMapPopup/Card/Continue", 0);
+            ASSERT_TRUE(game.WaitUntil(
+                [this] { return game.Shown("Screens/Level") && !game.Shown("Clouds"); }));
         }
     }
     EXPECT_FALSE(game.Shown("Screens/Wheel"));
@@ -430,13 +475,20 @@ TEST_F(CareerFlow, AWordWhoseEveryCellAHintOpenedIsFoundAndHintsAloneSolveTheLev
     int hints = 0;
     auto solved = [this] { return UtilScript::GetCareerLevelReal() == 2; };
     while (!solved() && hints <= cells) {
-        ASSERT_TRUE(game.WaitUntil([&] {
-            return solved() || (career()->live().isHintUsable && !career()->live().isWaitingActive && !career()->live().words.empty());
-        }, 300)) << "after " << hints << " hints";
+        ASSERT_TRUE(game.WaitUntil(
+            [&] {
+                return solved() ||
+                       (career()->live().isHintUsable && !career()->live().isWaitingActive &&
+                        !career()->live().words.empty());
+            },
+            300))
+            << "after " << hints << " hints";
         if (solved()) break;
         for (const DMWord& w : career()->live().words)
-            EXPECT_FALSE(career()->EveryCellOpen(w.id)) << w.answerDecoded << " is open in every cell, yet still to be traced";
-        if (career()->live().words.size() == 1 && hints > 0) game.Shot("a_word_opened_by_hints_is_found");
+            EXPECT_FALSE(career()->EveryCellOpen(w.id))
+                << w.answerDecoded << " is open in every cell, yet still to be traced";
+        if (career()->live().words.size() == 1 && hints > 0)
+            game.Shot("a_word_opened_by_hints_is_found");
         career()->UseHint();
         ++hints;
     }
@@ -454,10 +506,13 @@ TEST_F(CareerFlow, TheTenthPassThatEndsAChapterBringsTheWheelOnceTheMapHasUnlock
     career()->UsePass();
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Map"); }, 60));
     bool wheelOverTheMap = false;
-    ASSERT_TRUE(game.WaitUntil([&] {
-        wheelOverTheMap |= game.Shown("Screens/Map") && game.Shown("Screens/Wheel");
-        return !game.Shown("Screens/Map") && !game.Shown("Clouds");
-    }, 900)) << "the map leads back";
+    ASSERT_TRUE(game.WaitUntil(
+        [&] {
+            wheelOverTheMap |= game.Shown("Screens/Map") && game.Shown("Screens/Wheel");
+            return !game.Shown("Screens/Map") && !game.Shown("Clouds");
+        },
+        900))
+        << "the map leads back";
     EXPECT_FALSE(wheelOverTheMap);
     EXPECT_TRUE(game.Shown("Screens/Level"));
     EXPECT_TRUE(game.Shown("Screens/Wheel")) << "the tenth pass's wheel, after the unlock";
@@ -471,7 +526,9 @@ TEST_F(CareerFlow, TheTenthPassThatEndsAChapterBringsTheWheelOnceTheMapHasUnlock
 
 TEST_F(CareerFlow, ARatingRequestDueBehindTheWheelOrAnInterstitialWaitsForTheNextLevelStart) {
     int counter = 30;
-    while (CareerArithmetic::IsChapterEnd(counter + 1) || CareerArithmetic::IsChapterEnd(counter + 2)) ++counter;
+    while (CareerArithmetic::IsChapterEnd(counter + 1) ||
+           CareerArithmetic::IsChapterEnd(counter + 2))
+        ++counter;
     Global::setPass(2);
     Global::setRate_us_next_at(counter + 1);  // due from the next level's start
     StartAt(counter);
@@ -497,7 +554,8 @@ TEST_F(CareerFlow, ARatingRequestDueBehindTheWheelOrAnInterstitialWaitsForTheNex
     EXPECT_EQ(Global::rate_us_requests(), 0);
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
     career()->UsePass();
-    EXPECT_TRUE(game.WaitUntil([this] { return game.Shown("RateUsPopup"); }, 60)) << "the next level's start asks";
+    EXPECT_TRUE(game.WaitUntil([this] { return game.Shown("RateUsPopup"); }, 60))
+        << "the next level's start asks";
     EXPECT_EQ(Global::rate_us_requests(), 1);
 }
 
@@ -509,7 +567,8 @@ protected:
     void ReopenAt(int counter) {
         if (game.Shown("Screens/Level")) {
             game.Tap("Screens/Level/HeadingBar/Back", 0);
-            ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/MainMenu") && !game.Shown("Clouds"); }));
+            ASSERT_TRUE(game.WaitUntil(
+                [this] { return game.Shown("Screens/MainMenu") && !game.Shown("Clouds"); }));
         }
         Global::setCareer_level_real_en(counter);
         ASSERT_TRUE(game.OpenLevel());
@@ -547,7 +606,6 @@ TEST_F(RatingRequests, FirstAfterLevel26ThenThirtyLevelsLaterOnAnotherDayThreeTi
     EXPECT_EQ(Global::rate_us_requests(), 3);
 }
 
-
 TEST_F(RatingRequests, OnceThePlayerHasRatedNeverAgain) {
     ReopenAt(40);
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("RateUsPopup"); }, 30));
@@ -560,23 +618,30 @@ TEST_F(RatingRequests, OnceThePlayerHasRatedNeverAgain) {
 
 TEST_F(RatingRequests, AChapterEndsMapIsLeftBeforeTheRequestComes) {
     Global::setPass(1);
-    Global::setRate_us_next_at(30);  // due from level 31, the first after the chapter that ends at 30
+    Global::setRate_us_next_at(
+        30);  // due from level 31, the first after the chapter that ends at 30
     ReopenAt(29);
     ASSERT_FALSE(game.Shown("RateUsPopup"));
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
     career()->UsePass();
     bool overTheMap = false;
-    bool mapShown = game.WaitUntil([&] {
-        overTheMap |= game.Shown("Screens/Map") && game.Shown("RateUsPopup");
-        return game.Shown("Screens/Map");
-    }, 60);
+    bool mapShown = game.WaitUntil(
+        [&] {
+            overTheMap |= game.Shown("Screens/Map") && game.Shown("RateUsPopup");
+            return game.Shown("Screens/Map");
+        },
+        60);
     ASSERT_TRUE(mapShown) << "level 30 ends a chapter";
-    ASSERT_TRUE(game.WaitUntil([&] {
-        overTheMap |= game.Shown("Screens/Map") && game.Shown("RateUsPopup");
-        return game.Shown("Screens/Level") && !game.Shown("Screens/Map") && !game.Shown("Clouds");
-    }, 900));
+    ASSERT_TRUE(game.WaitUntil(
+        [&] {
+            overTheMap |= game.Shown("Screens/Map") && game.Shown("RateUsPopup");
+            return game.Shown("Screens/Level") && !game.Shown("Screens/Map") &&
+                   !game.Shown("Clouds");
+        },
+        900));
     EXPECT_FALSE(overTheMap) << "never over the map while it unlocks";
-    EXPECT_TRUE(game.WaitUntil([this] { return game.Shown("RateUsPopup"); }, 30)) << "the level after the map asks";
+    EXPECT_TRUE(game.WaitUntil([this] { return game.Shown("RateUsPopup"); }, 30))
+        << "the level after the map asks";
 }
 
 TEST_F(CareerFlow, LettersTypedAsAPopupClosesOverALevelStartingReachTheBoardOnceItIsReady) {
@@ -595,7 +660,8 @@ TEST_F(CareerFlow, LettersTypedAsAPopupClosesOverALevelStartingReachTheBoardOnce
     game.Frames(3);
     bool taken = std::none_of(career()->live().words.begin(), career()->live().words.end(),
                               [&](const DMWord& w) { return w.id == word.id; });
-    EXPECT_TRUE(taken) << word.answerDecoded << " typed while the hive arrived is entered once it is in";
+    EXPECT_TRUE(taken) << word.answerDecoded
+                       << " typed while the hive arrived is entered once it is in";
 }
 
 TEST_F(CareerFlow, APassShowsTheMissedWordsForAMomentThenTheNextLevelAndATapSkipsIt) {
@@ -608,8 +674,10 @@ TEST_F(CareerFlow, APassShowsTheMissedWordsForAMomentThenTheNextLevelAndATapSkip
     career()->UsePass();
     game.Frames(30);
     EXPECT_TRUE(career()->passRevealing());
-    for (LetterHolder* cell : cells) EXPECT_EQ(cell->text->text(), cell->letter) << "every missed cell shows its letter";
-    EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 11") << "for a moment, before the next level";
+    for (LetterHolder* cell : cells)
+        EXPECT_EQ(cell->text->text(), cell->letter) << "every missed cell shows its letter";
+    EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 11")
+        << "for a moment, before the next level";
     EXPECT_EQ(Global::pass(), 3) << "spent when it takes effect";
     game.Shot("a_pass_shows_the_missed_words");
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->passRevealing(); }, 90)) << "about 1.5 s";
@@ -653,9 +721,12 @@ TEST_F(CareerFlow, AHiddenLevelShowsItsThemeOnceSolvedOrPassed) {
             for (int hives = 0; hives < 4 && !career()->live().words.empty(); ++hives) {
                 SolveHive();
                 if (career()->live().hivePatterns.size() > 1)
-                    game.WaitUntil([this] { return !career()->live().isWaitingActive && !career()->live().words.empty(); });
+                    game.WaitUntil([this] {
+                        return !career()->live().isWaitingActive && !career()->live().words.empty();
+                    });
             }
-            EXPECT_TRUE(game.WaitUntil([&] { return game.TextOf("Screens/Level/Game/Question/Text") == theme; }, 120))
+            EXPECT_TRUE(game.WaitUntil(
+                [&] { return game.TextOf("Screens/Level/Game/Question/Text") == theme; }, 120))
                 << "solved: " << game.TextOf("Screens/Level/Game/Question/Text");
             game.Shot("a_solved_hidden_level_shows_its_theme");
         } else {
@@ -671,7 +742,10 @@ TEST_F(CareerFlow, TheQuestionAndTheEnteredWordAreNeverDrawnOverEachOther) {
     StartAt(3);
     auto* question = game.Find("Screens/Level/Game/Question")->GetComponent<CanvasGroup>();
     auto* entered = game.Find("Screens/Level/Game/EnteredWord")->GetComponent<CanvasGroup>();
-    auto overlapping = [&] { return question->alpha > 0.001f && entered->alpha > 0.001f && game.Shown("Screens/Level/Game/EnteredWord/Backdrop"); };
+    auto overlapping = [&] {
+        return question->alpha > 0.001f && entered->alpha > 0.001f &&
+               game.Shown("Screens/Level/Game/EnteredWord/Backdrop");
+    };
     DMWord word = career()->live().words.front();
     std::string first = Typed(word.answerDecoded, "en").substr(0, 1);
     int overlaps = 0;
@@ -719,7 +793,8 @@ TEST_F(CareerFlow, CtrlHCtrlPAndCtrlMPressTheHintPassAndMapButtonsOnlyWhereATapW
     EXPECT_EQ(UtilScript::GetCareerLevelReal(), 1);
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
     press(Key::CtrlM);
-    EXPECT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 120));
+    EXPECT_TRUE(
+        game.WaitUntil([this] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 120));
 }
 
 TEST_F(CareerFlow, TypedLettersReachTheTilesOnlyWhereATapWould) {
@@ -743,7 +818,8 @@ TEST_F(CareerFlow, EnterOrSpaceOnTheMenuPressesPlayOnlyWhereATapWouldReachIt) {
         EXPECT_FALSE(game.Shown("Screens/Level")) << "the popup lies over Play";
         game.Tap("TopOrder/LanguagePopup/Card/Close", 40);
         game.Press(key);
-        EXPECT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Level") && !game.Shown("Clouds"); }, 120));
+        EXPECT_TRUE(game.WaitUntil(
+            [this] { return game.Shown("Screens/Level") && !game.Shown("Clouds"); }, 120));
         game.Tap("Screens/Level/HeadingBar/Back", 40);
         ASSERT_TRUE(game.Shown("Screens/MainMenu"));
     }
@@ -752,11 +828,14 @@ TEST_F(CareerFlow, EnterOrSpaceOnTheMenuPressesPlayOnlyWhereATapWouldReachIt) {
 TEST_F(CareerFlow, ARestartInTheMiddleOfALevelKeepsItsFoundWordsAndThePaidHint) {
     StartAt(0);
     SolveLevel();
-    ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive && !career()->live().words.empty(); }));
+    ASSERT_TRUE(game.WaitUntil(
+        [this] { return !career()->live().isWaitingActive && !career()->live().words.empty(); }));
     int diamonds = Global::diamond();
     DMWord found = career()->live().words.front();
     game.Enter(found);  // half of level 2
-    ASSERT_TRUE(game.WaitUntil([this] { return career()->live().openedLetters.empty() && !career()->live().isWaitingActive; }));
+    ASSERT_TRUE(game.WaitUntil([this] {
+        return career()->live().openedLetters.empty() && !career()->live().isWaitingActive;
+    }));
     ASSERT_NE(career()->live().words.front().id, found.id) << "taken";
     Global::setHint(1);
     game.Tap("Screens/Level/Bottom/Hint", 0);
@@ -780,11 +859,13 @@ TEST_F(CareerFlow, ARestartInTheMiddleOfALevelKeepsItsFoundWordsAndThePaidHint) 
     for (auto& cell : career()->live().wordHolderLetterHolders) {
         bool ofFound = cell->word.id == found.id;
         bool wasHinted = std::pair{cell->word.id, cell->sequence} == hintedCell;
-        EXPECT_EQ(cell->isFilled(), ofFound || wasHinted) << cell->word.answerDecoded << " " << cell->sequence;
+        EXPECT_EQ(cell->isFilled(), ofFound || wasHinted)
+            << cell->word.answerDecoded << " " << cell->sequence;
         EXPECT_EQ(cell->text->text(), cell->isFilled() ? cell->letter : "");
     }
     for (const std::string& tile : SplitNames(found.answer))
-        EXPECT_FALSE(career()->live().letters.at(tile)->gameObject()->activeSelf()) << "its tiles are gone from the hive";
+        EXPECT_FALSE(career()->live().letters.at(tile)->gameObject()->activeSelf())
+            << "its tiles are gone from the hive";
 
     SolveLevel();  // the rest of it: solving clears what was kept
     EXPECT_TRUE(LevelProgress::Load("en", 1).empty());
@@ -804,11 +885,13 @@ TEST_F(CareerFlow, LeavingALevelKeepsItsSolvedHivesAndAPassClearsWhatWasKept) {
     StartAt(counter);
     size_t hives = career()->live().hivePatterns.size();
     SolveHive();
-    ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive && !career()->live().words.empty(); }));
+    ASSERT_TRUE(game.WaitUntil(
+        [this] { return !career()->live().isWaitingActive && !career()->live().words.empty(); }));
     std::vector<int> second;
     for (const DMWord& w : career()->live().words) second.push_back(w.id);
     game.Tap("Screens/Level/HeadingBar/Back");
-    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/MainMenu") && !game.Shown("Clouds"); }));
+    ASSERT_TRUE(
+        game.WaitUntil([this] { return game.Shown("Screens/MainMenu") && !game.Shown("Clouds"); }));
     ASSERT_TRUE(game.OpenLevel());
     EXPECT_EQ(career()->live().hivePatterns.size(), hives - 1) << "the solved hive stays solved";
     std::vector<int> reopened;
@@ -823,16 +906,21 @@ TEST_F(CareerFlow, LeavingALevelKeepsItsSolvedHivesAndAPassClearsWhatWasKept) {
 TEST_F(CareerFlow, ALevelWithDamagedContentShowsTheContentErrorLogsWhyAndCostsNothing) {
     using Damage = void (*)(DMCareer&, DMHive&);
     const std::pair<const char*, Damage> cases[] = {
-        {"a tile name off the grid", [](DMCareer&, DMHive& h) { h.hiveString = "9_9" + h.hiveString.substr(3); }},
+        {"a tile name off the grid",
+         [](DMCareer&, DMHive& h) { h.hiveString = "9_9" + h.hiveString.substr(3); }},
         {"a letter outside the code", [](DMCareer&, DMHive& h) { h.letters[0] = 999; }},
-        {"a tile listed twice", [](DMCareer&, DMHive& h) { h.hiveString += "-" + h.hiveString.substr(0, 3); }},
+        {"a tile listed twice",
+         [](DMCareer&, DMHive& h) { h.hiveString += "-" + h.hiveString.substr(0, 3); }},
         {"an empty hive", [](DMCareer&, DMHive& h) { h = DMHive{}; }},
         {"fewer questions than levels", [](DMCareer& c, DMHive&) { c.categories.clear(); }},
-        {"a question that names no level", [](DMCareer& c, DMHive&) { c.categories[0].id = -12345; }},
+        {"a question that names no level",
+         [](DMCareer& c, DMHive&) { c.categories[0].id = -12345; }},
         {"a career that cannot be read",
          [](DMCareer& c, DMHive&) {
              c = DMCareer{};
-             ContentGetter::Instance->loadCareer = [](const std::string&, DMCareer&) { return false; };
+             ContentGetter::Instance->loadCareer = [](const std::string&, DMCareer&) {
+                 return false;
+             };
          }},
     };
     for (const auto& [what, damage] : cases) {
@@ -842,8 +930,9 @@ TEST_F(CareerFlow, ALevelWithDamagedContentShowsTheContentErrorLogsWhyAndCostsNo
         DMCareer saved = content->gameData.careerEN;
         auto savedLoader = content->loadCareer;
         DMCareer& career = content->gameData.careerEN;
-        DMLevel& level = *std::find_if(career.levels.begin(), career.levels.end(),
-                                       [&](const DMLevel& l) { return l.levelID == career.categories[0].id; });
+        DMLevel& level =
+            *std::find_if(career.levels.begin(), career.levels.end(),
+                          [&](const DMLevel& l) { return l.levelID == career.categories[0].id; });
         damage(career, level.hives[0]);
         std::vector<std::string> errors;
         int id = Log::AddListener([&](Log::Level l, std::string_view, std::string_view m) {

@@ -20,8 +20,8 @@ using State = ItemMilestone::State;
 struct Edge {
     int counter, chapter;
 };
-constexpr Edge kEdges[] = {{0, 0},   {2, 0},   {3, 1},     {9, 2},     {10, 3},    {49, 9},
-                           {50, 10}, {1399, 33}, {1400, 34}, {1499, 34}};
+constexpr Edge kEdges[] = {{0, 0},  {2, 0},   {3, 1},     {9, 2},     {10, 3},
+                           {49, 9}, {50, 10}, {1399, 33}, {1400, 34}, {1499, 34}};
 
 /// A returning player (the tutorial done) who opens the career map.
 class CareerMap : public ::testing::Test {
@@ -38,7 +38,8 @@ protected:
     }
     void BackToMenu() {
         game.Tap("Screens/Map/HeadingBar/Back", 0);
-        ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/MainMenu") && !game.Shown("Clouds"); }, 120));
+        ASSERT_TRUE(game.WaitUntil(
+            [this] { return game.Shown("Screens/MainMenu") && !game.Shown("Clouds"); }, 120));
     }
     static Vec2 Centre(GameObject* g) {
         Vec2 c[4];
@@ -46,14 +47,17 @@ protected:
         return (c[0] + c[2]) * 0.5f;
     }
     /// How far the milestone lies from the middle of the map's view, in world pixels.
-    float OffCentre(int k) const { return Centre(milestone(k)->gameObject()).y - Centre(game.Find("Screens/Map/Path")).y; }
+    float OffCentre(int k) const {
+        return Centre(milestone(k)->gameObject()).y - Centre(game.Find("Screens/Map/Path")).y;
+    }
     float MarkToMilestone(int k) const {
-        return Vec2::Distance(map()->profileMark->transform().position().xy(), milestone(k)->transform().position().xy());
+        return Vec2::Distance(map()->profileMark->transform().position().xy(),
+                              milestone(k)->transform().position().xy());
     }
     /// The look the milestone shows, read from its picture.
     State Look(int k) const {
         const Sprite& s = milestone(k)->mileStoneImage->sprite;
-        return s == milestone(k)->mileStoneSpriteLocked ? State::Locked
+        return s == milestone(k)->mileStoneSpriteLocked    ? State::Locked
                : s == milestone(k)->mileStoneSpriteCurrent ? State::Current
                                                            : State::Finished;
     }
@@ -63,7 +67,9 @@ protected:
             SCOPED_TRACE(std::string(window) + " counter " + std::to_string(e.counter));
             OpenMapAt(e.counter);
             for (int k = 0; k < 35; ++k) {
-                State want = k < e.chapter ? State::Finished : k == e.chapter ? State::Current : State::Locked;
+                State want = k < e.chapter    ? State::Finished
+                             : k == e.chapter ? State::Current
+                                              : State::Locked;
                 EXPECT_EQ(milestone(k)->state, want) << "chapter " << k + 1;
                 EXPECT_EQ(Look(k), want) << "chapter " << k + 1;
             }
@@ -75,7 +81,8 @@ protected:
             if (n > 0 && n < 1) {
                 EXPECT_NEAR(OffCentre(e.chapter), 0, 1) << "centred in the view";
             } else {
-                EXPECT_EQ(n, e.chapter < 17 ? 0.0f : 1.0f) << "near an end the scroll rests at that end";
+                EXPECT_EQ(n, e.chapter < 17 ? 0.0f : 1.0f)
+                    << "near an end the scroll rests at that end";
             }
             EXPECT_NEAR(map()->contentScroll->normalizedPosition().y, n, 0.001);
             BackToMenu();
@@ -92,7 +99,9 @@ protected:
 
 }  // namespace
 
-TEST_F(CareerMap, MilestoneStatesAtTheChapterEdgesWithTheCurrentOneCentred) { ExpectStatesAndCentring("540x960"); }
+TEST_F(CareerMap, MilestoneStatesAtTheChapterEdgesWithTheCurrentOneCentred) {
+    ExpectStatesAndCentring("540x960");
+}
 
 TEST_F(CareerMapOnATallPhone, MilestoneStatesAtTheChapterEdgesWithTheCurrentOneCentred) {
     ExpectStatesAndCentring("1080x2400");
@@ -105,8 +114,11 @@ TEST_F(CareerMap, WithEveryLevelSolvedEveryChapterIsFinishedAndTheMarkerStandsOn
         EXPECT_EQ(Look(k), State::Finished) << "chapter " << k + 1;
     }
     GameObject* summit = game.Find("Screens/Map/Path/Content/Summit");
-    EXPECT_LT(Vec2::Distance(map()->profileMark->transform().position().xy(), summit->transform().position().xy()), 1);
-    EXPECT_NEAR(map()->contentScroll->normalizedPosition().y, 1, 0.001) << "the view at the top, where the summit is";
+    EXPECT_LT(Vec2::Distance(map()->profileMark->transform().position().xy(),
+                             summit->transform().position().xy()),
+              1);
+    EXPECT_NEAR(map()->contentScroll->normalizedPosition().y, 1, 0.001)
+        << "the view at the top, where the summit is";
 }
 
 TEST_F(CareerMap, TheMarkerOverTheLastChapterOfASectionStaysClearOfTheNextSectionsBanner) {
@@ -116,7 +128,8 @@ TEST_F(CareerMap, TheMarkerOverTheLastChapterOfASectionStaysClearOfTheNextSectio
         return Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
     };
     auto overlap = [](Rect a, Rect b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
     };
     const int lastOfSection[] = {2, 5, 9, 14, 19, 24, 29};
     for (int s = 0; s < 7; ++s) {
@@ -126,7 +139,8 @@ TEST_F(CareerMap, TheMarkerOverTheLastChapterOfASectionStaysClearOfTheNextSectio
         ASSERT_LT(MarkToMilestone(k), 1);
         GameObject* banner = game.Find("Screens/Map/Path/Content/Banner" + std::to_string(s + 2));
         for (int frame = 0; frame < 90; ++frame) {  // a whole bob of the pin
-            EXPECT_FALSE(overlap(box(game.Find("Screens/Map/Path/Content/ProfileMark/Pin")), box(banner)))
+            EXPECT_FALSE(
+                overlap(box(game.Find("Screens/Map/Path/Content/ProfileMark/Pin")), box(banner)))
                 << "frame " << frame;
             game.Frames(1);
         }
@@ -143,11 +157,15 @@ TEST_F(CareerMap, TheLastLevelSolvedTheMarkerClimbsToTheSummitAndTheLevelScreenS
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Map"); }, 60));
     EXPECT_LT(MarkToMilestone(34), 1) << "the marker starts on the last chapter";
     EXPECT_EQ(Look(34), State::Current) << "in its old look until the climb";
-    ASSERT_TRUE(game.WaitUntil([] { return Global::careerMilestoneReached == 0; }, 400)) << "the marker arrives";
+    ASSERT_TRUE(game.WaitUntil([] { return Global::careerMilestoneReached == 0; }, 400))
+        << "the marker arrives";
     GameObject* summit = game.Find("Screens/Map/Path/Content/Summit");
-    EXPECT_LE(Vec2::Distance(map()->profileMark->transform().position().xy(), summit->transform().position().xy()), 3);
+    EXPECT_LE(Vec2::Distance(map()->profileMark->transform().position().xy(),
+                             summit->transform().position().xy()),
+              3);
     EXPECT_EQ(Look(34), State::Finished);
-    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Level") && !game.Shown("Clouds"); }, 200));
+    ASSERT_TRUE(game.WaitUntil(
+        [this] { return game.Shown("Screens/Level") && !game.Shown("Clouds"); }, 200));
     EXPECT_TRUE(game.Shown("Screens/Level/NoPanel"));
     EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), Language::Get("no_level_title"));
 
@@ -186,10 +204,12 @@ TEST_F(CareerMap, TheChapterPopupTellsNumberSectionProgressAndStateAndClosesAgai
         EXPECT_FALSE(m->pathCanvas->blocksRaycasts) << "the map under the popup takes no touch";
         EXPECT_EQ(game.TextOf("Screens/Map/Popup/Card/Title"), c.title);
         EXPECT_EQ(game.TextOf("Screens/Map/Popup/Card/Name"),
-                  Language::Get("career_level_" + std::to_string(CareerPath::SectionOfChapter(c.chapter))));
+                  Language::Get("career_level_" +
+                                std::to_string(CareerPath::SectionOfChapter(c.chapter))));
         EXPECT_EQ(game.TextOf("Screens/Map/Popup/Card/Progress"), c.progress);
         EXPECT_EQ(game.TextOf("Screens/Map/Popup/Card/Detail"), Language::Get(c.detailKey));
-        EXPECT_EQ(game.Find("Screens/Map/Popup/Card/Progress")->GetComponent<Text>()->color, c.color);
+        EXPECT_EQ(game.Find("Screens/Map/Popup/Card/Progress")->GetComponent<Text>()->color,
+                  c.color);
         EXPECT_EQ(game.Shown("Screens/Map/Popup/Card/PlayButtons"), c.playable);
         EXPECT_EQ(game.Shown("Screens/Map/Popup/Card/CloseButtons"), !c.playable);
         game.Tap("Screens/Map/Popup/Card/Close", 15);
@@ -201,7 +221,8 @@ TEST_F(CareerMap, TheChapterPopupTellsNumberSectionProgressAndStateAndClosesAgai
     OpenMapAt(4);
     game.Tap("Screens/Map/Path/Content/Milestone2", 15);
     game.Tap("Screens/Map/Popup/Card/PlayButtons/Play", 0);
-    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Level") && !game.Shown("Clouds"); }, 120));
+    ASSERT_TRUE(game.WaitUntil(
+        [this] { return game.Shown("Screens/Level") && !game.Shown("Clouds"); }, 120));
     EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 5");
 }
 
@@ -221,7 +242,8 @@ TEST_F(CareerMap, AChapterEndPlaysTheUnlockStepByStepAndLeadsBackIntoTheNextLeve
     EXPECT_EQ(milestone(8)->state, State::Current);
     EXPECT_EQ(Look(8), State::Locked);
     EXPECT_LT(MarkToMilestone(7), 1) << "the marker starts on the finished chapter";
-    EXPECT_NEAR(m->contentScroll->normalizedPosition().y, Global::careerPathScrollYPositions[7], 0.001);
+    EXPECT_NEAR(m->contentScroll->normalizedPosition().y, Global::careerPathScrollYPositions[7],
+                0.001);
     EXPECT_TRUE(game.Shown("Screens/Map/InputBlock")) << "no touch while the unlock plays";
     float scrolled = m->scrollRect->transform().anchoredPosition().y;
 
@@ -229,16 +251,18 @@ TEST_F(CareerMap, AChapterEndPlaysTheUnlockStepByStepAndLeadsBackIntoTheNextLeve
     EXPECT_LT(MarkToMilestone(7), 1) << "still for two seconds";
     EXPECT_EQ(Look(7), State::Current);
     game.Tap("Screens/Map/HeadingBar/Back", 0);  // a finger cannot leave now
-    game.Frames(12);  // 2.1 s
+    game.Frames(12);                             // 2.1 s
     EXPECT_GT(MarkToMilestone(7), 1) << "on its way";
     EXPECT_TRUE(m->snapFollowing) << "from chapter 3 on the view follows the marker";
     game.Frames(20);
     EXPECT_EQ(Look(7), State::Finished) << "the finished chapter has switched";
-    EXPECT_NE(m->scrollRect->transform().anchoredPosition().y, scrolled) << "the view moves with the marker";
+    EXPECT_NE(m->scrollRect->transform().anchoredPosition().y, scrolled)
+        << "the view moves with the marker";
     EXPECT_EQ(Look(8), State::Locked);
     EXPECT_TRUE(game.Shown("Screens/Map"));
 
-    ASSERT_TRUE(game.WaitUntil([] { return Global::careerMilestoneReached == 0; }, 300)) << "the marker arrives";
+    ASSERT_TRUE(game.WaitUntil([] { return Global::careerMilestoneReached == 0; }, 300))
+        << "the marker arrives";
     EXPECT_LE(MarkToMilestone(8), 3);
     EXPECT_FALSE(m->snapFollowing);
     game.Frames(24);  // 0.4 s: the new chapter has switched, the map waits on
@@ -248,7 +272,8 @@ TEST_F(CareerMap, AChapterEndPlaysTheUnlockStepByStepAndLeadsBackIntoTheNextLeve
     EXPECT_FALSE(game.Shown("Clouds"));
     game.Frames(5);  // past 1.12 s: the map leads back by itself
     EXPECT_TRUE(game.Shown("Clouds"));
-    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Level") && !game.Shown("Clouds"); }, 120));
+    ASSERT_TRUE(game.WaitUntil(
+        [this] { return game.Shown("Screens/Level") && !game.Shown("Clouds"); }, 120));
     EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 36");
     EXPECT_FALSE(m->Unlocking());
     EXPECT_FALSE(game.Find("Screens/Map/InputBlock")->activeSelf());
@@ -282,7 +307,8 @@ TEST(CareerMapPlay, TheBuiltInPlayerPassesTheFirstChapterEndThroughTheMapInBothL
         EXPECT_EQ(player->chapterEnds, 1) << language;
         EXPECT_EQ(UtilScript::GetCareerLevelReal(), 3) << language;
         EXPECT_TRUE(game.Shown("Screens/Level")) << language << ": back in the game";
-        EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), Language::Get("level") + " 4") << language;
+        EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), Language::Get("level") + " 4")
+            << language;
     }
 }
 

@@ -21,7 +21,9 @@ namespace {
 
 /// Relative luminance of a colour (WCAG 2).
 double Luminance(double r, double g, double b) {
-    auto lin = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    auto lin = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
     return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
 }
 
@@ -34,7 +36,9 @@ std::array<double, 3> MedianIn(const Pixels& picture, int x0, int y0, int x1, in
     for (int y = std::max(0, y0); y < std::min(picture.h, y1); ++y)
         for (int x = std::max(0, x0); x < std::min(picture.w, x1); ++x) {
             uint32_t p = picture.At(x, y);
-            samples.push_back({Luminance(((p >> 16) & 0xFF) / 255.0, ((p >> 8) & 0xFF) / 255.0, (p & 0xFF) / 255.0), p});
+            samples.push_back({Luminance(((p >> 16) & 0xFF) / 255.0, ((p >> 8) & 0xFF) / 255.0,
+                                         (p & 0xFF) / 255.0),
+                               p});
         }
     if (samples.empty()) return {-1, -1, -1};
     std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
@@ -56,14 +60,16 @@ Pixels Shoot(GameLaunch& game) {
 /// the texts hidden, and each text's colour as shown is compared with the middle colour of its
 /// box. Bold text of 24 and larger needs 3:1, smaller text 4.5:1, and every text `floor` at
 /// least (7:1 in high contrast). Returns one line a text that fails.
-std::vector<std::string> LowContrastTexts(GameLaunch& game, GameObject* root, const std::string& where, double floor) {
+std::vector<std::string> LowContrastTexts(GameLaunch& game, GameObject* root,
+                                          const std::string& where, double floor) {
     std::vector<Text*> texts;
     game.scene().FindObjectsOfType(texts, false);
     std::vector<std::pair<Text*, Color>> shown;
     for (Text* t : texts) {
         bool under = false;
         for (GameObject* g = t->gameObject(); g && !under; g = g->parent()) under = g == root;
-        if (under && t->gameObject()->activeInHierarchy() && !t->text().empty() && t->color.a > 0.5f)
+        if (under && t->gameObject()->activeInHierarchy() && !t->text().empty() &&
+            t->color.a > 0.5f)
             shown.push_back({t, t->color});
     }
     for (auto& [t, color] : shown) t->color.a = 0;
@@ -77,18 +83,23 @@ std::vector<std::string> LowContrastTexts(GameLaunch& game, GameObject* root, co
     for (auto& [t, color] : shown) {
         Vec2 c[4];
         t->transform().GetWorldCorners(c);
-        int x0 = int(std::min(c[0].x, c[2].x) + picture.w / 2.0f), x1 = int(std::max(c[0].x, c[2].x) + picture.w / 2.0f);
-        int y0 = int(picture.h / 2.0f - std::max(c[0].y, c[2].y)), y1 = int(picture.h / 2.0f - std::min(c[0].y, c[2].y));
+        int x0 = int(std::min(c[0].x, c[2].x) + picture.w / 2.0f),
+            x1 = int(std::max(c[0].x, c[2].x) + picture.w / 2.0f);
+        int y0 = int(picture.h / 2.0f - std::max(c[0].y, c[2].y)),
+            y1 = int(picture.h / 2.0f - std::min(c[0].y, c[2].y));
         std::array<double, 3> bg = MedianIn(picture, x0, y0, x1, y1);
         if (bg[0] < 0) continue;  // off the screen
-        double a = color.a;  // a see-through text shows part of what is behind it
-        double ratio = Ratio(Luminance(color.r * a + bg[0] * (1 - a), color.g * a + bg[1] * (1 - a), color.b * a + bg[2] * (1 - a)),
+        double a = color.a;       // a see-through text shows part of what is behind it
+        double ratio = Ratio(Luminance(color.r * a + bg[0] * (1 - a), color.g * a + bg[1] * (1 - a),
+                                       color.b * a + bg[2] * (1 - a)),
                              Luminance(bg[0], bg[1], bg[2]));
-        double needed = std::max(floor, t->shownFontSize() >= 24 ? 3.0 : 4.5);  // every text of the game is bold
+        double needed = std::max(
+            floor, t->shownFontSize() >= 24 ? 3.0 : 4.5);  // every text of the game is bold
         if (ratio + 0.005 < needed) {
             std::ostringstream line;
-            line << where << ": \"" << t->text() << "\" (" << t->name() << ", size " << t->shownFontSize() << ") "
-                 << std::fixed << std::setprecision(2) << ratio << ":1, needs " << needed << ":1";
+            line << where << ": \"" << t->text() << "\" (" << t->name() << ", size "
+                 << t->shownFontSize() << ") " << std::fixed << std::setprecision(2) << ratio
+                 << ":1, needs " << needed << ":1";
             failures.push_back(line.str());
         }
     }
@@ -109,12 +120,15 @@ protected:
         GameObject* root = game.Find(path);
         ASSERT_TRUE(root) << path;
         std::string look = std::get<0>(GetParam()) + (highContrast() ? " high contrast " : " ");
-        for (const std::string& f : LowContrastTexts(game, root, look + where, highContrast() ? 7.0 : 1.0)) ADD_FAILURE() << f;
+        for (const std::string& f :
+             LowContrastTexts(game, root, look + where, highContrast() ? 7.0 : 1.0))
+            ADD_FAILURE() << f;
     }
     /// Shows one screen alone, as a screen change leaves it, and lets it settle.
     void ShowScreen(GameObject* screen) {
         GameObject* screens = game.Find("Screens");
-        for (int i = 0; i < screens->childCount(); ++i) screens->GetChild(i)->SetActive(screens->GetChild(i) == screen);
+        for (int i = 0; i < screens->childCount(); ++i)
+            screens->GetChild(i)->SetActive(screens->GetChild(i) == screen);
         game.Frames(40);
     }
     GameLaunch game;
@@ -140,14 +154,22 @@ TEST_P(Contrast, EveryTextOfEveryPopupAndNotificationStandsOutFromWhatIsBehindIt
         std::function<void()> open, close;
     };
     const Popup popups[] = {
-        {"TopOrder/NoLeftPopup", [m] { m->NoLeftPopup(true, "hint", ""); }, [m] { m->NoLeftPopupClose(); }},
-        {"TopOrder/GainPopup", [m] { m->GainedAnItem("diamond", 1500); m->GainedAnItem("spin_remaining", 1); },
+        {"TopOrder/NoLeftPopup", [m] { m->NoLeftPopup(true, "hint", ""); },
+         [m] { m->NoLeftPopupClose(); }},
+        {"TopOrder/GainPopup",
+         [m] {
+             m->GainedAnItem("diamond", 1500);
+             m->GainedAnItem("spin_remaining", 1);
+         },
          [m] { m->GainPopup(false); }},
         {"TopOrder/NewMapPopup", [m] { m->NewMapPopup(true, 6); }, [m] { m->NewMapPopupClose(); }},
-        {"TopOrder/LanguagePopup", [m] { m->LanguageSelectPopup(true); }, [m] { m->LanguageSelectPopup(false); }},
-        {"TopOrder/ExitConfirmPopup", [m] { m->ExitConfirmPopup(true); }, [m] { m->ExitConfirmPopup(false); }},
+        {"TopOrder/LanguagePopup", [m] { m->LanguageSelectPopup(true); },
+         [m] { m->LanguageSelectPopup(false); }},
+        {"TopOrder/ExitConfirmPopup", [m] { m->ExitConfirmPopup(true); },
+         [m] { m->ExitConfirmPopup(false); }},
         {"RateUsPopup", [m] { m->RateUsPopup(); }, [this] { game.Tap("RateUsPopup/Card/Later"); }},
-        {"Leaderboard", [m] { m->OpenLeaderboard(); }, [this] { game.Find("Leaderboard")->SetActive(false); }},
+        {"Leaderboard", [m] { m->OpenLeaderboard(); },
+         [this] { game.Find("Leaderboard")->SetActive(false); }},
         {"Loading", [m] { m->Loading(true); }, [m] { m->Loading(false); }},
     };
     for (const Popup& p : popups) {
@@ -163,7 +185,8 @@ TEST_P(Contrast, EveryTextOfEveryPopupAndNotificationStandsOutFromWhatIsBehindIt
                                       Nohut::NotificationImageType::Error);
         game.Frames(30);
         std::string path;
-        for (GameObject* g = Nohut::Instance->notifTitle->gameObject()->parent(); g && g->name != "Game"; g = g->parent())
+        for (GameObject* g = Nohut::Instance->notifTitle->gameObject()->parent();
+             g && g->name != "Game"; g = g->parent())
             path = path.empty() ? g->name : g->name + "/" + path;
         Check(path, "notification " + std::to_string(int(type)));
         game.Frames(400);
@@ -182,8 +205,10 @@ double ShapeContrast(GameLaunch& game, GameObject* shape) {
     if (with.w == 0 || without.w != with.w) return 0;
     Vec2 c[4];
     shape->transform().GetWorldCorners(c);
-    int x0 = std::max(0, int(std::min(c[0].x, c[2].x) + with.w / 2.0f)), x1 = std::min(with.w, int(std::max(c[0].x, c[2].x) + with.w / 2.0f));
-    int y0 = std::max(0, int(with.h / 2.0f - std::max(c[0].y, c[2].y))), y1 = std::min(with.h, int(with.h / 2.0f - std::min(c[0].y, c[2].y)));
+    int x0 = std::max(0, int(std::min(c[0].x, c[2].x) + with.w / 2.0f)),
+        x1 = std::min(with.w, int(std::max(c[0].x, c[2].x) + with.w / 2.0f));
+    int y0 = std::max(0, int(with.h / 2.0f - std::max(c[0].y, c[2].y))),
+        y1 = std::min(with.h, int(with.h / 2.0f - std::min(c[0].y, c[2].y)));
     auto luminance = [](uint32_t p) {
         return Luminance(((p >> 16) & 0xFF) / 255.0, ((p >> 8) & 0xFF) / 255.0, (p & 0xFF) / 255.0);
     };
@@ -192,7 +217,9 @@ double ShapeContrast(GameLaunch& game, GameObject* shape) {
         for (int x = x0; x < x1; ++x) {
             uint32_t a = with.At(x, y), b = without.At(x, y);
             int diff = 0;
-            for (int shift : {0, 8, 16}) diff = std::max(diff, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+            for (int shift : {0, 8, 16})
+                diff =
+                    std::max(diff, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
             if (diff < 24) continue;  // the shape's own pixels, not its soft edge or shadow
             drawn.push_back(luminance(a));
             behind.push_back(luminance(b));
@@ -228,7 +255,9 @@ static std::string LookName(const ::testing::TestParamInfo<Contrast::ParamType>&
     return std::get<0>(look.param) + (std::get<1>(look.param) ? "_high_contrast" : "_as_built");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguagesBothLooks, Contrast, ::testing::Combine(::testing::Values(std::string("en"), std::string("tr")), ::testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(BothLanguagesBothLooks, Contrast,
+                         ::testing::Combine(::testing::Values(std::string("en"), std::string("tr")),
+                                            ::testing::Bool()),
                          LookName);
 
 }  // namespace hh::test

@@ -19,8 +19,8 @@
 namespace hh::test {
 
 namespace {
-const ClipPainter::Look looks[] = {{0x3D8BD9, 0x1F4E8C, 0xF2A516}, {0x5BB85D, 0x2E6B30, 0xFFFBF2},
-                                   {0xE86A92, 0x8E2F52, 0xF7C75B}};
+const ClipPainter::Look looks[] = {
+    {0x3D8BD9, 0x1F4E8C, 0xF2A516}, {0x5BB85D, 0x2E6B30, 0xFFFBF2}, {0xE86A92, 0x8E2F52, 0xF7C75B}};
 
 /// Frames pass until `done`, with a moment of real time after each for the decoder's worker
 /// and the network (at most about 20 s).
@@ -38,7 +38,8 @@ struct PromoGame {
         Global::setIs_tut_game_finished(1);
         game.Launch();
         for (size_t i = 0; i < ids.size(); ++i)
-            SampleClips::Write(UtilScript::CachePath(ManagerCrossPromote::VideoFile(ids[i])), frames, looks[i % 3]);
+            SampleClips::Write(UtilScript::CachePath(ManagerCrossPromote::VideoFile(ids[i])),
+                               frames, looks[i % 3]);
         promote = game.scene().Find("Game")->GetComponent<ManagerCrossPromote>();
         for (const std::string& id : ids) {
             promote->vidUrls.push_back("http://127.0.0.1:9/" + id + ".mp4");
@@ -130,10 +131,11 @@ TEST(CrossPromotion, WithEveryVideoCachedThePanelTakesTheHoneycombsPlaceAndPlays
     Vec2 pill[4], card[4];
     p.game.Find("Screens/MainMenu/Promotion/Open")->transform().GetWorldCorners(pill);
     p.game.Find("Screens/MainMenu/Promotion")->transform().GetWorldCorners(card);
-    bool apart = pill[2].x <= corners[0].x || corners[2].x <= pill[0].x || pill[2].y <= corners[0].y ||
-                 corners[2].y <= pill[0].y;
+    bool apart = pill[2].x <= corners[0].x || corners[2].x <= pill[0].x ||
+                 pill[2].y <= corners[0].y || corners[2].y <= pill[0].y;
     EXPECT_TRUE(apart) << "the Try it pill over the video";
-    EXPECT_TRUE(pill[0].x >= card[0].x && pill[0].y >= card[0].y && pill[2].x <= card[2].x && pill[2].y <= card[2].y);
+    EXPECT_TRUE(pill[0].x >= card[0].x && pill[0].y >= card[0].y && pill[2].x <= card[2].x &&
+                pill[2].y <= card[2].y);
 }
 
 TEST(CrossPromotion, AnEmptyListOrNoPlayerNeverShowsThePromotion) {
@@ -155,10 +157,12 @@ TEST(CrossPromotion, TheVideosPlayInListOrderAndTheFourthEndPlaysTheFirstAgain) 
     PromoGame p({"alpha", "beta", "gamma"}, 6);
     std::vector<std::string> playedAfterEachEnd;
     p.promote->Setup();
-    p.player()->loopPointReached.AddListener(
-        [&](VideoPlayer* v) { playedAfterEachEnd.push_back(std::filesystem::path(v->url).filename().string()); });
+    p.player()->loopPointReached.AddListener([&](VideoPlayer* v) {
+        playedAfterEachEnd.push_back(std::filesystem::path(v->url).filename().string());
+    });
     ASSERT_TRUE(Await(p.game, [&] { return playedAfterEachEnd.size() >= 4; }));
-    EXPECT_EQ(playedAfterEachEnd, (std::vector<std::string>{"beta.mp4", "gamma.mp4", "alpha.mp4", "beta.mp4"}));
+    EXPECT_EQ(playedAfterEachEnd,
+              (std::vector<std::string>{"beta.mp4", "gamma.mp4", "alpha.mp4", "beta.mp4"}));
     EXPECT_TRUE(p.player()->isPlaying());
 }
 
@@ -170,7 +174,8 @@ TEST(CrossPromotion, AVideoThatDoesNotDecodeIsSkippedWithALogLine) {
     ASSERT_TRUE(p.PlayingFramesOf(2));
     EXPECT_EQ(p.player()->url, "file://" + UtilScript::CachePath("good.mp4"));
     ASSERT_FALSE(errors.messages.empty());
-    EXPECT_NE(errors.messages[0].find("skipped the video of broken"), std::string::npos) << errors.messages[0];
+    EXPECT_NE(errors.messages[0].find("skipped the video of broken"), std::string::npos)
+        << errors.messages[0];
     EXPECT_TRUE(p.game.Shown("Screens/MainMenu/Promotion"));
     // Dropped at its first failure: the good one loops alone, and nothing more is logged.
     int ends = 0;
@@ -204,14 +209,16 @@ TEST(CrossPromotion, ATapOpensTheInstalledAppWithoutAShellOrElseItsStorePage) {
 
     p.promote->gameIndex = 1;  // wordfall is not installed
     p.game.Tap("Screens/MainMenu/Promotion");
-    EXPECT_EQ(p.game.app.opened, (std::vector<std::string>{"market://details?id=org.hexhunt.wordfall"}));
+    EXPECT_EQ(p.game.app.opened,
+              (std::vector<std::string>{"market://details?id=org.hexhunt.wordfall"}));
     AppLauncher::SetActive(nullptr);
 }
 
 TEST(CrossPromotion, EveryVideoIsDownloadedIntoTheCacheBeforeThePanelShows) {
     TempFolder dir("promo_download");
     std::string a = DownloadGame::Clip(dir, "a.mp4", 0), b = DownloadGame::Clip(dir, "b.mp4", 1);
-    DownloadGame d({{"hexsudoku", DownloadGame::Answer::Good(a)}, {"wordfall", DownloadGame::Answer::Slow(b, 0.5)}});
+    DownloadGame d({{"hexsudoku", DownloadGame::Answer::Good(a)},
+                    {"wordfall", DownloadGame::Answer::Slow(b, 0.5)}});
     d.promote->Setup();
     ASSERT_TRUE(d.Await([&] { return d.promote->checkCount == 1; }));
     EXPECT_FALSE(d.game.Shown("Screens/MainMenu/Promotion")) << "one video is still on its way";
@@ -238,13 +245,15 @@ TEST(CrossPromotion, AFailedCutOrOversizedDownloadKeepsThePromotionHiddenAndLeav
     TempFolder dir("promo_failed");
     std::string clip = DownloadGame::Clip(dir, "a.mp4", 0);
     using Answer = DownloadGame::Answer;
-    const std::pair<const char*, Answer> failures[] = {{"server error", Answer::ServerError()},
-                                                       {"cut", Answer::Cut(clip, clip.size() / 2)},
-                                                       {"oversized", Answer::Oversized(clip.size() * 4)},
-                                                       {"oversized, unannounced", Answer::Oversized(clip.size() * 4, false)}};
+    const std::pair<const char*, Answer> failures[] = {
+        {"server error", Answer::ServerError()},
+        {"cut", Answer::Cut(clip, clip.size() / 2)},
+        {"oversized", Answer::Oversized(clip.size() * 4)},
+        {"oversized, unannounced", Answer::Oversized(clip.size() * 4, false)}};
     for (const auto& [kind, answer] : failures) {
         DownloadGame d({{"hexsudoku", Answer::Good(clip)}, {"wordfall", answer}});
-        ManagerCrossPromote::maxVideoBytes = clip.size() + 1024;  // the launch set the one of the settings
+        ManagerCrossPromote::maxVideoBytes =
+            clip.size() + 1024;  // the launch set the one of the settings
         ManagerCrossPromote::firstRetrySeconds = 0.01;
         ErrorWatch errors;
         d.promote->Setup();
@@ -252,11 +261,17 @@ TEST(CrossPromotion, AFailedCutOrOversizedDownloadKeepsThePromotionHiddenAndLeav
         EXPECT_EQ(d.promote->checkCount, 1) << kind;
         EXPECT_FALSE(d.game.Shown("Screens/MainMenu/Promotion")) << kind;
         EXPECT_TRUE(d.game.Shown("Screens/MainMenu/Honeycomb")) << kind;
-        EXPECT_EQ(DownloadGame::Cached(), std::vector<std::string>{"hexsudoku.mp4"}) << kind << ": nothing half-written";
-        EXPECT_EQ(d.server.Hits("/wordfall.mp4"), ManagerCrossPromote::triesPerRun) << kind << ": tried again, then given up";
-        ASSERT_EQ(errors.messages.size(), size_t(ManagerCrossPromote::triesPerRun)) << kind << ": each failure told once";
-        EXPECT_NE(errors.messages[0].find("the video of wordfall did not download ("), std::string::npos) << errors.messages[0];
-        EXPECT_NE(errors.messages.back().find("not tried again in this run"), std::string::npos) << errors.messages.back();
+        EXPECT_EQ(DownloadGame::Cached(), std::vector<std::string>{"hexsudoku.mp4"})
+            << kind << ": nothing half-written";
+        EXPECT_EQ(d.server.Hits("/wordfall.mp4"), ManagerCrossPromote::triesPerRun)
+            << kind << ": tried again, then given up";
+        ASSERT_EQ(errors.messages.size(), size_t(ManagerCrossPromote::triesPerRun))
+            << kind << ": each failure told once";
+        EXPECT_NE(errors.messages[0].find("the video of wordfall did not download ("),
+                  std::string::npos)
+            << errors.messages[0];
+        EXPECT_NE(errors.messages.back().find("not tried again in this run"), std::string::npos)
+            << errors.messages.back();
         ManagerCrossPromote::firstRetrySeconds = 2;
     }
 }
@@ -265,8 +280,10 @@ TEST(CrossPromotion, AtMostTwoDownloadsRunAtOnceAndAFailureIsToldOnceAndTriedAga
     TempFolder dir("promo_two_at_once");
     std::string clip = DownloadGame::Clip(dir, "a.mp4", 0);
     using Answer = DownloadGame::Answer;
-    DownloadGame d({{"one", Answer::Slow(clip, 0.4)}, {"two", Answer::Slow(clip, 0.4)},
-                    {"three", Answer::Slow(clip, 0.4)}, {"four", Answer::ServerError()}});
+    DownloadGame d({{"one", Answer::Slow(clip, 0.4)},
+                    {"two", Answer::Slow(clip, 0.4)},
+                    {"three", Answer::Slow(clip, 0.4)},
+                    {"four", Answer::ServerError()}});
     ManagerCrossPromote::firstRetrySeconds = 0.1;
     ErrorWatch errors;
     d.promote->Setup();
@@ -284,13 +301,15 @@ TEST(CrossPromotion, AtMostTwoDownloadsRunAtOnceAndAFailureIsToldOnceAndTriedAga
     }
     EXPECT_EQ(most, 2) << "two at a time";
     ASSERT_TRUE(d.Await([&] { return !errors.messages.empty(); }));
-    EXPECT_NE(errors.messages[0].find("the video of four did not download (HTTP status 500); trying again in 0.1 s"),
+    EXPECT_NE(errors.messages[0].find(
+                  "the video of four did not download (HTTP status 500); trying again in 0.1 s"),
               std::string::npos)
         << errors.messages[0];
     d.server.Route("/four.mp4", Answer::Good(clip));  // the server mends
     ASSERT_TRUE(d.Await([&] { return d.promote->checkCount == 4; }));
     EXPECT_TRUE(d.game.Shown("Screens/MainMenu/Promotion"));
-    EXPECT_EQ(errors.messages.size(), size_t(d.server.Hits("/four.mp4") - 1)) << "each failure told once";
+    EXPECT_EQ(errors.messages.size(), size_t(d.server.Hits("/four.mp4") - 1))
+        << "each failure told once";
     ManagerCrossPromote::firstRetrySeconds = 2;
 }
 
@@ -306,11 +325,13 @@ TEST(CrossPromotion, TheCacheNeverHoldsMoreThanItsCap) {
     d.promote->Setup();
     ASSERT_TRUE(d.Await([&] { return d.promote->downloadsSettled(); }));
     std::size_t held = 0;
-    for (const std::string& name : DownloadGame::Cached()) held += std::filesystem::file_size(UtilScript::CachePath(name));
+    for (const std::string& name : DownloadGame::Cached())
+        held += std::filesystem::file_size(UtilScript::CachePath(name));
     EXPECT_LE(held, ManagerCrossPromote::maxCacheBytes);
     EXPECT_EQ(DownloadGame::Cached().size(), 1u);
     ASSERT_FALSE(errors.messages.empty());
-    EXPECT_NE(errors.messages.back().find("not tried again in this run"), std::string::npos) << errors.messages.back();
+    EXPECT_NE(errors.messages.back().find("not tried again in this run"), std::string::npos)
+        << errors.messages.back();
     EXPECT_FALSE(d.game.Shown("Screens/MainMenu/Promotion"));
     ManagerCrossPromote::maxCacheBytes = 64u * 1024 * 1024;
     ManagerCrossPromote::firstRetrySeconds = 2;
@@ -327,12 +348,16 @@ TEST(CrossPromotion, AnIdThatIsNotAPlainPackageNameIsRefusedAndNeverFetched) {
     d.game.Frames(30);
     EXPECT_EQ(d.promote->checkCount, 0);
     EXPECT_FALSE(d.game.Shown("Screens/MainMenu/Promotion"));
-    for (const char* path : {"/../../escape.mp4", "/sub/dir.mp4"}) EXPECT_EQ(d.server.Hits(path), 0);
+    for (const char* path : {"/../../escape.mp4", "/sub/dir.mp4"})
+        EXPECT_EQ(d.server.Hits(path), 0);
     EXPECT_TRUE(DownloadGame::Cached().empty());
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(UtilScript::CacheFolder()) / "../../escape.mp4"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(UtilScript::CacheFolder()) /
+                                         "../../escape.mp4"));
     ASSERT_EQ(errors.messages.size(), 3u);
-    EXPECT_NE(errors.messages[0].find("refused the app id \"../../escape\""), std::string::npos) << errors.messages[0];
-    EXPECT_NE(errors.messages[2].find("\"x;touch pwned?error #Game: forged\""), std::string::npos) << errors.messages[2];
+    EXPECT_NE(errors.messages[0].find("refused the app id \"../../escape\""), std::string::npos)
+        << errors.messages[0];
+    EXPECT_NE(errors.messages[2].find("\"x;touch pwned?error #Game: forged\""), std::string::npos)
+        << errors.messages[2];
 }
 
 TEST(CrossPromotion, AnIdMarkedStaleDownloadsItsVideoAgainUnderItsCleanName) {
@@ -346,7 +371,8 @@ TEST(CrossPromotion, AnIdMarkedStaleDownloadsItsVideoAgainUnderItsCleanName) {
     ASSERT_TRUE(d.Await([&] { return d.game.Shown("Screens/MainMenu/Promotion"); }));
     EXPECT_EQ(SampleClips::Read(UtilScript::CachePath("hexsudoku.mp4")), fresh);
     d.game.Tap("Screens/MainMenu/Promotion");
-    EXPECT_EQ(d.game.app.opened, std::vector<std::string>{"market://details?id=org.hexhunt.hexsudoku"});
+    EXPECT_EQ(d.game.app.opened,
+              std::vector<std::string>{"market://details?id=org.hexhunt.hexsudoku"});
 }
 
 }  // namespace hh::test

@@ -33,7 +33,8 @@ double MeanDifference(const Pixels& a, const Pixels& b) {
 /// The SVG rendered at `size` pixels square into `png`.
 Pixels Render(const std::string& svg, int size, const std::string& png) {
     std::string side = std::to_string(size);
-    std::string command = "rsvg-convert -w " + side + " -h " + side + " -o '" + png + "' '" + svg + "'";
+    std::string command =
+        "rsvg-convert -w " + side + " -h " + side + " -o '" + png + "' '" + svg + "'";
     if (std::system(command.c_str()) != 0) return {};
     return Load(png);
 }
@@ -45,7 +46,8 @@ TEST(DesktopIcons, TheScalableIconLooksLikeTheRasterOneAtEverySize) {
     for (int size : {48, 64, 128, 256}) {
         std::string side = std::to_string(size);
         Pixels raster = Load(icons + "/" + side + "x" + side + "/apps/hexhunt.png");
-        Pixels scalable = Render(icons + "/scalable/apps/hexhunt.svg", size, temp.File(side + ".png"));
+        Pixels scalable =
+            Render(icons + "/scalable/apps/hexhunt.svg", size, temp.File(side + ".png"));
         ASSERT_EQ(raster.w, size);
         ASSERT_EQ(scalable.w, size) << "rsvg-convert did not render the SVG";
         ASSERT_EQ(scalable.h, size);

@@ -48,7 +48,8 @@ public:
 class GameLaunch {
 public:
     /// `window` is the window's size in pixels (0 x 0: the game's default).
-    explicit GameLaunch(std::string language = "en", Vec2 window = {}) : language_(std::move(language)), window_(window) {
+    explicit GameLaunch(std::string language = "en", Vec2 window = {})
+        : language_(std::move(language)), window_(window) {
         folder_ = std::filesystem::temp_directory_path() /
                   ("hexhunt_launch_" + std::to_string(getpid()) + "_" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -84,8 +85,9 @@ public:
     int startLevel = 0;  // the next Launch() puts the career there first (--start-level)
     // How long a pass shows the missed words: at once, unless a test looks at them.
     float passRevealSeconds = 0;
-    std::string notify;  // the next Launch() shows a notification of this kind (--notify)
-    std::string settings;  // the next Launch() reads this settings file (--settings; empty: the shipped one)
+    std::string notify;    // the next Launch() shows a notification of this kind (--notify)
+    std::string settings;  // the next Launch() reads this settings file (--settings; empty: the
+                           // shipped one)
     void Frames(int n) {
         RunOptions o;
         o.frames = n;
@@ -101,7 +103,8 @@ public:
     static const DMCareerInfo& Content() {
         static const DMCareerInfo content = [] {
             std::string error;
-            auto loaded = CareerLoader::LoadFile(std::string(HEXHUNT_SOURCE_DIR) + "/data/content/career.json", error);
+            auto loaded = CareerLoader::LoadFile(
+                std::string(HEXHUNT_SOURCE_DIR) + "/data/content/career.json", error);
             EXPECT_TRUE(loaded) << error;
             return loaded ? std::move(*loaded) : DMCareerInfo{};
         }();
@@ -120,24 +123,29 @@ public:
     bool OpenLevel() {
         Tap("Screens/MainMenu/Play", 0);
         return WaitUntil([this] {
-            return Shown("Screens/Level") && !Shown("Clouds") && !Career()->live().isWaitingActive && !Career()->live().words.empty();
+            return Shown("Screens/Level") && !Shown("Clouds") &&
+                   !Career()->live().isWaitingActive && !Career()->live().words.empty();
         });
     }
     /// A finger drags along the tiles' centres, as they are at each moment, and lifts on the
     /// last; the tiles are those of `board` (the career's when null).
-    void Drag(const std::vector<std::string>& tiles, bool lift = true, const ManagerBase* board = nullptr) {
+    void Drag(const std::vector<std::string>& tiles, bool lift = true,
+              const ManagerBase* board = nullptr) {
         const ManagerBase* tiled = board ? board : Career();
         auto at = [tiled](const std::string& name) {
             auto it = tiled->live().letters.find(name);
             EXPECT_TRUE(it != tiled->live().letters.end() && it->second) << "no tile " << name;
-            return it != tiled->live().letters.end() && it->second ? it->second->transform().position().xy() : Vec2{};
+            return it != tiled->live().letters.end() && it->second
+                       ? it->second->transform().position().xy()
+                       : Vec2{};
         };
         game->scene().PushInput({InputEvent::Type::PointerDown, 0, at(tiles[0])});
         Frames(1);
         for (size_t i = 1; i < tiles.size(); ++i)
             for (int s = 1; s <= 4; ++s) {
                 Vec2 a = at(tiles[i - 1]), b = at(tiles[i]);
-                game->scene().PushInput({InputEvent::Type::PointerMove, 0, a + (b - a) * (float(s) / 4)});
+                game->scene().PushInput(
+                    {InputEvent::Type::PointerMove, 0, a + (b - a) * (float(s) / 4)});
                 Frames(1);
             }
         if (lift) {
@@ -186,11 +194,14 @@ public:
         game->scene().PushInput(typed);
         Frames(3);
     }
-    /// With HEXHUNT_SHOTS set, the frame drawn now goes to that folder as NAME.png, to be looked at.
+    /// With HEXHUNT_SHOTS set, the frame drawn now goes to that folder as NAME.png, to be looked
+    /// at.
     void Shot(const std::string& name) {
         const char* dir = std::getenv("HEXHUNT_SHOTS");
         if (!dir) return;
-        EXPECT_TRUE(game->platform().SaveScreenshot(game->scene(), std::string(dir) + "/" + name + ".png")) << name;
+        EXPECT_TRUE(
+            game->platform().SaveScreenshot(game->scene(), std::string(dir) + "/" + name + ".png"))
+            << name;
     }
     std::string TextOf(const std::string& path) const {
         GameObject* g = Find(path);

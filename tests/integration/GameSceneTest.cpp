@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
-#include <array>
 #include <string>
 #include <vector>
 
 #include "GameLaunch.h"
-#include "game/app/AppActions.h"
 #include "app/Version.h"
 #include "engine/anim/ReducedMotion.h"
 #include "engine/app/Eyesight.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Canvas.h"
 #include "game/app/AdsManager.h"
+#include "game/app/AppActions.h"
 #include "game/app/LeaderboardView.h"
 #include "game/feedback/Nohut.h"
 #include "game/tutorial/TutorialManager.h"
@@ -39,16 +39,20 @@ protected:
 TEST(GameScene, AFirstLaunchSignsInShowsEveryCounterAndOpensTheTutorialOnce) {
     GameLaunch game;
     EXPECT_FALSE(Global::socialUserID().empty()) << "signed in to the local account";
-    EXPECT_EQ(Global::username(), "") << "made without a name: the menu shows the word of the language";
+    EXPECT_EQ(Global::username(), "")
+        << "made without a name: the menu shows the word of the language";
     EXPECT_TRUE(game.Shown("Screens/Tutorial"));
     EXPECT_FALSE(game.Shown("Screens/MainMenu"));
     // Every counter shows its default, on every screen that shows it.
-    EXPECT_EQ(game.TextOf("Screens/MainMenu/Diamonds/Number"), "3,500") << "grouped as English groups thousands";
+    EXPECT_EQ(game.TextOf("Screens/MainMenu/Diamonds/Number"), "3,500")
+        << "grouped as English groups thousands";
     EXPECT_EQ(game.TextOf("Screens/Market/HeadingBar/Diamonds/Number"), "3,500");
     EXPECT_EQ(game.TextOf("Screens/MainMenu/Hints/Number"), std::to_string(Global::hint()));
-    EXPECT_EQ(game.TextOf("Screens/Level/Bottom/Hint/Badge/Number"), std::to_string(Global::hint()));
+    EXPECT_EQ(game.TextOf("Screens/Level/Bottom/Hint/Badge/Number"),
+              std::to_string(Global::hint()));
     EXPECT_EQ(game.TextOf("Screens/MainMenu/Passes/Number"), std::to_string(Global::pass()));
-    EXPECT_EQ(game.TextOf("Screens/MainMenu/Buttons/Wheel/Badge/Number"), std::to_string(Global::spin_remaining()));
+    EXPECT_EQ(game.TextOf("Screens/MainMenu/Buttons/Wheel/Badge/Number"),
+              std::to_string(Global::spin_remaining()));
     // The wheel's badge tells of spins only while there are some.
     Global::setSpin_remaining(0);
     EXPECT_FALSE(game.Find("Screens/MainMenu/Buttons/Wheel/Badge")->activeSelf());
@@ -66,7 +70,8 @@ TEST(GameScene, AFirstLaunchSignsInShowsEveryCounterAndOpensTheTutorialOnce) {
     EXPECT_EQ(Global::is_tut_game_finished(), 1);
     Global::setCareer_level_real_en(1500);
     game.Frames(1);
-    EXPECT_EQ(game.TextOf("Screens/MainMenu/Play/Level"), Language::Get("level_finished")) << "after the last level";
+    EXPECT_EQ(game.TextOf("Screens/MainMenu/Play/Level"), Language::Get("level_finished"))
+        << "after the last level";
     Global::setCareer_level_real_en(0);
     game.Launch();
     EXPECT_TRUE(game.Shown("Screens/MainMenu"));
@@ -78,13 +83,16 @@ TEST_F(MainMenuTest, EveryScreenButtonChangesScreenBehindTheTransitionAndBackRet
         const char* button;
         const char* screen;
     };
-    const Case cases[] = {{"Screens/MainMenu/Play", "Level"},      {"Screens/MainMenu/Buttons/Map", "Map"},
-                          {"Screens/MainMenu/Buttons/Market", "Market"}, {"Screens/MainMenu/Buttons/Wheel", "Wheel"},
+    const Case cases[] = {{"Screens/MainMenu/Play", "Level"},
+                          {"Screens/MainMenu/Buttons/Map", "Map"},
+                          {"Screens/MainMenu/Buttons/Market", "Market"},
+                          {"Screens/MainMenu/Buttons/Wheel", "Wheel"},
                           {"Screens/MainMenu/Settings", "Settings"}};
     for (const Case& c : cases) {
         game.Tap(c.button, 5);
         EXPECT_TRUE(game.Shown("Clouds")) << c.button << ": the transition covers the change";
-        EXPECT_TRUE(game.Shown("Screens/MainMenu")) << c.button << ": the menu stays until the clouds close";
+        EXPECT_TRUE(game.Shown("Screens/MainMenu"))
+            << c.button << ": the menu stays until the clouds close";
         game.Frames(30);
         EXPECT_FALSE(game.Shown("Clouds")) << c.button;
         EXPECT_TRUE(game.Shown(std::string("Screens/") + c.screen)) << c.button;
@@ -108,8 +116,8 @@ TEST(GameScene, InTurkishThePlayerAndTheLeaderboardsRivalsHaveTurkishNames) {
     ASSERT_TRUE(view);
     for (const LeaderboardView::Row& row : view->rows)
         if (row.object->activeSelf()) names.push_back(row.name->text());
-    EXPECT_EQ(names, (std::vector<std::string>{"ANA ARI", "PETEK", "ARICI DEDE", "POLEN TOZU", "BAL DAMLASI", "VIZVIZ",
-                                               "OYUNCU"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"ANA ARI", "PETEK", "ARICI DEDE", "POLEN TOZU",
+                                               "BAL DAMLASI", "VIZVIZ", "OYUNCU"}));
 }
 
 TEST_F(MainMenuTest, TheOtherMenuButtonsRunTheirActions) {
@@ -124,7 +132,8 @@ TEST_F(MainMenuTest, TheOtherMenuButtonsRunTheirActions) {
 
     for (const char* page : {"PrivacyPolicy", "TermsOfUse"}) {
         game.Tap(std::string("Screens/MainMenu/Legal/") + page, 40);
-        const char* screen = std::string(page) == "PrivacyPolicy" ? "Screens/Privacy" : "Screens/Terms";
+        const char* screen =
+            std::string(page) == "PrivacyPolicy" ? "Screens/Privacy" : "Screens/Terms";
         EXPECT_TRUE(game.Shown(screen)) << "shown in the game, opening no link";
         game.Tap(std::string(screen) + "/HeadingBar/Back", 40);
         EXPECT_TRUE(game.Shown("Screens/MainMenu"));
@@ -133,11 +142,14 @@ TEST_F(MainMenuTest, TheOtherMenuButtonsRunTheirActions) {
 
     game.Tap("Screens/MainMenu/Buttons/Language");
     EXPECT_TRUE(game.Shown("TopOrder/LanguagePopup"));
-    EXPECT_TRUE(game.Shown("TopOrder/LanguagePopup/Card/Language_en/Selected")) << "the language in effect is marked";
-    EXPECT_FALSE(game.Find("Screens/MainMenu")->GetComponent<CanvasGroup>()->interactable) << "the menu waits";
+    EXPECT_TRUE(game.Shown("TopOrder/LanguagePopup/Card/Language_en/Selected"))
+        << "the language in effect is marked";
+    EXPECT_FALSE(game.Find("Screens/MainMenu")->GetComponent<CanvasGroup>()->interactable)
+        << "the menu waits";
     game.Tap("TopOrder/LanguagePopup/Card/Language_tr");
     EXPECT_EQ(Global::tempClientLanguage, "tr");
-    EXPECT_FALSE(game.Shown("TopOrder")) << "the last popup closing takes the top-order canvas with it";
+    EXPECT_FALSE(game.Shown("TopOrder"))
+        << "the last popup closing takes the top-order canvas with it";
     EXPECT_EQ(game.TextOf("Screens/MainMenu/Play/Label"), "Oyna");
     EXPECT_EQ(game.TextOf("Screens/MainMenu/Play/Level"), "Seviye 1");
     EXPECT_TRUE(game.Find("Screens/MainMenu")->GetComponent<CanvasGroup>()->interactable);
@@ -154,7 +166,8 @@ TEST_F(MainMenuTest, TheSettingsSwitchTheSoundAndTheMusicAndShowIt) {
     game.Tap("Screens/Settings/Switches/Sound");
     EXPECT_EQ(Global::sound_enabled(), 1);
     // The project's version, as `hexhunt --version` and the package give it.
-    EXPECT_EQ(game.TextOf("Screens/Settings/Footer/Version"), std::string("Version ") + Version::Number());
+    EXPECT_EQ(game.TextOf("Screens/Settings/Footer/Version"),
+              std::string("Version ") + Version::Number());
     EXPECT_STREQ(Version::Number(), HEXHUNT_PROJECT_VERSION);
 }
 
@@ -176,7 +189,9 @@ TEST_F(MainMenuTest, TheSettingsForTheEyesApplyToScreensAlreadyBuiltAndComeBackA
     EXPECT_GT(play->shownFontSize(), playSize) << "a screen built before grows too";
 
     game.Launch();  // the next start of the game
-    auto shows = [this](const char* path, const char* key) { EXPECT_EQ(game.TextOf(path), Language::Get(key)) << path; };
+    auto shows = [this](const char* path, const char* key) {
+        EXPECT_EQ(game.TextOf(path), Language::Get(key)) << path;
+    };
     EXPECT_EQ(Global::text_size(), 150);
     EXPECT_FLOAT_EQ(Eyesight::textScale(), 1.5f);
     EXPECT_NE(Eyesight::theme(), nullptr);
@@ -185,7 +200,8 @@ TEST_F(MainMenuTest, TheSettingsForTheEyesApplyToScreensAlreadyBuiltAndComeBackA
     shows("Screens/Settings/Switches/Contrast/Caption", "eyes_contrast_on");
     shows("Screens/Settings/Switches/Motion/Caption", "eyes_motion_on");
     game.Tap("Screens/MainMenu/Settings");
-    for (const char* row : {"TextSize", "Contrast", "Motion"}) game.Tap(std::string("Screens/Settings/Switches/") + row);
+    for (const char* row : {"TextSize", "Contrast", "Motion"})
+        game.Tap(std::string("Screens/Settings/Switches/") + row);
     EXPECT_EQ(Global::text_size(), 100) << "after the largest size, the first";
     EXPECT_FLOAT_EQ(Eyesight::textScale(), 1);
     EXPECT_EQ(Eyesight::theme(), nullptr);
@@ -193,7 +209,8 @@ TEST_F(MainMenuTest, TheSettingsForTheEyesApplyToScreensAlreadyBuiltAndComeBackA
     shows("Screens/Settings/Switches/Contrast/Caption", "eyes_contrast_off");
 }
 
-TEST(MainMenuCaptions, TheRoundButtonsCaptionsShareOneSizeThatFitsEachBoxAndGrowsWithTheTextSizeInBothLanguages) {
+TEST(MainMenuCaptions,
+     TheRoundButtonsCaptionsShareOneSizeThatFitsEachBoxAndGrowsWithTheTextSizeInBothLanguages) {
     for (const char* language : {"en", "tr"}) {
         GameLaunch game(language);
         game.Tap("Screens/Tutorial/Skip");
@@ -203,15 +220,22 @@ TEST(MainMenuCaptions, TheRoundButtonsCaptionsShareOneSizeThatFitsEachBoxAndGrow
             Eyesight::SetTextScale(scale);
             game.Frames(2);
             std::vector<int> sizes;
-            for (const char* button : {"Map", "Market", "Wheel", "Leaderboard", "Language", "Share"}) {
-                auto* caption = game.Find(std::string("Screens/MainMenu/Buttons/") + button + "/Caption")->GetComponent<Text>();
+            for (const char* button :
+                 {"Map", "Market", "Wheel", "Leaderboard", "Language", "Share"}) {
+                auto* caption =
+                    game.Find(std::string("Screens/MainMenu/Buttons/") + button + "/Caption")
+                        ->GetComponent<Text>();
                 sizes.push_back(caption->shownFontSize());
-                EXPECT_LE(caption->PreferredSize().x, caption->transform().rect().width) << button << " fits its box";
+                EXPECT_LE(caption->PreferredSize().x, caption->transform().rect().width)
+                    << button << " fits its box";
                 EXPECT_EQ(caption->shownLines().size(), 1u) << button;
             }
-            EXPECT_EQ(std::count(sizes.begin(), sizes.end(), sizes.front()), 6) << "one size for all six";
+            EXPECT_EQ(std::count(sizes.begin(), sizes.end(), sizes.front()), 6)
+                << "one size for all six";
             if (scale == 1.0f) shownAtFirst = sizes.front();
-            else EXPECT_GE(sizes.front(), shownAtFirst * scale * 0.8f) << "a larger text size grows them";
+            else
+                EXPECT_GE(sizes.front(), shownAtFirst * scale * 0.8f)
+                    << "a larger text size grows them";
         }
         Eyesight::Reset();
     }
@@ -226,7 +250,8 @@ std::array<float, 4> Box(GameObject* g) {
 }
 }  // namespace
 
-TEST(HeadingBars, EveryScreenShowsOneHeadingBarWhoseHeadingStaysBetweenBackAndChipAtTheLargestTextSize) {
+TEST(HeadingBars,
+     EveryScreenShowsOneHeadingBarWhoseHeadingStaysBetweenBackAndChipAtTheLargestTextSize) {
     for (const char* language : {"en", "tr"}) {
         SCOPED_TRACE(language);
         GameLaunch game(language);
@@ -236,7 +261,8 @@ TEST(HeadingBars, EveryScreenShowsOneHeadingBarWhoseHeadingStaysBetweenBackAndCh
             const char* name;
             std::vector<std::string> taps;  // from the menu to the screen
         };
-        // The settings show no banner, the market, the map and a level do: their bars agree all the same.
+        // The settings show no banner, the market, the map and a level do: their bars agree all the
+        // same.
         const Screen screens[] = {{"Settings", {"MainMenu/Settings"}},
                                   {"Credits", {"MainMenu/Settings", "Settings/General/Credits"}},
                                   {"Market", {"MainMenu/Buttons/Market"}},
@@ -255,19 +281,24 @@ TEST(HeadingBars, EveryScreenShowsOneHeadingBarWhoseHeadingStaysBetweenBackAndCh
             }
             for (size_t i = 0; i < 4; ++i) {
                 EXPECT_NEAR(Box(game.Find(bar + "Back"))[i], back[i], 0.5f) << "back, side " << i;
-                EXPECT_NEAR(Box(game.Find(bar + "Diamonds"))[i], chip[i], 0.5f) << "chip, side " << i;
+                EXPECT_NEAR(Box(game.Find(bar + "Diamonds"))[i], chip[i], 0.5f)
+                    << "chip, side " << i;
             }
             auto* heading = game.Find(bar + "Heading")->GetComponent<Text>();
             std::array<float, 4> room = Box(heading->gameObject());
             EXPECT_GT(room[0], back[2]);
             EXPECT_LT(room[2], chip[0]) << "the heading's box ends before the chip";
-            float unit = (room[2] - room[0]) / heading->transform().rect().width;  // screen pixels a reference pixel
+            float unit = (room[2] - room[0]) /
+                         heading->transform().rect().width;  // screen pixels a reference pixel
             auto* fonts = game.scene().fonts();
             for (const std::string& line : heading->shownLines())
-                EXPECT_LE(fonts->Measure(heading->weight, heading->shownFontSize(), line) * unit, room[2] - room[0] + unit)
+                EXPECT_LE(fonts->Measure(heading->weight, heading->shownFontSize(), line) * unit,
+                          room[2] - room[0] + unit)
                     << line << " fits the heading's box";
             if (s.name == std::string("Credits")) game.Tap(bar + "Back", 60);  // to the settings
-            game.Tap(s.name == std::string("Credits") ? "Screens/Settings/HeadingBar/Back" : bar + "Back", 60);
+            game.Tap(s.name == std::string("Credits") ? "Screens/Settings/HeadingBar/Back"
+                                                      : bar + "Back",
+                     60);
             ASSERT_TRUE(game.Shown("Screens/MainMenu"));
         }
         Eyesight::Reset();
@@ -288,8 +319,9 @@ TEST_F(MainMenuTest, TheBannerOffersTheWheelExceptWhileTheWheelIsInFrontWhereItO
 }
 
 TEST_F(MainMenuTest, EveryPopupsTitleKeepsAGapFromItsCloseButton) {
-    for (const char* popup : {"TopOrder/NoLeftPopup", "TopOrder/GainPopup", "TopOrder/LanguagePopup",
-                              "TopOrder/NewMapPopup", "Leaderboard"}) {  // the rate popup has Later instead
+    for (const char* popup :
+         {"TopOrder/NoLeftPopup", "TopOrder/GainPopup", "TopOrder/LanguagePopup",
+          "TopOrder/NewMapPopup", "Leaderboard"}) {  // the rate popup has Later instead
         SCOPED_TRACE(popup);
         GameObject* card = game.Find(std::string(popup) + "/Card");
         ASSERT_NE(card, nullptr);
@@ -304,7 +336,8 @@ TEST_F(MainMenuTest, EveryPopupsTitleKeepsAGapFromItsCloseButton) {
 
 TEST_F(MainMenuTest, ATapOnANotificationDismissesItAndOutsideItTheScreenBelowTakesTheFinger) {
     Scene& scene = game.game->scene();
-    Nohut::Instance->Notification(Nohut::NotificationType::Info, "title", "message", Nohut::NotificationImageType::Info);
+    Nohut::Instance->Notification(Nohut::NotificationType::Info, "title", "message",
+                                  Nohut::NotificationImageType::Info);
     game.Frames(30);
     Vec2 card[4], lane[4];
     game.Find("Notifications/Panel")->transform().GetWorldCorners(card);
@@ -315,10 +348,12 @@ TEST_F(MainMenuTest, ATapOnANotificationDismissesItAndOutsideItTheScreenBelowTak
         return false;
     };
     const float inset = 4;
-    const Vec2 outside[] = {{lane[0].x + inset, (card[0].y + card[1].y) / 2},  // beside the card
-                            {(card[0].x + card[2].x) / 2, card[0].y - 3 * inset},  // under it, in the lane
-                            {lane[2].x - inset, (card[0].y + card[1].y) / 2}};
-    for (Vec2 at : outside) EXPECT_FALSE(notification(at)) << "the lane takes nothing at " << at.x << "," << at.y;
+    const Vec2 outside[] = {
+        {lane[0].x + inset, (card[0].y + card[1].y) / 2},      // beside the card
+        {(card[0].x + card[2].x) / 2, card[0].y - 3 * inset},  // under it, in the lane
+        {lane[2].x - inset, (card[0].y + card[1].y) / 2}};
+    for (Vec2 at : outside)
+        EXPECT_FALSE(notification(at)) << "the lane takes nothing at " << at.x << "," << at.y;
     EXPECT_TRUE(notification((card[0] + card[2]) * 0.5f));
 
     game.TapAt((card[0] + card[2]) * 0.5f, 30);
@@ -326,7 +361,8 @@ TEST_F(MainMenuTest, ATapOnANotificationDismissesItAndOutsideItTheScreenBelowTak
     EXPECT_TRUE(game.Shown("Screens/MainMenu")) << "and reaches nothing under it";
     EXPECT_FALSE(notification((card[0] + card[2]) * 0.5f));
     game.Tap("Screens/MainMenu/Settings", 40);
-    EXPECT_TRUE(game.Shown("Screens/Settings")) << "the top bar's settings button is reachable again";
+    EXPECT_TRUE(game.Shown("Screens/Settings"))
+        << "the top bar's settings button is reachable again";
 }
 
 TEST_F(MainMenuTest, ANotificationRaisedOverAPopupIsDrawnAboveItAndTakesTheFinger) {
@@ -337,7 +373,8 @@ TEST_F(MainMenuTest, ANotificationRaisedOverAPopupIsDrawnAboveItAndTakesTheFinge
     game.Frames(30);
     Vec2 corners[4];
     game.Find("Notifications/Panel")->transform().GetWorldCorners(corners);
-    GameObject* hit = game.game->scene().events().Raycast(game.game->scene(), (corners[0] + corners[2]) * 0.5f);
+    GameObject* hit =
+        game.game->scene().events().Raycast(game.game->scene(), (corners[0] + corners[2]) * 0.5f);
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit, game.Find("Notifications/Panel")) << "hit " << hit->name;
 }
@@ -361,9 +398,11 @@ TEST_F(MainMenuTest, TheOutOfStockPopupShowsTheAreasOfEachNeedAndItsButtonsWork)
         EXPECT_EQ(game.Shown(card + "Options/Center"), c.center) << c.need;
         EXPECT_EQ(game.Shown(card + "Options/Right"), c.right) << c.need;
         for (const char* picture : {"PictureHint", "PicturePass", "PictureDiamond", "PictureSpin"})
-            EXPECT_EQ(game.Shown(card + picture), c.picture && std::string(picture) == c.picture) << c.need << picture;
+            EXPECT_EQ(game.Shown(card + picture), c.picture && std::string(picture) == c.picture)
+                << c.need << picture;
         EXPECT_EQ(game.TextOf(card + "Title"), Language::Get(std::string("no_left_") + c.need));
-        EXPECT_EQ(game.TextOf(card + "Detail"), Language::Get(std::string("no_left_detail_") + c.need));
+        EXPECT_EQ(game.TextOf(card + "Detail"),
+                  Language::Get(std::string("no_left_detail_") + c.need));
         game.Tap(card + "Close");
         EXPECT_FALSE(game.Shown("TopOrder/NoLeftPopup")) << c.need;
         EXPECT_FALSE(m->isNoLeftPopupShowing);
@@ -386,9 +425,11 @@ TEST_F(MainMenuTest, TheGainPopupStacksItsItemsAndTheAnnouncementWaitsForThePlay
     GameObject* items = game.Find("TopOrder/GainPopup/Card/Items");
     ASSERT_EQ(items->childCount(), 3);
     EXPECT_EQ(items->GetChild(0)->Find("Amount")->GetComponent<Text>()->text(), "100");
-    EXPECT_EQ(items->GetChild(1)->Find("Caption")->GetComponent<Text>()->text(), Language::Get("hint"));
+    EXPECT_EQ(items->GetChild(1)->Find("Caption")->GetComponent<Text>()->text(),
+              Language::Get("hint"));
     // Side by side, left to right, inside the card.
-    Vec2 first = items->GetChild(0)->transform().position().xy(), last = items->GetChild(2)->transform().position().xy();
+    Vec2 first = items->GetChild(0)->transform().position().xy(),
+         last = items->GetChild(2)->transform().position().xy();
     EXPECT_LT(first.x, last.x);
     EXPECT_NEAR(first.y, last.y, 0.5f);
     game.Tap("TopOrder/GainPopup/Card/Ok");
@@ -406,7 +447,8 @@ TEST_F(MainMenuTest, TheGainPopupStacksItsItemsAndTheAnnouncementWaitsForThePlay
     game.Frames(2);
     GameObject* card = game.Find("TopOrder/NewMapPopup/Card/SignPos");
     ASSERT_EQ(card->childCount(), 1) << "the old sign goes";
-    EXPECT_EQ(card->GetChild(0)->Find("Line1")->GetComponent<Text>()->text(), Language::Get("career_level_3"));
+    EXPECT_EQ(card->GetChild(0)->Find("Line1")->GetComponent<Text>()->text(),
+              Language::Get("career_level_3"));
     game.Tap("TopOrder/NewMapPopup/Card/Continue");
     EXPECT_FALSE(game.Shown("TopOrder/NewMapPopup"));
 }
@@ -469,7 +511,8 @@ TEST_F(MainMenuTest, TheBannerIsThereOnlyWhereWhatIsShownNowLetsIt) {
     auto banner = [] { return AdsManager::Instance && AdsManager::Instance->isBannerShowing; };
     for (const char* screen : {"Map", "Market"}) {
         game.Tap(std::string("Screens/MainMenu/Buttons/") + screen, 40);
-        EXPECT_TRUE(game.WaitUntil(banner, 60)) << screen << ": the banner comes with the screen, with no popup first";
+        EXPECT_TRUE(game.WaitUntil(banner, 60))
+            << screen << ": the banner comes with the screen, with no popup first";
         game.Tap(std::string("Screens/") + screen + "/HeadingBar/Back", 40);
     }
     game.Tap("Screens/MainMenu/Settings", 40);
@@ -505,7 +548,9 @@ TEST(LegalPages, BothPagesShipInBothLanguagesAndScrollThroughEverySection) {
         game.Tap("Screens/Tutorial/Skip");
         for (const char* page : {"Privacy", "Terms"}) {
             SCOPED_TRACE(std::string(language) + " " + page);
-            game.Tap(std::string("Screens/MainMenu/Legal/") + (std::string(page) == "Privacy" ? "PrivacyPolicy" : "TermsOfUse"), 40);
+            game.Tap(std::string("Screens/MainMenu/Legal/") +
+                         (std::string(page) == "Privacy" ? "PrivacyPolicy" : "TermsOfUse"),
+                     40);
             const std::string screen = std::string("Screens/") + page;
             ASSERT_TRUE(game.Shown(screen));
             GameObject* content = game.Find(screen + "/List/Content");
@@ -514,15 +559,18 @@ TEST(LegalPages, BothPagesShipInBothLanguagesAndScrollThroughEverySection) {
                 for (const char* part : {"Heading", "Paragraph"}) {
                     const std::string text = section->FindBuilt(part)->GetComponent<Text>()->text();
                     EXPECT_FALSE(text.empty());
-                    EXPECT_EQ(text.find("legal_"), std::string::npos) << "a text of its own, not its key: " << text;
+                    EXPECT_EQ(text.find("legal_"), std::string::npos)
+                        << "a text of its own, not its key: " << text;
                 }
                 auto* paragraph = section->FindBuilt("Paragraph")->GetComponent<Text>();
-                EXPECT_EQ(paragraph->shownLines().size() > 1, true) << "a paragraph wraps over its lines";
+                EXPECT_EQ(paragraph->shownLines().size() > 1, true)
+                    << "a paragraph wraps over its lines";
             }
             Vec2 view[4], all[4];
             game.Find(screen + "/List")->transform().GetWorldCorners(view);
             content->transform().GetWorldCorners(all);
-            EXPECT_GT(all[1].y - all[0].y, view[1].y - view[0].y) << "longer than the view: it scrolls";
+            EXPECT_GT(all[1].y - all[0].y, view[1].y - view[0].y)
+                << "longer than the view: it scrolls";
             game.Tap(screen + "/HeadingBar/Back", 40);
             ASSERT_TRUE(game.Shown("Screens/MainMenu"));
         }
@@ -543,7 +591,8 @@ TEST(StorePage, ABuildWhoseSettingsNameNoStorePageNeverAsksForARating) {
         text.erase(at + key.size(), end - at - key.size());
         std::ofstream(settings) << text;
     }
-    // A player well past where ratings are asked for opens a few levels; says whether one was asked.
+    // A player well past where ratings are asked for opens a few levels; says whether one was
+    // asked.
     auto asked = [](const std::string& settingsFile, bool& rateRow) {
         GameLaunch game("en");
         game.settings = settingsFile;

@@ -1,5 +1,5 @@
-#include "HeadlessFixture.h"
 #include "../game/FreshProfile.h"
+#include "HeadlessFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,14 +15,14 @@ namespace hh::test {
 
 namespace {
 
-
 /// Every text of the scene, shown or hidden, that still shows a missing key.
 std::vector<std::string> MissingTexts(Scene& scene) {
     std::vector<Text*> texts;
     scene.FindObjectsOfType(texts, true);
     std::vector<std::string> missing;
     for (Text* t : texts)
-        if (t->text().find("!!!") != std::string::npos) missing.push_back(t->name() + ": " + t->text());
+        if (t->text().find("!!!") != std::string::npos)
+            missing.push_back(t->name() + ": " + t->text());
     return missing;
 }
 }  // namespace
@@ -35,23 +35,27 @@ TEST(LocalizedScreens, NoScreenShowsAMissingTextInEitherLanguage) {
             GameScene::Build(*h.scene);
             h.Run(5);
             for (auto& m : MissingTexts(*h.scene)) ADD_FAILURE() << lang << " game scene " << m;
-            // Every button once (not the ones that switch the language or end the run), then the popups.
+            // Every button once (not the ones that switch the language or end the run), then the
+            // popups.
             std::vector<Button*> buttons;
             h.scene->FindObjectsOfType(buttons, true);
             for (Button* b : buttons)
                 if (b->name().rfind("Language_", 0) != 0 && b->name() != "Quit") b->Press();
             Maintainer* m = Maintainer::Instance;
             for (const char* need : {"hint", "pass", "dia", "spin"}) m->NoLeftPopup(true, need, "");
-            for (const char* kind : {"diamond", "pass", "hint", "spin_remaining"}) m->GainedAnItem(kind, 3);
+            for (const char* kind : {"diamond", "pass", "hint", "spin_remaining"})
+                m->GainedAnItem(kind, 3);
             for (int section = 0; section < 8; ++section) m->NewMapPopup(true, section);
             m->RateUsPopup();
             h.Run(40);
-            for (auto& missing : MissingTexts(*h.scene)) ADD_FAILURE() << lang << " after presses " << missing;
+            for (auto& missing : MissingTexts(*h.scene))
+                ADD_FAILURE() << lang << " after presses " << missing;
         }
         {
             Headless h;
             std::string error;
-            auto content = CareerLoader::LoadFile(std::string(HEXHUNT_SOURCE_DIR) + "/data/content/career.json", error);
+            auto content = CareerLoader::LoadFile(
+                std::string(HEXHUNT_SOURCE_DIR) + "/data/content/career.json", error);
             ASSERT_TRUE(content) << error;
             BoardScreen::Build(*h.scene, std::move(*content), 0);
             h.Run(90);

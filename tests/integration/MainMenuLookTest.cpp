@@ -5,12 +5,12 @@
 
 #include <unistd.h>
 
+#include "../game/FreshProfile.h"
+#include "GameLaunch.h"
 #include "HeadlessFixture.h"
 #include "PngPixels.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Text.h"
-#include "../game/FreshProfile.h"
-#include "GameLaunch.h"
 #include "scene/GameScene.h"
 
 namespace hh::test {
@@ -31,7 +31,8 @@ double LayoutDifference(const Pixels& small, const Pixels& big) {
     for (int y = 4; y < small.h - 4; y += 3)
         for (int x = 4; x < small.w - 4; x += 3) {
             uint32_t a = small.At(x, y), b = big.At(int((x + 0.5f) * k), int((y + 0.5f) * k));
-            for (int shift : {0, 8, 16}) sum += std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF));
+            for (int shift : {0, 8, 16})
+                sum += std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF));
             n += 3;
         }
     return sum / n;
@@ -99,11 +100,13 @@ TEST(MainMenuLook, AReplayOfTheSameTapsGivesTheSameFrames) {
         GameScene::Build(*h.scene);
         std::string error;
         // The settings button at the top right, then its back button at the top left.
-        auto script = ReplayScript::Parse("wait 5\ntap 644 64\nwait 40\ntap 76 64\nwait 10\n", error);
+        auto script =
+            ReplayScript::Parse("wait 5\ntap 644 64\nwait 40\ntap 76 64\nwait 10\n", error);
         ASSERT_TRUE(script) << error;
         h.Run(90, &*script);
         EXPECT_TRUE(h.scene->Find("Game/Screens/MainMenu")->activeInHierarchy());
-        EXPECT_FALSE(h.scene->Find("Game/Screens/Settings")->activeInHierarchy()) << "back from the settings";
+        EXPECT_FALSE(h.scene->Find("Game/Screens/Settings")->activeInHierarchy())
+            << "back from the settings";
         hash = HashDrawList(h.scene->drawList());
     }
     EXPECT_EQ(hashes[0], hashes[1]) << "the same input gives the same frames";

@@ -62,7 +62,8 @@ TEST_F(MarketScreenTest, EveryWayInLeadsBackToWhereThePlayerWas) {
         game.Tap("Screens/Market/HeadingBar/Back");
         EXPECT_TRUE(game.Shown(std::string("Screens/") + c.from)) << "back where it was opened";
         EXPECT_FALSE(game.Shown("Screens/Market"));
-        if (std::string(c.from) != "MainMenu") game.Tap(std::string("Screens/") + c.from + "/HeadingBar/Back");
+        if (std::string(c.from) != "MainMenu")
+            game.Tap(std::string("Screens/") + c.from + "/HeadingBar/Back");
     }
 }
 
@@ -72,13 +73,14 @@ TEST_F(MarketScreenTest, EachWayInOpensAtTheTabOfWhatItIsFor) {
         const char* outOf;  // tapped out of stock in a level first ("" from the menu)
         int tab;            // 0 passes, 1 hints
     };
-    const Case cases[] = {{"Screens/MainMenu/Hints", "", 1},
-                          {"Screens/MainMenu/Passes", "", 0},
-                          {"Screens/MainMenu/Hints", "", 1},  // again after the passes: each chip its own tab
-                          {"Screens/MainMenu/Diamonds", "", 0},
-                          {"Screens/MainMenu/Buttons/Market", "", 0},
-                          {"TopOrder/NoLeftPopup/Card/Options/Left", "Hint", 1},
-                          {"TopOrder/NoLeftPopup/Card/Options/Left", "Pass", 0}};
+    const Case cases[] = {
+        {"Screens/MainMenu/Hints", "", 1},
+        {"Screens/MainMenu/Passes", "", 0},
+        {"Screens/MainMenu/Hints", "", 1},  // again after the passes: each chip its own tab
+        {"Screens/MainMenu/Diamonds", "", 0},
+        {"Screens/MainMenu/Buttons/Market", "", 0},
+        {"TopOrder/NoLeftPopup/Card/Options/Left", "Hint", 1},
+        {"TopOrder/NoLeftPopup/Card/Options/Left", "Pass", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.press) + " " + c.outOf);
         std::string outOf = c.outOf;
@@ -96,8 +98,9 @@ TEST_F(MarketScreenTest, EachWayInOpensAtTheTabOfWhatItIsFor) {
         EXPECT_EQ(game.Shown("Screens/Market/Card/PassesGoods"), c.tab == 0);
         const char* chosen = c.tab == 1 ? "Hints" : "Passes";
         const char* other = c.tab == 1 ? "Passes" : "Hints";
-        EXPECT_GT(game.Find(std::string("Screens/Market/Tabs/") + chosen)->transform().localScale().x,
-                  game.Find(std::string("Screens/Market/Tabs/") + other)->transform().localScale().x)
+        EXPECT_GT(
+            game.Find(std::string("Screens/Market/Tabs/") + chosen)->transform().localScale().x,
+            game.Find(std::string("Screens/Market/Tabs/") + other)->transform().localScale().x)
             << "the tab it opened at looks chosen";
         game.Tap("Screens/Market/HeadingBar/Back", 40);
         if (!outOf.empty()) game.Tap("Screens/Level/HeadingBar/Back", 40);
@@ -115,7 +118,9 @@ TEST_F(MarketScreenTest, EachWayInOpensAtTheTabOfWhatItIsFor) {
 
 TEST_F(MarketScreenTest, TheControlsShowWhatAPressDoesNow) {
     auto usable = [this](const char* control) {
-        return game.Find(std::string("Screens/Market/") + control)->GetComponent<Button>()->interactable;
+        return game.Find(std::string("Screens/Market/") + control)
+            ->GetComponent<Button>()
+            ->interactable;
     };
     Global::setDiamond(5000);
     game.Tap("Screens/MainMenu/Hints", 60);  // a hint costs 150
@@ -139,7 +144,8 @@ TEST_F(MarketScreenTest, TheControlsShowWhatAPressDoesNow) {
     EXPECT_FALSE(usable("BuyGroup/Buy"));
     int hints = Global::hint();
     game.Tap("Screens/Market/BuyGroup/Buy");
-    EXPECT_TRUE(game.Shown("TopOrder/NoLeftPopup")) << "dimmed, Buy still tells the diamonds are short";
+    EXPECT_TRUE(game.Shown("TopOrder/NoLeftPopup"))
+        << "dimmed, Buy still tells the diamonds are short";
     EXPECT_EQ(Global::hint(), hints);
     EXPECT_EQ(Global::diamond(), 100);
 }
@@ -174,14 +180,16 @@ TEST_F(MarketScreenTest, AFingerHeldOnPlusCountsOnAndABuyPaysAndShowsTheGain) {
     game.Tap("Screens/Market/BuyGroup/Buy");
     EXPECT_TRUE(game.Shown("TopOrder/NoLeftPopup")) << "one diamond short";
     EXPECT_EQ(game.TextOf("TopOrder/NoLeftPopup/Card/Title"), Language::Get("no_left_dia"));
-    EXPECT_FALSE(game.Shown("TopOrder/NoLeftPopup/Card/Options/Left")) << "no way into the market it is in";
+    EXPECT_FALSE(game.Shown("TopOrder/NoLeftPopup/Card/Options/Left"))
+        << "no way into the market it is in";
     EXPECT_TRUE(game.Shown("TopOrder/NoLeftPopup/Card/Options/Center"));
     EXPECT_EQ(Global::diamond(), 149);
 }
 
 TEST_F(MarketScreenTest, ASwipeAcrossTheGoodsTurnsToTheOtherTab) {
     game.Tap("Screens/MainMenu/Buttons/Market");
-    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Market") && !game.Shown("Clouds"); }, 60));
+    ASSERT_TRUE(game.WaitUntil(
+        [this] { return game.Shown("Screens/Market") && !game.Shown("Clouds"); }, 60));
     game.Frames(20);  // the market has opened and takes input
     Vec2 c[4];
     game.Find("Screens/Market/Card")->transform().GetWorldCorners(c);
@@ -192,7 +200,8 @@ TEST_F(MarketScreenTest, ASwipeAcrossTheGoodsTurnsToTheOtherTab) {
         game.scene().PushInput({InputEvent::Type::PointerDown, 0, from});
         game.Frames(1);
         for (int s = 1; s <= 6; ++s) {
-            game.scene().PushInput({InputEvent::Type::PointerMove, 0, from + (to - from) * (float(s) / 6)});
+            game.scene().PushInput(
+                {InputEvent::Type::PointerMove, 0, from + (to - from) * (float(s) / 6)});
             game.Frames(1);
         }
         game.scene().PushInput({InputEvent::Type::PointerUp, 0, to});
@@ -217,8 +226,11 @@ TEST(TallPhone, TheMarketAndTheWheelSpreadDownTheScreenAndStayOnIt) {
         const char* screen;
         std::vector<const char*> parts;  // top to bottom, the last lowest
     };
-    const Case cases[] = {{"Screens/MainMenu/Buttons/Market", "Screens/Market", {"Tabs", "Card", "Counter", "Total", "BuyGroup"}},
-                          {"Screens/MainMenu/Buttons/Wheel", "Screens/Wheel", {"Pointer", "Rim", "Spins", "Spin"}}};
+    const Case cases[] = {
+        {"Screens/MainMenu/Buttons/Market",
+         "Screens/Market",
+         {"Tabs", "Card", "Counter", "Total", "BuyGroup"}},
+        {"Screens/MainMenu/Buttons/Wheel", "Screens/Wheel", {"Pointer", "Rim", "Spins", "Spin"}}};
     auto corners = [&game](const std::string& path) {
         std::array<Vec2, 4> c;
         game.Find(path)->transform().GetWorldCorners(c.data());
@@ -232,7 +244,8 @@ TEST(TallPhone, TheMarketAndTheWheelSpreadDownTheScreenAndStayOnIt) {
         float height = screen[2].y - screen[0].y;
         for (const char* part : c.parts) {
             auto p = corners(std::string(c.screen) + "/" + part);
-            EXPECT_TRUE(p[0].x >= screen[0].x && p[2].x <= screen[2].x && p[0].y >= screen[0].y && p[2].y <= screen[2].y)
+            EXPECT_TRUE(p[0].x >= screen[0].x && p[2].x <= screen[2].x && p[0].y >= screen[0].y &&
+                        p[2].y <= screen[2].y)
                 << part << " inside the screen";
         }
         float below = corners(std::string(c.screen) + "/" + c.parts.back())[0].y - screen[0].y;

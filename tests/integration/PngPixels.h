@@ -27,7 +27,8 @@ inline Pixels Load(const std::string& path) {
     p.h = c->h;
     p.argb.resize(size_t(p.w * p.h));
     for (int y = 0; y < p.h; ++y)
-        std::memcpy(&p.argb[size_t(y * p.w)], static_cast<uint8_t*>(c->pixels) + y * c->pitch, size_t(p.w) * 4);
+        std::memcpy(&p.argb[size_t(y * p.w)], static_cast<uint8_t*>(c->pixels) + y * c->pitch,
+                    size_t(p.w) * 4);
     SDL_FreeSurface(c);
     return p;
 }

@@ -16,7 +16,9 @@ protected:
     ProfileFaults() { FaultyVfs::Install(); }
     ~ProfileFaults() override { FaultyVfs::Install(); }
     std::string NotificationMessage() const {
-        return Nohut::Instance && Nohut::Instance->notifMessage ? Nohut::Instance->notifMessage->text() : "";
+        return Nohut::Instance && Nohut::Instance->notifMessage
+                   ? Nohut::Instance->notifMessage->text()
+                   : "";
     }
 };
 }  // namespace
@@ -29,7 +31,8 @@ TEST_F(ProfileFaults, AProfileThatCannotBeWrittenShowsItsProgressAndSaysItIsNotS
     game.Launch();
     EXPECT_TRUE(game.Shown("Screens/MainMenu")) << "the finished tutorial is remembered";
     EXPECT_EQ(Global::diamond(), 1234);
-    EXPECT_EQ(NotificationMessage(), Language::Get("progress_not_saved")) << "told at the first frames";
+    EXPECT_EQ(NotificationMessage(), Language::Get("progress_not_saved"))
+        << "told at the first frames";
 }
 
 TEST_F(ProfileFaults, AFullDiskDuringPlayIsToldOnceAndWhatWasPlayedIsSavedWhenSpaceReturns) {
@@ -52,7 +55,8 @@ TEST_F(ProfileFaults, ADamagedProfileIsKeptAsideAndThePlayerIsToldThatANewGameSt
     game.Tap("Screens/Tutorial/Skip");
     Global::setDiamond(1234);
     game.Close();
-    std::ofstream(game.folder() / "profile.db", std::ios::binary | std::ios::trunc) << std::string(4096, '\x5a');
+    std::ofstream(game.folder() / "profile.db", std::ios::binary | std::ios::trunc)
+        << std::string(4096, '\x5a');
     game.Launch();
     EXPECT_EQ(NotificationMessage(), Language::Get("profile_restarted"));
     EXPECT_EQ(Global::diamond(), 3500) << "a fresh profile";
@@ -61,7 +65,8 @@ TEST_F(ProfileFaults, ADamagedProfileIsKeptAsideAndThePlayerIsToldThatANewGameSt
         aside += entry.path().filename().string().starts_with("profile.db.damaged-");
     EXPECT_EQ(aside, 1) << "the damaged file stays beside the new one";
     game.Launch();
-    EXPECT_NE(NotificationMessage(), Language::Get("profile_restarted")) << "told once, at the start that found it";
+    EXPECT_NE(NotificationMessage(), Language::Get("profile_restarted"))
+        << "told once, at the start that found it";
 }
 
 }  // namespace hh::test

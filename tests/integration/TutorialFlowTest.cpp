@@ -24,34 +24,39 @@ enum class Move { Tap, SolveHive, Pass };
 struct Expected {
     Move move;
     int step;
-    int level;      // the tutorial level in play afterwards (5: past the content)
-    int anchor;     // where the describer stands, -1 hidden
-    int textStep;   // the step whose text it shows
+    int level;     // the tutorial level in play afterwards (5: past the content)
+    int anchor;    // where the describer stands, -1 hidden
+    int textStep;  // the step whose text it shows
 };
 // The shipped content: levels 1 (one hive), 2 (ID 2), 3 (ID 3, two hives), 4 (two hives).
 const Expected script[] = {
-    {Move::Tap, 1, 1, 1, 1},        {Move::Tap, 2, 1, 2, 2},       {Move::Tap, 3, 1, 2, 3},
-    {Move::SolveHive, 4, 2, 0, 3},  {Move::SolveHive, 5, 3, 3, 5}, {Move::Tap, 6, 3, 3, 5},
-    {Move::SolveHive, 7, 3, 2, 7},  {Move::Tap, 8, 3, 2, 8},       {Move::SolveHive, 8, 4, 2, 8},
-    {Move::SolveHive, 9, 4, 4, 9},  {Move::Pass, 10, 5, 4, 10},    {Move::Tap, 11, 5, 4, 11},
+    {Move::Tap, 1, 1, 1, 1},       {Move::Tap, 2, 1, 2, 2},       {Move::Tap, 3, 1, 2, 3},
+    {Move::SolveHive, 4, 2, 0, 3}, {Move::SolveHive, 5, 3, 3, 5}, {Move::Tap, 6, 3, 3, 5},
+    {Move::SolveHive, 7, 3, 2, 7}, {Move::Tap, 8, 3, 2, 8},       {Move::SolveHive, 8, 4, 2, 8},
+    {Move::SolveHive, 9, 4, 4, 9}, {Move::Pass, 10, 5, 4, 10},    {Move::Tap, 11, 5, 4, 11},
 };
 
 /// A tutorial played from a fresh folder, in one language on one window.
 class TutorialRun {
 protected:
     TutorialRun(const char* language, Vec2 window) : game(language, window) {}
-    CareerTutManager* board() const { return game.Find("Screens/Tutorial")->GetComponent<CareerTutManager>(); }
+    CareerTutManager* board() const {
+        return game.Find("Screens/Tutorial")->GetComponent<CareerTutManager>();
+    }
     TutorialManager* guide() const { return game.Find("")->GetComponent<TutorialManager>(); }
     /// The board takes input and the hive in play stands still with its tiles in.
     bool Settled() {
         return game.WaitUntil([this] {
             CareerTutManager* b = board();
-            if (b->live().isWaitingActive || b->live().hivePatterns.empty() || !b->live().isHintUsable) return false;
+            if (b->live().isWaitingActive || b->live().hivePatterns.empty() ||
+                !b->live().isHintUsable)
+                return false;
             HivePattern* hive = b->live().hivePatterns.back().get();
             Animation* motion = hive ? hive->animationSource.get() : nullptr;
-            bool popping = std::any_of(b->live().letters.begin(), b->live().letters.end(), [](const auto& t) {
-                return t.second && t.second->anim && t.second->anim->isPlaying();
-            });
+            bool popping =
+                std::any_of(b->live().letters.begin(), b->live().letters.end(), [](const auto& t) {
+                    return t.second && t.second->anim && t.second->anim->isPlaying();
+                });
             return !(motion && motion->isPlaying()) && !popping && !game.Shown("Clouds");
         });
     }
@@ -63,24 +68,31 @@ protected:
         ASSERT_TRUE(Settled()) << "the level is built";
         int level = board()->live().levelIndex;
         size_t hives = board()->live().hivePatterns.size();
-        auto same = [&] { return level == board()->live().levelIndex && hives == board()->live().hivePatterns.size(); };
+        auto same = [&] {
+            return level == board()->live().levelIndex &&
+                   hives == board()->live().hivePatterns.size();
+        };
         for (int tries = 0; tries < 6 && same(); ++tries) {
-            ASSERT_TRUE(game.WaitUntil([&] { return !same() || (!board()->live().isWaitingActive && !board()->live().words.empty()); }));
+            ASSERT_TRUE(game.WaitUntil([&] {
+                return !same() ||
+                       (!board()->live().isWaitingActive && !board()->live().words.empty());
+            }));
             if (!same()) break;
             ASSERT_TRUE(Settled());
             game.Drag(SplitNames(board()->live().words.front().answer), true, board());
             game.Frames(2);
         }
-        game.Frames(70);  // a hive change is a step 0.65 s later, its describer shows 0.25 s after that
+        game.Frames(
+            70);  // a hive change is a step 0.65 s later, its describer shows 0.25 s after that
     }
     void Do(Move move) {
         switch (move) {
-        case Move::Tap: game.Tap("Screens/Tutorial/Describer/StepControl", 20); break;
-        case Move::SolveHive: SolveHive(); break;
-        case Move::Pass:
-            ASSERT_TRUE(Settled());
-            game.Tap("Screens/Tutorial/Bottom/Pass", 20);
-            break;
+            case Move::Tap: game.Tap("Screens/Tutorial/Describer/StepControl", 20); break;
+            case Move::SolveHive: SolveHive(); break;
+            case Move::Pass:
+                ASSERT_TRUE(Settled());
+                game.Tap("Screens/Tutorial/Bottom/Pass", 20);
+                break;
         }
     }
     /// Plays the tutorial up to (and including) script line `lines`.
@@ -125,15 +137,18 @@ TEST_P(TutorialFlow, AFirstRunPlaysEveryGuidanceStepInTheOrderOfTheContent) {
             EXPECT_EQ(guide()->describerAnchor(), e.anchor);
         }
         EXPECT_EQ(guide()->gameDescriberText->key, "tut_game_" + std::to_string(e.textStep));
-        EXPECT_EQ(game.Shown("Screens/Tutorial/Describer/StepControl"), guide()->readingSteps.contains(e.step));
+        EXPECT_EQ(game.Shown("Screens/Tutorial/Describer/StepControl"),
+                  guide()->readingSteps.contains(e.step));
         EXPECT_EQ(game.Shown("Screens/Tutorial/Bottom/Hint"), e.step >= 5);
         EXPECT_EQ(game.Shown("Screens/Tutorial/Bottom/Pass"), e.step >= 9);
         EXPECT_FLOAT_EQ(Time::timeScale(), e.step == 7 ? 0.75f : 1.0f);
         EXPECT_FLOAT_EQ(guide()->handSpeed(), e.step >= 8 ? 6 : 3);
     }
-    EXPECT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/MainMenu") && !game.Shown("Clouds"); }, 150));
+    EXPECT_TRUE(game.WaitUntil(
+        [this] { return game.Shown("Screens/MainMenu") && !game.Shown("Clouds"); }, 150));
     EXPECT_EQ(Global::is_tut_game_finished(), 1);
-    EXPECT_EQ(Global::career_level_real_en() + Global::career_level_real_tr(), 0) << "the career starts at level 1";
+    EXPECT_EQ(Global::career_level_real_en() + Global::career_level_real_tr(), 0)
+        << "the career starts at level 1";
     EXPECT_EQ(Global::score(), 0);
     game.Launch();
     EXPECT_TRUE(game.Shown("Screens/MainMenu")) << "a finished tutorial does not open again";
@@ -162,7 +177,8 @@ TEST_P(TutorialFlow, TheHandGoesOverTheCellsStillToFindAndFindingWordsThreeAndFo
     PlayLines(3);  // step 3: the hand shows level 1
     auto tilesOf = [this](const DMWord& word) {
         std::vector<Vec3> at;
-        for (const std::string& name : SplitNames(word.answer)) at.push_back(board()->live().letters.at(name)->transform().position());
+        for (const std::string& name : SplitNames(word.answer))
+            at.push_back(board()->live().letters.at(name)->transform().position());
         return at;
     };
     ASSERT_TRUE(Settled());
@@ -177,8 +193,12 @@ TEST_P(TutorialFlow, TheHandGoesOverTheCellsStillToFindAndFindingWordsThreeAndFo
     EXPECT_EQ(guide()->handPath(), both);
     // The hand goes over the path and back to its start.
     Vec3 first = both.front(), last = both.back();
-    EXPECT_TRUE(game.WaitUntil([&] { return Vec3::Distance(guide()->handObject->transform().position(), last) < 3; }, 1200));
-    EXPECT_TRUE(game.WaitUntil([&] { return Vec3::Distance(guide()->handObject->transform().position(), first) < 3; }, 1200));
+    EXPECT_TRUE(game.WaitUntil(
+        [&] { return Vec3::Distance(guide()->handObject->transform().position(), last) < 3; },
+        1200));
+    EXPECT_TRUE(game.WaitUntil(
+        [&] { return Vec3::Distance(guide()->handObject->transform().position(), first) < 3; },
+        1200));
     // Found: word 3 leaves the path, word 4 is all that is left on it.
     std::vector<Vec3> rest = tilesOf(words[1]);
     game.Drag(SplitNames(words[0].answer), true, board());
@@ -189,7 +209,8 @@ TEST_P(TutorialFlow, TheHandGoesOverTheCellsStillToFindAndFindingWordsThreeAndFo
 TEST_P(TutorialFlow, FindingAWordWithAnotherIdLeavesTheHandOnItsPath) {
     // Level 1 again, its first word numbered 5: finding it does not re-aim the hand.
     game.Tap("Screens/Tutorial/Skip", 40);
-    DMCareer& career = std::string(GetParam()) == "en" ? board()->gameData.careerEN : board()->gameData.careerTR;
+    DMCareer& career =
+        std::string(GetParam()) == "en" ? board()->gameData.careerEN : board()->gameData.careerTR;
     career.levels[0].hives[0].words[0].id = 5;
     guide()->OpenGameTutorial();
     PlayLines(3);
@@ -211,12 +232,14 @@ TEST_P(TutorialFlow, HintsAndPassesAreFreeAndWorkWithAnEmptyStock) {
     Do(Move::Tap);  // step 6: the board takes the finger again
     int filled = 0;
     auto countFilled = [this, &filled] {
-        filled = int(std::count_if(board()->live().wordHolderLetterHolders.begin(), board()->live().wordHolderLetterHolders.end(),
+        filled = int(std::count_if(board()->live().wordHolderLetterHolders.begin(),
+                                   board()->live().wordHolderLetterHolders.end(),
                                    [](const Ref<LetterHolder>& h) { return h && h->isFounded; }));
     };
     countFilled();
     EXPECT_EQ(filled, 0);
-    EXPECT_EQ(guide()->handButton(), game.Find("Screens/Tutorial/Bottom/Hint")) << "the hand shows the hint to try";
+    EXPECT_EQ(guide()->handButton(), game.Find("Screens/Tutorial/Bottom/Hint"))
+        << "the hand shows the hint to try";
     game.Tap("Screens/Tutorial/Bottom/Hint", 60);
     countFilled();
     EXPECT_EQ(filled, 1) << "a hint opens a letter";
@@ -224,9 +247,10 @@ TEST_P(TutorialFlow, HintsAndPassesAreFreeAndWorkWithAnEmptyStock) {
     EXPECT_EQ(guide()->handButton(), nullptr);
     ASSERT_FALSE(guide()->handPath().empty());
     for (Vec3 p : guide()->handPath())
-        EXPECT_TRUE(std::any_of(board()->live().letters.begin(), board()->live().letters.end(), [&](const auto& tile) {
-            return tile.second && Vec3::Distance(tile.second->transform().position(), p) < 1;
-        }));
+        EXPECT_TRUE(std::any_of(
+            board()->live().letters.begin(), board()->live().letters.end(), [&](const auto& tile) {
+                return tile.second && Vec3::Distance(tile.second->transform().position(), p) < 1;
+            }));
     EXPECT_EQ(Global::hint(), 0);
     EXPECT_FALSE(game.Shown("TopOrder/NoLeftPopup"));
     // A pass skips the level without a stock and without touching the career's counts.
@@ -250,7 +274,8 @@ TEST_P(TutorialFlow, AHintTappedBeforeTheHiveIsInIsUsedOnceTheBoardOpens) {
     ASSERT_TRUE(board()->live().isWaitingActive);
     ASSERT_TRUE(Settled());
     game.Frames(90);  // the hint's flight
-    auto filled = std::count_if(board()->live().wordHolderLetterHolders.begin(), board()->live().wordHolderLetterHolders.end(),
+    auto filled = std::count_if(board()->live().wordHolderLetterHolders.begin(),
+                                board()->live().wordHolderLetterHolders.end(),
                                 [](const Ref<LetterHolder>& h) { return h && h->isFounded; });
     EXPECT_EQ(filled, 1) << "the tap was not lost";
     EXPECT_EQ(guide()->handButton(), nullptr) << "tried: the hand goes back to the letters";
@@ -266,7 +291,8 @@ TEST_P(TutorialFlow, TheHandFollowsTheButtonItRestsOnWhenTheButtonMoves) {
     Vec2 corners[4];
     hint->transform().GetWorldCorners(corners);
     Vec2 tip = guide()->handObject->transform().position().xy();
-    EXPECT_TRUE(tip.x > corners[0].x && tip.x < corners[2].x && tip.y > corners[0].y && tip.y < corners[2].y)
+    EXPECT_TRUE(tip.x > corners[0].x && tip.x < corners[2].x && tip.y > corners[0].y &&
+                tip.y < corners[2].y)
         << "the fingertip is on the button where it is now";
 }
 
@@ -281,7 +307,8 @@ TEST_P(TutorialFlow, OnADesktopEnterOrSpaceGoesOnAndCtrlHTriesTheHintWhereATapWo
     ASSERT_EQ(guide()->gameTutStep(), 5);
     ASSERT_TRUE(Settled());
     auto filled = [this] {
-        return std::count_if(board()->live().wordHolderLetterHolders.begin(), board()->live().wordHolderLetterHolders.end(),
+        return std::count_if(board()->live().wordHolderLetterHolders.begin(),
+                             board()->live().wordHolderLetterHolders.end(),
                              [](const Ref<LetterHolder>& h) { return h && h->isFounded; });
     };
     press(Key::CtrlH);
@@ -300,13 +327,15 @@ TEST_P(TutorialFlow, OnADesktopTypedWordsAreFoundAsInALevelButNotUnderAReadingSt
     std::vector<DMWord> words = board()->live().words;
     ASSERT_FALSE(words.empty());
     game.Type(Utf8::LetterAt(words.front().answerDecoded, 0));
-    EXPECT_TRUE(board()->live().openedLetters.empty()) << "the veil of the reading step lies over the tiles";
+    EXPECT_TRUE(board()->live().openedLetters.empty())
+        << "the veil of the reading step lies over the tiles";
     for (size_t i = 0; i < 3; ++i) Do(script[i].move);  // on to the step that asks for the words
     ASSERT_EQ(script[3].move, Move::SolveHive);
     ASSERT_TRUE(Settled());
     for (const DMWord& word : words) game.Type(word.answerDecoded);
     game.Press(Key::Enter);
-    EXPECT_TRUE(game.WaitUntil([this] { return board()->live().levelIndex == script[3].level; }, 400))
+    EXPECT_TRUE(
+        game.WaitUntil([this] { return board()->live().levelIndex == script[3].level; }, 400))
         << "the typed words solve the level";
 }
 
@@ -322,7 +351,8 @@ TEST_P(TutorialFlow, AReadingStepGoesOnByItselfFiveSecondsAfterTheLastPress) {
     game.Frames(310);
     EXPECT_EQ(guide()->gameTutStep(), 3);
     game.Frames(620);
-    EXPECT_EQ(guide()->gameTutStep(), 3) << "step 3 waits for the player: the step control is hidden";
+    EXPECT_EQ(guide()->gameTutStep(), 3)
+        << "step 3 waits for the player: the step control is hidden";
 }
 
 TEST_P(TutorialFlow, HowToPlayFromTheSettingsFitsItsTextsAndPlaysTheTutorialAgainThere) {
@@ -333,7 +363,8 @@ TEST_P(TutorialFlow, HowToPlayFromTheSettingsFitsItsTextsAndPlaysTheTutorialAgai
     ASSERT_TRUE(game.Shown("Screens/Settings/HowToPlay"));
     GameObject* card = game.Find("Screens/Settings/HowToPlay/Card");
     float column = 340 + 44 + 96 + 2 * 16;  // the pages, their dots and the button
-    EXPECT_FLOAT_EQ(card->transform().size().y, 120 + column + 40) << "fitted to its pages and button";
+    EXPECT_FLOAT_EQ(card->transform().size().y, 120 + column + 40)
+        << "fitted to its pages and button";
     // The last page lists every key the game answers, with what it does in the language in effect.
     std::vector<std::string> caps;
     for (int i = 1; i <= 8; ++i) {
@@ -342,8 +373,9 @@ TEST_P(TutorialFlow, HowToPlayFromTheSettingsFitsItsTextsAndPlaysTheTutorialAgai
         EXPECT_FALSE(game.TextOf(row + "/Does").empty()) << row;
         EXPECT_EQ(game.TextOf(row + "/Does").find("!!!"), std::string::npos) << row;
     }
-    EXPECT_EQ(caps, (std::vector<std::string>{Language::Get("key_letters"), Language::Get("key_backspace"),
-                                              Language::Get("key_check"), "Esc", "Ctrl+H", "Ctrl+P", "Ctrl+M", "F11"}));
+    EXPECT_EQ(caps, (std::vector<std::string>{
+                        Language::Get("key_letters"), Language::Get("key_backspace"),
+                        Language::Get("key_check"), "Esc", "Ctrl+H", "Ctrl+P", "Ctrl+M", "F11"}));
     game.Tap("Screens/Settings/HowToPlay/Card/Replay", 5);
     EXPECT_FALSE(game.Shown("Screens/Settings/HowToPlay"));
     EXPECT_TRUE(game.Shown("Screens/Tutorial"));
@@ -368,7 +400,8 @@ protected:
     static Rect WorldRect(const GameObject* g) {
         Vec2 c[4];
         g->transform().GetWorldCorners(c);
-        return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::abs(c[2].x - c[0].x), std::abs(c[2].y - c[0].y)};
+        return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::abs(c[2].x - c[0].x),
+                std::abs(c[2].y - c[0].y)};
     }
     static bool Overlap(Rect a, Rect b) {
         return std::min(a.x + a.width, b.x + b.width) > std::max(a.x, b.x) + 0.5f &&
@@ -384,7 +417,8 @@ protected:
     /// What the player is to see while the describer talks: the question, every word cell, every
     /// tile of the hive in play and the buttons shown with their pills.
     std::vector<std::pair<std::string, Rect>> Board() const {
-        std::vector<std::pair<std::string, Rect>> seen = {{"question", WorldRect(game.Find("Screens/Tutorial/Game/Question"))}};
+        std::vector<std::pair<std::string, Rect>> seen = {
+            {"question", WorldRect(game.Find("Screens/Tutorial/Game/Question"))}};
         for (const Ref<LetterHolder>& cell : board()->live().wordHolderLetterHolders)
             if (cell) seen.emplace_back("cell " + cell->sequence, WorldRect(cell->gameObject()));
         for (const auto& [name, tile] : board()->live().letters)
@@ -397,7 +431,8 @@ protected:
         }
         return seen;
     }
-    void ExpectBubbleCovers(const std::vector<std::pair<std::string, Rect>>& things, bool covers) const {
+    void ExpectBubbleCovers(const std::vector<std::pair<std::string, Rect>>& things,
+                            bool covers) const {
         for (Rect part : Bubble())
             for (const auto& [name, r] : things) EXPECT_EQ(Overlap(part, r), covers) << name;
     }
@@ -410,7 +445,8 @@ protected:
                 for (const auto& part : shape->children()) {
                     Rect r = WorldRect(part.get());
                     float x0 = std::min(all.x, r.x), y0 = std::min(all.y, r.y);
-                    all = {x0, y0, std::max(all.x + all.width, r.x + r.width) - x0, std::max(all.y + all.height, r.y + r.height) - y0};
+                    all = {x0, y0, std::max(all.x + all.width, r.x + r.width) - x0,
+                           std::max(all.y + all.height, r.y + r.height) - y0};
                 }
         return all;
     }
@@ -443,11 +479,17 @@ TEST_P(TutorialLook, TheDescriberCoversNothingOfTheBoardAndTheHandPointsAtWhatTh
             Rect face = WorldRect(target);
             ASSERT_EQ(guide()->handPath().size(), 1u);
             ASSERT_TRUE(game.WaitUntil(
-                [&] { return Vec3::Distance(guide()->handObject->transform().position(), guide()->handPath()[0]) < 1; }, 240));
-            EXPECT_TRUE(face.Contains(guide()->handObject->transform().position().xy())) << "the fingertip is on the button";
+                [&] {
+                    return Vec3::Distance(guide()->handObject->transform().position(),
+                                          guide()->handPath()[0]) < 1;
+                },
+                240));
+            EXPECT_TRUE(face.Contains(guide()->handObject->transform().position().xy()))
+                << "the fingertip is on the button";
             ExpectBubbleCovers({{"hand", Hand()}}, false);
             for (const auto& [name, tile] : board()->live().letters)
-                EXPECT_FALSE(Overlap(Hand(), WorldRect(tile->gameObject()))) << "resting on its button, the hand hides " << name;
+                EXPECT_FALSE(Overlap(Hand(), WorldRect(tile->gameObject())))
+                    << "resting on its button, the hand hides " << name;
         } else if (e.step >= 3 && e.step < 10) {
             EXPECT_EQ(guide()->handButton(), nullptr);
             EXPECT_TRUE(game.Shown("Screens/Tutorial/Hand"));
@@ -457,11 +499,12 @@ TEST_P(TutorialLook, TheDescriberCoversNothingOfTheBoardAndTheHandPointsAtWhatTh
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, TutorialLook,
                          ::testing::Combine(::testing::Values("en", "tr"),
-                                            ::testing::Values(Vec2{540, 960}, Vec2{1080, 1920}, Vec2{1080, 2340}, Vec2{1920, 1080})),
+                                            ::testing::Values(Vec2{540, 960}, Vec2{1080, 1920},
+                                                              Vec2{1080, 2340}, Vec2{1920, 1080})),
                          [](const ::testing::TestParamInfo<Window>& window) {
                              Vec2 w = std::get<1>(window.param);
-                             return std::string(std::get<0>(window.param)) + "_" + std::to_string(int(w.x)) + "x" +
-                                    std::to_string(int(w.y));
+                             return std::string(std::get<0>(window.param)) + "_" +
+                                    std::to_string(int(w.x)) + "x" + std::to_string(int(w.y));
                          });
 
 TEST(TutorialScreen, OnATallPhoneTheLevelNumberStaysClearOfTheQuestion) {
@@ -475,7 +518,8 @@ TEST(TutorialScreen, OnATallPhoneTheLevelNumberStaysClearOfTheQuestion) {
     Vec2 level[4], question[4];
     corners("Screens/Tutorial/Level", level);
     corners("Screens/Tutorial/Game/Question", question);
-    EXPECT_GE(level[0].y, question[2].y) << "the number's bottom is above the question's top (y up)";
+    EXPECT_GE(level[0].y, question[2].y)
+        << "the number's bottom is above the question's top (y up)";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TutorialFlow, ::testing::Values("en", "tr"));

@@ -5,8 +5,8 @@
 
 #include "GameLaunch.h"
 #include "engine/anim/ReducedMotion.h"
-#include "game/app/AdsManager.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/app/AdsManager.h"
 #include "game/ui/ButtonPopAnim.h"
 #include "game/ui/PageSlider.h"
 
@@ -49,14 +49,16 @@ TEST_F(UiMotion, EveryButtonAPlayerCanTouchPopsAndSounds) {
 TEST_F(UiMotion, TheTransitionHidesTheBannerWhileTheScreenChangesBehindIt) {
     AdsManager* ads = AdsManager::Instance;
     ASSERT_TRUE(ads);
-    ASSERT_TRUE(game.WaitUntil([&] { return ads->isBannerShowing && game.Shown("Ads/Banner"); }, 120));
+    ASSERT_TRUE(
+        game.WaitUntil([&] { return ads->isBannerShowing && game.Shown("Ads/Banner"); }, 120));
     game.Tap("Screens/MainMenu/Buttons/Map", 0);
     game.Frames(4);  // halfway through the veil's closing
     EXPECT_TRUE(game.Shown("Clouds"));
     EXPECT_FALSE(ads->isBannerShowing);
     EXPECT_FALSE(game.Shown("Ads/Banner"));
     EXPECT_TRUE(game.Shown("Screens/MainMenu")) << "the change waits behind the veil";
-    ASSERT_TRUE(game.WaitUntil([&] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 60));
+    ASSERT_TRUE(
+        game.WaitUntil([&] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 60));
     EXPECT_FALSE(game.Shown("Screens/MainMenu"));
 }
 
@@ -69,7 +71,8 @@ TEST_F(UiMotion, TheVeilsLogoShowsOnlyWhileTheVeilIsClosed) {
         float veilAlpha = veil->GetComponent<CanvasGroup>()->alpha;
         if (logo->color.a > 0) {
             ++logoFrames;
-            EXPECT_EQ(veilAlpha, 1.0f) << "frame " << frame << ": the logo over a screen that shows through";
+            EXPECT_EQ(veilAlpha, 1.0f)
+                << "frame " << frame << ": the logo over a screen that shows through";
         }
         game.Frames(1);
     }
@@ -92,12 +95,17 @@ TEST_F(UiMotion, WithReducedMotionAScreenChangeIsACut) {
 
 TEST_F(UiMotion, TheCreditsFocusTheirMiddleScrollAndOpenAtTheTopAgain) {
     game.Tap("Screens/MainMenu/Settings");
-    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Settings") && !game.Shown("Clouds"); }, 60));
+    ASSERT_TRUE(game.WaitUntil(
+        [this] { return game.Shown("Screens/Settings") && !game.Shown("Clouds"); }, 60));
     game.Tap("Screens/Settings/General/Credits");
-    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Credits") && !game.Shown("Clouds"); }, 60));
+    ASSERT_TRUE(game.WaitUntil(
+        [this] { return game.Shown("Screens/Credits") && !game.Shown("Clouds"); }, 60));
     game.Frames(40);  // past the opening's hold
     auto scale = [this](const char* item) {
-        return game.Find(std::string("Screens/Credits/List/Content/") + item)->transform().localScale().x;
+        return game.Find(std::string("Screens/Credits/List/Content/") + item)
+            ->transform()
+            .localScale()
+            .x;
     };
     EXPECT_LT(scale("Badge"), scale("Entry3")) << "the top item is farther from the middle";
     GameObject* content = game.Find("Screens/Credits/List/Content");
@@ -107,14 +115,16 @@ TEST_F(UiMotion, TheCreditsFocusTheirMiddleScrollAndOpenAtTheTopAgain) {
     game.scene().PushInput({InputEvent::Type::PointerDown, 0, from});
     for (int s = 1; s <= 10; ++s) {
         game.Frames(1);
-        game.scene().PushInput({InputEvent::Type::PointerMove, 0, from + Vec2{0, 40.0f * float(s)}});
+        game.scene().PushInput(
+            {InputEvent::Type::PointerMove, 0, from + Vec2{0, 40.0f * float(s)}});
     }
     game.Frames(1);
     game.scene().PushInput({InputEvent::Type::PointerUp, 0, from + Vec2{0, 400}});
     game.Frames(60);
     EXPECT_GT(content->transform().anchoredPosition().y, 50) << "the list scrolled up";
     game.Tap("Screens/Credits/HeadingBar/Back");
-    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Settings") && !game.Shown("Clouds"); }, 60))
+    ASSERT_TRUE(game.WaitUntil(
+        [this] { return game.Shown("Screens/Settings") && !game.Shown("Clouds"); }, 60))
         << "the credits lead back to the settings they were opened from";
     game.Tap("Screens/Settings/General/Credits", 0);
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Credits"); }, 30));
@@ -123,7 +133,8 @@ TEST_F(UiMotion, TheCreditsFocusTheirMiddleScrollAndOpenAtTheTopAgain) {
 
 TEST_F(UiMotion, HowToPlayTurnsItsPagesBySwipeOrDotAndOpensOnTheFirst) {
     game.Tap("Screens/MainMenu/Settings");
-    ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Settings") && !game.Shown("Clouds"); }, 60));
+    ASSERT_TRUE(game.WaitUntil(
+        [this] { return game.Shown("Screens/Settings") && !game.Shown("Clouds"); }, 60));
     game.Tap("Screens/Settings/General/HowToPlay");
     const std::string pages = "Screens/Settings/HowToPlay/Card/Pages";
     auto* scroll = game.Find(pages)->GetComponent<ScrollRect>();
@@ -142,7 +153,8 @@ TEST_F(UiMotion, HowToPlayTurnsItsPagesBySwipeOrDotAndOpensOnTheFirst) {
     game.scene().PushInput({InputEvent::Type::PointerDown, 0, from});
     for (int s = 1; s <= 8; ++s) {
         game.Frames(1);
-        game.scene().PushInput({InputEvent::Type::PointerMove, 0, from + (to - from) * (float(s) / 8)});
+        game.scene().PushInput(
+            {InputEvent::Type::PointerMove, 0, from + (to - from) * (float(s) / 8)});
     }
     game.Frames(1);
     game.scene().PushInput({InputEvent::Type::PointerUp, 0, to});

@@ -33,7 +33,8 @@ protected:
         return int(std::count_if(audio.voices.begin(), audio.voices.end(),
                                  [&](const RecordingAudio::Voice& v) { return v.clip == tick; }));
     }
-    /// Frames of `seconds` each pass until the wheel has stopped and shows its reward (false if it never does).
+    /// Frames of `seconds` each pass until the wheel has stopped and shows its reward (false if it
+    /// never does).
     bool TurnToTheEnd(float seconds = 1.0f / 60) {
         RunOptions o;
         o.fixedDelta = seconds;
@@ -46,7 +47,9 @@ protected:
     /// What a draw of `r` degrees must give: the wheel ends at 1080 - r degrees, counter-clockwise,
     /// so the sector at r degrees (sector k spans 45k +- 22.5) lies under the pointer, and every
     /// boundary (at 22.5 + 45j) that went under the pointer on the way ticked once.
-    static const Global::WheelItem& SectorAt(int r) { return WheelArtwork::Rewards()[size_t(std::lround(r / 45.0)) % 8]; }
+    static const Global::WheelItem& SectorAt(int r) {
+        return WheelArtwork::Rewards()[size_t(std::lround(r / 45.0)) % 8];
+    }
     static int BoundariesPassed(int r) { return int(std::floor((1080 - r - 22.5) / 45)) + 1; }
     /// Puts away the gain popup of the last spin, if it shows.
     void CloseGain() {
@@ -54,8 +57,10 @@ protected:
         audio.voices.clear();
     }
     static int Stock(const std::string& type) {
-        return type == "diamond" ? Global::diamond() : type == "pass" ? Global::pass() : type == "hint" ? Global::hint()
-                                                                                                         : Global::spin_remaining();
+        return type == "diamond" ? Global::diamond()
+               : type == "pass"  ? Global::pass()
+               : type == "hint"  ? Global::hint()
+                                 : Global::spin_remaining();
     }
 
     GameLaunch game;
@@ -84,8 +89,10 @@ TEST_F(WheelTest, ASeededSpinTurnsToItsDrawAndGivesTheSectorUnderThePointer) {
         EXPECT_EQ(wheel()->item.amount, expected.amount);
         EXPECT_EQ(Stock(expected.type), before + expected.amount);
         EXPECT_EQ(Ticks(), BoundariesPassed(drawn));
-        EXPECT_TRUE(game.Shown("TopOrder/GainPopup")) << "the gain shows in the frame the reward is granted";
-        EXPECT_EQ(game.TextOf("TopOrder/GainPopup/Card/Items/GainItem/Caption"), Language::Get(expected.type));
+        EXPECT_TRUE(game.Shown("TopOrder/GainPopup"))
+            << "the gain shows in the frame the reward is granted";
+        EXPECT_EQ(game.TextOf("TopOrder/GainPopup/Card/Items/GainItem/Caption"),
+                  Language::Get(expected.type));
     }
 }
 
@@ -128,7 +135,8 @@ TEST_F(WheelTest, SpinShowsDimmedWithNoSpinLeftOrWhileTurningAndADimmedTapStillO
 }
 
 TEST_F(WheelTest, EveryDrawNextToABoundaryGivesTheSectorItEndsIn) {
-    // Half a degree either side of a boundary, both ends of the draw, and the spin won back from one.
+    // Half a degree either side of a boundary, both ends of the draw, and the spin won back from
+    // one.
     for (int r : {0, 22, 23, 67, 68, 180, 315, 337, 338, 359}) {
         SCOPED_TRACE(r);
         Global::setSpin_remaining(1);
@@ -169,7 +177,8 @@ TEST_F(WheelTest, AGameClosedWhileTheWheelTurnsPaysTheSpinAtTheNextStartOnce) {
     for (uint32_t seed : {3u, 11u}) {
         SCOPED_TRACE(seed);
         Random::InitState(seed);
-        const Global::WheelItem& expected = SectorAt(SpinWheel::RestingDraw(Random::Range(0, SpinWheel::RestingPicks(8)), 8));
+        const Global::WheelItem& expected =
+            SectorAt(SpinWheel::RestingDraw(Random::Range(0, SpinWheel::RestingPicks(8)), 8));
         Global::setSpin_remaining(2);
         CloseGain();
         Random::InitState(seed);
@@ -196,7 +205,8 @@ TEST_F(WheelTest, WithNoSpinsLeftTheOutOfStockPopupOffersOneAndTheWheelStaysStil
     game.Tap("Screens/Wheel/Spin");
     EXPECT_TRUE(game.Shown("TopOrder/NoLeftPopup"));
     EXPECT_EQ(game.TextOf("TopOrder/NoLeftPopup/Card/Title"), Language::Get("no_left_spin"));
-    EXPECT_TRUE(game.Shown("TopOrder/NoLeftPopup/Card/Options/Right")) << "the rewarded video, for one spin";
+    EXPECT_TRUE(game.Shown("TopOrder/NoLeftPopup/Card/Options/Right"))
+        << "the rewarded video, for one spin";
     EXPECT_FALSE(game.Shown("TopOrder/NoLeftPopup/Card/Options/Left"));
     EXPECT_FALSE(wheel()->spinning);
     EXPECT_EQ(wheel()->transform().localRotation(), 0);

@@ -42,7 +42,8 @@ TEST(AssetsFolder, TheDataIsFoundFromTheBinaryInstalledOrInABuildTree) {
     EXPECT_EQ(AssetsFolder::Resolve(tree.Folder("prefix/bin"), nullptr), installed);
     std::string built = tree.Data("build/data");
     EXPECT_EQ(AssetsFolder::Resolve(tree.Folder("build"), nullptr), built);
-    EXPECT_EQ(AssetsFolder::Resolve(tree.Folder("build/tests"), ""), built);  // the tests, one folder down
+    EXPECT_EQ(AssetsFolder::Resolve(tree.Folder("build/tests"), ""),
+              built);  // the tests, one folder down
 }
 
 TEST(AssetsFolder, TheVariableWinsAndWithNoDataTheInstalledPlaceIsNamed) {
@@ -50,7 +51,8 @@ TEST(AssetsFolder, TheVariableWinsAndWithNoDataTheInstalledPlaceIsNamed) {
     tree.Data("prefix/share/hexhunt");
     EXPECT_EQ(AssetsFolder::Resolve(tree.Folder("prefix/bin"), "/opt/elsewhere"), "/opt/elsewhere");
     std::string empty = tree.Folder("empty/bin");
-    EXPECT_EQ(AssetsFolder::Resolve(empty, nullptr), (fs::path(empty).parent_path() / "share/hexhunt").string());
+    EXPECT_EQ(AssetsFolder::Resolve(empty, nullptr),
+              (fs::path(empty).parent_path() / "share/hexhunt").string());
 }
 
 }  // namespace hh::test

@@ -9,8 +9,9 @@
 namespace hh::test {
 
 namespace {
-const DesktopLinks::Pages pages = {{"https://hexhunt.example.org/legal/", "https://hexhunt.example.org/apps/"},
-                                   "https://hexhunt.example.org/apps/"};
+const DesktopLinks::Pages pages = {
+    {"https://hexhunt.example.org/legal/", "https://hexhunt.example.org/apps/"},
+    "https://hexhunt.example.org/apps/"};
 
 /// Starts nothing: notes what it was asked to run and ends it as the test says.
 class RecordingSpawner : public ProcessSpawner {
@@ -32,8 +33,10 @@ TEST(DesktopLinks, OnlyWebPagesUnderTheAllowedBasesOpenAndAStoreLinkOpensItsWebP
         const char* url;
         const char* page;  // what the browser is given; empty: refused
     } cases[] = {
-        {"https://hexhunt.example.org/legal/en/privacy-policy", "https://hexhunt.example.org/legal/en/privacy-policy"},
-        {"market://details?id=org.hexhunt.game", "https://hexhunt.example.org/apps/org.hexhunt.game"},
+        {"https://hexhunt.example.org/legal/en/privacy-policy",
+         "https://hexhunt.example.org/legal/en/privacy-policy"},
+        {"market://details?id=org.hexhunt.game",
+         "https://hexhunt.example.org/apps/org.hexhunt.game"},
         {"market://details?id=org.hexhunt.game&x=1", ""},
         {"market://details?id=", ""},
         {"market://search?q=hexhunt", ""},
@@ -55,7 +58,8 @@ TEST(DesktopLinks, OnlyWebPagesUnderTheAllowedBasesOpenAndAStoreLinkOpensItsWebP
         EXPECT_EQ(links.PageOf(c.url), c.page);
         EXPECT_EQ(links.OpenURL(c.url, {}), opens);
         if (opens) {
-            EXPECT_EQ(spawner.started, (std::vector<std::vector<std::string>>{{"xdg-open", c.page}}));
+            EXPECT_EQ(spawner.started,
+                      (std::vector<std::vector<std::string>>{{"xdg-open", c.page}}));
         } else {
             EXPECT_TRUE(spawner.started.empty());
         }
@@ -77,7 +81,8 @@ TEST(DesktopLinks, AHandlerThatFailsCallsTheLinksFailureOnceAndOneThatSucceedsDo
         RecordingSpawner spawner;
         DesktopLinks links(nullptr, pages, &spawner);
         int failures = 0;
-        ASSERT_TRUE(links.OpenURL("https://hexhunt.example.org/legal/tr/terms-of-services", [&] { ++failures; }));
+        ASSERT_TRUE(links.OpenURL("https://hexhunt.example.org/legal/tr/terms-of-services",
+                                  [&] { ++failures; }));
         EXPECT_EQ(failures, 0) << "a failure arrives only once the handler has ended";
         spawner.running.at(0)(succeeds);
         EXPECT_EQ(failures, succeeds ? 0 : 1);
@@ -88,7 +93,10 @@ TEST(ProcessSpawner, AProgramsEndIsToldOnAPollAndOneThatCannotStartIsRefused) {
     struct Case {
         const char* program;
         bool started, succeeded;
-    } cases[] = {{"true", true, true}, {"false", true, false}, {"no-such-url-handler-here", false, false}, {"", false, false}};
+    } cases[] = {{"true", true, true},
+                 {"false", true, false},
+                 {"no-such-url-handler-here", false, false},
+                 {"", false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);
         ProcessSpawner spawner;
@@ -103,7 +111,8 @@ TEST(ProcessSpawner, AProgramsEndIsToldOnAPollAndOneThatCannotStartIsRefused) {
         }
         EXPECT_FALSE(spawner.busy());
         spawner.Poll();
-        EXPECT_EQ(ends, c.started ? std::vector<bool>{c.succeeded} : std::vector<bool>{}) << "told once";
+        EXPECT_EQ(ends, c.started ? std::vector<bool>{c.succeeded} : std::vector<bool>{})
+            << "told once";
     }
 }
 

@@ -24,25 +24,41 @@ int Write(sqlite3_file* f, const void* data, int amount, sqlite3_int64 at) {
     if (FaultyVfs::failWrites != SQLITE_OK) return FaultyVfs::failWrites;
     return Real(f)->pMethods->xWrite(Real(f), data, amount, at);
 }
-int Truncate(sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); }
+int Truncate(sqlite3_file* f, sqlite3_int64 size) {
+    return Real(f)->pMethods->xTruncate(Real(f), size);
+}
 int Sync(sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); }
-int FileSize(sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); }
+int FileSize(sqlite3_file* f, sqlite3_int64* size) {
+    return Real(f)->pMethods->xFileSize(Real(f), size);
+}
 int Lock(sqlite3_file* f, int level) { return Real(f)->pMethods->xLock(Real(f), level); }
 int Unlock(sqlite3_file* f, int level) { return Real(f)->pMethods->xUnlock(Real(f), level); }
-int CheckReservedLock(sqlite3_file* f, int* out) { return Real(f)->pMethods->xCheckReservedLock(Real(f), out); }
-int FileControl(sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->xFileControl(Real(f), op, arg); }
+int CheckReservedLock(sqlite3_file* f, int* out) {
+    return Real(f)->pMethods->xCheckReservedLock(Real(f), out);
+}
+int FileControl(sqlite3_file* f, int op, void* arg) {
+    return Real(f)->pMethods->xFileControl(Real(f), op, arg);
+}
 int SectorSize(sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); }
-int DeviceCharacteristics(sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); }
+int DeviceCharacteristics(sqlite3_file* f) {
+    return Real(f)->pMethods->xDeviceCharacteristics(Real(f));
+}
 int ShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out) {
     return Real(f)->pMethods->xShmMap(Real(f), page, size, extend, out);
 }
-int ShmLock(sqlite3_file* f, int offset, int n, int flags) { return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags); }
+int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
+    return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
+}
 void ShmBarrier(sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); }
-int ShmUnmap(sqlite3_file* f, int deleteFlag) { return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag); }
+int ShmUnmap(sqlite3_file* f, int deleteFlag) {
+    return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag);
+}
 int Fetch(sqlite3_file* f, sqlite3_int64 at, int amount, void** out) {
     return Real(f)->pMethods->xFetch(Real(f), at, amount, out);
 }
-int Unfetch(sqlite3_file* f, sqlite3_int64 at, void* page) { return Real(f)->pMethods->xUnfetch(Real(f), at, page); }
+int Unfetch(sqlite3_file* f, sqlite3_int64 at, void* page) {
+    return Real(f)->pMethods->xUnfetch(Real(f), at, page);
+}
 
 int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
     auto* faulty = reinterpret_cast<FaultyFile*>(file);
@@ -66,9 +82,25 @@ void FaultyVfs::Install() {
     readOnly = false;
     if (realVfs) return;
     realVfs = sqlite3_vfs_find(nullptr);
-    faultyMethods = {3,        Close,     Read,   Write,   Truncate,   Sync,     FileSize,   Lock,
-                     Unlock,   CheckReservedLock, FileControl, SectorSize, DeviceCharacteristics,
-                     ShmMap,   ShmLock,   ShmBarrier, ShmUnmap, Fetch, Unfetch};
+    faultyMethods = {3,
+                     Close,
+                     Read,
+                     Write,
+                     Truncate,
+                     Sync,
+                     FileSize,
+                     Lock,
+                     Unlock,
+                     CheckReservedLock,
+                     FileControl,
+                     SectorSize,
+                     DeviceCharacteristics,
+                     ShmMap,
+                     ShmLock,
+                     ShmBarrier,
+                     ShmUnmap,
+                     Fetch,
+                     Unfetch};
     faultyVfs = *realVfs;
     faultyVfs.zName = kName;
     faultyVfs.szOsFile = int(sizeof(FaultyFile)) + realVfs->szOsFile;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "../support/SampleClips.h"
@@ -25,7 +25,8 @@ std::vector<VideoFrame> DecodeAll(VideoDecoder& decoder) {
 
 int ChannelGap(uint32_t a, uint32_t b) {
     int gap = 0;
-    for (int shift : {24, 16, 8}) gap = std::max(gap, std::abs(int(a >> shift & 255) - int(b >> shift & 255)));
+    for (int shift : {24, 16, 8})
+        gap = std::max(gap, std::abs(int(a >> shift & 255) - int(b >> shift & 255)));
     return gap;
 }
 }  // namespace
@@ -55,7 +56,8 @@ TEST(FfmpegVideo, AClipDecodesEveryFrameInOrderWithThePaintedPictures) {
         EXPECT_EQ(got[i].pixels[0] & 255, 255u) << "opaque";
     }
     int changed = 0;
-    for (size_t p = 0; p < got[0].pixels.size(); ++p) changed += ChannelGap(got[0].pixels[p], got[6].pixels[p]) > 32;
+    for (size_t p = 0; p < got[0].pixels.size(); ++p)
+        changed += ChannelGap(got[0].pixels[p], got[6].pixels[p]) > 32;
     EXPECT_GT(changed, int(got[0].pixels.size()) / 20) << "frames apart differ";
 }
 
@@ -82,12 +84,14 @@ TEST(FfmpegVideo, AFileThatIsNotMp4NeverLeadsToAnotherFile) {
     SampleClips::Write(dir.File("whole.mp4"), 30);
     FfmpegVideoBackend backend;
     for (const char* name : {"ffconcat.mp4", "playlist.mp4"}) {
-        std::filesystem::copy_file(std::string(HEXHUNT_SOURCE_DIR) + "/tests/fixtures/video/" + name, dir.File(name));
+        std::filesystem::copy_file(
+            std::string(HEXHUNT_SOURCE_DIR) + "/tests/fixtures/video/" + name, dir.File(name));
         auto decoder = backend.Open(dir.File(name));
         std::vector<VideoFrame> got = DecodeAll(*decoder);
         EXPECT_TRUE(got.empty()) << name << ": " << got.size() << " frames of another file";
         EXPECT_TRUE(decoder->finished()) << name;
-        EXPECT_NE(decoder->error().find("only MP4 is read"), std::string::npos) << name << ": " << decoder->error();
+        EXPECT_NE(decoder->error().find("only MP4 is read"), std::string::npos)
+            << name << ": " << decoder->error();
     }
     auto decoder = backend.Open(dir.File("whole.mp4"));
     EXPECT_EQ(DecodeAll(*decoder).size(), 30u) << "a real clip still plays";
@@ -99,7 +103,8 @@ TEST(FfmpegVideo, ADecoderLeftWithAFullQueueStopsItsWorker) {
     FfmpegVideoBackend backend;
     auto decoder = backend.Open(clip);
     VideoFrame first;
-    while (!decoder->NextFrame(first) && !decoder->finished()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!decoder->NextFrame(first) && !decoder->finished())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(first.time, 0);
     EXPECT_FALSE(decoder->finished());
     decoder.reset();  // joins a worker that waits for room in its queue

@@ -57,13 +57,15 @@ TEST(HttpFetcher, EachKindOfAnswerEndsAsItShould) {
     };
     HttpFetcher fetcher;
     for (const Case& c : cases) {
-        HttpRequest request{.url = server.Url(c.path), .totalTimeoutSeconds = 0.5, .maxBytes = 1000};
+        HttpRequest request{
+            .url = server.Url(c.path), .totalTimeoutSeconds = 0.5, .maxBytes = 1000};
         HttpResponse r = Fetch(fetcher, request);
         EXPECT_EQ(r.ok, c.ok) << c.path << ": " << r.error;
         EXPECT_EQ(r.status, c.status) << c.path;
         EXPECT_NE(r.error.find(c.errorHas), std::string::npos) << c.path << ": " << r.error;
         EXPECT_EQ(r.body, c.ok ? good : "") << c.path;
-        EXPECT_EQ(r.errorBody.empty(), c.status < 400) << c.path << ": an error status keeps what it said";
+        EXPECT_EQ(r.errorBody.empty(), c.status < 400)
+            << c.path << ": an error status keeps what it said";
     }
     EXPECT_EQ(server.Hits("/loop"), 4);  // the first request and three redirects
 }
@@ -79,11 +81,13 @@ TEST(HttpFetcher, OnlyHttpAndHttpsAreFetched) {
 
 TEST(HttpFetcher, PlainHttpIsFetchedOnlyFromThisMachine) {
     HttpFetcher fetcher;
-    for (std::string url : {"http://127.0.0.2:1/x", "http://example.invalid/x", "http://127.0.0.1@127.0.0.2:1/",
-                            "http://localhost.example.invalid/", "http://[::2]/"}) {
+    for (std::string url :
+         {"http://127.0.0.2:1/x", "http://example.invalid/x", "http://127.0.0.1@127.0.0.2:1/",
+          "http://localhost.example.invalid/", "http://[::2]/"}) {
         HttpResponse r = Fetch(fetcher, {.url = url});
         EXPECT_FALSE(r.ok) << url;
-        EXPECT_NE(r.error.find("only from this machine"), std::string::npos) << url << ": " << r.error;
+        EXPECT_NE(r.error.find("only from this machine"), std::string::npos)
+            << url << ": " << r.error;
     }
 }
 
@@ -95,7 +99,8 @@ TEST(HttpFetcher, EveryRedirectHopIsHeldToTheRuleOfTheFirstUrl) {
     server.Route("/same", Answer::Redirect("/good"));
     server.Route("/other-host", Answer::Redirect(elsewhere.Url("/good")));
     server.Route("/other-name", Answer::Redirect("http://localhost" + port + "/good"));
-    server.Route("/user-trick", Answer::Redirect("http://127.0.0.1" + port + "@" + elsewhere.Url("/good").substr(7)));
+    server.Route("/user-trick", Answer::Redirect("http://127.0.0.1" + port + "@" +
+                                                 elsewhere.Url("/good").substr(7)));
     server.Route("/twice", Answer::Redirect("/same"));
     server.Route("/not-http", Answer::Redirect("file:///etc/passwd"));
     struct Case {
@@ -129,7 +134,8 @@ TEST(HttpFetcher, AFileTakesItsNameOnlyWhenComplete) {
     TempFolder folder("hexhunt_http");
     std::string target = folder.File("app.mp4");
     HttpFetcher fetcher;
-    HttpResponse r = Fetch(fetcher, {.url = server.Url("/video.mp4"), .maxBytes = 1 << 20, .toFile = target});
+    HttpResponse r =
+        Fetch(fetcher, {.url = server.Url("/video.mp4"), .maxBytes = 1 << 20, .toFile = target});
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_TRUE(r.body.empty());
     EXPECT_EQ(folder.Read("app.mp4"), video);
@@ -139,7 +145,8 @@ TEST(HttpFetcher, AFileTakesItsNameOnlyWhenComplete) {
     EXPECT_EQ(folder.Read("app.mp4"), video);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"app.mp4"});
     // So does one that runs past the size cap.
-    r = Fetch(fetcher, {.url = server.Url("/video.mp4"), .maxBytes = 1000, .toFile = folder.File("b.mp4")});
+    r = Fetch(fetcher,
+              {.url = server.Url("/video.mp4"), .maxBytes = 1000, .toFile = folder.File("b.mp4")});
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"app.mp4"});
 }
@@ -150,7 +157,8 @@ TEST(HttpFetcher, ACancelledRequestNeverAnswersAndOthersStillDo) {
     server.Route("/good", Answer::Good(good));
     HttpFetcher fetcher;
     bool slowAnswered = false;
-    HttpClient::RequestId slow = fetcher.Get({.url = server.Url("/slow")}, [&](const HttpResponse&) { slowAnswered = true; });
+    HttpClient::RequestId slow = fetcher.Get({.url = server.Url("/slow")},
+                                             [&](const HttpResponse&) { slowAnswered = true; });
     fetcher.Cancel(slow);
     HttpResponse r = Fetch(fetcher, {.url = server.Url("/good")});
     EXPECT_TRUE(r.ok) << r.error;

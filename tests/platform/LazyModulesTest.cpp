@@ -42,7 +42,9 @@ TEST(LazyHttpClient, TheFirstRequestLoadsTheModuleThatAnswersIt) {
     for (const char* path : {"/a", "/b"}) {
         HttpRequest request;
         request.url = server.Url(path);
-        http.Get(request, [&](const HttpResponse& r) { bodies.push_back(r.ok ? r.body : "failed: " + r.error); });
+        http.Get(request, [&](const HttpResponse& r) {
+            bodies.push_back(r.ok ? r.body : "failed: " + r.error);
+        });
     }
     EXPECT_TRUE(http.loaded());
     HttpRequest post;
@@ -50,7 +52,9 @@ TEST(LazyHttpClient, TheFirstRequestLoadsTheModuleThatAnswersIt) {
     post.method = "POST";
     post.body = "{}";
     post.headers = {"Content-Type: application/json"};
-    http.Send(post, [&](const HttpResponse& r) { bodies.push_back(r.ok ? r.body : "failed: " + r.error); });
+    http.Send(post, [&](const HttpResponse& r) {
+        bodies.push_back(r.ok ? r.body : "failed: " + r.error);
+    });
     EXPECT_EQ(http.pending(), 3u);
     ASSERT_TRUE(PollUntil(http, [&] { return bodies.size() == 3; }));
     EXPECT_EQ(http.pending(), 0u);
@@ -71,7 +75,8 @@ TEST(LazyHttpClient, WithoutItsModuleEveryRequestFailsInPoll) {
         EXPECT_FALSE(r.ok);
         error = r.error;
     });
-    auto cancelled = http.Get(request, [&](const HttpResponse&) { ADD_FAILURE() << "a cancelled request answered"; });
+    auto cancelled = http.Get(
+        request, [&](const HttpResponse&) { ADD_FAILURE() << "a cancelled request answered"; });
     http.Cancel(cancelled);
     EXPECT_EQ(answers, 0) << "answers come in Poll";
     EXPECT_EQ(http.pending(), 1u);

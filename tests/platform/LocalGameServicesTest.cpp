@@ -11,15 +11,17 @@ namespace hh::test {
 namespace {
 namespace fs = std::filesystem;
 using SignIn = LocalGameServices::SignIn;
-const std::vector<LocalGameServices::Rival> rivals = {{"queen_bee", 9800}, {"honeycomb", 6400}, {"beekeeper", 4100},
-                                                      {"pollen", 2500},    {"nectar", 1200},    {"buzz", 300}};
+const std::vector<LocalGameServices::Rival> rivals = {{"queen_bee", 9800}, {"honeycomb", 6400},
+                                                      {"beekeeper", 4100}, {"pollen", 2500},
+                                                      {"nectar", 1200},    {"buzz", 300}};
 
 /// A profile database in a fresh folder, opened and reopened as the game would.
 class LocalGameServicesTest : public ::testing::Test {
 protected:
     LocalGameServicesTest() {
-        dir = fs::temp_directory_path() / ("hexhunt_gs_" + std::to_string(getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("hexhunt_gs_" + std::to_string(getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         Reopen();
@@ -67,7 +69,8 @@ TEST_F(LocalGameServicesTest, TheSignInEndsAsTheSettingSays) {
 TEST_F(LocalGameServicesTest, TheAccountAndItsBestScoreOutliveARestartAndRankAmongTheRivals) {
     std::string id;
     {
-        LocalGameServices gs(profile->handle(), SignIn::Succeed, "O'Brien; DROP TABLE gs_scores", rivals);
+        LocalGameServices gs(profile->handle(), SignIn::Succeed, "O'Brien; DROP TABLE gs_scores",
+                             rivals);
         ASSERT_EQ(SignInAnswer(gs), 1);
         id = gs.userId();
         EXPECT_EQ(id.rfind("local-", 0), 0u);
@@ -99,23 +102,28 @@ TEST_F(LocalGameServicesTest, TheAccountAndItsBestScoreOutliveARestartAndRankAmo
     EXPECT_EQ(gs.LoadScores("career").size(), 7u) << "rivals are seeded once";
     auto other = gs.LoadScores("other");
     ASSERT_EQ(other.size(), 7u) << "each board has its own rivals";
-    EXPECT_TRUE(other.back().isLocalPlayer && other.back().score == 0) << "a player without a score starts last";
+    EXPECT_TRUE(other.back().isLocalPlayer && other.back().score == 0)
+        << "a player without a score starts last";
 }
 
-TEST_F(LocalGameServicesTest, TheBoardHoldsTheRivalsGivenByTheirIdsAndAnAccountWithoutANameKeepsNone) {
+TEST_F(LocalGameServicesTest,
+       TheBoardHoldsTheRivalsGivenByTheirIdsAndAnAccountWithoutANameKeepsNone) {
     {
-        LocalGameServices gs(profile->handle(), SignIn::Succeed, "", {{"queen_bee", 9800}, {"drone", 1200}});
+        LocalGameServices gs(profile->handle(), SignIn::Succeed, "",
+                             {{"queen_bee", 9800}, {"drone", 1200}});
         ASSERT_EQ(SignInAnswer(gs), 1);
         EXPECT_EQ(gs.userName(), "") << "the game names it in the player's language";
         ASSERT_EQ(gs.LoadScores("career").size(), 3u);
     }
     Reopen();
     // The next list drops one rival, moves one and brings one.
-    LocalGameServices gs(profile->handle(), SignIn::Succeed, "", {{"queen_bee", 9000}, {"nectar", 500}});
+    LocalGameServices gs(profile->handle(), SignIn::Succeed, "",
+                         {{"queen_bee", 9000}, {"nectar", 500}});
     ASSERT_EQ(SignInAnswer(gs), 1);
     std::vector<std::pair<std::string, int64_t>> listed;
     for (const LeaderboardEntry& e : gs.LoadScores("career")) listed.emplace_back(e.name, e.score);
-    EXPECT_EQ(listed, (std::vector<std::pair<std::string, int64_t>>{{"queen_bee", 9000}, {"nectar", 500}, {"", 0}}));
+    EXPECT_EQ(listed, (std::vector<std::pair<std::string, int64_t>>{
+                          {"queen_bee", 9000}, {"nectar", 500}, {"", 0}}));
 }
 
 }  // namespace hh::test

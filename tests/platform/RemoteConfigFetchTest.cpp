@@ -55,7 +55,8 @@ TEST_F(RemoteFetchTest, AGoodAnswerIsAppliedAndKeptForTheNextStart) {
     server.Route("/remote.json", Answer::Good(fresh));
     StartOn("/remote.json");
     EXPECT_EQ(Global::adCareerLevels, (std::vector<int>{0, 100}));
-    EXPECT_EQ(Global::rcCrossPromote, R"({"vids":{"urls":["https://v.test/a.mp4"],"ids":{"and":["alpha"]}}})");
+    EXPECT_EQ(Global::rcCrossPromote,
+              R"({"vids":{"urls":["https://v.test/a.mp4"],"ids":{"and":["alpha"]}}})");
     EXPECT_TRUE(remote->hasSet);
     EXPECT_EQ(folder.Read(RemoteSettings::fileName), fresh);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{RemoteSettings::fileName});
@@ -67,7 +68,8 @@ TEST_F(RemoteFetchTest, ASlowCutOversizedFailedOrMalformedAnswerLeavesTheLastGoo
     server.Route("/big", Answer::Oversized(RemoteSettings::maxBytes + 1));
     server.Route("/big-unannounced", Answer::Oversized(RemoteSettings::maxBytes + 1, false));
     server.Route("/error", Answer::ServerError());
-    server.Route("/malformed", Answer::Good(R"({"rcInterstitialCareerLevelRaw": "{\"zero\": 2}"})"));
+    server.Route("/malformed",
+                 Answer::Good(R"({"rcInterstitialCareerLevelRaw": "{\"zero\": 2}"})"));
     for (const char* path : {"/cut", "/big", "/big-unannounced", "/error", "/malformed", "/slow"}) {
         SCOPED_TRACE(path);
         if (std::string(path) == "/slow") RemoteConfig::fetchTimeoutSeconds = 0.3;

@@ -33,7 +33,8 @@ TEST(SdlBackButton, TheMousesBackButtonIsTheBackKeyAndNoFinger) {
     EXPECT_FALSE(Input::GetKeyDown(Key::Back));
     EXPECT_FALSE(Input::GetKey(Key::Back));
 
-    PushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X2);  // the forward button is nothing to the game
+    PushMouseButton(SDL_MOUSEBUTTONDOWN,
+                    SDL_BUTTON_X2);  // the forward button is nothing to the game
     ASSERT_TRUE(run.platform->PumpEvents(*run.scene));
     run.scene->Step(1.0f / 60);
     EXPECT_FALSE(Input::GetKeyDown(Key::Back));

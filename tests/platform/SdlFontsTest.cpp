@@ -17,8 +17,10 @@ TEST(SdlFonts, LineHeightIsThatOfAFontOpenedAtTheSize) {
         TTF_Font* opened = TTF_OpenFont(path.c_str(), px);
         ASSERT_NE(opened, nullptr);
         TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
-        EXPECT_EQ(fonts.LineHeight(FontWeight::Bold, px), float(TTF_FontHeight(opened))) << px << " px";
-        EXPECT_EQ(fonts.LineHeight(FontWeight::Heavy, px), float(TTF_FontHeight(opened))) << px << " px, heavy";
+        EXPECT_EQ(fonts.LineHeight(FontWeight::Bold, px), float(TTF_FontHeight(opened)))
+            << px << " px";
+        EXPECT_EQ(fonts.LineHeight(FontWeight::Heavy, px), float(TTF_FontHeight(opened)))
+            << px << " px, heavy";
         TTF_CloseFont(opened);
     }
 }

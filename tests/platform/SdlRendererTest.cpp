@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include <unistd.h>
@@ -18,7 +18,8 @@
 namespace hh::test {
 
 namespace {
-Image* Plain(GameObject* parent, const std::string& name, Vec2 size, Color color, float rotation = 0) {
+Image* Plain(GameObject* parent, const std::string& name, Vec2 size, Color color,
+             float rotation = 0) {
     GameObject* g = parent->AddChild(name);
     g->transform().setSizeDelta(size);
     g->transform().setLocalRotation(rotation);
@@ -33,12 +34,14 @@ TEST(SdlRenderer, OpaqueFillsCoverAndWhatComesAfterThemStillBlends) {
     auto root = GameObject::Create("Canvas");
     root->AddComponent<Canvas>();
     GameObject* canvas = run.scene->Add(std::move(root));
-    Plain(canvas, "red", {400, 400}, Color::Hex(0xFF0000));                   // an upright opaque fill
-    Plain(canvas, "blue", {120, 120}, Color::Hex(0x0000FF, 0.5f), 45);       // turned: drawn as triangles
-    Plain(canvas, "green", {60, 60}, Color::Hex(0x00FF00, 0.5f));            // upright, see-through
+    Plain(canvas, "red", {400, 400}, Color::Hex(0xFF0000));  // an upright opaque fill
+    Plain(canvas, "blue", {120, 120}, Color::Hex(0x0000FF, 0.5f),
+          45);                                                     // turned: drawn as triangles
+    Plain(canvas, "green", {60, 60}, Color::Hex(0x00FF00, 0.5f));  // upright, see-through
     run.scene->Step(1.0f / 60);
     std::string path = (std::filesystem::temp_directory_path() /
-                        ("hexhunt_test_" + std::to_string(::getpid()) + "_renderer_blend.png")).string();
+                        ("hexhunt_test_" + std::to_string(::getpid()) + "_renderer_blend.png"))
+                           .string();
     ASSERT_TRUE(run.platform->SaveScreenshot(*run.scene, path));
     Pixels shot = Load(path);
     ASSERT_EQ(shot.w, 540);
@@ -47,9 +50,9 @@ TEST(SdlRenderer, OpaqueFillsCoverAndWhatComesAfterThemStillBlends) {
         int r, g, b;
     };
     const Probe probes[] = {
-        {270 - 120, 480, 255, 0, 0},     // red only
-        {270 - 50, 480, 128, 0, 127},    // half blue over red
-        {270, 480, 64, 128, 64},         // half green over that
+        {270 - 120, 480, 255, 0, 0},   // red only
+        {270 - 50, 480, 128, 0, 127},  // half blue over red
+        {270, 480, 64, 128, 64},       // half green over that
     };
     for (const Probe& p : probes) {
         uint32_t px = shot.At(p.x, p.y);
@@ -74,7 +77,8 @@ TEST(SdlRenderer, ARoundedGradientCardHasNoSeamBetweenItsSlicesAtAnyOffset) {
     gradient->top = Color::Hex(0xC8412F);
     gradient->bottom = Color::Hex(0xA82E22);
     std::string path = (std::filesystem::temp_directory_path() /
-                        ("hexhunt_test_" + std::to_string(::getpid()) + "_renderer_seam.png")).string();
+                        ("hexhunt_test_" + std::to_string(::getpid()) + "_renderer_seam.png"))
+                           .string();
     for (float offset : {0.0f, 0.2f, 0.45f, 0.7f, 0.93f}) {
         card->transform().setAnchoredPosition({offset * 3, offset * 3});
         card->transform().setSizeDelta({656 + offset, 190 + offset});
@@ -86,8 +90,10 @@ TEST(SdlRenderer, ARoundedGradientCardHasNoSeamBetweenItsSlicesAtAnyOffset) {
         // rounded corners' band.
         const float pixels = 700.0f / 1280;
         int cx = shot.w / 2, cy = shot.h / 2, halfW = int(290 * pixels), halfH = int(70 * pixels);
-        for (int y = cy - halfH; y <= cy + halfH; ++y) EXPECT_FALSE(white(cx, y)) << "row " << y << " at " << offset;
-        for (int x = cx - halfW; x <= cx + halfW; ++x) EXPECT_FALSE(white(x, cy)) << "column " << x << " at " << offset;
+        for (int y = cy - halfH; y <= cy + halfH; ++y)
+            EXPECT_FALSE(white(cx, y)) << "row " << y << " at " << offset;
+        for (int x = cx - halfW; x <= cx + halfW; ++x)
+            EXPECT_FALSE(white(x, cy)) << "column " << x << " at " << offset;
     }
     std::filesystem::remove(path);
 }
@@ -106,7 +112,8 @@ TEST(SdlRenderer, APictureTurnedByQuarterTurnsIsDrawnTurned) {
         Plain(canvas, "bar", {400, 80}, Color::Hex(0xFF0000), turn);  // 300 x 60 pixels, turned
         run.scene->Step(1.0f / 60);
         std::string path = (std::filesystem::temp_directory_path() /
-                            ("hexhunt_test_" + std::to_string(::getpid()) + "_renderer_turned.png")).string();
+                            ("hexhunt_test_" + std::to_string(::getpid()) + "_renderer_turned.png"))
+                               .string();
         ASSERT_TRUE(run.platform->SaveScreenshot(*run.scene, path));
         Pixels shot = Load(path);
         bool upright = int(turn) % 180 == 0;
@@ -139,13 +146,16 @@ TEST(SdlRenderer, AWheelSectorIsDrawnWholeAtEveryEighthOfATurn) {
         slice->color = Color::Hex(0xFF0000);
         run.scene->Step(1.0f / 60);
         std::string path = (std::filesystem::temp_directory_path() /
-                            ("hexhunt_test_" + std::to_string(::getpid()) + "_renderer_sector.png")).string();
+                            ("hexhunt_test_" + std::to_string(::getpid()) + "_renderer_sector.png"))
+                               .string();
         ASSERT_TRUE(run.platform->SaveScreenshot(*run.scene, path));
         Pixels shot = Load(path);
-        // Both halves of the slice, 150 units out (0.75 pixels a unit), 12 degrees either side of its middle.
+        // Both halves of the slice, 150 units out (0.75 pixels a unit), 12 degrees either side of
+        // its middle.
         for (float side : {-12.0f, 12.0f}) {
             float a = (45.0f * float(k) + side) * 3.14159265f / 180;
-            int x = int(std::lround(270 - std::sin(a) * 150 * 0.75f)), y = int(std::lround(480 - std::cos(a) * 150 * 0.75f));
+            int x = int(std::lround(270 - std::sin(a) * 150 * 0.75f)),
+                y = int(std::lround(480 - std::cos(a) * 150 * 0.75f));
             EXPECT_EQ(shot.At(x, y) & 0xFFFFFF, 0xFF0000u) << side;
         }
         std::filesystem::remove(path);
@@ -166,7 +176,8 @@ TEST(SdlRenderer, AnUploadedTextureIsHeldOnceAndStillDrawnLater) {
     Image* card = Plain(canvas, "card", {400, 200}, Color::Hex(0xFF0000));
     card->sprite = Sprite::RoundedRect(32);
     std::string path = (std::filesystem::temp_directory_path() /
-                        ("hexhunt_test_" + std::to_string(::getpid()) + "_renderer_held.png")).string();
+                        ("hexhunt_test_" + std::to_string(::getpid()) + "_renderer_held.png"))
+                           .string();
     for (float x : {0.0f, 60.0f}) {
         card->transform().setAnchoredPosition({x, 0});
         run.scene->Step(1.0f / 60);

@@ -24,8 +24,9 @@ class SqliteTest : public ::testing::Test {
 protected:
     SqliteTest() {
         FaultyVfs::Install();
-        dir = fs::temp_directory_path() / ("hexhunt_prefs_" + std::to_string(getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("hexhunt_prefs_" + std::to_string(getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         path = (dir / "profile.db").string();
@@ -40,7 +41,8 @@ protected:
         EXPECT_TRUE(store) << error;
         return store;
     }
-    /// A profile holding one row, left in the given journal mode ("WAL", or "DELETE" as older files are).
+    /// A profile holding one row, left in the given journal mode ("WAL", or "DELETE" as older files
+    /// are).
     void MakeProfile(const char* journalMode) {
         {
             auto store = Open();
@@ -48,7 +50,8 @@ protected:
         }
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, (std::string("PRAGMA journal_mode=") + journalMode).c_str(), nullptr, nullptr, nullptr),
+        ASSERT_EQ(sqlite3_exec(db, (std::string("PRAGMA journal_mode=") + journalMode).c_str(),
+                               nullptr, nullptr, nullptr),
                   SQLITE_OK);
         sqlite3_close(db);
     }
@@ -59,7 +62,8 @@ protected:
     /// Files beside the profile whose name says they were moved aside.
     int MovedAsideFiles() const {
         int n = 0;
-        for (auto& f : fs::directory_iterator(dir)) n += f.path().filename().string().find(".damaged-") != std::string::npos;
+        for (auto& f : fs::directory_iterator(dir))
+            n += f.path().filename().string().find(".damaged-") != std::string::npos;
         return n;
     }
     fs::path dir;
@@ -71,7 +75,8 @@ class Holder {
 public:
     explicit Holder(const std::string& path) {
         sqlite3_open(path.c_str(), &db_);
-        sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr,
+                     nullptr, nullptr);
     }
     ~Holder() { sqlite3_close(db_); }
 
@@ -90,15 +95,31 @@ TEST_F(SqliteTest, AHealthyProfileThatCannotBeUsedIsLeftAsItIsAndTheReportSaysWh
         const char* says;
     };
     const Case cases[] = {
-        {"held by another copy", "WAL", [&] { return std::make_unique<Holder>(path); }, StorageFault::Busy, false,
-         "another copy of the game"},
-        {"a full disk, older journal", "DELETE", [] { FaultyVfs::failWrites = SQLITE_FULL; return nullptr; },
+        {"held by another copy", "WAL", [&] { return std::make_unique<Holder>(path); },
+         StorageFault::Busy, false, "another copy of the game"},
+        {"a full disk, older journal", "DELETE",
+         [] {
+             FaultyVfs::failWrites = SQLITE_FULL;
+             return nullptr;
+         },
          StorageFault::DiskFull, false, "is full"},
-        {"an I/O error", "WAL", [] { FaultyVfs::failReads = SQLITE_IOERR_READ; return nullptr; }, StorageFault::Io,
-         false, "could not be read"},
-        {"a read-only file", "WAL", [] { FaultyVfs::readOnly = true; return nullptr; }, StorageFault::ReadOnly, true,
-         "read only"},
-        {"a read-only file, older journal", "DELETE", [] { FaultyVfs::readOnly = true; return nullptr; },
+        {"an I/O error", "WAL",
+         [] {
+             FaultyVfs::failReads = SQLITE_IOERR_READ;
+             return nullptr;
+         },
+         StorageFault::Io, false, "could not be read"},
+        {"a read-only file", "WAL",
+         [] {
+             FaultyVfs::readOnly = true;
+             return nullptr;
+         },
+         StorageFault::ReadOnly, true, "read only"},
+        {"a read-only file, older journal", "DELETE",
+         [] {
+             FaultyVfs::readOnly = true;
+             return nullptr;
+         },
          StorageFault::ReadOnly, true, "read only"},
     };
     for (const Case& c : cases) {
@@ -117,7 +138,8 @@ TEST_F(SqliteTest, AHealthyProfileThatCannotBeUsedIsLeftAsItIsAndTheReportSaysWh
             ASSERT_EQ(bool(store), c.opens);
             if (store) {
                 EXPECT_EQ(store->Get("level").value_or(""), "42") << "the progress is still shown";
-                EXPECT_EQ(store->lastFault(), StorageFault::ReadOnly) << "the game says that progress is not saved";
+                EXPECT_EQ(store->lastFault(), StorageFault::ReadOnly)
+                    << "the game says that progress is not saved";
                 EXPECT_FALSE(store->Set("level", "43"));
             }
             FaultyVfs::Install();
@@ -190,7 +212,8 @@ TEST_F(SqliteTest, TheProfileSurvivesClosingAndReopening) {
 TEST_F(SqliteTest, ADamagedFileIsMovedAsideAndAFreshProfileStarts) {
     {
         std::ofstream junk(path, std::ios::binary);
-        junk << "this is not a database, it is a shopping list: honey, flour" << std::string(8192, '\x7f');
+        junk << "this is not a database, it is a shopping list: honey, flour"
+             << std::string(8192, '\x7f');
     }
     ErrorWatch errors;
     auto store = Open();
@@ -222,7 +245,9 @@ TEST_F(SqliteTest, KillNineDuringABurstOfWritesLosesNothingThatReturned) {
         std::string error;
         auto store = SqlitePreferences::Open(path, error);
         for (int i = 0;; ++i) {
-            if (!store || !store->Set("key" + std::to_string(i), std::string(200, char('a' + i % 26)))) _exit(3);
+            if (!store ||
+                !store->Set("key" + std::to_string(i), std::string(200, char('a' + i % 26))))
+                _exit(3);
             if (write(fds[1], &i, sizeof i) != sizeof i) _exit(4);  // tell the parent it returned
         }
     }
@@ -230,7 +255,8 @@ TEST_F(SqliteTest, KillNineDuringABurstOfWritesLosesNothingThatReturned) {
     int last = -1, got;
     while (last < 300 && read(fds[0], &got, sizeof got) == sizeof got) last = got;
     kill(child, SIGKILL);
-    while (read(fds[0], &got, sizeof got) == sizeof got) last = got;  // writes acknowledged before the kill
+    while (read(fds[0], &got, sizeof got) == sizeof got)
+        last = got;  // writes acknowledged before the kill
     close(fds[0]);
     int status;
     waitpid(child, &status, 0);
@@ -238,7 +264,8 @@ TEST_F(SqliteTest, KillNineDuringABurstOfWritesLosesNothingThatReturned) {
     auto store = Open();
     ASSERT_TRUE(store);
     EXPECT_TRUE(store->movedAside().empty()) << "the file still opens";
-    for (int i = 0; i <= last; ++i) ASSERT_TRUE(store->Get("key" + std::to_string(i))) << "lost write " << i;
+    for (int i = 0; i <= last; ++i)
+        ASSERT_TRUE(store->Get("key" + std::to_string(i))) << "lost write " << i;
 }
 
 /// A purchase written by a child that is killed with SIGKILL while the store writes row
@@ -345,7 +372,9 @@ TEST_F(SqliteTest, TwoCopiesBuyingAtOnceNeverMakeOrLoseAnItem) {
         store->handle(), SQLITE_TRACE_STMT,
         [](unsigned, void* data, void*, void* sql) {
             auto* c = static_cast<Cue*>(data);
-            if (std::string(static_cast<const char*>(sql)).rfind("SELECT", 0) != 0 || ++c->reads != 2) return 0;
+            if (std::string(static_cast<const char*>(sql)).rfind("SELECT", 0) != 0 ||
+                ++c->reads != 2)
+                return 0;
             char x = 1;
             if (write(c->go, &x, 1) != 1) return 0;
             pollfd waiting{c->done, POLLIN, 0};
@@ -368,9 +397,11 @@ TEST_F(SqliteTest, TwoCopiesBuyingAtOnceNeverMakeOrLoseAnItem) {
 
 TEST(DesktopDeviceTable, LanguageOfTheLocale) {
     const std::pair<const char*, const char*> cases[] = {
-        {"tr_TR.UTF-8", "tr"}, {"en_GB.UTF-8", "en"}, {"de_DE", "de"}, {"C", "en"}, {"C.UTF-8", "en"}, {"", "en"},
-        {nullptr, "en"}, {"TR", "tr"}};
-    for (auto [locale, lang] : cases) EXPECT_EQ(DesktopDevice::LanguageOfLocale(locale), lang) << (locale ? locale : "null");
+        {"tr_TR.UTF-8", "tr"}, {"en_GB.UTF-8", "en"}, {"de_DE", "de"},
+        {"C", "en"},           {"C.UTF-8", "en"},     {"", "en"},
+        {nullptr, "en"},       {"TR", "tr"}};
+    for (auto [locale, lang] : cases)
+        EXPECT_EQ(DesktopDevice::LanguageOfLocale(locale), lang) << (locale ? locale : "null");
 }
 
 }  // namespace hh::test

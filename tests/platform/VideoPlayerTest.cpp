@@ -30,7 +30,8 @@ struct PlayerScene {
         player = screen->AddComponent<VideoPlayer>();
         player->targetImage = image;
         player->loopPointReached.AddListener([this](VideoPlayer*) { ++ends; });
-        player->errorReceived.AddListener([this](VideoPlayer*, const std::string& why) { errors.push_back(why); });
+        player->errorReceived.AddListener(
+            [this](VideoPlayer*, const std::string& why) { errors.push_back(why); });
     }
     ~PlayerScene() { VideoBackend::SetActive(nullptr); }
     /// Steps frames, giving the decoder's worker a moment between them as a real frame would.
@@ -40,7 +41,8 @@ struct PlayerScene {
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
     }
-    /// Steps until the condition holds (at most 20 seconds of frames: the worker may be slow to start).
+    /// Steps until the condition holds (at most 20 seconds of frames: the worker may be slow to
+    /// start).
     template <class Condition>
     void StepUntil(Condition done) {
         for (int i = 0; i < 1200 && !done(); ++i) Step(1);
@@ -76,11 +78,13 @@ TEST(VideoPlayer, PlaysAFileUrlIntoItsImageUntilTheEndAndLoopsWhenAsked) {
     EXPECT_FALSE(s.player->isPlaying());
     EXPECT_GT(s.player->framesShown(), 1);
     std::vector<uint32_t> last;
-    ClipPainter::Paint({}, frames - 1, frames, SampleClips::small.width, SampleClips::small.height, last);
+    ClipPainter::Paint({}, frames - 1, frames, SampleClips::small.width, SampleClips::small.height,
+                       last);
     std::vector<uint32_t> shown = s.Shown();
     ASSERT_EQ(shown.size(), last.size());
     long gap = 0;
-    for (size_t p = 0; p < last.size(); ++p) gap += std::abs(int(last[p] >> 24) - int(shown[p] >> 24));
+    for (size_t p = 0; p < last.size(); ++p)
+        gap += std::abs(int(last[p] >> 24) - int(shown[p] >> 24));
     EXPECT_LT(double(gap) / double(last.size()), 10.0) << "the last frame stays on screen";
 
     s.player->isLooping = true;

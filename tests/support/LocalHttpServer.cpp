@@ -15,10 +15,10 @@ namespace {
 
 const char* Reason(int status) {
     switch (status) {
-    case 200: return "OK";
-    case 302: return "Found";
-    case 404: return "Not Found";
-    default: return status >= 500 ? "Server Error" : "Status";
+        case 200: return "OK";
+        case 302: return "Found";
+        case 404: return "Not Found";
+        default: return status >= 500 ? "Server Error" : "Status";
     }
 }
 
@@ -49,7 +49,9 @@ std::string ReadRequestPath(int socket) {
 
 }  // namespace
 
-LocalHttpServer::Answer LocalHttpServer::Answer::Good(std::string body) { return {.body = std::move(body)}; }
+LocalHttpServer::Answer LocalHttpServer::Answer::Good(std::string body) {
+    return {.body = std::move(body)};
+}
 
 LocalHttpServer::Answer LocalHttpServer::Answer::Slow(std::string body, double seconds) {
     return {.body = std::move(body), .delaySeconds = seconds};
@@ -77,10 +79,12 @@ LocalHttpServer::LocalHttpServer(std::string host) : host_(std::move(host)) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     EXPECT_EQ(host_.rfind("127.", 0), 0u) << "a test server listens on the loopback network only";
-    if (host_.rfind("127.", 0) != 0 || ::inet_pton(AF_INET, host_.c_str(), &address.sin_addr) != 1) return;
+    if (host_.rfind("127.", 0) != 0 || ::inet_pton(AF_INET, host_.c_str(), &address.sin_addr) != 1)
+        return;
     address.sin_port = 0;  // the system picks a free port
     socklen_t length = sizeof address;
-    bool ready = listener_ >= 0 && ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+    bool ready = listener_ >= 0 &&
+                 ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
                  ::listen(listener_, 16) == 0 &&
                  ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) == 0;
     EXPECT_TRUE(ready) << "the local HTTP server cannot listen on " << host_;
@@ -128,7 +132,8 @@ void LocalHttpServer::AcceptLoop() {
 
 bool LocalHttpServer::WaitUnlessStopped(double seconds) {
     std::unique_lock lock(mutex_);
-    return !stopped_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stop_.load(); });
+    return !stopped_.wait_for(lock, std::chrono::duration<double>(seconds),
+                              [this] { return stop_.load(); });
 }
 
 void LocalHttpServer::Serve(int client) {
@@ -140,12 +145,16 @@ void LocalHttpServer::Serve(int client) {
         if (auto it = routes_.find(path); it != routes_.end()) answer = it->second;
     }
     if (answer.delaySeconds <= 0 || WaitUnlessStopped(answer.delaySeconds)) {
-        std::string head = "HTTP/1.1 " + std::to_string(answer.status) + " " + Reason(answer.status) + "\r\n" +
-                           "Content-Type: " + answer.contentType + "\r\n" +
-                           (answer.announceLength ? "Content-Length: " + std::to_string(answer.body.size()) + "\r\n" : "") +
-                           (answer.location.empty() ? "" : "Location: " + answer.location + "\r\n") +
-                           "Connection: close\r\n\r\n";
-        if (SendAll(client, head)) SendAll(client, std::string_view(answer.body).substr(0, answer.sendOnly));
+        std::string head =
+            "HTTP/1.1 " + std::to_string(answer.status) + " " + Reason(answer.status) + "\r\n" +
+            "Content-Type: " + answer.contentType + "\r\n" +
+            (answer.announceLength
+                 ? "Content-Length: " + std::to_string(answer.body.size()) + "\r\n"
+                 : "") +
+            (answer.location.empty() ? "" : "Location: " + answer.location + "\r\n") +
+            "Connection: close\r\n\r\n";
+        if (SendAll(client, head))
+            SendAll(client, std::string_view(answer.body).substr(0, answer.sendOnly));
     }
     ::shutdown(client, SHUT_RDWR);
     ::close(client);

@@ -21,10 +21,10 @@ public:
         int status = 200;
         std::string body;
         std::string contentType = "application/json";
-        double delaySeconds = 0;         // waited before anything is sent
+        double delaySeconds = 0;                   // waited before anything is sent
         std::size_t sendOnly = std::string::npos;  // sends this many bytes of the body, then closes
-        std::string location;            // a Location header (redirects)
-        bool announceLength = true;      // false: no Content-Length, the end is the closed connection
+        std::string location;                      // a Location header (redirects)
+        bool announceLength = true;  // false: no Content-Length, the end is the closed connection
 
         static Answer Good(std::string body);
         static Answer Slow(std::string body, double seconds);

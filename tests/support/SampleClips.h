@@ -19,7 +19,8 @@ namespace hh::test {
 class TempFolder {
 public:
     explicit TempFolder(const std::string& name)
-        : path_(std::filesystem::temp_directory_path() / ("hexhunt_test_" + std::to_string(::getpid()) + "_" + name)) {
+        : path_(std::filesystem::temp_directory_path() /
+                ("hexhunt_test_" + std::to_string(::getpid()) + "_" + name)) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
@@ -41,9 +42,12 @@ struct SampleClips {
     static std::string Write(const std::string& path, int frames, ClipPainter::Look look = {},
                              ClipWriter::Format format = small) {
         std::string error;
-        bool ok = ClipWriter::WriteClip(path, format, frames, [&](int i, std::vector<uint32_t>& pixels) {
-            ClipPainter::Paint(look, i, frames, format.width, format.height, pixels);
-        }, error);
+        bool ok = ClipWriter::WriteClip(
+            path, format, frames,
+            [&](int i, std::vector<uint32_t>& pixels) {
+                ClipPainter::Paint(look, i, frames, format.width, format.height, pixels);
+            },
+            error);
         EXPECT_TRUE(ok) << path << ": " << error;
         return path;
     }

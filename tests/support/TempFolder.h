@@ -29,7 +29,8 @@ public:
     std::string File(const std::string& name) const { return (path / name).string(); }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (auto& e : std::filesystem::directory_iterator(path)) names.push_back(e.path().filename().string());
+        for (auto& e : std::filesystem::directory_iterator(path))
+            names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }

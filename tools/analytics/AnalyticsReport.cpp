@@ -13,16 +13,17 @@ namespace hh::tools {
 
 namespace {
 
-const char* const backEndFiles[][2] = {
-    {"app", "analytics-app.jsonl"}, {"social", "analytics-social.jsonl"}, {"engine", "analytics-engine.jsonl"}};
+const char* const backEndFiles[][2] = {{"app", "analytics-app.jsonl"},
+                                       {"social", "analytics-social.jsonl"},
+                                       {"engine", "analytics-engine.jsonl"}};
 constexpr int firstLevels = 10;
 
 /// Seconds since 1970 of "2026-12-23T20:41:07.351Z"; -1 when it is not such a time.
 double Seconds(const std::string& time) {
     std::tm t{};
     int millis = 0;
-    if (std::sscanf(time.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d.%3dZ", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour,
-                    &t.tm_min, &t.tm_sec, &millis) != 7)
+    if (std::sscanf(time.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d.%3dZ", &t.tm_year, &t.tm_mon, &t.tm_mday,
+                    &t.tm_hour, &t.tm_min, &t.tm_sec, &millis) != 7)
         return -1;
     t.tm_year -= 1900;
     t.tm_mon -= 1;
@@ -31,7 +32,9 @@ double Seconds(const std::string& time) {
 
 bool ReadLine(const std::string& text, AnalyticsReport::Line& line) {
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (!j.is_object() || !j["name"].is_string() || !j["time"].is_string() || !j["session"].is_string()) return false;
+    if (!j.is_object() || !j["name"].is_string() || !j["time"].is_string() ||
+        !j["session"].is_string())
+        return false;
     line.name = j["name"];
     line.time = j["time"];
     line.session = j["session"];
@@ -45,7 +48,8 @@ bool ReadLine(const std::string& text, AnalyticsReport::Line& line) {
 /// Rows of a count, the largest first (then by name).
 void WriteTable(std::ostream& out, const std::map<std::string, int>& counts) {
     std::vector<std::pair<std::string, int>> rows(counts.begin(), counts.end());
-    std::stable_sort(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.second > b.second; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](auto& a, auto& b) { return a.second > b.second; });
     for (auto& [name, count] : rows) out << "  " << std::setw(6) << count << "  " << name << "\n";
     if (rows.empty()) out << "  (none)\n";
 }
@@ -79,9 +83,12 @@ void AnalyticsReport::Write(std::ostream& out) const {
     for (auto& [name, lines] : backEnds_)
         for (auto& l : lines) sessions.insert(l.session);
     out << "sessions: " << sessions.size();
-    if (!sessions.empty()) out << " (the first began " << *sessions.begin() << ", the last " << *sessions.rbegin() << ")";
+    if (!sessions.empty())
+        out << " (the first began " << *sessions.begin() << ", the last " << *sessions.rbegin()
+            << ")";
     out << "\n";
-    for (auto& [name, lines] : backEnds_) out << "lines of the " << name << " back end: " << lines.size() << "\n";
+    for (auto& [name, lines] : backEnds_)
+        out << "lines of the " << name << " back end: " << lines.size() << "\n";
     if (brokenLines) out << "lines that are not events (skipped): " << brokenLines << "\n";
     WriteCounts(out);
     WriteFunnel(out);
@@ -104,9 +111,10 @@ void AnalyticsReport::WriteCounts(std::ostream& out) const {
 std::vector<AnalyticsReport::Line> AnalyticsReport::FirstSession() const {
     auto app = backEnds_.find("app");
     if (app == backEnds_.end() || app->second.empty()) return {};
-    std::string first = std::min_element(app->second.begin(), app->second.end(), [](auto& a, auto& b) {
-                            return a.session < b.session;
-                        })->session;
+    std::string first =
+        std::min_element(app->second.begin(), app->second.end(), [](auto& a, auto& b) {
+            return a.session < b.session;
+        })->session;
     std::vector<Line> lines;
     for (const Line& l : app->second)
         if (l.session == first) lines.push_back(l);
@@ -125,7 +133,8 @@ void AnalyticsReport::WriteFunnel(std::ostream& out) const {
     std::vector<std::pair<std::string, double>> stages;
     std::set<std::string> seen;
     auto reach = [&](const std::string& stage, const Line& l) {
-        if (seen.insert(stage).second) stages.emplace_back(stage, l.runSeconds >= 0 ? l.runSeconds : Seconds(l.time) - start);
+        if (seen.insert(stage).second)
+            stages.emplace_back(stage, l.runSeconds >= 0 ? l.runSeconds : Seconds(l.time) - start);
     };
     for (const Line& l : lines) {
         if (l.name == "tutorial_step") reach("tutorial step " + Param(l, "step"), l);
@@ -133,11 +142,15 @@ void AnalyticsReport::WriteFunnel(std::ostream& out) const {
         else if (l.name == "level_open" || l.name == "level_complete" || l.name == "level_pass") {
             std::string level = Param(l, "level");
             if (std::atoi(level.c_str()) > firstLevels) continue;
-            const char* what = l.name == "level_open" ? "opened" : l.name == "level_complete" ? "solved" : "passed";
+            const char* what = l.name == "level_open"       ? "opened"
+                               : l.name == "level_complete" ? "solved"
+                                                            : "passed";
             reach("level " + level + " " + what, l);
         }
     }
-    for (auto& [stage, at] : stages) out << "  " << std::setw(9) << std::fixed << std::setprecision(1) << at << "  " << stage << "\n";
+    for (auto& [stage, at] : stages)
+        out << "  " << std::setw(9) << std::fixed << std::setprecision(1) << at << "  " << stage
+            << "\n";
     if (stages.empty()) out << "  (no tutorial step or level)\n";
 }
 

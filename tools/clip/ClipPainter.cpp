@@ -10,7 +10,9 @@ struct Rgb {
     float r, g, b;
 };
 Rgb Unpack(uint32_t c) { return {float(c >> 16 & 255), float(c >> 8 & 255), float(c & 255)}; }
-Rgb Mix(Rgb a, Rgb b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+Rgb Mix(Rgb a, Rgb b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
 uint32_t Pack(Rgb c) {
     auto byte = [](float v) { return uint32_t(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
     return byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | 255u;
@@ -32,15 +34,18 @@ float Hexagon(float x, float y, float r) {
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
 }  // namespace
 
-void ClipPainter::Paint(const Look& look, int frame, int frames, int width, int height, std::vector<uint32_t>& pixels) {
+void ClipPainter::Paint(const Look& look, int frame, int frames, int width, int height,
+                        std::vector<uint32_t>& pixels) {
     pixels.resize(size_t(width) * size_t(height));
-    const Rgb top = Unpack(look.top), bottom = Unpack(look.bottom), accent = Unpack(look.accent), white{255, 255, 255};
+    const Rgb top = Unpack(look.top), bottom = Unpack(look.bottom), accent = Unpack(look.accent),
+              white{255, 255, 255};
     const float t = frames > 1 ? float(frame) / float(frames - 1) : 0;
     const float beat = 0.5f + 0.5f * std::sin(t * 6.2831853f * 2);
     const float angle = t * 3.14159265f, cs = std::cos(angle), sn = std::sin(angle);
     const float cell = float(height) * 0.16f, drift = t * cell * 2.4f;
     // The hexagon stays above the title's band (around 0.74 of the height).
-    const float cx = float(width) / 2, cy = float(height) * 0.4f, big = float(height) * (0.17f + 0.04f * beat);
+    const float cx = float(width) / 2, cy = float(height) * 0.4f,
+                big = float(height) * (0.17f + 0.04f * beat);
     const float barTop = float(height) * 0.9f, barRight = float(width) * (0.08f + 0.84f * t);
     for (int y = 0; y < height; ++y) {
         Rgb row = Mix(top, bottom, float(y) / float(height - 1));
@@ -49,7 +54,8 @@ void ClipPainter::Paint(const Look& look, int frame, int frames, int width, int 
             Rgb c = row;
             // A row of pale honeycomb cells drifting to the right.
             float u = std::fmod(px - drift + cell * 40, cell * 2.2f) - cell * 1.1f;
-            c = Mix(c, white, 0.18f * Coverage(Hexagon(u, py - float(height) * 0.16f, cell * 0.8f)));
+            c = Mix(c, white,
+                    0.18f * Coverage(Hexagon(u, py - float(height) * 0.16f, cell * 0.8f)));
             // The turning, beating hexagon.
             float dx = px - cx, dy = py - cy;
             float d = Hexagon(dx * cs - dy * sn, dx * sn + dy * cs, big);
@@ -63,8 +69,8 @@ void ClipPainter::Paint(const Look& look, int frame, int frames, int width, int 
     }
 }
 
-void ClipPainter::Overlay(const std::vector<uint32_t>& picture, int pictureWidth, int pictureHeight, int x, int y,
-                          int width, int height, std::vector<uint32_t>& pixels) {
+void ClipPainter::Overlay(const std::vector<uint32_t>& picture, int pictureWidth, int pictureHeight,
+                          int x, int y, int width, int height, std::vector<uint32_t>& pixels) {
     for (int j = 0; j < pictureHeight; ++j) {
         int ty = y + j;
         if (ty < 0 || ty >= height) continue;

@@ -14,10 +14,11 @@ public:
     };
 
     /// Frame `frame` of `frames` into width x height pixels packed as TextureStore keeps them.
-    static void Paint(const Look& look, int frame, int frames, int width, int height, std::vector<uint32_t>& pixels);
+    static void Paint(const Look& look, int frame, int frames, int width, int height,
+                      std::vector<uint32_t>& pixels);
     /// Lays straight-alpha RGBA pixels (R in the high byte) over the frame at (x, y).
-    static void Overlay(const std::vector<uint32_t>& picture, int pictureWidth, int pictureHeight, int x, int y,
-                        int width, int height, std::vector<uint32_t>& pixels);
+    static void Overlay(const std::vector<uint32_t>& picture, int pictureWidth, int pictureHeight,
+                        int x, int y, int width, int height, std::vector<uint32_t>& pixels);
 };
 
 }  // namespace hh

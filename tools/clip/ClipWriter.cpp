@@ -19,7 +19,8 @@ std::string Reason(const std::string& what, int code) {
     av_strerror(code, text, sizeof text);
     return what + ": " + text;
 }
-constexpr AVPixelFormat packedPixels = std::endian::native == std::endian::little ? AV_PIX_FMT_ABGR : AV_PIX_FMT_RGBA;
+constexpr AVPixelFormat packedPixels =
+    std::endian::native == std::endian::little ? AV_PIX_FMT_ABGR : AV_PIX_FMT_RGBA;
 }  // namespace
 
 ClipWriter::~ClipWriter() {
@@ -40,7 +41,8 @@ ClipWriter::~ClipWriter() {
 bool ClipWriter::Open(const std::string& path, Format format, std::string& error) {
     format_ = format;
     av_log_set_level(AV_LOG_ERROR);  // the encoder's statistics are not news
-    if (format.width <= 0 || format.height <= 0 || format.width % 2 || format.height % 2 || format.fps <= 0) {
+    if (format.width <= 0 || format.height <= 0 || format.width % 2 || format.height % 2 ||
+        format.fps <= 0) {
         error = "sides must be even and positive, and the frame rate positive";
         return false;
     }
@@ -99,8 +101,9 @@ bool ClipWriter::OpenEncoder(std::string& error) {
         error = Reason("no frame buffer", rc);
         return false;
     }
-    scaler_ = sws_getContext(format_.width, format_.height, packedPixels, format_.width, format_.height,
-                             AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    scaler_ =
+        sws_getContext(format_.width, format_.height, packedPixels, format_.width, format_.height,
+                       AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler_) {
         error = "no colour conversion to YUV";
         return false;
@@ -109,7 +112,8 @@ bool ClipWriter::OpenEncoder(std::string& error) {
 }
 
 bool ClipWriter::Write(const std::vector<uint32_t>& pixels, std::string& error) {
-    if (!headerWritten_ || closed_ || pixels.size() != size_t(format_.width) * size_t(format_.height)) {
+    if (!headerWritten_ || closed_ ||
+        pixels.size() != size_t(format_.width) * size_t(format_.height)) {
         error = "a frame of the wrong size, or the file is not open";
         return false;
     }
@@ -117,7 +121,8 @@ bool ClipWriter::Write(const std::vector<uint32_t>& pixels, std::string& error) 
         error = Reason("frame not writable", rc);
         return false;
     }
-    const uint8_t* planes[4] = {reinterpret_cast<const uint8_t*>(pixels.data()), nullptr, nullptr, nullptr};
+    const uint8_t* planes[4] = {reinterpret_cast<const uint8_t*>(pixels.data()), nullptr, nullptr,
+                                nullptr};
     int strides[4] = {format_.width * 4, 0, 0, 0};
     sws_scale(scaler_, planes, strides, 0, format_.height, frame_->data, frame_->linesize);
     frame_->pts = next_++;

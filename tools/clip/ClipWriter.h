@@ -36,7 +36,8 @@ public:
 
     /// A whole clip of `frames` frames painted by `paint(frame, pixels)`.
     template <class Paint>
-    static bool WriteClip(const std::string& path, Format format, int frames, Paint paint, std::string& error) {
+    static bool WriteClip(const std::string& path, Format format, int frames, Paint paint,
+                          std::string& error) {
         ClipWriter writer;
         if (!writer.Open(path, format, error)) return false;
         std::vector<uint32_t> pixels(size_t(format.width) * size_t(format.height));

@@ -11,12 +11,14 @@
 namespace hh::levelgen {
 
 namespace {
-constexpr size_t kStarters = 12;     // the first section asks the book's first, most familiar themes
+constexpr size_t kStarters = 12;  // the first section asks the book's first, most familiar themes
 constexpr size_t kTriesPerLevel = 160;  // themes tried for one level before it is given up
-constexpr size_t kOpeningChoice = 8;   // a hidden question opens with some of its first typical words
-const int kHidden[] = {25,  50,  90,  130, 150, 180, 210, 240, 270,  300,  330,  360,  390,  420,
-                       450, 480, 510, 540, 570, 600, 640, 680, 720,  760,  800,  840,  880,  900,
-                       960, 1000, 1050, 1100, 1150, 1200, 1250, 1300, 1350, 1400, 1450, 1500};
+constexpr size_t kOpeningChoice =
+    8;  // a hidden question opens with some of its first typical words
+const int kHidden[] = {25,   50,   90,   130,  150,  180,  210,  240,  270,  300,
+                       330,  360,  390,  420,  450,  480,  510,  540,  570,  600,
+                       640,  680,  720,  760,  800,  840,  880,  900,  960,  1000,
+                       1050, 1100, 1150, 1200, 1250, 1300, 1350, 1400, 1450, 1500};
 
 int Length(const std::string& w) { return int(ContentChecks::LettersOf(w).size()); }
 }  // namespace
@@ -49,7 +51,9 @@ Difficulty CareerPlanner::DifficultyOf(int section) {
     return table[std::clamp(section, 0, 7)];
 }
 
-bool CareerPlanner::IsHidden(int n) { return std::find(std::begin(kHidden), std::end(kHidden), n) != std::end(kHidden); }
+bool CareerPlanner::IsHidden(int n) {
+    return std::find(std::begin(kHidden), std::end(kHidden), n) != std::end(kHidden);
+}
 
 std::vector<size_t> CareerPlanner::Candidates(int number, int section) {
     std::vector<size_t> out;
@@ -60,7 +64,8 @@ std::vector<size_t> CareerPlanner::Candidates(int number, int section) {
         const ThemeUse& u = use_[i];
         if (u.uses >= useCap_) continue;
         if (u.last > 0 && number - u.last < kThemeReturn) continue;
-        // Wordplay comes late, and never as a hidden question: that one is guessed from its answers.
+        // Wordplay comes late, and never as a hidden question: that one is guessed from its
+        // answers.
         if (themes_[i].later && (section < kLaterSection || IsHidden(number))) continue;
         out.push_back(i);
     }
@@ -74,8 +79,9 @@ std::vector<size_t> CareerPlanner::Candidates(int number, int section) {
     return out;
 }
 
-std::vector<std::string> CareerPlanner::Pool(const Theme& theme, const ThemeUse& use, int number, int section,
-                                             bool hidden, const std::vector<std::string>& taken) {
+std::vector<std::string> CareerPlanner::Pool(const Theme& theme, const ThemeUse& use, int number,
+                                             int section, bool hidden,
+                                             const std::vector<std::string>& taken) {
     Difficulty d = DifficultyOf(section);
     std::vector<std::string> pool;
     std::vector<size_t> rank;  // place in the book's list: most typical first
@@ -94,7 +100,8 @@ std::vector<std::string> CareerPlanner::Pool(const Theme& theme, const ThemeUse&
         // The hidden question opens with typical words, but not the same ones each time.
         if (pool.size() > kOpeningChoice) pool.resize(kOpeningChoice);
         std::shuffle(pool.begin(), pool.end(), rng_);
-        std::stable_partition(pool.begin(), pool.end(), [&](const std::string& w) { return w != use.opening; });
+        std::stable_partition(pool.begin(), pool.end(),
+                              [&](const std::string& w) { return w != use.opening; });
         return pool;
     }
     auto fresh = [&](const std::string& w) { return use.answered.count(w) == 0; };
@@ -108,11 +115,14 @@ std::vector<std::string> CareerPlanner::Pool(const Theme& theme, const ThemeUse&
     double lengthWeight = section >= 7 ? 1.6 : section == 6 ? 1.2 : 0.8;
     std::vector<std::pair<double, std::string>> scored;
     for (size_t k = 0; k < pool.size(); ++k) {
-        double rarity = theme.words.size() > 1 ? 3.0 * double(rank[k]) / double(theme.words.size() - 1) : 0;
-        double score = (fresh(pool[k]) ? 100 : 0) + lengthWeight * Length(pool[k]) + rarity + noise(rng_);
+        double rarity =
+            theme.words.size() > 1 ? 3.0 * double(rank[k]) / double(theme.words.size() - 1) : 0;
+        double score =
+            (fresh(pool[k]) ? 100 : 0) + lengthWeight * Length(pool[k]) + rarity + noise(rng_);
         scored.emplace_back(-score, pool[k]);
     }
-    std::stable_sort(scored.begin(), scored.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](auto& a, auto& b) { return a.first < b.first; });
     pool.clear();
     for (auto& [score, w] : scored) pool.push_back(w);
     return pool;
@@ -125,8 +135,10 @@ bool CareerPlanner::PickWords(std::vector<std::string> pool, int count, int sect
     // and the word rows.
     for (int attempt = 0; attempt < 24; ++attempt) {
         if (attempt > 0) {
-            size_t window = std::min(pool.size(), size_t(count) + 1 + size_t(attempt) / (keepOrder ? 4 : 2));
-            std::shuffle(pool.begin() + (keepOrder && section <= 2 ? 1 : 0), pool.begin() + std::ptrdiff_t(window), rng_);
+            size_t window =
+                std::min(pool.size(), size_t(count) + 1 + size_t(attempt) / (keepOrder ? 4 : 2));
+            std::shuffle(pool.begin() + (keepOrder && section <= 2 ? 1 : 0),
+                         pool.begin() + std::ptrdiff_t(window), rng_);
         }
         std::vector<std::string> choice(pool.begin(), pool.begin() + count);
         std::vector<int> lengths;
@@ -156,7 +168,8 @@ bool CareerPlanner::TryTheme(size_t index, int number, bool needFresh, DMLevel& 
     bool hidden = IsHidden(number);
     const Theme& theme = themes_[index];
     ThemeUse& use = use_[index];
-    std::uniform_int_distribution<int> hivesDist(d.hivesMin, d.hivesMax), wordsDist(d.wordsMin, d.wordsMax);
+    std::uniform_int_distribution<int> hivesDist(d.hivesMin, d.hivesMax),
+        wordsDist(d.wordsMin, d.wordsMax);
     int hives = hivesDist(rng_);
     std::vector<std::string> taken;
     std::vector<DMHive> built;
@@ -164,11 +177,13 @@ bool CareerPlanner::TryTheme(size_t index, int number, bool needFresh, DMLevel& 
         std::vector<std::string> words;
         bool opening = hidden && h == 0;
         auto pool = Pool(theme, use, number, section, hidden, taken);
-        if (!PickWords(pool, wordsDist(rng_), section, !opening && section <= 4, words)) return false;
+        if (!PickWords(pool, wordsDist(rng_), section, !opening && section <= 4, words))
+            return false;
         // Longest first: long words are the hardest to place.
         std::vector<std::string> ordered = words;
-        std::stable_sort(ordered.begin(), ordered.end(),
-                         [](const std::string& a, const std::string& b) { return Length(a) > Length(b); });
+        std::stable_sort(
+            ordered.begin(), ordered.end(),
+            [](const std::string& a, const std::string& b) { return Length(a) > Length(b); });
         HivePlacer placer(language_, rng_);
         auto hive = placer.Place(ordered);
         stats_.placementSteps += placer.steps();
@@ -183,7 +198,8 @@ bool CareerPlanner::TryTheme(size_t index, int number, bool needFresh, DMLevel& 
         built.push_back(shown);
         taken.insert(taken.end(), words.begin(), words.end());
     }
-    bool anyFresh = std::any_of(taken.begin(), taken.end(), [&](const std::string& w) { return !use.answered.count(w); });
+    bool anyFresh = std::any_of(taken.begin(), taken.end(),
+                                [&](const std::string& w) { return !use.answered.count(w); });
     if (needFresh && !anyFresh) return false;
     std::vector<std::string> set = taken;
     std::sort(set.begin(), set.end());
@@ -211,7 +227,8 @@ bool CareerPlanner::PlanLevel(int number, DMLevel& level, std::string& question,
         }
         question = themes_[index].question;
         ++stats_.levelsPerSection[section];
-        for (auto& h : level.hives) ++stats_.hiveSizes[int(std::count(h.hiveString.begin(), h.hiveString.end(), '-')) + 1];
+        for (auto& h : level.hives)
+            ++stats_.hiveSizes[int(std::count(h.hiveString.begin(), h.hiveString.end(), '-')) + 1];
         return true;
     }
     return false;
@@ -228,15 +245,19 @@ bool CareerPlanner::Plan(int levels, DMCareer& out, std::string& error) {
         level.levelID = 1000 + number;
         std::string question;
         // A level that asks nothing new under its question is the last resort, and counted.
-        if (!PlanLevel(number, level, question, true) && !PlanLevel(number, level, question, false)) {
-            error = "level " + std::to_string(number) + " (section " + std::to_string(SectionOf(number)) +
-                    "): no theme that may come back has enough unused words that fit; add themes or words";
+        if (!PlanLevel(number, level, question, true) &&
+            !PlanLevel(number, level, question, false)) {
+            error = "level " + std::to_string(number) + " (section " +
+                    std::to_string(SectionOf(number)) +
+                    "): no theme that may come back has enough unused words that fit; add themes "
+                    "or words";
             return false;
         }
         out.categories.push_back({level.levelID, question});
         out.levels.push_back(std::move(level));
         if (number % 250 == 0 || number == levels)
-            std::printf("%s: %d of %d levels\r%s", language_.c_str(), number, levels, number == levels ? "\n" : "");
+            std::printf("%s: %d of %d levels\r%s", language_.c_str(), number, levels,
+                        number == levels ? "\n" : "");
         std::fflush(stdout);
     }
     stats_.neverPlaced.clear();

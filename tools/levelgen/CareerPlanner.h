@@ -26,9 +26,9 @@ struct PlanStats {
     std::map<int, int> levelsPerSection;
     std::map<int, int> hiveSizes;  // tiles -> hives
     long placementSteps = 0;
-    int staleLevels = 0;                       // levels that could only ask answers seen before
-    std::map<std::string, int> failedTries;    // question -> tries that found no placement
-    std::vector<std::string> neverPlaced;      // questions no level asks
+    int staleLevels = 0;                     // levels that could only ask answers seen before
+    std::map<std::string, int> failedTries;  // question -> tries that found no placement
+    std::vector<std::string> neverPlaced;    // questions no level asks
 };
 
 class CareerPlanner {
@@ -54,15 +54,15 @@ public:
 private:
     struct ThemeUse {
         int uses = 0;
-        int last = 0;                        // the level that last asked it; 0 when none has
-        std::set<std::string> answered;      // every answer it has had
-        std::string opening;                 // the first word of its last hidden-question level
+        int last = 0;                    // the level that last asked it; 0 when none has
+        std::set<std::string> answered;  // every answer it has had
+        std::string opening;             // the first word of its last hidden-question level
     };
     std::vector<size_t> Candidates(int number, int section);
     bool PlanLevel(int number, DMLevel& level, std::string& question, bool needFresh);
     bool TryTheme(size_t index, int number, bool needFresh, DMLevel& level);
-    std::vector<std::string> Pool(const Theme& theme, const ThemeUse& use, int number, int section, bool hidden,
-                                  const std::vector<std::string>& taken);
+    std::vector<std::string> Pool(const Theme& theme, const ThemeUse& use, int number, int section,
+                                  bool hidden, const std::vector<std::string>& taken);
     bool PickWords(std::vector<std::string> pool, int count, int section, bool keepOrder,
                    std::vector<std::string>& picked);
 

@@ -9,8 +9,8 @@ namespace hh::levelgen {
 namespace {
 // Lower-case letters outside ASCII that the two alphabets use, with their capitals.
 const std::pair<const char*, const char*> kSpecial[] = {
-    {"ç", "Ç"}, {"ğ", "Ğ"}, {"ı", "I"}, {"ö", "Ö"}, {"ş", "Ş"}, {"ü", "Ü"}, {"â", "A"}, {"î", "İ"}, {"û", "U"},
-    {"é", "E"}, {"è", "E"}, {"ñ", "N"}, {"á", "A"}, {"ó", "O"}, {"í", "I"}, {"ú", "U"},
+    {"ç", "Ç"}, {"ğ", "Ğ"}, {"ı", "I"}, {"ö", "Ö"}, {"ş", "Ş"}, {"ü", "Ü"}, {"â", "A"}, {"î", "İ"},
+    {"û", "U"}, {"é", "E"}, {"è", "E"}, {"ñ", "N"}, {"á", "A"}, {"ó", "O"}, {"í", "I"}, {"ú", "U"},
 };
 }  // namespace
 
@@ -38,7 +38,8 @@ bool Dictionary::Load(const std::string& language, std::string& error) {
     language_ = language;
     std::vector<std::string> files =
         language == "tr" ? std::vector<std::string>{"/usr/share/hunspell/tr_TR.dic"}
-                         : std::vector<std::string>{"/usr/share/dict/british-english", "/usr/share/dict/british-english-large"};
+                         : std::vector<std::string>{"/usr/share/dict/british-english",
+                                                    "/usr/share/dict/british-english-large"};
     bool any = false;
     for (const std::string& f : files) {
         std::ifstream in(f);
@@ -46,16 +47,21 @@ bool Dictionary::Load(const std::string& language, std::string& error) {
         any = true;
         std::string line;
         while (std::getline(in, line)) {
-            if (auto slash = line.find('/'); slash != std::string::npos) line.erase(slash);  // hunspell flags
+            if (auto slash = line.find('/'); slash != std::string::npos)
+                line.erase(slash);  // hunspell flags
             while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
             if (line.empty() || line.find('\'') != std::string::npos) continue;
             words_.insert(Upper(line, language));
         }
     }
-    if (!any) error = "no dictionary for \"" + language + "\" (install wbritish, wbritish-large and hunspell-tr)";
+    if (!any)
+        error = "no dictionary for \"" + language +
+                "\" (install wbritish, wbritish-large and hunspell-tr)";
     return any;
 }
 
-bool Dictionary::Contains(const std::string& upperWord) const { return words_.count(upperWord) > 0; }
+bool Dictionary::Contains(const std::string& upperWord) const {
+    return words_.count(upperWord) > 0;
+}
 
 }  // namespace hh::levelgen

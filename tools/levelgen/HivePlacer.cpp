@@ -45,7 +45,8 @@ std::vector<HivePlacer::Cell> HivePlacer::FreeNeighbours(const Cell& c) {
         if (!used_[r][col]) out.push_back({r, col});
     std::shuffle(out.begin(), out.end(), rng_);
     // Hug the patch: cells touching more placed tiles first keep the hive compact.
-    std::stable_sort(out.begin(), out.end(), [this](const Cell& a, const Cell& b) { return Touching(a) > Touching(b); });
+    std::stable_sort(out.begin(), out.end(),
+                     [this](const Cell& a, const Cell& b) { return Touching(a) > Touching(b); });
     return out;
 }
 
@@ -60,7 +61,8 @@ std::vector<HivePlacer::Cell> HivePlacer::Starts(size_t k) {
     std::shuffle(out.begin(), out.end(), rng_);
     if (k == 0)  // the first word starts near the middle
         std::stable_sort(out.begin(), out.end(), [](const Cell& a, const Cell& b) {
-            return std::abs(a.row - 3) + std::abs(a.column - 3) < std::abs(b.row - 3) + std::abs(b.column - 3);
+            return std::abs(a.row - 3) + std::abs(a.column - 3) <
+                   std::abs(b.row - 3) + std::abs(b.column - 3);
         });
     return out;
 }
@@ -107,7 +109,8 @@ DMHive HivePlacer::Build(size_t placedWords) const {
         w.id = int(k) + 1;
         w.answerDecoded = words_[k];
         for (size_t i = 0; i < paths_[k].size(); ++i) {
-            std::string name = std::to_string(paths_[k][i].row) + "_" + std::to_string(paths_[k][i].column);
+            std::string name =
+                std::to_string(paths_[k][i].row) + "_" + std::to_string(paths_[k][i].column);
             w.answer += (i ? "-" : "") + name;
             hive.hiveString += (hive.hiveString.empty() ? "" : "-") + name;
             for (auto& [number, l] : code)
@@ -131,7 +134,8 @@ const std::vector<std::pair<int, int>>& NeighboursOf(int row, int column) {
 }
 }  // namespace
 
-int HivePlacer::Walk(int row, int column, const std::vector<int>& ids, size_t depth, bool seen[6][6]) const {
+int HivePlacer::Walk(int row, int column, const std::vector<int>& ids, size_t depth,
+                     bool seen[6][6]) const {
     if (depth + 1 == ids.size()) return 1;
     int count = 0;
     for (auto [r, c] : NeighboursOf(row, column))

@@ -14,7 +14,8 @@ namespace hh::levelgen {
 
 class HivePlacer {
 public:
-    HivePlacer(std::string language, std::mt19937& rng) : language_(std::move(language)), rng_(rng) {}
+    HivePlacer(std::string language, std::mt19937& rng)
+        : language_(std::move(language)), rng_(rng) {}
     /// The hive for the words (upper case), or nothing when no placement was found.
     std::optional<DMHive> Place(const std::vector<std::string>& words);
     long steps() const { return steps_; }

@@ -29,7 +29,8 @@ std::optional<std::vector<Theme>> ThemeBook::Load(const std::string& path, std::
             question.erase(0, question.find_first_not_of(' '));
             while (!question.empty() && question.back() == ' ') question.pop_back();
             if (question.empty() || !questions.insert(question).second) {
-                error = path + ":" + std::to_string(number) + ": a theme needs a question of its own";
+                error =
+                    path + ":" + std::to_string(number) + ": a theme needs a question of its own";
                 return std::nullopt;
             }
             themes.push_back({question, {}, {}, number, first == "=+"});
@@ -39,7 +40,7 @@ std::optional<std::vector<Theme>> ThemeBook::Load(const std::string& path, std::
             error = path + ":" + std::to_string(number) + ": words before the first question";
             return std::nullopt;
         }
-        for (std::string w = first;; ) {
+        for (std::string w = first;;) {
             bool allow = !w.empty() && w[0] == '!';
             if (allow) w.erase(0, 1);
             themes.back().words.push_back(w);

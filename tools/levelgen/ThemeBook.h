@@ -15,10 +15,10 @@ namespace hh::levelgen {
 
 struct Theme {
     std::string question;
-    std::vector<std::string> words;      // upper case in the language's own casing
-    std::vector<bool> allowListed;       // kept although the dictionary lacks it
+    std::vector<std::string> words;  // upper case in the language's own casing
+    std::vector<bool> allowListed;   // kept although the dictionary lacks it
     int line = 0;
-    bool later = false;                  // wordplay or finer knowledge, kept for the later sections
+    bool later = false;  // wordplay or finer knowledge, kept for the later sections
 };
 
 class ThemeBook {

@@ -37,11 +37,15 @@ std::vector<std::string> CheckWords(const std::vector<Theme>& themes, const std:
             auto letters = ContentChecks::LettersOf(w);
             std::string where = t.question + " (line " + std::to_string(t.line) + "): " + w;
             if (!seen.insert(w).second) problems.push_back(where + " is listed twice");
-            if (letters.size() < 2 || letters.size() > 10) problems.push_back(where + " is not 2 to 10 letters");
+            if (letters.size() < 2 || letters.size() > 10)
+                problems.push_back(where + " is not 2 to 10 letters");
             for (auto& l : letters)
-                if (!alphabet.count(l)) problems.push_back(where + " has \"" + l + "\", which is not an upper-case letter");
+                if (!alphabet.count(l))
+                    problems.push_back(where + " has \"" + l +
+                                       "\", which is not an upper-case letter");
             if (dictionary && !t.allowListed[i] && !dictionary->Contains(w))
-                problems.push_back(where + " is not in the dictionary (mark it with ! if it is right)");
+                problems.push_back(where +
+                                   " is not in the dictionary (mark it with ! if it is right)");
         }
     }
     return problems;
@@ -50,7 +54,8 @@ std::vector<std::string> CheckWords(const std::vector<Theme>& themes, const std:
 /// Letters an answer may have to be asked in some section.
 bool Usable(const std::string& word) {
     int n = int(ContentChecks::LettersOf(word).size());
-    return n >= CareerPlanner::DifficultyOf(0).lengthMin && n <= CareerPlanner::DifficultyOf(7).lengthMax;
+    return n >= CareerPlanner::DifficultyOf(0).lengthMin &&
+           n <= CareerPlanner::DifficultyOf(7).lengthMax;
 }
 
 /// What a theme book promises beyond its spelling: themes apart; counts the themes with
@@ -64,27 +69,34 @@ std::vector<std::string> CheckBook(const std::vector<Theme>& themes, size_t& ful
         if (usable >= kAnswers) ++fullThemes;
     }
     for (auto [a, b] : ThemeBook::Overlapping(themes))
-        problems.push_back(themes[a].question + " and " + themes[b].question + " share half their words");
+        problems.push_back(themes[a].question + " and " + themes[b].question +
+                           " share half their words");
     return problems;
 }
 
 /// The career's figures, and what they break of the content's promises.
-std::vector<std::string> ReportFigures(const std::string& language, const DMCareer& career, const PlanStats& stats) {
+std::vector<std::string> ReportFigures(const std::string& language, const DMCareer& career,
+                                       const PlanStats& stats) {
     CareerFigures f = ContentChecks::FiguresOf(career, 1001);
-    std::printf("%s: %d distinct questions; the most asked %d times; a question returns after %d levels at the "
-                "earliest\n",
-                language.c_str(), f.questions, f.mostUses, f.shortestReturn);
-    std::printf("%s: %d levels (%.1f %%) ask only answers their question had before\n", language.c_str(),
-                f.repeatedLevels, 100.0 * f.repeatedLevels / std::max(1, f.levels));
-    std::printf("%s: levels %d-%d: mean answer length %.2f, %.1f %% of answers with 7+ letters\n", language.c_str(),
-                f.lateFrom, f.levels, f.lateMeanLength, 100.0 * f.lateLongShare);
+    std::printf(
+        "%s: %d distinct questions; the most asked %d times; a question returns after %d levels at "
+        "the "
+        "earliest\n",
+        language.c_str(), f.questions, f.mostUses, f.shortestReturn);
+    std::printf("%s: %d levels (%.1f %%) ask only answers their question had before\n",
+                language.c_str(), f.repeatedLevels,
+                100.0 * f.repeatedLevels / std::max(1, f.levels));
+    std::printf("%s: levels %d-%d: mean answer length %.2f, %.1f %% of answers with 7+ letters\n",
+                language.c_str(), f.lateFrom, f.levels, f.lateMeanLength, 100.0 * f.lateLongShare);
     // The themes the planner tried most often in vain: too few unused words of the lengths asked.
     std::vector<std::pair<int, std::string>> failed;
     for (auto& [question, tries] : stats.failedTries) failed.emplace_back(tries, question);
     std::sort(failed.rbegin(), failed.rend());
     for (size_t i = 0; i < std::min<size_t>(5, failed.size()); ++i)
-        std::printf("%s: \"%s\" could not be placed %d times\n", language.c_str(), failed[i].second.c_str(), failed[i].first);
-    for (auto& q : stats.neverPlaced) std::printf("%s: \"%s\" could not be placed in any level\n", language.c_str(), q.c_str());
+        std::printf("%s: \"%s\" could not be placed %d times\n", language.c_str(),
+                    failed[i].second.c_str(), failed[i].first);
+    for (auto& q : stats.neverPlaced)
+        std::printf("%s: \"%s\" could not be placed in any level\n", language.c_str(), q.c_str());
     // The rule the planner keeps is an error when broken; the targets of the content are
     // reported when missed, so a book still growing toward them can be generated.
     std::vector<std::string> problems;
@@ -95,7 +107,8 @@ std::vector<std::string> ReportFigures(const std::string& language, const DMCare
     };
     miss(f.questions < 600, "600 distinct questions");
     miss(f.mostUses > CareerPlanner::kThemeUses, "a question asked at most 4 times");
-    miss(f.repeatedLevels * 100 >= 15 * f.levels, "under 15 % of levels asking only answers seen before");
+    miss(f.repeatedLevels * 100 >= 15 * f.levels,
+         "under 15 % of levels asking only answers seen before");
     miss(f.lateMeanLength < 5.8, "a mean answer length of 5.8 in the last section");
     miss(f.lateLongShare < 0.25, "25 % of the last section's answers with 7+ letters");
     return problems;
@@ -114,7 +127,8 @@ int main(int argc, char** argv) {
     app.add_option("--levels", levels, "Levels per language")->check(CLI::Range(1, 5000));
     app.add_option("--themes", themesDir, "Folder of en.txt and tr.txt");
     app.add_option("--out", out, "The content file to write");
-    app.add_option("--tutorial", tutorialFile, "The tutorial's content, kept apart from the first levels");
+    app.add_option("--tutorial", tutorialFile,
+                   "The tutorial's content, kept apart from the first levels");
     app.add_flag("--no-dictionary", noDictionary, "Skip the dictionary check");
     CLI11_PARSE(app, argc, argv);
 
@@ -145,9 +159,11 @@ int main(int argc, char** argv) {
         size_t words = 0, fullThemes = 0;
         for (auto& t : *themes) words += t.words.size();
         auto bookProblems = CheckBook(*themes, fullThemes);
-        std::printf("%s: %zu themes (%zu with 16+ usable answers), %zu words\n", language.c_str(), themes->size(),
-                    fullThemes, words);
-        if (fullThemes < themes->size()) std::printf("%s: short of the target: 16 usable answers in every theme\n", language.c_str());
+        std::printf("%s: %zu themes (%zu with 16+ usable answers), %zu words\n", language.c_str(),
+                    themes->size(), fullThemes, words);
+        if (fullThemes < themes->size())
+            std::printf("%s: short of the target: 16 usable answers in every theme\n",
+                        language.c_str());
         for (auto& p : bookProblems) std::fprintf(stderr, "%s: %s\n", language.c_str(), p.c_str());
         if (!bookProblems.empty()) return 1;
 
@@ -165,7 +181,8 @@ int main(int argc, char** argv) {
         for (auto [s, n] : planner.stats().levelsPerSection) std::printf(" %d:%d", s, n);
         std::printf("\n%s: hive sizes (tiles:hives):", language.c_str());
         for (auto [size, n] : planner.stats().hiveSizes) std::printf(" %d:%d", size, n);
-        std::printf("\n%s: %ld placement steps\n", language.c_str(), planner.stats().placementSteps);
+        std::printf("\n%s: %ld placement steps\n", language.c_str(),
+                    planner.stats().placementSteps);
         auto promises = ReportFigures(language, career, planner.stats());
         for (auto& p : promises) std::fprintf(stderr, "%s: %s\n", language.c_str(), p.c_str());
         if (!promises.empty()) return 1;
@@ -177,7 +194,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot write %s\n", out.c_str());
         return 1;
     }
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("wrote %s (%zu bytes) in %.2f s\n", out.c_str(), json.size(), seconds);
     return 0;
 }

@@ -16,7 +16,9 @@ struct Rgba {
     float r, g, b, a;  // 0..1, not premultiplied
 };
 
-constexpr Rgba Straight(icon_look::Colour c) { return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.alpha}; }
+constexpr Rgba Straight(icon_look::Colour c) {
+    return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.alpha};
+}
 
 /// Signed distance to a pointy-top hexagon of inner radius r (negative inside).
 float HexDistance(float x, float y, float r) {
@@ -45,7 +47,8 @@ Rgba TilePixel(float x, float y, int size) {
     using namespace icon_look;
     float s = size / unit;
     float cx = x - size / 2.f, cy = y - size / 2.f + tileRise * s;
-    float round = cornerRadius * s, inner = tileApothem * s, edge = edgeWidth * s, soft = shadowSoftness * s;
+    float round = cornerRadius * s, inner = tileApothem * s, edge = edgeWidth * s,
+          soft = shadowSoftness * s;
     float d = HexDistance(cx, cy, inner - round) - round;
     float shadowD = HexDistance(cx, cy - shadowDrop * s, inner - round) - round;
     Rgba out = WithAlpha(Straight(shadow), 1 - std::clamp((shadowD + soft) / (2 * soft), 0.f, 1.f));
@@ -55,10 +58,12 @@ Rgba TilePixel(float x, float y, int size) {
 }
 
 SDL_Surface* DrawTile(int size) {
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* canvas =
+        SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!canvas) return nullptr;
     for (int y = 0; y < size; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(canvas->pixels) + y * canvas->pitch);
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(canvas->pixels) + y * canvas->pitch);
         for (int x = 0; x < size; ++x) {
             Rgba c = TilePixel(x + 0.5f, y + 0.5f, size);
             auto byte = [](float v) { return Uint8(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
@@ -74,15 +79,18 @@ bool WriteIcon(const char* fontPath, int size, const std::string& path) {
     using namespace icon_look;
     TTF_Font* font = TTF_OpenFont(fontPath, int(std::lround(size * letterSize / unit)));
     if (!font) return false;
-    SDL_Surface* letter = TTF_RenderUTF8_Blended(font, letterText, SDL_Color{icon_look::letter.r, icon_look::letter.g,
-                                                                              icon_look::letter.b, 255});
+    SDL_Surface* letter = TTF_RenderUTF8_Blended(
+        font, letterText,
+        SDL_Color{icon_look::letter.r, icon_look::letter.g, icon_look::letter.b, 255});
     TTF_CloseFont(font);
     SDL_Surface* canvas = letter ? DrawTile(size) : nullptr;
     bool ok = false;
     if (canvas) {
         SDL_SetSurfaceBlendMode(letter, SDL_BLENDMODE_BLEND);
-        SDL_Rect at{(size - letter->w) / 2, (size - letter->h) / 2 + int(std::lround(size * letterDrop / unit)), 0, 0};
-        ok = SDL_BlitSurface(letter, nullptr, canvas, &at) == 0 && IMG_SavePNG(canvas, path.c_str()) == 0;
+        SDL_Rect at{(size - letter->w) / 2,
+                    (size - letter->h) / 2 + int(std::lround(size * letterDrop / unit)), 0, 0};
+        ok = SDL_BlitSurface(letter, nullptr, canvas, &at) == 0 &&
+             IMG_SavePNG(canvas, path.c_str()) == 0;
     }
     SDL_FreeSurface(letter);
     SDL_FreeSurface(canvas);

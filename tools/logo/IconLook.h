@@ -16,14 +16,15 @@ constexpr Colour tileEdge{0xD9, 0x8A, 0x00, 1};
 constexpr Colour shadow{0, 0, 0, 0.18f};
 constexpr Colour letter{0x3A, 0x24, 0x12, 1};
 
-constexpr float unit = 256;        // the size these numbers are given at
-constexpr float tileRise = 4;      // the tile's centre above the icon's
-constexpr float tileApothem = 100; // centre to the middle of a side, outside the edge
+constexpr float unit = 256;         // the size these numbers are given at
+constexpr float tileRise = 4;       // the tile's centre above the icon's
+constexpr float tileApothem = 100;  // centre to the middle of a side, outside the edge
 constexpr float cornerRadius = 14;
 constexpr float edgeWidth = 8;
-constexpr float shadowDrop = 6;    // the shadow's centre below the tile's
+constexpr float shadowDrop = 6;       // the shadow's centre below the tile's
 constexpr float shadowSoftness = 12;  // half the width of the shadow's fade
-constexpr float shineBelowCentre = -0.15f * tileApothem;  // the shine ends this far below the centre
+constexpr float shineBelowCentre =
+    -0.15f * tileApothem;          // the shine ends this far below the centre
 constexpr float letterSize = 120;  // pixels of the font's em
 constexpr float letterDrop = 4;    // the letter's line box below the icon's centre
 constexpr char letterText[] = "H";

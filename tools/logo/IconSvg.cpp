@@ -41,7 +41,8 @@ std::string RoundedHexagon(double cx, double cy, double apothem, double radius) 
         double corner = -90 + 60 * k, a = corner * pi / 180;
         double vx = cx + vertex * std::cos(a), vy = cy + vertex * std::sin(a);
         path += (k == 0 ? "M" : "L") + at(corner - 30, radius, vx, vy);
-        path += "A" + Number(radius) + " " + Number(radius) + " 0 0 1 " + at(corner + 30, radius, vx, vy);
+        path += "A" + Number(radius) + " " + Number(radius) + " 0 0 1 " +
+                at(corner + 30, radius, vx, vy);
     }
     return path + "Z";
 }
@@ -61,7 +62,9 @@ struct PathWriter {
         w.path += "M" + w.Point(to);
         return 0;
     }
-    static int Line(const FT_Vector* to, void* user) { return Of(user).path += "L" + Of(user).Point(to), 0; }
+    static int Line(const FT_Vector* to, void* user) {
+        return Of(user).path += "L" + Of(user).Point(to), 0;
+    }
     static int Conic(const FT_Vector* c, const FT_Vector* to, void* user) {
         PathWriter& w = Of(user);
         w.path += "Q" + w.Point(c) + " " + w.Point(to);
@@ -83,11 +86,15 @@ bool LetterPath(const char* fontPath, std::string& path, std::string& error) {
               FT_Load_Char(face, FT_ULong(letterText[0]), FT_LOAD_NO_HINTING) == 0 &&
               face->glyph->format == FT_GLYPH_FORMAT_OUTLINE;
     if (ok) {
-        double ascent = face->size->metrics.ascender / 64.0, descent = face->size->metrics.descender / 64.0;
+        double ascent = face->size->metrics.ascender / 64.0,
+               descent = face->size->metrics.descender / 64.0;
         double advance = face->glyph->advance.x / 64.0;
-        PathWriter writer{(unit - advance) / 2, (unit - (ascent - descent)) / 2 + letterDrop + ascent, {}};
-        FT_Outline_Funcs funcs{PathWriter::Move, PathWriter::Line, PathWriter::Conic, PathWriter::Cubic, 0, 0};
-        ok = FT_Outline_Decompose(&face->glyph->outline, &funcs, &writer) == 0 && !writer.path.empty();
+        PathWriter writer{
+            (unit - advance) / 2, (unit - (ascent - descent)) / 2 + letterDrop + ascent, {}};
+        FT_Outline_Funcs funcs{
+            PathWriter::Move, PathWriter::Line, PathWriter::Conic, PathWriter::Cubic, 0, 0};
+        ok = FT_Outline_Decompose(&face->glyph->outline, &funcs, &writer) == 0 &&
+             !writer.path.empty();
         path = writer.path + "Z";
     }
     if (!ok) error = std::string("cannot read the letter from the font ") + fontPath;
@@ -103,20 +110,23 @@ bool WriteIconSvg(const char* fontPath, const std::string& path, std::string& er
     if (!LetterPath(fontPath, letterPath, error)) return false;
     const double cx = unit / 2, cy = unit / 2 - tileRise;
     std::ostringstream svg;
-    svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
+    svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 "
+           "256 256\">\n"
         << "  <defs>\n"
         << "    <filter id=\"soft\" x=\"-20%\" y=\"-20%\" width=\"140%\" height=\"140%\">"
         << "<feGaussianBlur stdDeviation=\"" << Number(shadowSoftness / 2) << "\"/></filter>\n"
-        << "    <clipPath id=\"top\"><rect x=\"0\" y=\"0\" width=\"256\" height=\"" << Number(cy + shineBelowCentre)
-        << "\"/></clipPath>\n"
+        << "    <clipPath id=\"top\"><rect x=\"0\" y=\"0\" width=\"256\" height=\""
+        << Number(cy + shineBelowCentre) << "\"/></clipPath>\n"
         << "  </defs>\n"
-        << "  <path d=\"" << RoundedHexagon(cx, cy + shadowDrop, tileApothem, cornerRadius) << "\" fill=\""
-        << Hex(shadow) << "\" fill-opacity=\"" << Number(shadow.alpha) << "\" filter=\"url(#soft)\"/>\n"
-        << "  <path d=\"" << RoundedHexagon(cx, cy, tileApothem, cornerRadius) << "\" fill=\"" << Hex(tileEdge)
-        << "\"/>\n";
+        << "  <path d=\"" << RoundedHexagon(cx, cy + shadowDrop, tileApothem, cornerRadius)
+        << "\" fill=\"" << Hex(shadow) << "\" fill-opacity=\"" << Number(shadow.alpha)
+        << "\" filter=\"url(#soft)\"/>\n"
+        << "  <path d=\"" << RoundedHexagon(cx, cy, tileApothem, cornerRadius) << "\" fill=\""
+        << Hex(tileEdge) << "\"/>\n";
     std::string fill = RoundedHexagon(cx, cy, tileApothem - edgeWidth, cornerRadius - edgeWidth);
     svg << "  <path d=\"" << fill << "\" fill=\"" << Hex(tileFill) << "\"/>\n"
-        << "  <path d=\"" << fill << "\" fill=\"" << Hex(tileShine) << "\" clip-path=\"url(#top)\"/>\n"
+        << "  <path d=\"" << fill << "\" fill=\"" << Hex(tileShine)
+        << "\" clip-path=\"url(#top)\"/>\n"
         << "  <path d=\"" << letterPath << "\" fill=\"" << Hex(letter) << "\"/>\n"
         << "</svg>\n";
     std::ofstream out(path, std::ios::binary);

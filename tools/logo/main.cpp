@@ -29,8 +29,10 @@ SDL_Surface* Render(TTF_Font* font, const char* text, SDL_Color color, int outli
     return out;
 }
 
-/// The lettering of the logo: honey letters with a brown edge, a lighter top half and a soft shadow.
-bool WriteLettering(const char* fontPath, const char* text, const std::string& path, int size = 150, int outline = 10) {
+/// The lettering of the logo: honey letters with a brown edge, a lighter top half and a soft
+/// shadow.
+bool WriteLettering(const char* fontPath, const char* text, const std::string& path, int size = 150,
+                    int outline = 10) {
     TTF_Font* font = TTF_OpenFont(fontPath, size);
     if (!font) return false;
     SDL_Surface* shadow = Render(font, text, SDL_Color{74, 47, 27, 60}, outline + 4);
@@ -42,7 +44,8 @@ bool WriteLettering(const char* fontPath, const char* text, const std::string& p
     int w = edge->w + 24, h = edge->h + 28;
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
-    for (SDL_Surface* s : {shadow, edge, fill, shine}) SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+    for (SDL_Surface* s : {shadow, edge, fill, shine})
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
     SDL_Rect at{8, 18, 0, 0};
     SDL_BlitSurface(shadow, nullptr, canvas, &at);  // soft drop shadow below
     at = {12, 8, 0, 0};
@@ -65,7 +68,8 @@ int WriteIconTheme(const char* font, const std::string& dir) {
     std::string error;
     std::error_code ignored;  // a folder that cannot be made fails at the file's write
     for (int size : iconSizes) {
-        std::string folder = dir + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+        std::string folder =
+            dir + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
         std::filesystem::create_directories(folder, ignored);
         if (!WriteIcon(font, size, folder + "/hexhunt.png")) {
             error = folder + "/hexhunt.png: " + SDL_GetError();
@@ -123,7 +127,8 @@ int main(int argc, char** argv) {
     if (TTF_Init() != 0) return 1;
     if (icon) return WriteIconTheme(argv[2], argv[3]);
     std::string out = argv[2];
-    bool ok = WriteLanguage(argv[1], out, "en", "Hex Hunt") && WriteLanguage(argv[1], out, "tr", "Petek Avı");
+    bool ok = WriteLanguage(argv[1], out, "en", "Hex Hunt") &&
+              WriteLanguage(argv[1], out, "tr", "Petek Avı");
     TTF_Quit();
     if (!ok) {
         std::fprintf(stderr, "logotool: could not write the pictures: %s\n", SDL_GetError());

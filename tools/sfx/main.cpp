@@ -31,7 +31,8 @@ void Tone(Buffer& b, double start, double freq, double length, double gain, doub
         double env = std::min(1.0, t / attack) * std::exp(-decay * t);
         double release = std::min(1.0, (length - t) / 0.02);  // fade the tail to silence
         double v = 0;
-        for (size_t h = 0; h < harmonics.size(); ++h) v += harmonics[h] * std::sin(2 * kPi * freq * double(h + 1) * t);
+        for (size_t h = 0; h < harmonics.size(); ++h)
+            v += harmonics[h] * std::sin(2 * kPi * freq * double(h + 1) * t);
         b[size_t(from + i)] += gain * env * release * v;
     }
 }
@@ -46,7 +47,8 @@ void Tick(Buffer& b, double start, double length, double gain, double tone) {
     for (int i = 0; i < n; ++i) {
         double t = double(i) / kRate;
         low += 0.25 * (noise(rng) - low);
-        double env = std::min(1.0, t / 0.002) * std::exp(-60 * t) * std::min(1.0, (length - t) / 0.01);
+        double env =
+            std::min(1.0, t / 0.002) * std::exp(-60 * t) * std::min(1.0, (length - t) / 0.01);
         b[size_t(from + i)] += gain * env * (0.5 * low + std::sin(2 * kPi * tone * t));
     }
 }
@@ -90,7 +92,9 @@ Buffer Effect(const std::string& name) {
     Buffer b;
     if (name == "letter") Tone(b, 0, Note(76), 0.16, 1, 0.004, 22, {1, 0.25});
     else if (name == "correct_word")
-        for (int i = 0; i < 4; ++i) Tone(b, i * 0.07, Note(72 + std::vector<int>{0, 4, 7, 12}[size_t(i)]), 0.45, 1, 0.004, 7);
+        for (int i = 0; i < 4; ++i)
+            Tone(b, i * 0.07, Note(72 + std::vector<int>{0, 4, 7, 12}[size_t(i)]), 0.45, 1, 0.004,
+                 7);
     else if (name == "click") Tick(b, 0, 0.05, 1, 1400);
     else if (name == "back") {
         Tone(b, 0, Note(67), 0.12, 1, 0.004, 18);
@@ -99,7 +103,9 @@ Buffer Effect(const std::string& name) {
         Tone(b, 0, Note(83), 0.1, 1, 0.003, 20, {1, 0.5, 0.2});
         Tone(b, 0.08, Note(88), 0.35, 1, 0.003, 8, {1, 0.5, 0.2});
     } else if (name == "product")
-        for (int i = 0; i < 5; ++i) Tone(b, i * 0.05, Note(84 + std::vector<int>{0, 2, 4, 7, 9}[size_t(i)]), 0.3, 0.7, 0.003, 12);
+        for (int i = 0; i < 5; ++i)
+            Tone(b, i * 0.05, Note(84 + std::vector<int>{0, 2, 4, 7, 9}[size_t(i)]), 0.3, 0.7,
+                 0.003, 12);
     else if (name == "notification") {
         Tone(b, 0, Note(76), 0.35, 1, 0.006, 6);
         Tone(b, 0.12, Note(81), 0.45, 1, 0.006, 5);
@@ -109,9 +115,11 @@ Buffer Effect(const std::string& name) {
     } else if (name == "spin") Tick(b, 0, 0.035, 1, 900);
     else if (name == "win")
         for (int i = 0; i < 4; ++i)
-            Tone(b, i * 0.12, Note(72 + std::vector<int>{0, 4, 7, 12}[size_t(i)]), i == 3 ? 0.9 : 0.3, 1, 0.005, i == 3 ? 3 : 8);
+            Tone(b, i * 0.12, Note(72 + std::vector<int>{0, 4, 7, 12}[size_t(i)]),
+                 i == 3 ? 0.9 : 0.3, 1, 0.005, i == 3 ? 3 : 8);
     else if (name == "lose")
-        for (int i = 0; i < 3; ++i) Tone(b, i * 0.18, Note(67 - std::vector<int>{0, 4, 7}[size_t(i)]), 0.5, 1, 0.01, 4);
+        for (int i = 0; i < 3; ++i)
+            Tone(b, i * 0.18, Note(67 - std::vector<int>{0, 4, 7}[size_t(i)]), 0.5, 1, 0.01, 4);
     Normalise(b, -18);
     return b;
 }
@@ -120,7 +128,8 @@ Buffer Music() {
     // I - vi - IV - V in C, eight bars each time round, 80 beats a minute, 4/4.
     const double beat = 60.0 / 80.0, bar = 4 * beat;
     const int bars = 20;  // 60 s, plus the tail of the last chord
-    const std::vector<std::vector<int>> chords = {{48, 55, 64}, {45, 52, 60}, {41, 48, 57}, {43, 50, 59}};
+    const std::vector<std::vector<int>> chords = {
+        {48, 55, 64}, {45, 52, 60}, {41, 48, 57}, {43, 50, 59}};
     const int scale[] = {60, 62, 64, 67, 69, 72, 74, 76};  // C major pentatonic
     Buffer b(size_t((bars * bar + 2) * kRate), 0.0);
     std::mt19937 rng(2026);
@@ -128,11 +137,13 @@ Buffer Music() {
     for (int i = 0; i < bars; ++i) {
         const auto& chord = chords[size_t(i % 4)];
         for (int note : chord) Tone(b, i * bar, Note(note), bar + 0.6, 0.22, 0.4, 0.9, {1, 0.2});
-        for (int k = 0; k < 4; ++k) Tone(b, i * bar + k * beat, Note(chord[0] - 12), 0.6, 0.18, 0.02, 4, {1, 0.3});
+        for (int k = 0; k < 4; ++k)
+            Tone(b, i * bar + k * beat, Note(chord[0] - 12), 0.6, 0.18, 0.02, 4, {1, 0.3});
         for (int k = 0; k < 8; ++k) {
             if (std::uniform_int_distribution<int>(0, 9)(rng) < 4) continue;  // rests keep it calm
             melody = std::clamp(melody + std::uniform_int_distribution<int>(-2, 2)(rng), 0, 7);
-            Tone(b, i * bar + k * beat / 2, Note(scale[melody]), 0.9, 0.16, 0.01, 3.5, {1, 0.15, 0.05});
+            Tone(b, i * bar + k * beat / 2, Note(scale[melody]), 0.9, 0.16, 0.01, 3.5,
+                 {1, 0.15, 0.05});
         }
     }
     Normalise(b, -20);
@@ -147,8 +158,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string dir = argv[1];
-    for (const char* name : {"letter", "correct_word", "click", "back", "buy", "product", "notification",
-                             "notification_error", "spin", "win", "lose"})
+    for (const char* name : {"letter", "correct_word", "click", "back", "buy", "product",
+                             "notification", "notification_error", "spin", "win", "lose"})
         if (!WriteWav(dir + "/" + name + ".wav", Effect(name))) return 1;
     if (!WriteWav(dir + "/music.wav", Music())) return 1;
     std::printf("wrote 11 effects and the music to %s\n", dir.c_str());

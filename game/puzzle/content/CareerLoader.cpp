@@ -74,12 +74,14 @@ DMHive ReadHive(object o, Place at) {
         if (key == "hiveString") {
             h.hiveString = Str(field.value(), at, "hiveString");
         } else if (key == "letters") {
-            for (auto n : As<array>(field.value(), at, nullptr, "'letters' must be a list of numbers"))
+            for (auto n :
+                 As<array>(field.value(), at, nullptr, "'letters' must be a list of numbers"))
                 h.letters.push_back(Int(n.value(), at, "letters"));
         } else if (key == "words") {
             at.word = 0;
             for (auto w : As<array>(field.value(), at, nullptr, "'words' must be a list")) {
-                h.words.push_back(ReadWord(As<object>(w.value(), at, nullptr, "a word must be an object"), at));
+                h.words.push_back(
+                    ReadWord(As<object>(w.value(), at, nullptr, "a word must be an object"), at));
                 ++at.word;
             }
             at.word = -1;
@@ -97,7 +99,8 @@ DMLevel ReadLevel(object o, Place at) {
         } else if (k == "hives") {
             at.hive = 0;
             for (auto hv : As<array>(f.value(), at, nullptr, "'hives' must be a list")) {
-                level.hives.push_back(ReadHive(As<object>(hv.value(), at, nullptr, "a hive must be an object"), at));
+                level.hives.push_back(
+                    ReadHive(As<object>(hv.value(), at, nullptr, "a hive must be an object"), at));
                 ++at.hive;
             }
         }
@@ -116,7 +119,8 @@ DMCareer ReadCareer(object o, const char* name) {
             at.index = 0;
             for (auto item : As<array>(field.value(), at, nullptr, "'categories' must be a list")) {
                 DMCategory cat;
-                for (auto f : As<object>(item.value(), at, nullptr, "a category must be an object")) {
+                for (auto f :
+                     As<object>(item.value(), at, nullptr, "a category must be an object")) {
                     std::string_view k = f.unescaped_key();
                     if (k == "id") cat.id = Int(f.value(), at, "id");
                     else if (k == "name") cat.name = Str(f.value(), at, "name");
@@ -128,7 +132,8 @@ DMCareer ReadCareer(object o, const char* name) {
             at.list = "levels";
             at.index = 0;
             for (auto item : As<array>(field.value(), at, nullptr, "'levels' must be a list")) {
-                c.levels.push_back(ReadLevel(As<object>(item.value(), at, nullptr, "a level must be an object"), at));
+                c.levels.push_back(ReadLevel(
+                    As<object>(item.value(), at, nullptr, "a level must be an object"), at));
                 ++at.index;
             }
         }
@@ -138,8 +143,9 @@ DMCareer ReadCareer(object o, const char* name) {
 }  // namespace
 
 namespace {
-std::optional<DMCareerInfo> ParsePadded(const simdjson::padded_string& padded, const std::string& sourceName,
-                                        std::string& error, const std::string& only) {
+std::optional<DMCareerInfo> ParsePadded(const simdjson::padded_string& padded,
+                                        const std::string& sourceName, std::string& error,
+                                        const std::string& only) {
     simdjson::ondemand::parser parser;
     DMCareerInfo info;
     bool sawEN = false, sawTR = false;
@@ -152,12 +158,14 @@ std::optional<DMCareerInfo> ParsePadded(const simdjson::padded_string& padded, c
                 root.career = "careerEN";
                 sawEN = true;
                 if (only == "tr") continue;  // skipped unread
-                info.careerEN = ReadCareer(As<object>(field.value(), root, nullptr, "must be an object"), "careerEN");
+                info.careerEN = ReadCareer(
+                    As<object>(field.value(), root, nullptr, "must be an object"), "careerEN");
             } else if (key == "careerTR") {
                 root.career = "careerTR";
                 sawTR = true;
                 if (only == "en") continue;
-                info.careerTR = ReadCareer(As<object>(field.value(), root, nullptr, "must be an object"), "careerTR");
+                info.careerTR = ReadCareer(
+                    As<object>(field.value(), root, nullptr, "must be an object"), "careerTR");
             }
         }
     } catch (const ShapeError& e) {
@@ -175,8 +183,9 @@ std::optional<DMCareerInfo> ParsePadded(const simdjson::padded_string& padded, c
 }
 }  // namespace
 
-std::optional<DMCareerInfo> CareerLoader::Parse(std::string_view json, const std::string& sourceName,
-                                                std::string& error, const std::string& onlyLanguage) {
+std::optional<DMCareerInfo> CareerLoader::Parse(std::string_view json,
+                                                const std::string& sourceName, std::string& error,
+                                                const std::string& onlyLanguage) {
     return ParsePadded(simdjson::padded_string(json), sourceName, error, onlyLanguage);
 }
 

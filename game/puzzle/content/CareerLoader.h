@@ -16,7 +16,8 @@ public:
     /// other stays empty), which halves the start-up work.
     static std::optional<DMCareerInfo> LoadFile(const std::string& path, std::string& error,
                                                 const std::string& onlyLanguage = "");
-    static std::optional<DMCareerInfo> Parse(std::string_view json, const std::string& sourceName, std::string& error,
+    static std::optional<DMCareerInfo> Parse(std::string_view json, const std::string& sourceName,
+                                             std::string& error,
                                              const std::string& onlyLanguage = "");
 };
 

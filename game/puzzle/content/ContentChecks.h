@@ -13,11 +13,12 @@ namespace hh {
 /// How varied a career is and how hard its late levels are, as its content is judged.
 struct CareerFigures {
     int levels = 0;
-    int questions = 0;        // distinct questions
-    int mostUses = 0;         // the most levels any one question asks
-    int shortestReturn = 0;   // the fewest levels between two uses of a question; 0 when none returns
-    int repeatedLevels = 0;   // levels whose every answer came before under the same question
-    int lateFrom = 0;         // the first level of the late figures below
+    int questions = 0;  // distinct questions
+    int mostUses = 0;   // the most levels any one question asks
+    int shortestReturn =
+        0;  // the fewest levels between two uses of a question; 0 when none returns
+    int repeatedLevels = 0;     // levels whose every answer came before under the same question
+    int lateFrom = 0;           // the first level of the late figures below
     double lateMeanLength = 0;  // mean letters per answer from `lateFrom` on
     double lateLongShare = 0;   // the share of those answers with 7 or more letters
 };
@@ -33,9 +34,11 @@ public:
     static std::vector<std::string> CheckHive(const DMHive& hive, const std::string& language);
     /// Problems of one level of a career (0-based index): its question, its hives and
     /// theirs, each prefixed with the level. The game runs these before it builds a level.
-    static std::vector<std::string> CheckLevel(const DMCareer& career, size_t index, const std::string& language);
+    static std::vector<std::string> CheckLevel(const DMCareer& career, size_t index,
+                                               const std::string& language);
     /// Problems of a whole career, each prefixed with the level it is in.
-    static std::vector<std::string> CheckCareer(const DMCareer& career, const std::string& language);
+    static std::vector<std::string> CheckCareer(const DMCareer& career,
+                                                const std::string& language);
 
     // ---- what the shipped content keeps beyond what the game needs ----
 
@@ -43,11 +46,14 @@ public:
     static bool IsConnected(const DMHive& hive);
     /// How many paths along neighbouring tiles of the hive spell the word (each tile once);
     /// a palindrome's path and its reverse count as one.
-    static int SpellingPaths(const DMHive& hive, const std::string& word, const std::string& language);
+    static int SpellingPaths(const DMHive& hive, const std::string& word,
+                             const std::string& language);
     /// A player can only find each word on its own tiles, 2 to 10 letters, rows fit 10 cells.
-    static std::vector<std::string> CheckHiveForPlay(const DMHive& hive, const std::string& language);
+    static std::vector<std::string> CheckHiveForPlay(const DMHive& hive,
+                                                     const std::string& language);
     /// Every hive playable as above, no repeated word set, no word again within `spacing` levels.
-    static std::vector<std::string> CheckCareerForPlay(const DMCareer& career, const std::string& language,
+    static std::vector<std::string> CheckCareerForPlay(const DMCareer& career,
+                                                       const std::string& language,
                                                        int spacing = 30);
     static std::vector<std::string> LettersOf(const std::string& word);
     /// The figures of a career; the late ones over levels `lateFrom` (1-based) to the end.
@@ -59,8 +65,8 @@ public:
     static bool TracesWord(const std::string& answer, const std::string& sequence);
     /// The tutorial plays just before the career: none of its levels asks a question of the
     /// career's first `opening` levels or holds one of their words, so nothing seems played twice.
-    static std::vector<std::string> CheckTutorialApart(const DMCareer& tutorial, const DMCareer& career,
-                                                       size_t opening = 10);
+    static std::vector<std::string> CheckTutorialApart(const DMCareer& tutorial,
+                                                       const DMCareer& career, size_t opening = 10);
 };
 
 }  // namespace hh

@@ -13,7 +13,9 @@ const DMCareer* ContentGetter::CareerFor(const std::string& language) const {
 
 const DMCareer* ContentGetter::EnsureCareer(const std::string& language) {
     const DMCareer* career = CareerFor(language);
-    if (!career || !career->levels.empty() || !loadCareer || !triedLanguages_.insert(language).second) return career;
+    if (!career || !career->levels.empty() || !loadCareer ||
+        !triedLanguages_.insert(language).second)
+        return career;
     DMCareer& slot = language == Global::languages[0] ? gameData.careerEN : gameData.careerTR;
     if (!loadCareer(language, slot)) slot = DMCareer{};
     return career;

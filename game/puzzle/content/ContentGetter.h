@@ -28,7 +28,8 @@ public:
 
     /// The career of a content language: "en", "tr", or null for any other.
     const DMCareer* CareerFor(const std::string& language) const;
-    /// The same, read first if it is not there yet (once: a career that cannot be read stays empty).
+    /// The same, read first if it is not there yet (once: a career that cannot be read stays
+    /// empty).
     const DMCareer* EnsureCareer(const std::string& language);
 
     ContentGetter() { Instance.Register(this); }

@@ -6,7 +6,8 @@ namespace hh {
 
 namespace {
 /// Numbers the values of the language object's second member from 1.
-bool FillLanguage(simdjson::ondemand::object language, std::map<int, std::string>& out, std::string& error) {
+bool FillLanguage(simdjson::ondemand::object language, std::map<int, std::string>& out,
+                  std::string& error) {
     int member = 0;
     for (auto field : language) {
         if (member++ != 1) continue;
@@ -31,8 +32,8 @@ bool FillLanguage(simdjson::ondemand::object language, std::map<int, std::string
 }
 }  // namespace
 
-bool LetterCode::Fill(std::string_view json, std::map<int, std::string>& en, std::map<int, std::string>& tr,
-                      std::string& error) {
+bool LetterCode::Fill(std::string_view json, std::map<int, std::string>& en,
+                      std::map<int, std::string>& tr, std::string& error) {
     simdjson::ondemand::parser parser;
     simdjson::padded_string padded(json);
     simdjson::ondemand::document doc;

@@ -12,8 +12,8 @@ namespace hh {
 class LetterCode {
 public:
     /// Fills both maps; false with a reason when the document does not have that shape.
-    static bool Fill(std::string_view json, std::map<int, std::string>& en, std::map<int, std::string>& tr,
-                     std::string& error);
+    static bool Fill(std::string_view json, std::map<int, std::string>& en,
+                     std::map<int, std::string>& tr, std::string& error);
 };
 
 }  // namespace hh

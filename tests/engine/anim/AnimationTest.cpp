@@ -22,7 +22,8 @@ protected:
         sink = go->AddComponent<EventSink>();
         auto pop = std::make_shared<AnimationClip>();
         pop->name = "pop";
-        pop->Curve(AnimProperty::Scale, AnimationCurve::EaseOut(0, 0, 0.25f, 1)).Event(0.25f, "Landed");
+        pop->Curve(AnimProperty::Scale, AnimationCurve::EaseOut(0, 0, 0.25f, 1))
+            .Event(0.25f, "Landed");
         auto fade = std::make_shared<AnimationClip>();
         fade->name = "fade";
         fade->Curve(AnimProperty::Alpha, AnimationCurve::Linear(0, 1, 0.5f, 0));

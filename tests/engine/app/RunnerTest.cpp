@@ -50,9 +50,10 @@ using RunnerTest = SceneTest;
 
 TEST_F(RunnerTest, AReplaysScreenshotShowsTheFrameBeforeTheNextLinesInput) {
     std::string error;
-    auto script = ReplayScript::Parse("screenshot first.png\nwait 2\nscreenshot up.png\ndown 360 640\nwait 2\n"
-                                      "screenshot down.png\nup 360 640\nwait 2\n",
-                                      error);
+    auto script = ReplayScript::Parse(
+        "screenshot first.png\nwait 2\nscreenshot up.png\ndown 360 640\nwait 2\n"
+        "screenshot down.png\nup 360 640\nwait 2\n",
+        error);
     ASSERT_TRUE(script) << error;
     ScreenshotPlatform platform(&fonts);
     RunOptions options;
@@ -61,7 +62,8 @@ TEST_F(RunnerTest, AReplaysScreenshotShowsTheFrameBeforeTheNextLinesInput) {
     options.present = false;
     options.script = &*script;
     Runner::Run(platform, scene, options);
-    EXPECT_EQ(platform.shots, (std::vector<std::pair<std::string, int>>{{"first.png", 0}, {"up.png", 0}, {"down.png", 1}}));
+    EXPECT_EQ(platform.shots, (std::vector<std::pair<std::string, int>>{
+                                  {"first.png", 0}, {"up.png", 0}, {"down.png", 1}}));
 }
 
 TEST_F(RunnerTest, ALowMemoryWarningFreesTexturesOnlyAfterTheFrameThatDrawsThemIsShown) {

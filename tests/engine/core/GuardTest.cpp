@@ -5,12 +5,23 @@
 namespace hh::test {
 
 namespace {
-enum class Phase { Awake, OnEnable, Update, DelayedCall, Routine, WaitCondition, PointerDown, Trigger };
+enum class Phase {
+    Awake,
+    OnEnable,
+    Update,
+    DelayedCall,
+    Routine,
+    WaitCondition,
+    PointerDown,
+    Trigger
+};
 
 /// Throws a value that is not a std::exception from the one phase it is told to.
 class Thrower : public Component, public IPointerDownHandler {
 public:
-    explicit Thrower(Phase p) : phase(p) { RegisterMethod("Later", [this] { Throw(Phase::DelayedCall); }); }
+    explicit Thrower(Phase p) : phase(p) {
+        RegisterMethod("Later", [this] { Throw(Phase::DelayedCall); });
+    }
     Phase phase;
     void Throw(Phase p) const {
         if (p == phase) throw 7;
@@ -53,14 +64,16 @@ TEST_P(GuardTest, WhateverGameCodeThrowsIsLoggedAndTheFrameGoesOn) {
     scene.PushInput({InputEvent::Type::PointerDown, 0, {0, 0}});
     Step(3);
     ASSERT_FALSE(errors.messages.empty());
-    EXPECT_NE(errors.messages[0].find("threw something that is not a std::exception"), std::string::npos)
+    EXPECT_NE(errors.messages[0].find("threw something that is not a std::exception"),
+              std::string::npos)
         << errors.messages[0];
-    EXPECT_EQ(std::count(j.begin(), j.end(), "after.LateUpdate"), 4) << "every frame ran to its end";
+    EXPECT_EQ(std::count(j.begin(), j.end(), "after.LateUpdate"), 4)
+        << "every frame ran to its end";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCallIntoGameCode, GuardTest,
-                         ::testing::Values(Phase::Awake, Phase::OnEnable, Phase::Update, Phase::DelayedCall,
-                                           Phase::Routine, Phase::WaitCondition, Phase::PointerDown,
-                                           Phase::Trigger));
+                         ::testing::Values(Phase::Awake, Phase::OnEnable, Phase::Update,
+                                           Phase::DelayedCall, Phase::Routine, Phase::WaitCondition,
+                                           Phase::PointerDown, Phase::Trigger));
 
 }  // namespace hh::test

@@ -7,7 +7,8 @@ class Caller : public Component {
 public:
     std::vector<std::pair<std::string, double>> calls;
     Caller() {
-        for (const char* n : {"A", "B"}) RegisterMethod(n, [this, n] { calls.emplace_back(n, Time::time()); });
+        for (const char* n : {"A", "B"})
+            RegisterMethod(n, [this, n] { calls.emplace_back(n, Time::time()); });
         RegisterMethod("CancelSelf", [this] {
             calls.emplace_back("CancelSelf", Time::time());
             CancelInvoke("CancelSelf");

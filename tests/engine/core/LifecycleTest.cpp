@@ -62,7 +62,8 @@ TEST_F(Lifecycle, FrameOrderIsInputAnswersStartUpdateDelayedCallRoutineLateUpdat
     Step();
     Application::SetServices(nullptr);
     EXPECT_EQ(j, (Journal{"p.Awake", "p.OnEnable",  // built
-                          "platform answers", "p.Start", "p.Update", "p.Invoke", "p.LateUpdate",  // frame 1
+                          "platform answers", "p.Start", "p.Update", "p.Invoke",
+                          "p.LateUpdate",  // frame 1
                           "p.PointerDown", "platform answers", "p.Update", "p.Invoke", "p.Routine",
                           "p.LateUpdate"}));  // frame 2
 }
@@ -71,8 +72,10 @@ TEST_F(Lifecycle, ComponentCreatedDuringAFrameStartsAtTheNextOne) {
     GameObject* go = scene.Add(GameObject::Create("s"));
     go->AddComponent<Spawner>(&j);
     Step(2);
-    EXPECT_EQ(j, (Journal{"spawner.Update", "spawned.Awake", "spawned.OnEnable",  // frame 1: no late update yet
-                          "spawned.Start", "spawner.Update", "spawned.Update", "spawned.LateUpdate"}));
+    EXPECT_EQ(j,
+              (Journal{"spawner.Update", "spawned.Awake",
+                       "spawned.OnEnable",  // frame 1: no late update yet
+                       "spawned.Start", "spawner.Update", "spawned.Update", "spawned.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, AllAwakesOfABuiltTreeRunBeforeAnyStart) {

@@ -66,7 +66,8 @@ TEST_F(ObjectTree, HandlesReadNullAfterDeferredDestroy) {
     EXPECT_FALSE(probeRef);
     EXPECT_EQ(probeRef.get(), nullptr);
     // The probe was updated in that frame, then disabled and destroyed at its end.
-    EXPECT_EQ(j, (Journal{"child.Update", "child.LateUpdate", "child.OnDisable", "child.OnDestroy"}));
+    EXPECT_EQ(j,
+              (Journal{"child.Update", "child.LateUpdate", "child.OnDisable", "child.OnDestroy"}));
 }
 
 TEST_F(ObjectTree, StaleHandleStaysNullWhenTheSlotIsReused) {
@@ -85,7 +86,8 @@ TEST_F(ObjectTree, ReachingThroughADeadHandleStopsOrIsLoggedOnceNamingTheType) {
     Destroy(a);
     Step();
     if (detail::FaultsStop()) {
-        EXPECT_DEATH(ref->Log("late"), "handle to a hh::test::Probe was used after its object was destroyed");
+        EXPECT_DEATH(ref->Log("late"),
+                     "handle to a hh::test::Probe was used after its object was destroyed");
         return;
     }
     ErrorWatch errors;
@@ -100,7 +102,8 @@ TEST_F(ObjectTree, ALookupOfWhatTheCallerBuiltThatIsMissingStopsOrIsLoggedNaming
     panel->AddChild("Card")->AddChild("Title");
     EXPECT_EQ(panel->FindBuilt("Card/Title"), panel->Find("Card/Title"));
     if (detail::FaultsStop()) {
-        EXPECT_DEATH(panel->FindBuilt("Card/Label"), "no \"Card/Label\" was built under this object");
+        EXPECT_DEATH(panel->FindBuilt("Card/Label"),
+                     "no \"Card/Label\" was built under this object");
         return;
     }
     ErrorWatch errors;
@@ -221,7 +224,8 @@ TEST_F(ObjectTree, AStretchedRectangleFollowsEveryChangeAboveIt) {
     EXPECT_EQ(leafSize(), (Vec2{30, 40})) << "a new parent";
     small->transform().setPivot({0, 0});
     small->transform().setIsRect(false);
-    EXPECT_EQ(middle->transform().size(), (Vec2{0, 0})) << "a parent that is no rectangle gives no size";
+    EXPECT_EQ(middle->transform().size(), (Vec2{0, 0}))
+        << "a parent that is no rectangle gives no size";
     EXPECT_EQ(leafSize(), (Vec2{-20, 0}));
 }
 

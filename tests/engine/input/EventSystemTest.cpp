@@ -90,10 +90,10 @@ TEST_F(EventSystemTest, DragAcrossTargetsEntersEachAndDropsOnTheLast) {
     Send(InputEvent::Type::PointerMove, {0, 0});
     Send(InputEvent::Type::PointerMove, {100, 0});
     Send(InputEvent::Type::PointerUp, {100, 0});
-    EXPECT_EQ(j, (Journal{"a:enter", "a:down",
-                          "a:exit", "a:begindrag", "a:drag",  // moved off a: exit, then the drag begins on a
+    EXPECT_EQ(j, (Journal{"a:enter", "a:down", "a:exit", "a:begindrag",
+                          "a:drag",  // moved off a: exit, then the drag begins on a
                           "b:enter", "a:drag",
-                          "a:up",                             // released: up on the pressed object, no click
+                          "a:up",  // released: up on the pressed object, no click
                           "b:drop", "a:enddrag", "b:exit"}));
 }
 
@@ -110,8 +110,8 @@ TEST_F(EventSystemTest, DragHandledByAParentTakesThePressAwayFromTheChild) {
     Send(InputEvent::Type::PointerMove, {-100, 40});  // off the child, more than 10 px
     Send(InputEvent::Type::PointerUp, {-100, 40});
     EXPECT_EQ(j, (Journal{"b:enter", "a:enter", "b:down",
-                          "b:exit",                          // left the child, still over a
-                          "a:begindrag", "b:up", "a:drag",   // child loses the press at drag start
+                          "b:exit",                         // left the child, still over a
+                          "a:begindrag", "b:up", "a:drag",  // child loses the press at drag start
                           "a:drop", "a:enddrag", "a:exit"}));
 }
 

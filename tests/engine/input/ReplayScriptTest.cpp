@@ -5,9 +5,10 @@ namespace hh::test {
 
 TEST(ReplayScriptParse, ReadsEveryCommand) {
     std::string error;
-    auto s = ReplayScript::Parse("# a replay\n\nwait 3\ntap 360 640  # centre\ndrag 0 0 100 0 4\nkey back\n"
-                                 "screenshot a.png\nquit\nkey ctrl+h\nkey ctrl+p\nkey ctrl+m\n",
-                                 error);
+    auto s = ReplayScript::Parse(
+        "# a replay\n\nwait 3\ntap 360 640  # centre\ndrag 0 0 100 0 4\nkey back\n"
+        "screenshot a.png\nquit\nkey ctrl+h\nkey ctrl+p\nkey ctrl+m\n",
+        error);
     ASSERT_TRUE(s) << error;
     const auto& c = s->commands();
     ASSERT_EQ(c.size(), 1u + 2 + 6 + 2 + 1 + 1 + 6);
@@ -33,10 +34,12 @@ TEST(ReplayScriptParse, MalformedLinesNameTheirLine) {
         {"move 1 2 3\n", "line 1: move needs x and y"},
         {"screenshot\n", "line 1: screenshot needs one file name"},
         {"wait 1\ntap-on   \n", "line 2: tap-on needs the scene path"},
-        {"drag 0 0 100 100 2000000000\n", "line 1: drag needs x1 y1 x2 y2 and a step count of 1 to 3600"},
+        {"drag 0 0 100 100 2000000000\n",
+         "line 1: drag needs x1 y1 x2 y2 and a step count of 1 to 3600"},
         {"wait 216001\n", "line 1: wait needs one frame count, 0 to 216000"},
         {"wait 99999999999\n", "line 1: wait needs one frame count"},
-        {"\xEF\xBB\xBF\xEF\xBB\xBFwait 1\n", "line 1: unknown command"},  // one mark only, at the start
+        {"\xEF\xBB\xBF\xEF\xBB\xBFwait 1\n",
+         "line 1: unknown command"},  // one mark only, at the start
     };
     for (auto [text, expected] : cases) {
         std::string error;
@@ -72,7 +75,7 @@ TEST_F(SceneTest, ReplayFeedsOneEventAFrameInWorldPixels) {
     Step();
     EXPECT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::pointerPosition(), (Vec2{0, 0}));
-    auto actions = s->Advance(scene);                    // screenshot, then up
+    auto actions = s->Advance(scene);  // screenshot, then up
     EXPECT_EQ(actions.screenshots, (std::vector<std::string>{"x.png"}));
     Step();
     EXPECT_EQ(Input::pointerPosition(), (Vec2{-540, 960}));
@@ -84,7 +87,8 @@ TEST_F(SceneTest, TapOnAimsAtTheCentreOfAShownObjectAndStopsAtOneNotShown) {
     GameObject* play = MakeRect(panel, "Play Button", {80, 40}, {100, -200});
     MakeRect(panel, "Hidden", {80, 40})->SetActive(false);
     std::string error;
-    auto s = ReplayScript::Parse("tap-on Canvas/Panel/Play Button  \ntap-on Canvas/Panel/Hidden\n", error);
+    auto s = ReplayScript::Parse("tap-on Canvas/Panel/Play Button  \ntap-on Canvas/Panel/Hidden\n",
+                                 error);
     ASSERT_TRUE(s) << error;
     scene.SetScreenSize({1080, 1920});
     Step();  // laid out

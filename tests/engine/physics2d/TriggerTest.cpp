@@ -83,10 +83,11 @@ TEST_F(WheelTriggerTest, ATurnInOneFrameTellsEveryBoundaryThatPassesInTheOrderTh
         float turn;  // degrees in one frame, counter-clockwise
         std::vector<std::string> passed;
     };
-    const Case cases[] = {{200, {"b7", "b6", "b5", "b4"}},
-                          {300, {"b7", "b6", "b5", "b4", "b3", "b2", "b1"}},  // round the arc, not across
-                          {-100, {"b0", "b1"}},
-                          {400, {"b7", "b6", "b5", "b4", "b3", "b2", "b1", "b0", "b7"}}};  // b7 twice
+    const Case cases[] = {
+        {200, {"b7", "b6", "b5", "b4"}},
+        {300, {"b7", "b6", "b5", "b4", "b3", "b2", "b1"}},  // round the arc, not across
+        {-100, {"b0", "b1"}},
+        {400, {"b7", "b6", "b5", "b4", "b3", "b2", "b1", "b0", "b7"}}};  // b7 twice
     for (const Case& c : cases) {
         SCOPED_TRACE(c.turn);
         wheel->transform().setLocalRotation(0);

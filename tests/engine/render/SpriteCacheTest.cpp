@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "IconInk.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextureStore.h"
-#include "IconInk.h"
 
 namespace hh::test {
 
 namespace {
-uint8_t AlphaAt(const TextureData& t, int x, int y) { return uint8_t(t.pixels[size_t(y * t.width + x)] & 0xFF); }
+uint8_t AlphaAt(const TextureData& t, int x, int y) {
+    return uint8_t(t.pixels[size_t(y * t.width + x)] & 0xFF);
+}
 }  // namespace
 
 TEST(SpriteCache, HexagonsAreFlatTopWithSmoothEdges) {
@@ -17,11 +19,11 @@ TEST(SpriteCache, HexagonsAreFlatTopWithSmoothEdges) {
     const TextureData* t = store.Get(s.texture);
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->width, 100);
-    EXPECT_EQ(AlphaAt(*t, 50, 43), 255);   // centre
-    EXPECT_GT(AlphaAt(*t, 50, 2), 200);    // the flat top edge reaches up to the box
-    EXPECT_EQ(AlphaAt(*t, 2, 2), 0);       // corners of the box are outside
-    EXPECT_GT(AlphaAt(*t, 3, 43), 100);    // the left point reaches the side
-    int partial = 0;                       // anti-aliased: some edge pixels are partly covered
+    EXPECT_EQ(AlphaAt(*t, 50, 43), 255);  // centre
+    EXPECT_GT(AlphaAt(*t, 50, 2), 200);   // the flat top edge reaches up to the box
+    EXPECT_EQ(AlphaAt(*t, 2, 2), 0);      // corners of the box are outside
+    EXPECT_GT(AlphaAt(*t, 3, 43), 100);   // the left point reaches the side
+    int partial = 0;                      // anti-aliased: some edge pixels are partly covered
     for (int x = 0; x < 50; ++x) partial += AlphaAt(*t, x, 20) > 0 && AlphaAt(*t, x, 20) < 255;
     EXPECT_GE(partial, 1);
 }
@@ -34,7 +36,7 @@ TEST(SpriteCache, RoundedRectanglesShareOneNineSliceTexturePerRadius) {
     EXPECT_EQ(a.texture, b.texture);
     EXPECT_GE(a.border, 20);
     const TextureData* t = store.Get(a.texture);
-    EXPECT_EQ(AlphaAt(*t, 0, 0), 0);                        // the rounded corner is cut
+    EXPECT_EQ(AlphaAt(*t, 0, 0), 0);  // the rounded corner is cut
     EXPECT_EQ(AlphaAt(*t, t->width / 2, t->height / 2), 255);
     SpriteTexture shadow = cache.Get(Sprite::RoundedRect(20), 300, 90, 20, 12);
     EXPECT_NE(shadow.texture, a.texture) << "a blurred shadow is its own texture";
@@ -44,9 +46,9 @@ TEST(SpriteCache, RoundedRectanglesShareOneNineSliceTexturePerRadius) {
 TEST(SpriteCache, IconsDrawSomethingInsideTheirBox) {
     TextureStore store;
     SpriteCache cache(store);
-    for (Icon icon : {Icon::Back, Icon::Close, Icon::Check, Icon::Play, Icon::Star, Icon::Gear, Icon::Map, Icon::Cart,
-                      Icon::Trophy, Icon::Share, Icon::Globe, Icon::Sound, Icon::Music, Icon::Lock,
-                      Icon::User})
+    for (Icon icon : {Icon::Back, Icon::Close, Icon::Check, Icon::Play, Icon::Star, Icon::Gear,
+                      Icon::Map, Icon::Cart, Icon::Trophy, Icon::Share, Icon::Globe, Icon::Sound,
+                      Icon::Music, Icon::Lock, Icon::User})
         ExpectInkedIcon(cache, store, icon);
 }
 
@@ -119,12 +121,14 @@ TEST(SpriteCache, AHeldSpriteIsRedrawnWhileItLivesAndRefusedOnceTheCacheReleases
     SpriteTexture again;
     for (long frame = 2; frame < 360; ++frame) {
         cache.Trim(frame);
-        ASSERT_TRUE(cache.Redraw(held, again)) << "frame " << frame << ": kept alive by its redraws";
+        ASSERT_TRUE(cache.Redraw(held, again))
+            << "frame " << frame << ": kept alive by its redraws";
         EXPECT_EQ(again.texture, drawn.texture);
     }
     cache.Trim(360);  // releases the hexagon, never drawn since frame 1
     EXPECT_EQ(cache.Count(), 1);
-    EXPECT_FALSE(cache.Redraw(held, again)) << "a release elsewhere in the cache refuses every held entry";
+    EXPECT_FALSE(cache.Redraw(held, again))
+        << "a release elsewhere in the cache refuses every held entry";
     EXPECT_EQ(cache.Get(Sprite::Circle(), 40, 40, 0, 0, 0, &held).texture, drawn.texture);
     EXPECT_TRUE(cache.Redraw(held, again)) << "held again from a lookup";
     SpriteCache fresh(store);

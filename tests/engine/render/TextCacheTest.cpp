@@ -29,7 +29,8 @@ TEST(TextCache, ALineResizedEveryFrameCoversItsSizeFromASizeItHasUntilItHoldsSti
     EXPECT_EQ(store.Get(settled.texture)->width, 52);
     EXPECT_EQ(cache.Count(), 2);
     cache.Trim(frame);
-    EXPECT_NE(cache.Get(fonts, FontWeight::Bold, 52, "AC").texture, settled.texture) << "another line is its own";
+    EXPECT_NE(cache.Get(fonts, FontWeight::Bold, 52, "AC").texture, settled.texture)
+        << "another line is its own";
 }
 
 }  // namespace hh::test

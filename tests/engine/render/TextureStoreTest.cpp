@@ -10,7 +10,8 @@ TEST(TextureStore, PixelsAreTakenOnceExceptAStreamedTexturesOwn) {
     TextureStore store;
     TextureId made = store.Create(2, 1, {PackRGBA(1, 2, 3, 4), PackRGBA(5, 6, 7, 8)});
     uint32_t version = store.Get(made)->version;
-    EXPECT_EQ(store.TakePixels(made), (std::vector<uint32_t>{PackRGBA(1, 2, 3, 4), PackRGBA(5, 6, 7, 8)}));
+    EXPECT_EQ(store.TakePixels(made),
+              (std::vector<uint32_t>{PackRGBA(1, 2, 3, 4), PackRGBA(5, 6, 7, 8)}));
     EXPECT_TRUE(store.Get(made)->pixels.empty());
     EXPECT_EQ(store.Get(made)->width, 2);
     EXPECT_EQ(store.Get(made)->version, version) << "taken is not changed";

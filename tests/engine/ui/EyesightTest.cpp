@@ -27,7 +27,9 @@ public:
 class Ticks : public Component {
 public:
     int count = 0;
-    void Awake() override { RegisterMethod("Tick", [this] { ++count; }); }
+    void Awake() override {
+        RegisterMethod("Tick", [this] { ++count; });
+    }
 };
 
 /// The colours of the draw list's vertices, in draw order.
@@ -80,8 +82,9 @@ TEST_F(EyesightTest, OnAScreenDrawnSmallTextsKeepAPixelFloorWhereTheirBoxHasRoom
     scene.SetScreenSize({360, 640});  // half the reference: a text of 20 is 10 pixels
     struct Case {
         const char* what;
-        float boxWidth;   // reference pixels
-        float drawnWidth; // screen pixels of "abcd" (the fake font: a letter is half its pixel size wide)
+        float boxWidth;    // reference pixels
+        float drawnWidth;  // screen pixels of "abcd" (the fake font: a letter is half its pixel
+                           // size wide)
     };
     const Case cases[] = {
         {"raised to the floor of 14", 400, 28},
@@ -97,7 +100,8 @@ TEST_F(EyesightTest, OnAScreenDrawnSmallTextsKeepAPixelFloorWhereTheirBoxHasRoom
         text->setText("abcd");
         Step();
         float left = 1e9f, right = -1e9f;
-        for (const Vertex& v : scene.drawList().vertices) left = std::min(left, v.position.x), right = std::max(right, v.position.x);
+        for (const Vertex& v : scene.drawList().vertices)
+            left = std::min(left, v.position.x), right = std::max(right, v.position.x);
         EXPECT_FLOAT_EQ(right - left, c.drawnWidth) << c.what;
         scene.Destroy(text->gameObject());
         Step();
@@ -159,7 +163,8 @@ TEST_F(EyesightTest, AThemeRecoloursWhatIsBuiltAsItIsDrawnAndLeavesItAsBuilt) {
     ASSERT_EQ(themed.size(), 12u);
     EXPECT_EQ(themed[0], (Color{0, 1, 0, 1})) << "a fill";
     EXPECT_EQ(themed[4], (Color{1, 1, 1, 1})) << "a text";
-    EXPECT_EQ(themed[8], (Color{0.5f, 0.5f, 0.5f, 0.5f})) << "its own colour under a theme, at its alpha";
+    EXPECT_EQ(themed[8], (Color{0.5f, 0.5f, 0.5f, 0.5f}))
+        << "its own colour under a theme, at its alpha";
     EXPECT_EQ(image->color, (Color{1, 0, 0, 1})) << "the colour stays as built";
     Eyesight::SetTheme(nullptr);
     Step();
@@ -176,7 +181,8 @@ TEST_F(EyesightTest, AThemePaintsASpritesOwnFillAndOutlineAndPutsTheSpriteBack) 
     Eyesight::SetTheme(&theme);
     Step();
     EXPECT_EQ(image->sprite, built);
-    EXPECT_EQ(scene.sprites().Count(), drawn + 1) << "the picture drawn is the theme's, not the one built";
+    EXPECT_EQ(scene.sprites().Count(), drawn + 1)
+        << "the picture drawn is the theme's, not the one built";
     EXPECT_EQ(Drawn(scene)[0], (Color{0, 1, 0, 1}));
 }
 
@@ -204,8 +210,10 @@ TEST_F(EyesightTest, ReducedMotionShortensTransitionsAndHoldsDecorativeLoopsStil
     Step(int(60 * ReducedMotion::shortened) + 2);
     EXPECT_FALSE(transition->isPlaying()) << "done in a fraction of its second";
     EXPECT_FLOAT_EQ(transition->transform().localPosition().x, 100);
-    EXPECT_FLOAT_EQ(decoration->transform().localPosition().x, 0) << "a decorative loop holds still";
-    EXPECT_GT(timer->transform().localPosition().x, 0) << "a loop that calls something keeps its time";
+    EXPECT_FLOAT_EQ(decoration->transform().localPosition().x, 0)
+        << "a decorative loop holds still";
+    EXPECT_GT(timer->transform().localPosition().x, 0)
+        << "a loop that calls something keeps its time";
     EXPECT_EQ(timer->gameObject()->GetComponent<Ticks>()->count, 0) << "and calls at its own pace";
     ReducedMotion::Set(false);
 }

@@ -29,8 +29,8 @@ TEST_F(RectAndCanvas, TheCanvasFitsEveryWindowCentredAndFillsCoverTheWholeWindow
         Vec2 screen;
         float scale, canvasHeight;
     } cases[] = {
-        {{540, 960}, 0.75f, 1280},     // the reference shape
-        {{1080, 2340}, 1.5f, 1560},    // a tall phone: a taller canvas
+        {{540, 960}, 0.75f, 1280},       // the reference shape
+        {{1080, 2340}, 1.5f, 1560},      // a tall phone: a taller canvas
         {{1200, 700}, 0.546875f, 1280},  // landscape: height decides, bands at the sides
         {{1920, 1080}, 0.84375f, 1280},
     };
@@ -64,7 +64,7 @@ TEST_F(RectAndCanvas, AnchorsPivotAndAnchoredPositionPlaceTheRectangle) {
     GameObject* bar = canvas->AddChild("bar");
     bar->transform().setAnchors({0, 1}, {1, 1});  // stretched along the top
     bar->transform().setPivot({0.5f, 1});
-    bar->transform().setSizeDelta({-64, 120});   // 32 margins
+    bar->transform().setSizeDelta({-64, 120});  // 32 margins
     bar->transform().setAnchoredPosition({0, -10});
     Rect r = bar->transform().rect();
     EXPECT_FLOAT_EQ(r.width, 656);

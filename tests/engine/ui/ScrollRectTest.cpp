@@ -23,7 +23,9 @@ protected:
         scene.PushInput({InputEvent::Type::PointerDown, 0, {0, fromY}});
         Step();
         for (int i = 1; i <= steps; ++i) {
-            scene.PushInput({InputEvent::Type::PointerMove, 0, {0, fromY + (toY - fromY) * float(i) / float(steps)}});
+            scene.PushInput({InputEvent::Type::PointerMove,
+                             0,
+                             {0, fromY + (toY - fromY) * float(i) / float(steps)}});
             Step();
         }
         scene.PushInput({InputEvent::Type::PointerUp, 0, {0, toY}});
@@ -97,7 +99,10 @@ TEST_F(ScrollRectTest, ScrollToGlidesThereEasingOutAndAFingerStopsIt) {
     const struct {
         int frame;
         float y;
-    } glide[] = {{3, 200 * (1 - 0.8f * 0.8f * 0.8f)}, {9, 200 * (1 - 0.4f * 0.4f * 0.4f)}, {15, 200}, {20, 200}};
+    } glide[] = {{3, 200 * (1 - 0.8f * 0.8f * 0.8f)},
+                 {9, 200 * (1 - 0.4f * 0.4f * 0.4f)},
+                 {15, 200},
+                 {20, 200}};
     int frame = 0;
     for (const auto& g : glide) {
         Step(g.frame - frame);

@@ -74,7 +74,8 @@ TEST_F(Widgets, ADisabledButtonShowsItAndTellsATapWithoutClicking) {
     EXPECT_EQ(told, std::vector<std::string>{"disabled"});
     button->interactable = true;
     tap();
-    EXPECT_EQ(told, (std::vector<std::string>{"disabled", "click"})) << "usable, a tap clicks and tells nothing else";
+    EXPECT_EQ(told, (std::vector<std::string>{"disabled", "click"}))
+        << "usable, a tap clicks and tells nothing else";
     button->interactable = false;
     go->AddComponent<CanvasGroup>()->interactable = false;
     tap();
@@ -127,7 +128,8 @@ TEST_F(Widgets, TextWrapsAtSpacesAndShrinksToFit) {
     EXPECT_LT(text->shownFontSize(), 40);
     EXPECT_GE(text->shownFontSize(), 10);
     float widest = 0;
-    for (auto& l : text->shownLines()) widest = std::max(widest, fonts.Measure(FontWeight::Bold, text->shownFontSize(), l));
+    for (auto& l : text->shownLines())
+        widest = std::max(widest, fonts.Measure(FontWeight::Bold, text->shownFontSize(), l));
     EXPECT_LE(widest, 100);
     EXPECT_LE(text->shownLines().size() * text->shownFontSize() * 1.2f, 100.5f);
 }
@@ -145,7 +147,9 @@ TEST_F(Widgets, AScaledTextKeepsItsFitWhileInMotionAndFitsAgainOnceItHolds) {
     // Each line carries 6 pixels of edge at every size, so small sizes fit worse: at
     // 0.2 x, 40 units measure 22 pixels in a 20-pixel box and the text shrinks to 37.
     struct EdgedFonts : FakeFonts {
-        float Measure(FontWeight w, int px, std::string_view s) override { return FakeFonts::Measure(w, px, s) + 6; }
+        float Measure(FontWeight w, int px, std::string_view s) override {
+            return FakeFonts::Measure(w, px, s) + 6;
+        }
     } edged;
     scene.SetFonts(&edged);
     GameObject* canvas = MakeCanvas();
@@ -163,16 +167,16 @@ TEST_F(Widgets, AScaledTextKeepsItsFitWhileInMotionAndFitsAgainOnceItHolds) {
         {0.3f, "aaaa", 37},  // a frame's pause is no stop
         {0.3f, "aaaa", 40},  // held still for three draws: fitted at its own size
         {0.2f, "aaaa", 40},  // in motion again
-        {0.2f, "aaaa", 40},
-        {0.2f, "aaaa", 37},
-        {0.5f, "aaaa", 40},  // more than twice the layout's size: fitted in motion
+        {0.2f, "aaaa", 40},  {0.2f, "aaaa", 37},
+        {0.5f, "aaaa", 40},   // more than twice the layout's size: fitted in motion
         {0.25f, "cccc", 37},  // a new text is fitted at once
     };
     for (const Frame& f : frames) {
         text->transform().setLocalScale({f.scale, f.scale, 1});
         text->setText(f.text);
         Step();
-        EXPECT_EQ(text->shownFontSize(), f.shownSize) << "at " << f.scale << " x, \"" << f.text << "\"";
+        EXPECT_EQ(text->shownFontSize(), f.shownSize)
+            << "at " << f.scale << " x, \"" << f.text << "\"";
     }
 }
 
@@ -198,7 +202,8 @@ TEST_F(Widgets, VerticalLayoutStacksChildrenAndTheFitterSizesToThem) {
     EXPECT_FLOAT_EQ(row1->transform().size().y, 50);
     // Its top edge sits below the padding, the first row and the spacing.
     Rect lr = list->transform().rect();
-    float top = row1->transform().localPosition().y + row1->transform().rect().y + row1->transform().rect().height;
+    float top = row1->transform().localPosition().y + row1->transform().rect().y +
+                row1->transform().rect().height;
     EXPECT_FLOAT_EQ(lr.y + lr.height - top, 20 + 40 + 16);
     // Hiding a row closes the gap on the next pass.
     list->GetChild(0)->SetActive(false);

@@ -57,7 +57,8 @@ TEST_F(AnimCloudsTest, TheScreenChangesBehindTheClosedVeilWithTheBannerGone) {
 
 TEST_F(AnimCloudsTest, ABannerTheNewScreenAsksForShowsOnlyOnceTheVeilHasGone) {
     const float L = CloudsOverlay::halfLength;
-    buttons[0]->onClick.AddListener([this] { ads->BannerVisibility(true); });  // as the menu does when shown
+    buttons[0]->onClick.AddListener(
+        [this] { ads->BannerVisibility(true); });  // as the menu does when shown
     clouds->OpenScene(buttons[0]);
     Seconds(L + 0.05f);
     ASSERT_EQ(pressed, std::vector<std::string>{"ToA"});
@@ -83,7 +84,8 @@ TEST_F(AnimCloudsTest, ASecondRequestWithinOneTransitionReplacesTheFirst) {
     Seconds(L - 0.05f);
     EXPECT_TRUE(pressed.empty());
     Seconds(0.1f);
-    EXPECT_EQ(pressed, std::vector<std::string>{"ToB"}) << "only the second continue button is pressed";
+    EXPECT_EQ(pressed, std::vector<std::string>{"ToB"})
+        << "only the second continue button is pressed";
     Seconds(L);
     EXPECT_FALSE(Veiled());
     EXPECT_EQ(pressed.size(), 1u);

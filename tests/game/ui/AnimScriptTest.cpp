@@ -31,7 +31,8 @@ protected:
         }
         auto clip = std::make_shared<AnimationClip>();
         clip->name = "show";
-        clip->Curve(AnimProperty::Alpha, AnimationCurve::Linear(0, 0, 0.5f, 1)).Event(0.5f, "Destroy");
+        clip->Curve(AnimProperty::Alpha, AnimationCurve::Linear(0, 0, 0.5f, 1))
+            .Event(0.5f, "Destroy");
         auto* anim = g->AddComponent<Animation>();
         anim->AddClip(clip);
         anim->playAutomatically = true;
@@ -47,7 +48,9 @@ TEST_F(AnimScriptTest, EachVariantCanBeDrawnInEachLanguageAndOtherLanguagesShowE
     const struct {
         const char* language;
         std::set<std::string> variants;
-    } cases[] = {{"en", {"en_a", "en_b", "en_c"}}, {"tr", {"tr_a", "tr_b", "tr_c"}}, {"de", {"en_a", "en_b", "en_c"}}};
+    } cases[] = {{"en", {"en_a", "en_b", "en_c"}},
+                 {"tr", {"tr_a", "tr_b", "tr_c"}},
+                 {"de", {"en_a", "en_b", "en_c"}}};
     for (const auto& c : cases) {
         Global::tempClientLanguage = c.language;
         std::set<std::string> seen;

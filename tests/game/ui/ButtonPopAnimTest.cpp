@@ -72,7 +72,11 @@ TEST_F(ButtonPop, AHeldButtonShrinksAQuarterOfTheWayAFrameAndGrowsBackTheSameWay
         int frame;
         float scale;
         bool moving;
-    } held[] = {{1, 0.9625f, true}, {2, 0.934375f, true}, {5, 0.8856f, true}, {9, 0.861262f, true}, {10, 0.85f, false}};
+    } held[] = {{1, 0.9625f, true},
+                {2, 0.934375f, true},
+                {5, 0.8856f, true},
+                {9, 0.861262f, true},
+                {10, 0.85f, false}};
     int frame = 0;
     for (const auto& row : held) {
         Step(row.frame - frame);
@@ -97,9 +101,15 @@ TEST_F(ButtonPop, ATapPlaysTheBackSoundForCloseAndBackNamesAndOtherwiseItsSoundT
         SoundType type;
         std::optional<const char*> sound;
     } cases[] = {
-        {"Play", SoundType::Click, "click"}, {"Play", SoundType::Back, "back"}, {"Play", SoundType::None, {}},
-        {"Close", SoundType::Click, "back"}, {"CloseButton", SoundType::None, "back"}, {"Back", SoundType::Click, "back"},
-        {"Backdrop", SoundType::Click, "back"}, {"GoBack", SoundType::Click, "click"}, {"close", SoundType::Click, "click"},
+        {"Play", SoundType::Click, "click"},
+        {"Play", SoundType::Back, "back"},
+        {"Play", SoundType::None, {}},
+        {"Close", SoundType::Click, "back"},
+        {"CloseButton", SoundType::None, "back"},
+        {"Back", SoundType::Click, "back"},
+        {"Backdrop", SoundType::Click, "back"},
+        {"GoBack", SoundType::Click, "click"},
+        {"close", SoundType::Click, "click"},
     };
     for (const auto& c : cases) {
         Button* b = MakeButton(c.name, c.type);

@@ -17,7 +17,8 @@ protected:
     LayoutPaddingSetter* MakeRow(int items) {
         auto row = GameObject::Create("Row");
         row->AddComponent<HorizontalLayoutGroup>()->spacing = 20;
-        for (int i = 0; i < items; ++i) row->AddChild("Item" + std::to_string(i))->transform().setSizeDelta({300, 100});
+        for (int i = 0; i < items; ++i)
+            row->AddChild("Item" + std::to_string(i))->transform().setSizeDelta({300, 100});
         auto* setter = row->AddComponent<LayoutPaddingSetter>();
         setter->canvas = reference;
         canvas->Attach(std::move(row));
@@ -63,7 +64,8 @@ TEST_F(PaddingTest, ASingleElementIsCentredInItsReference) {
     centre->canvas = reference;
     centre->elementWidth = 301;
     Step();
-    EXPECT_EQ(element->transform().anchoredPosition(), (Vec2{177, 37})) << "(655 - 301) / 2, y kept";
+    EXPECT_EQ(element->transform().anchoredPosition(), (Vec2{177, 37}))
+        << "(655 - 301) / 2, y kept";
 }
 
 }  // namespace hh::test

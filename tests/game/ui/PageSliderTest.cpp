@@ -63,13 +63,11 @@ TEST_F(PageSliderTest, ASwipePastAThirdOfTheScreenSnapsToTheNextPageAndStopsAtTh
         float from, to;
         int page;
     } swipes[] = {
-        {100, -100, 0},   // 200: shorter than a third
-        {150, -150, 1},   // left: the next page
-        {150, -150, 2},
-        {150, -150, 2},   // past the last page: stays, nothing pressed
-        {-200, 200, 1},   // right: the page before
-        {-200, 200, 0},
-        {-200, 200, 0},   // before the first: stays
+        {100, -100, 0},                  // 200: shorter than a third
+        {150, -150, 1},                  // left: the next page
+        {150, -150, 2}, {150, -150, 2},  // past the last page: stays, nothing pressed
+        {-200, 200, 1},                  // right: the page before
+        {-200, 200, 0}, {-200, 200, 0},  // before the first: stays
     };
     for (const auto& s : swipes) {
         Swipe(s.from, s.to);
@@ -85,7 +83,8 @@ TEST_F(PageSliderTest, OnAWindowWiderThanTheGamesColumnAThirdOfTheColumnCounts) 
     Screen::Set(1600, 900);  // the column is 720 x 900 / 1280 = 506 wide
     Swipe(100, -100);
     EXPECT_FLOAT_EQ(slider->swipeThreshold, 168);
-    EXPECT_EQ(slider->currentPage, 1) << "200 is past a third of the column, far from a third of the window";
+    EXPECT_EQ(slider->currentPage, 1)
+        << "200 is past a third of the column, far from a third of the window";
     Screen::Set(720, 1280);
 }
 

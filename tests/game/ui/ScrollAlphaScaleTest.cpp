@@ -19,7 +19,8 @@ protected:
         auto* list = view->AddComponent<ScrollAlphaScale>();
         list->center = MakeRect(view, "Centre", {10, 10}, {0, 300});
         for (size_t i = 0; i < distances.size(); ++i) {
-            GameObject* item = MakeRect(content, "Item" + std::to_string(i), {600, 100}, {0, 300 - distances[i]});
+            GameObject* item =
+                MakeRect(content, "Item" + std::to_string(i), {600, 100}, {0, 300 - distances[i]});
             item->AddComponent<CanvasGroup>();
             list->contents.emplace_back(item);
         }
@@ -32,7 +33,8 @@ protected:
 TEST_F(ScrollAlphaScaleTest, ItemsShrinkAndFadeWithTheirDistanceFromTheCentreMark) {
     const struct {
         float distance, scale, alpha;
-    } cases[] = {{0, 1, 1}, {100, 0.9375f, 1}, {300, 1 / 1.2f, 1}, {500, 0.8f, 0.9f}, {1000, 0.8f, 0.4f}, {2500, 0.8f, 0.1f}};
+    } cases[] = {{0, 1, 1},         {100, 0.9375f, 1},  {300, 1 / 1.2f, 1},
+                 {500, 0.8f, 0.9f}, {1000, 0.8f, 0.4f}, {2500, 0.8f, 0.1f}};
     std::vector<float> distances;
     for (const auto& c : cases) distances.push_back(c.distance);
     Global::screenWidth() = 720;
@@ -42,8 +44,10 @@ TEST_F(ScrollAlphaScaleTest, ItemsShrinkAndFadeWithTheirDistanceFromTheCentreMar
     for (size_t i = 0; i < std::size(cases); ++i) {
         GameObject* item = list->contents[i].get();
         EXPECT_NEAR(item->transform().localScale().x, cases[i].scale, 1e-4f) << cases[i].distance;
-        EXPECT_NEAR(item->GetComponent<CanvasGroup>()->alpha, cases[i].alpha, 1e-4f) << cases[i].distance;
-        EXPECT_NEAR(list->distancePos[i], cases[i].distance, 1e-3f) << "the mark's y less the item's";
+        EXPECT_NEAR(item->GetComponent<CanvasGroup>()->alpha, cases[i].alpha, 1e-4f)
+            << cases[i].distance;
+        EXPECT_NEAR(list->distancePos[i], cases[i].distance, 1e-3f)
+            << "the mark's y less the item's";
     }
 }
 

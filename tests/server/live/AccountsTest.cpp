@@ -8,7 +8,8 @@ TEST_F(LiveTest, ANewDeviceGetsAnAccountAndATokenOnlyItsHashIsStored) {
     Player p = api.NewPlayer();
     EXPECT_EQ(p.token.size(), 64u);
     EXPECT_EQ(p.name, "Player " + p.account);
-    EXPECT_EQ(stack().Query("SELECT count(*) FROM devices WHERE token_hash = '" + p.token + "'"), "0");
+    EXPECT_EQ(stack().Query("SELECT count(*) FROM devices WHERE token_hash = '" + p.token + "'"),
+              "0");
     EXPECT_EQ(stack().Query("SELECT count(*) FROM devices"), "1");
     EXPECT_EQ(api.Call("GET", "/v1/save", "", p.token).status, 200);
 }
@@ -50,8 +51,9 @@ TEST_F(LiveTest, NamesFollowTheRules) {
         std::string name;
         int status;
     } cases[] = {
-        {"Ayşe 42", 200}, {"İlkay Çağrı", 200}, {"Bob", 200}, {"Jo", 422}, {"Seventeen Letters", 422},
-        {"bad!name", 422}, {" Lead", 422}, {"Two  Spaces", 422}, {"xxBadWordxx", 422}, {"B a d w o r d", 422},
+        {"Ayşe 42", 200},           {"İlkay Çağrı", 200},   {"Bob", 200},   {"Jo", 422},
+        {"Seventeen Letters", 422}, {"bad!name", 422},      {" Lead", 422}, {"Two  Spaces", 422},
+        {"xxBadWordxx", 422},       {"B a d w o r d", 422},
     };
     for (const Case& c : cases) {
         Answer a = api.Json("PUT", "/v1/accounts/me", {{"name", c.name}}, p.token);
@@ -60,14 +62,17 @@ TEST_F(LiveTest, NamesFollowTheRules) {
     EXPECT_EQ(stack().Query("SELECT name FROM accounts"), "Bob");
     EXPECT_EQ(api.Json("PUT", "/v1/accounts/me", {{"name", 42}}, p.token).status, 422);
     // Text that is not UTF-8 is not JSON.
-    EXPECT_EQ(api.Call("PUT", "/v1/accounts/me", "{\"name\": \"\xff\xfe\xfd\"}", p.token).status, 400);
+    EXPECT_EQ(api.Call("PUT", "/v1/accounts/me", "{\"name\": \"\xff\xfe\xfd\"}", p.token).status,
+              400);
 }
 
 TEST_F(LiveTest, ALinkCodeMovesADeviceOntoTheAccountOnce) {
     ApiClient api = Client();
     Player first = api.NewPlayer(), second = api.NewPlayer(), third = api.NewPlayer();
     ASSERT_EQ(api.Call("PUT", "/v1/save", R"({"save":{"counters":{"career_en":12}}})", first.token,
-                       {{"If-Match", "0"}}).status, 200);
+                       {{"If-Match", "0"}})
+                  .status,
+              200);
     Answer code = api.Call("POST", "/v1/accounts/link-code", "", first.token);
     ASSERT_EQ(code.status, 200);
     std::string text = code.body["code"];
@@ -84,9 +89,11 @@ TEST_F(LiveTest, ALinkCodeMovesADeviceOntoTheAccountOnce) {
     EXPECT_EQ(save.body["save"]["counters"]["career_en"], 12);
     // Used once, it serves nobody else; a wrong code is not found.
     EXPECT_EQ(api.Json("POST", "/v1/accounts/link", {{"code", text}}, third.token).status, 410);
-    EXPECT_EQ(api.Json("POST", "/v1/accounts/link", {{"code", "ZZZZZZZZ"}}, third.token).status, 404);
+    EXPECT_EQ(api.Json("POST", "/v1/accounts/link", {{"code", "ZZZZZZZZ"}}, third.token).status,
+              404);
     EXPECT_EQ(api.Json("POST", "/v1/accounts/link", {{"code", "short"}}, third.token).status, 404);
-    EXPECT_EQ(stack().Query("SELECT count(*) FROM link_codes WHERE code_hash = '" + text + "'"), "0");
+    EXPECT_EQ(stack().Query("SELECT count(*) FROM link_codes WHERE code_hash = '" + text + "'"),
+              "0");
 }
 
 TEST_F(LiveTest, ALinkCodeExpiresAfterTenMinutes) {

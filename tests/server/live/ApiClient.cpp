@@ -14,9 +14,10 @@ ApiClient::ApiClient(int port) : client_("127.0.0.1", port) {
 Answer ApiClient::Call(const std::string& method, const std::string& path, const std::string& body,
                        const std::string& token, httplib::Headers headers) {
     if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
-    httplib::Result r = method == "GET"    ? client_.Get(path.c_str(), headers)
-                        : method == "PUT"  ? client_.Put(path.c_str(), headers, body, "application/json")
-                                           : client_.Post(path.c_str(), headers, body, "application/json");
+    httplib::Result r = method == "GET" ? client_.Get(path.c_str(), headers)
+                        : method == "PUT"
+                            ? client_.Put(path.c_str(), headers, body, "application/json")
+                            : client_.Post(path.c_str(), headers, body, "application/json");
     Answer a;
     if (!r) return a;
     a.status = r->status;
@@ -26,8 +27,9 @@ Answer ApiClient::Call(const std::string& method, const std::string& path, const
     return a;
 }
 
-Answer ApiClient::Json(const std::string& method, const std::string& path, const nlohmann::json& body,
-                       const std::string& token, httplib::Headers headers) {
+Answer ApiClient::Json(const std::string& method, const std::string& path,
+                       const nlohmann::json& body, const std::string& token,
+                       httplib::Headers headers) {
     return Call(method, path, body.dump(), token, std::move(headers));
 }
 
@@ -36,7 +38,8 @@ Player ApiClient::NewPlayer(const std::string& device) {
     Player p;
     p.device = device.empty() ? "test-device-" + std::to_string(next++) : device;
     Answer a = Json("POST", "/v1/accounts/device", {{"device_id", p.device}});
-    if (a.status != 201) throw std::runtime_error("sign-in failed: " + std::to_string(a.status) + " " + a.text);
+    if (a.status != 201)
+        throw std::runtime_error("sign-in failed: " + std::to_string(a.status) + " " + a.text);
     p.token = a.body["token"];
     p.account = a.body["account_id"];
     p.name = a.body["name"];

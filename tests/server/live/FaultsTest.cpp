@@ -12,7 +12,7 @@ TEST_F(LiveTest, WithRedisStoppedScoresAreKeptAndTheBoardIsRebuiltWhenItReturns)
     Player ann = api.NewPlayer(), ben = api.NewPlayer();
     ASSERT_EQ(api.Score(ann, 4).status, 200);
     stack().StopRedis();
-    EXPECT_EQ(api.Score(ann, 9).status, 200);   // PostgreSQL took it
+    EXPECT_EQ(api.Score(ann, 9).status, 200);  // PostgreSQL took it
     EXPECT_EQ(api.Score(ben, 6).status, 200);
     Answer down = api.Board(ann, "career");
     EXPECT_EQ(down.status, 503);
@@ -23,7 +23,8 @@ TEST_F(LiveTest, WithRedisStoppedScoresAreKeptAndTheBoardIsRebuiltWhenItReturns)
     stack().StartRedis();
     Answer back = api.Board(ann, "career");
     int waited = 0;
-    while (back.status != 200 && waited++ < 40) {  // each worker retries Redis at most once a second
+    while (back.status != 200 &&
+           waited++ < 40) {  // each worker retries Redis at most once a second
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         back = api.Board(ann, "career");
     }
@@ -47,7 +48,8 @@ TEST_F(LiveTest, WithPostgresStoppedCallsAreRefusedWholeAndRecover) {
     EXPECT_EQ(refused.status, 503);
     EXPECT_EQ(refused.Header("Retry-After"), "5");
     EXPECT_EQ(api.Score(p, 3).status, 503);
-    EXPECT_EQ(api.Json("POST", "/v1/accounts/device", {{"device_id", "another-device"}}).status, 503);
+    EXPECT_EQ(api.Json("POST", "/v1/accounts/device", {{"device_id", "another-device"}}).status,
+              503);
     EXPECT_EQ(api.Call("GET", "/healthz").status, 503);
     stack().StartPostgres();
     // Nothing of the refused call was kept: the same version takes it now, once.
@@ -78,9 +80,12 @@ TEST_F(LiveTest, AServerKilledUnderLoadLosesNoAcknowledgedWrite) {
             // Bounded: at most 2000 rounds, and the test stops them after the kill.
             for (long long round = 1; round <= 2000 && !stop; ++round) {
                 if (api.Score(players[c], round).status == 200) ackedScore[c] = round;
-                json body = {{"save", {{"counters", {{"round", round}}}}},
-                             {"ledger", {{{"id", "r" + std::to_string(round)}, {"item", "diamonds"}, {"delta", 1}}}}};
-                Answer saved = api.Json("PUT", "/v1/save", body, players[c].token, {{"If-Match", std::to_string(version)}});
+                json body = {
+                    {"save", {{"counters", {{"round", round}}}}},
+                    {"ledger",
+                     {{{"id", "r" + std::to_string(round)}, {"item", "diamonds"}, {"delta", 1}}}}};
+                Answer saved = api.Json("PUT", "/v1/save", body, players[c].token,
+                                        {{"If-Match", std::to_string(version)}});
                 if (saved.status == 200) ackedVersion[c] = version = saved.body["version"];
                 if (saved.status == 0) break;  // the server is gone
             }
@@ -94,8 +99,9 @@ TEST_F(LiveTest, AServerKilledUnderLoadLosesNoAcknowledgedWrite) {
     long long acknowledged = 0;
     for (int c = 0; c < kClients; ++c) {
         acknowledged += ackedScore[c];
-        std::string stored = stack().Query("SELECT score FROM board_scores WHERE board = 'career' AND account_id = " +
-                                           players[c].account);
+        std::string stored = stack().Query(
+            "SELECT score FROM board_scores WHERE board = 'career' AND account_id = " +
+            players[c].account);
         EXPECT_GE(std::stoll(stored.empty() ? "0" : stored), ackedScore[c]) << c;
         Answer save = api.Call("GET", "/v1/save", "", players[c].token);
         ASSERT_EQ(save.status, 200) << c << ": " << save.text;

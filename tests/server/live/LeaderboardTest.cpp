@@ -14,7 +14,8 @@ std::string Rows(const Answer& a) {
     return out;
 }
 
-std::vector<Player> Players(ApiClient& api, std::initializer_list<std::pair<const char*, long long>> standings) {
+std::vector<Player> Players(ApiClient& api,
+                            std::initializer_list<std::pair<const char*, long long>> standings) {
     std::vector<Player> players;
     for (const auto& [name, score] : standings) {
         Player p = api.NewPlayer();
@@ -84,8 +85,13 @@ TEST_F(LiveTest, AScoreThatFallsOrGrowsTooFastIsRefusedAndRecorded) {
     EXPECT_EQ(api.Score(cheat, 3001).status, 422);  // more than every level of both languages
     EXPECT_EQ(api.Score(p, 70, "daily-2020-01-01").status, 422);  // no daily puzzle here
     EXPECT_EQ(api.Score(p, -1).status, 422);
-    EXPECT_EQ(api.Json("POST", "/v1/scores", {{"board", "career"}, {"score", "60"}}, p.token).status, 422);
+    EXPECT_EQ(
+        api.Json("POST", "/v1/scores", {{"board", "career"}, {"score", "60"}}, p.token).status,
+        422);
     EXPECT_EQ(stack().Query("SELECT count(*) FROM score_history WHERE NOT accepted"), "3");
-    EXPECT_EQ(stack().Query("SELECT score FROM board_scores WHERE board = 'career' AND account_id = " + p.account), "60");
+    EXPECT_EQ(
+        stack().Query("SELECT score FROM board_scores WHERE board = 'career' AND account_id = " +
+                      p.account),
+        "60");
     EXPECT_EQ(Rows(api.Board(p, "career")), "1:" + p.name + ":60* ");
 }

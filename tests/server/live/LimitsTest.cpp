@@ -11,7 +11,8 @@ TEST_F(LiveTest, ABodyPastItsCapIsRefused) {
     Player p = api.NewPlayer();
     json big = {{"save", {{"note", std::string(70 * 1024, 'x')}}}};
     EXPECT_EQ(api.Json("PUT", "/v1/save", big, p.token, {{"If-Match", "0"}}).status, 413);
-    std::string line = json({{"event", "level_end"}, {"pad", std::string(1000, 'y')}}).dump() + "\n";
+    std::string line =
+        json({{"event", "level_end"}, {"pad", std::string(1000, 'y')}}).dump() + "\n";
     std::string events;
     while (events.size() < 100 * 1024) events += line;
     Answer stored = api.Call("POST", "/v1/events", events, p.token);
@@ -27,11 +28,15 @@ TEST_F(LiveTest, MalformedJsonIsABadRequest) {
     struct Case {
         const char* method;
         const char* path;
-    } cases[] = {{"POST", "/v1/accounts/device"}, {"PUT", "/v1/accounts/me"}, {"POST", "/v1/accounts/link"},
-                 {"PUT", "/v1/save"},           {"POST", "/v1/scores"}};
+    } cases[] = {{"POST", "/v1/accounts/device"},
+                 {"PUT", "/v1/accounts/me"},
+                 {"POST", "/v1/accounts/link"},
+                 {"PUT", "/v1/save"},
+                 {"POST", "/v1/scores"}};
     for (const Case& c : cases)
         for (const char* body : {"{\"board\": ", "[1, 2]", "", "\"text\""})
-            EXPECT_EQ(api.Call(c.method, c.path, body, p.token, {{"If-Match", "0"}}).status, 400) << c.path << " " << body;
+            EXPECT_EQ(api.Call(c.method, c.path, body, p.token, {{"If-Match", "0"}}).status, 400)
+                << c.path << " " << body;
     EXPECT_EQ(api.Call("POST", "/v1/events", "{\"a\": 1}\nnot json\n", p.token).status, 422);
 }
 
@@ -66,18 +71,26 @@ TEST_F(LiveTest, ConfigEventsHealthAndMetricsAnswer) {
     Answer config = api.Call("GET", "/v1/config", "", p.token);
     ASSERT_EQ(config.status, 200);
     EXPECT_EQ(config.body["ads_every"], 3);
-    Answer events = api.Call("POST", "/v1/events", "{\"event\":\"a\"}\n\n{\"event\":\"b\",\"n\":2}\n", p.token);
+    Answer events =
+        api.Call("POST", "/v1/events", "{\"event\":\"a\"}\n\n{\"event\":\"b\",\"n\":2}\n", p.token);
     ASSERT_EQ(events.status, 200);
     EXPECT_EQ(events.body["stored"], 2);
-    EXPECT_EQ(stack().Query("SELECT count(*) FROM events WHERE day = (now() AT TIME ZONE 'UTC')::date"), "2");
+    EXPECT_EQ(
+        stack().Query("SELECT count(*) FROM events WHERE day = (now() AT TIME ZONE 'UTC')::date"),
+        "2");
     Answer health = api.Call("GET", "/healthz");
     EXPECT_EQ(health.status, 200);
     EXPECT_EQ(health.body, json({{"postgres", true}, {"redis", true}}));
     api.Score(p, 1);
     std::string metrics = api.Call("GET", "/metrics").text;
-    EXPECT_NE(metrics.find("hexhunt_requests_total{route=\"scores\",status=\"200\"} 1"), std::string::npos) << metrics;
-    EXPECT_NE(metrics.find("hexhunt_request_seconds_bucket{route=\"scores\",le=\"+Inf\"} 1"), std::string::npos);
-    EXPECT_TRUE(std::regex_search(metrics, std::regex("hexhunt_requests_total\\{route=\"accounts/device\",status=\"201\"\\} 1")));
+    EXPECT_NE(metrics.find("hexhunt_requests_total{route=\"scores\",status=\"200\"} 1"),
+              std::string::npos)
+        << metrics;
+    EXPECT_NE(metrics.find("hexhunt_request_seconds_bucket{route=\"scores\",le=\"+Inf\"} 1"),
+              std::string::npos);
+    EXPECT_TRUE(std::regex_search(
+        metrics,
+        std::regex("hexhunt_requests_total\\{route=\"accounts/device\",status=\"201\"\\} 1")));
 }
 
 TEST_F(LiveTest, NoSecretReachesTheLog) {

@@ -42,7 +42,8 @@ void LiveStack::Stack(const std::string& args) {
 }
 
 std::string LiveStack::ConnectionString() const {
-    return "host=127.0.0.1 port=" + std::to_string(pgPort_) + " dbname=hexhunt user=hexhunt connect_timeout=2";
+    return "host=127.0.0.1 port=" + std::to_string(pgPort_) +
+           " dbname=hexhunt user=hexhunt connect_timeout=2";
 }
 
 void LiveStack::Start() {
@@ -91,7 +92,8 @@ void LiveStack::StartServer(const nlohmann::json& overrides) {
             dup2(fileno(out), 1);
             dup2(fileno(out), 2);
         }
-        execl(HEXHUNT_SERVER_BINARY, HEXHUNT_SERVER_BINARY, "--settings", file.c_str(), (char*)nullptr);
+        execl(HEXHUNT_SERVER_BINARY, HEXHUNT_SERVER_BINARY, "--settings", file.c_str(),
+              (char*)nullptr);
         _exit(127);
     }
     httplib::Client client("127.0.0.1", serverPort_);
@@ -130,13 +132,16 @@ std::string LiveStack::Query(const std::string& sql) {
 }
 
 void LiveStack::RedisCommand(const std::string& command) {
-    std::string line = "redis-cli -h 127.0.0.1 -p " + std::to_string(redisPort_) + " " + command + " >/dev/null";
+    std::string line =
+        "redis-cli -h 127.0.0.1 -p " + std::to_string(redisPort_) + " " + command + " >/dev/null";
     if (std::system(line.c_str()) != 0) throw std::runtime_error("failed: " + line);
 }
 
 void LiveStack::Reset() {
-    Query("TRUNCATE accounts, devices, link_codes, saves, save_ledger, board_scores, score_history, events "
-          "RESTART IDENTITY CASCADE");
+    Query(
+        "TRUNCATE accounts, devices, link_codes, saves, save_ledger, board_scores, score_history, "
+        "events "
+        "RESTART IDENTITY CASCADE");
     RedisCommand("FLUSHALL");
 }
 

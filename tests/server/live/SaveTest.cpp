@@ -12,7 +12,8 @@ Answer PutSave(ApiClient& api, const std::string& token, long long base, const j
 Player SecondDevice(ApiClient& api, const Player& owner) {
     Player other = api.NewPlayer();
     std::string code = api.Call("POST", "/v1/accounts/link-code", "", owner.token).body["code"];
-    other.token = api.Json("POST", "/v1/accounts/link", {{"code", code}}, other.token).body["token"];
+    other.token =
+        api.Json("POST", "/v1/accounts/link", {{"code", code}}, other.token).body["token"];
     return other;
 }
 }  // namespace
@@ -41,20 +42,27 @@ TEST_F(LiveTest, TwoDevicesOfflineEndWithBothLedgersAppliedOnce) {
     Player phone = api.NewPlayer();
     Player laptop = SecondDevice(api, phone);
     json start = {{"save", {{"counters", {{"career_en", 5}}}}},
-                  {"ledger", {{{"id", "start-1"}, {"item", "diamonds"}, {"delta", 100}}, {{"id", "start-2"}, {"item", "hints"}, {"delta", 3}}}}};
+                  {"ledger",
+                   {{{"id", "start-1"}, {"item", "diamonds"}, {"delta", 100}},
+                    {{"id", "start-2"}, {"item", "hints"}, {"delta", 3}}}}};
     ASSERT_EQ(PutSave(api, phone.token, 0, start).status, 200);
     // Both start from version 1 and play offline: each solves levels and spends and earns.
-    json phoneWork = {{"save", {{"counters", {{"career_en", 9}, {"career_tr", 1}}},
-                                {"levels", {{"en:10", {{"progress", 2}, {"found", json::array({"PEAR"})}}}}},
-                                {"solved", {"en:6", "en:7", "en:8", "en:9"}}}},
-                      {"ledger", {{{"id", "p-1"}, {"item", "diamonds"}, {"delta", -30}},
-                                  {{"id", "p-2"}, {"item", "diamonds"}, {"delta", 5}},
-                                  {{"id", "p-3"}, {"item", "hints"}, {"delta", -1}}}}};
-    json laptopWork = {{"save", {{"counters", {{"career_en", 7}, {"career_tr", 4}}},
-                                 {"levels", {{"en:10", {{"progress", 1}}}, {"tr:5", {{"progress", 3}}}}},
-                                 {"solved", {"en:6", "tr:1", "tr:2", "tr:3", "tr:4"}}}},
-                       {"ledger", {{{"id", "l-1"}, {"item", "diamonds"}, {"delta", -50}},
-                                   {{"id", "l-2"}, {"item", "spins"}, {"delta", 1}}}}};
+    json phoneWork = {
+        {"save",
+         {{"counters", {{"career_en", 9}, {"career_tr", 1}}},
+          {"levels", {{"en:10", {{"progress", 2}, {"found", json::array({"PEAR"})}}}}},
+          {"solved", {"en:6", "en:7", "en:8", "en:9"}}}},
+        {"ledger",
+         {{{"id", "p-1"}, {"item", "diamonds"}, {"delta", -30}},
+          {{"id", "p-2"}, {"item", "diamonds"}, {"delta", 5}},
+          {{"id", "p-3"}, {"item", "hints"}, {"delta", -1}}}}};
+    json laptopWork = {{"save",
+                        {{"counters", {{"career_en", 7}, {"career_tr", 4}}},
+                         {"levels", {{"en:10", {{"progress", 1}}}, {"tr:5", {{"progress", 3}}}}},
+                         {"solved", {"en:6", "tr:1", "tr:2", "tr:3", "tr:4"}}}},
+                       {"ledger",
+                        {{{"id", "l-1"}, {"item", "diamonds"}, {"delta", -50}},
+                         {{"id", "l-2"}, {"item", "spins"}, {"delta", 1}}}}};
     ASSERT_EQ(PutSave(api, phone.token, 1, phoneWork).status, 200);
     Answer refused = PutSave(api, laptop.token, 1, laptopWork);
     ASSERT_EQ(refused.status, 412);
@@ -91,7 +99,8 @@ TEST_F(LiveTest, ASaveOfTheWrongShapeIsRefusedWhole) {
         R"({"save":[1]})",
     };
     for (const char* body : bad)
-        EXPECT_EQ(api.Call("PUT", "/v1/save", body, p.token, {{"If-Match", "0"}}).status, 422) << body;
+        EXPECT_EQ(api.Call("PUT", "/v1/save", body, p.token, {{"If-Match", "0"}}).status, 422)
+            << body;
     EXPECT_EQ(api.Call("GET", "/v1/save", "", p.token).body["version"], 0);
     EXPECT_EQ(stack().Query("SELECT count(*) FROM save_ledger"), "0");
 }

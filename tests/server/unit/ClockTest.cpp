@@ -16,11 +16,10 @@ TEST(ClockTest, IsoWeeksAtTheTurnsOfTheYear) {
         Clock::TimePoint at;
         const char* week;
     } cases[] = {
-        {At(2027, 1, 4), "2027-W01"},   // a Monday
-        {At(2027, 1, 3), "2026-W53"},   // the Sunday before belongs to the last week of 2026
-        {At(2024, 12, 30), "2025-W01"}, // a Monday of December in the next year's first week
-        {At(2021, 1, 3), "2020-W53"},
-        {At(2027, 1, 10, 23), "2027-W01"},
+        {At(2027, 1, 4), "2027-W01"},    // a Monday
+        {At(2027, 1, 3), "2026-W53"},    // the Sunday before belongs to the last week of 2026
+        {At(2024, 12, 30), "2025-W01"},  // a Monday of December in the next year's first week
+        {At(2021, 1, 3), "2020-W53"},     {At(2027, 1, 10, 23), "2027-W01"},
         {At(2027, 1, 11, 0), "2027-W02"},
     };
     for (const Case& c : cases) EXPECT_EQ(Clock::IsoWeek(c.at), c.week) << Clock::Day(c.at);

@@ -17,12 +17,14 @@ TEST(ScoreRulesTest, AScoreNeverFallsAndGrowsAtMostAtThePace) {
         long score;
         V verdict;
     } cases[] = {
-        {-1, 0, 3000, V::Accept}, {-1, 0, 3001, V::TooFast}, {10, 0, 9, V::Falls},  {10, 0, 10, V::Same},
-        {10, 0, 30, V::Accept},   {10, 0, 31, V::TooFast},   {10, 40, 40, V::Accept}, {10, 40, 41, V::TooFast},
-        {10, -5, 30, V::Accept},  {0, 0, -1, V::Falls},
+        {-1, 0, 3000, V::Accept}, {-1, 0, 3001, V::TooFast}, {10, 0, 9, V::Falls},
+        {10, 0, 10, V::Same},     {10, 0, 30, V::Accept},    {10, 0, 31, V::TooFast},
+        {10, 40, 40, V::Accept},  {10, 40, 41, V::TooFast},  {10, -5, 30, V::Accept},
+        {0, 0, -1, V::Falls},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ScoreRules::Judge(c.last, c.elapsed, c.score, limits), c.verdict) << c.last << "->" << c.score;
+        EXPECT_EQ(ScoreRules::Judge(c.last, c.elapsed, c.score, limits), c.verdict)
+            << c.last << "->" << c.score;
 }
 
 TEST(SaveMergeTest, TheFurthestOfEachPartIsKeptAndTheWalletOnlyByTheLedger) {
@@ -43,18 +45,25 @@ TEST(SaveMergeTest, TheFurthestOfEachPartIsKeptAndTheWalletOnlyByTheLedger) {
     EXPECT_EQ(merged["solved"], json({"1", "2", "3"}));
     EXPECT_EQ(merged["wallet"]["diamonds"], 10);  // a wallet sent is not believed
     EXPECT_EQ(merged["language"], "tr");
-    SaveMerge::Apply(merged, {{"e1", "diamonds", -4}, {"e2", "hints", 2}, {"e3", "diamonds", -100}});
+    SaveMerge::Apply(merged,
+                     {{"e1", "diamonds", -4}, {"e2", "hints", 2}, {"e3", "diamonds", -100}});
     EXPECT_EQ(merged["wallet"], json({{"diamonds", 0}, {"hints", 2}}));
 }
 
 TEST(SaveMergeTest, ALedgerOfTheWrongShapeIsRefused) {
     const char* bad[] = {
-        R"({"id":"a"})", R"([{"id":"a","item":"diamonds","delta":1.5}])", R"([{"id":"","item":"d","delta":1}])",
-        R"([{"id":"a","item":"Diamonds","delta":1}])", R"([{"id":"a","item":"d","delta":2000000000}])",
+        R"({"id":"a"})",
+        R"([{"id":"a","item":"diamonds","delta":1.5}])",
+        R"([{"id":"","item":"d","delta":1}])",
+        R"([{"id":"a","item":"Diamonds","delta":1}])",
+        R"([{"id":"a","item":"d","delta":2000000000}])",
         R"([{"id":"a","item":"d","delta":1},{"id":"a","item":"d","delta":1}])",
     };
-    for (const char* text : bad) EXPECT_THROW(SaveMerge::ParseLedger(json::parse(text)), std::invalid_argument) << text;
-    EXPECT_EQ(SaveMerge::ParseLedger(json::parse(R"([{"id":"a-1_B","item":"spins","delta":-3}])")).size(), 1u);
+    for (const char* text : bad)
+        EXPECT_THROW(SaveMerge::ParseLedger(json::parse(text)), std::invalid_argument) << text;
+    EXPECT_EQ(
+        SaveMerge::ParseLedger(json::parse(R"([{"id":"a-1_B","item":"spins","delta":-3}])")).size(),
+        1u);
     EXPECT_TRUE(SaveMerge::ParseLedger(json()).empty());
 }
 
@@ -76,7 +85,8 @@ TEST(SecretsTest, TokensAndCodesAreRandomAndOnlyTheirHashesCompare) {
     std::string a = Secrets::NewToken(), b = Secrets::NewToken();
     EXPECT_TRUE(Secrets::LooksLikeToken(a));
     EXPECT_NE(a, b);
-    EXPECT_EQ(Secrets::Hash("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Secrets::Hash("abc"),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_TRUE(Secrets::ConstantTimeEqual(Secrets::Hash(a), Secrets::Hash(a)));
     EXPECT_FALSE(Secrets::ConstantTimeEqual(Secrets::Hash(a), Secrets::Hash(b)));
     EXPECT_FALSE(Secrets::ConstantTimeEqual("abc", "abcd"));
