@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "app/Version.h"
-#include "game/app/BuildSettings.h"
+#include "game/services/BuildSettings.h"
 #include "game/state/Global.h"
 
 namespace hh {

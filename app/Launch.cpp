@@ -24,19 +24,19 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/video/VideoDecoder.h"
-#include "game/app/AdsManager.h"
-#include "game/app/AnalyticsManager.h"
-#include "game/app/Language.h"
-#include "game/app/LocalRivals.h"
-#include "game/app/Maintainer.h"
-#include "game/app/ManagerCrossPromote.h"
-#include "game/app/PushRegistration.h"
-#include "game/app/RemoteConfig.h"
-#include "game/app/UtilScript.h"
+#include "game/ads/AdsManager.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/app/AppController.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/content/CareerLoader.h"
+#include "game/localization/Language.h"
 #include "game/online/OnlineGameServices.h"
-#include "game/puzzle/AutoPlayer.h"
-#include "game/puzzle/content/CareerLoader.h"
-#include "game/puzzle/content/ContentGetter.h"
+#include "game/services/CrossPromotion.h"
+#include "game/services/LocalRivals.h"
+#include "game/services/PushRegistration.h"
+#include "game/services/RemoteConfig.h"
+#include "game/state/ContentGetter.h"
+#include "game/state/FileCache.h"
 #include "game/state/Global.h"
 #include "game/state/SecuredPrefs.h"
 #include "platform/device/AssetsFolder.h"
@@ -186,7 +186,7 @@ bool Launch::OpenProfile(const std::string& dataDir, std::string& error) {
         return false;
     }
     SecuredPrefs::Configure(profile_.get(), settings_.passPhrase, settings_.salt);
-    Maintainer::profileStartedAfresh = !profile_->movedAside().empty();
+    AppController::profileStartedAfresh = !profile_->movedAside().empty();
 #ifdef HEXHUNT_WEB
     WebStorage::WatchDatabase(profile_->handle());  // each write goes to the page's IndexedDB
 #endif
@@ -195,13 +195,13 @@ bool Launch::OpenProfile(const std::string& dataDir, std::string& error) {
 
 void Launch::ConfigureServices() {
     PushRegistration::configuredAppId = settings_.pushAppId;
-    Maintainer::leaderboardId = settings_.leaderboardId;
-    Maintainer::storePackageId = settings_.storePackageId;
-    Maintainer::hasStorePage =
+    AppController::leaderboardId = settings_.leaderboardId;
+    AppController::storePackageId = settings_.storePackageId;
+    AppController::hasStorePage =
         !settings_.storePackageId.empty() && !settings_.storePageBaseUrl.empty();
-    Maintainer::storePageUrl =
-        Maintainer::hasStorePage ? settings_.storePageBaseUrl + settings_.storePackageId : "";
-    Maintainer::appVersion = Version::Number();
+    AppController::storePageUrl =
+        AppController::hasStorePage ? settings_.storePageBaseUrl + settings_.storePackageId : "";
+    AppController::appVersion = Version::Number();
     AdsManager::configuredSettings = settings_.ads;
     LocalGameServices::SignIn signIn = LocalGameServices::SignIn::Succeed;
     LocalGameServices::ParseSignIn(settings_.signIn, signIn);
@@ -218,7 +218,7 @@ void Launch::ConfigureServices() {
 #ifdef HEXHUNT_WEB
     http_ = std::make_unique<WebFetch>();
     // A browser plays no downloaded promotion video: the card stays hidden.
-    ManagerCrossPromote::videosPlay = false;
+    CrossPromotion::videosPlay = false;
 #else
     http_ = std::make_unique<LazyHttpClient>();     // libcurl, loaded at the first request
     video_ = std::make_unique<LazyVideoBackend>();  // FFmpeg, loaded at the first video
@@ -230,11 +230,11 @@ void Launch::ConfigureServices() {
 }
 
 void Launch::ConfigureCrossPromotion(const std::string& dataDir) {
-    UtilScript::SetCacheFolder(dataDir + "/CachedData");
-    ManagerCrossPromote::packagePrefix = settings_.crossPromotion.packagePrefix;
-    ManagerCrossPromote::maxVideoBytes = settings_.crossPromotion.maxVideoBytes;
-    ManagerCrossPromote::maxVideos = settings_.crossPromotion.maxVideos;
-    ManagerCrossPromote::maxCacheBytes = settings_.crossPromotion.maxCacheBytes;
+    FileCache::SetFolder(dataDir + "/CachedData");
+    CrossPromotion::packagePrefix = settings_.crossPromotion.packagePrefix;
+    CrossPromotion::maxVideoBytes = settings_.crossPromotion.maxVideoBytes;
+    CrossPromotion::maxVideos = settings_.crossPromotion.maxVideos;
+    CrossPromotion::maxCacheBytes = settings_.crossPromotion.maxCacheBytes;
 #ifndef HEXHUNT_WEB  // a page starts no other program
     appLauncher_ =
         std::make_unique<DesktopAppLauncher>(settings_.crossPromotion.installedApps, *spawner_);
@@ -294,7 +294,7 @@ void Launch::BuildScene() {
     if (!options_.lang.empty()) Language::SwitchLanguage(options_.lang);
     else Language::EnsureInitialized();
     if (options_.startLevel > 0) PutCareerAt(options_.startLevel);
-    Maintainer::tutorialOnFirstRun = options_.popup.empty() && options_.notify.empty();
+    AppController::tutorialOnFirstRun = options_.popup.empty() && options_.notify.empty();
     if (options_.board > 0) BuildBoard();
     else BuildGame();
     if (!options_.notify.empty()) DevelopmentScreens::Notification(options_.notify);
@@ -306,7 +306,7 @@ void Launch::BuildScene() {
 }
 
 void Launch::PutCareerAt(int level) {
-    if (Global::tempClientLanguage == "tr") Global::setCareer_level_real_tr(level - 1);
+    if (Global::languageInEffect == "tr") Global::setCareer_level_real_tr(level - 1);
     else Global::setCareer_level_real_en(level - 1);
     // Every solved level (or passed one) adds one to the score: the careers put ahead
     // come with at least the score their levels would have given.
@@ -317,7 +317,7 @@ void Launch::PutCareerAt(int level) {
 void Launch::BuildBoard() {
     std::string error;
     auto content = CareerLoader::LoadFile(AssetsFolder::File("content/career.json"), error,
-                                          Global::tempClientLanguage);
+                                          Global::languageInEffect);
     if (!content) {
         Log::Error("Launch", error);
         BoardScreen::BuildError(*scene_, error);
@@ -329,7 +329,7 @@ void Launch::BuildBoard() {
 void Launch::BuildGame() {
     std::string error;
     std::string path = AssetsFolder::File("content/career.json");
-    auto content = CareerLoader::LoadFile(path, error, Global::tempClientLanguage);
+    auto content = CareerLoader::LoadFile(path, error, Global::languageInEffect);
     if (!content) {
         Log::Error("Launch", error);
         BoardScreen::BuildError(*scene_, error);
@@ -340,11 +340,10 @@ void Launch::BuildGame() {
     auto tutorial =
         CareerLoader::LoadFile(AssetsFolder::File("content/tutorial.json"), tutorialError);
     if (!tutorial) Log::Error("Launch", tutorialError);
-    GameScene::Build(*scene_, std::move(*content),
-                     tutorial ? std::move(*tutorial) : DMCareerInfo{});
+    GameScene::Build(*scene_, std::move(*content), tutorial ? std::move(*tutorial) : ContentBook{});
     // The other language's career is read the first time a switch asks for it.
     if (ContentGetter* getter = ContentGetter::Instance)
-        getter->loadCareer = [path](const std::string& language, DMCareer& into) {
+        getter->loadCareer = [path](const std::string& language, CareerContent& into) {
             std::string problem;
             auto loaded = CareerLoader::LoadFile(path, problem, language);
             if (!loaded) {

@@ -11,7 +11,7 @@
 
 #include "app/LaunchOptions.h"
 #include "engine/app/Runner.h"
-#include "game/app/BuildSettings.h"
+#include "game/services/BuildSettings.h"
 
 namespace hh {
 

@@ -7,9 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
+#include "game/content/CareerLoader.h"
+#include "game/puzzle/Board.h"
 #include "game/puzzle/HivePattern.h"
-#include "game/puzzle/ManagerBase.h"
-#include "game/puzzle/content/CareerLoader.h"
 #include "game/state/Global.h"
 #include "scene/puzzle/BoardTemplates.h"
 
@@ -18,17 +18,17 @@ namespace {
 using namespace hh;
 
 /// Four words over all 25 tiles, snaking down and up the columns.
-DMHive FullHive() {
+HiveContent FullHive() {
     Global::EnsureInitialized();
     std::vector<std::string> names;
     for (int c = 1; c <= 5; ++c)
         for (int i = 0; i < 5; ++i)
             names.push_back(std::to_string(c % 2 ? 1 + i : 5 - i) + "_" + std::to_string(c));
-    DMHive hive;
+    HiveContent hive;
     const int lengths[] = {7, 6, 6, 6};
     size_t k = 0;
     for (int w = 0; w < 4; ++w) {
-        DMWord word;
+        WordContent word;
         word.id = w + 1;
         for (int i = 0; i < lengths[w]; ++i, ++k) {
             word.answer += (i ? "-" : "") + names[k];
@@ -45,17 +45,17 @@ DMHive FullHive() {
     return hive;
 }
 
-struct Board {
+struct BoardOnAScene {
     Scene scene;
-    ManagerBase* board;
-    Board() {
+    Board* board;
+    BoardOnAScene() {
         Log::SetQuiet(true);
         Time::Reset();
-        Global::tempClientLanguage = "en";
+        Global::languageInEffect = "en";
         scene.SetScreenSize({1080, 1920});
         auto root = GameObject::Create("Board");
         root->AddComponent<Canvas>();
-        board = root->AddComponent<ManagerBase>();
+        board = root->AddComponent<Board>();
         board->refs.mainCanvas = root->GetComponent<Canvas>();
         board->refs.hivePattern = board::MakeHive;
         board->refs.letterHolder = board::MakeCell;
@@ -73,7 +73,7 @@ struct Board {
         scene.Add(std::move(root));
         scene.Step(1.0f / 60);
     }
-    void Build(const DMHive& hive) { board->BuildLevelHives({hive}); }
+    void Build(const HiveContent& hive) { board->BuildLevelHives({hive}); }
     void Clear() {
         board->ClearBoard();
         scene.Step(1.0f / 60);
@@ -81,8 +81,8 @@ struct Board {
 };
 
 void BM_BuildHive25WithWordRows(benchmark::State& state) {
-    Board b;
-    DMHive hive = FullHive();
+    BoardOnAScene b;
+    HiveContent hive = FullHive();
     for (auto _ : state) {
         b.Build(hive);
         state.PauseTiming();
@@ -93,8 +93,8 @@ void BM_BuildHive25WithWordRows(benchmark::State& state) {
 BENCHMARK(BM_BuildHive25WithWordRows)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithAHiveInFlight(benchmark::State& state) {
-    Board b;
-    DMHive hive = FullHive();
+    BoardOnAScene b;
+    HiveContent hive = FullHive();
     int frame = 0;
     for (auto _ : state) {
         if (frame % 90 == 0) {

@@ -9,7 +9,7 @@
 #include "FrameCapture.h"
 #include "HeadlessPlatform.h"
 #include "engine/app/MemoryPreferenceStorage.h"
-#include "game/app/Language.h"
+#include "game/localization/Language.h"
 #include "game/state/Global.h"
 #include "game/state/SecuredPrefs.h"
 #include "platform/device/AssetsFolder.h"

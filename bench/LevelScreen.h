@@ -18,12 +18,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "game/app/AnalyticsManager.h"
-#include "game/app/Language.h"
-#include "game/puzzle/AutoPlayer.h"
-#include "game/puzzle/CareerManager.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/content/CareerLoader.h"
+#include "game/localization/Language.h"
+#include "game/puzzle/CareerLevelScreen.h"
 #include "game/puzzle/Letter.h"
-#include "game/puzzle/content/CareerLoader.h"
 #include "game/state/Global.h"
 #include "game/state/SecuredPrefs.h"
 #include "platform/device/AssetsFolder.h"
@@ -38,11 +38,11 @@ public:
     static constexpr long lettersInFlightFrame = 600;
 
     /// The shipped careers, read once for every launch.
-    static const DMCareerInfo& Content() {
-        static const DMCareerInfo content = [] {
+    static const ContentBook& Content() {
+        static const ContentBook content = [] {
             std::string error;
             auto loaded = CareerLoader::LoadFile(AssetsFolder::File("content/career.json"), error);
-            return loaded ? std::move(*loaded) : DMCareerInfo{};
+            return loaded ? std::move(*loaded) : ContentBook{};
         }();
         return content;
     }
@@ -67,7 +67,7 @@ public:
         Global::setCareer_level_real_en(threeHiveLevel - 1);
         GameScene::Build(*scene_, Content());
         player_ = GameScene::AttachAutoPlayer(*scene_, 1);
-        career_ = scene_->Find("Game/Screens/Level")->GetComponent<CareerManager>();
+        career_ = scene_->Find("Game/Screens/Level")->GetComponent<CareerLevelScreen>();
     }
     ~LevelScreen() {
         scene_.reset();
@@ -105,7 +105,7 @@ private:
     MemoryPreferenceStorage profile_;
     std::unique_ptr<Scene> scene_;
     AutoPlayer* player_ = nullptr;
-    CareerManager* career_ = nullptr;
+    CareerLevelScreen* career_ = nullptr;
     long frame_ = 0;
 };
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "game/puzzle/content/CareerLoader.h"
-#include "game/puzzle/content/ContentChecks.h"
+#include "game/content/CareerLoader.h"
+#include "game/content/ContentChecks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;

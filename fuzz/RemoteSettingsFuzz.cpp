@@ -4,9 +4,9 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "game/app/BuildSettings.h"
-#include "game/app/CrossPromoteList.h"
-#include "game/app/RemoteSettings.h"
+#include "game/services/BuildSettings.h"
+#include "game/services/CrossPromoteList.h"
+#include "game/services/RemoteSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     hh::RemoteSettings values;

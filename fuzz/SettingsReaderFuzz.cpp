@@ -2,7 +2,7 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "game/app/BuildSettings.h"
+#include "game/services/BuildSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;

@@ -3,14 +3,14 @@
 #include "engine/anim/Animation.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FillScreen.h"
+#include "game/ads/AdsManager.h"
 #include "game/ads/HouseAdNetwork.h"
-#include "game/app/AdsManager.h"
-#include "game/app/Language.h"
-#include "game/app/Utf8.h"
 #include "game/economy/WheelUpright.h"
+#include "game/localization/Language.h"
 #include "game/navigation/BackBlocker.h"
+#include "game/navigation/BackEntry.h"
 #include "game/navigation/BackFront.h"
-#include "game/navigation/Backer.h"
+#include "game/text/Utf8.h"
 #include "game/ui/BannerPitch.h"
 #include "game/ui/GameIcons.h"
 #include "scene/Look.h"
@@ -69,7 +69,7 @@ GameObject* CardOver(GameObject* panel, float height) {
     Button* close = IconButton(card->gameObject(), "Close", Icon::Close, {-28 - 32, -28 - 32},
                                look::textDark, {1, 1});
     close->gameObject()->transform().setSizeDelta({64, 64});
-    close->gameObject()->AddComponent<Backer>()->backButton =
+    close->gameObject()->AddComponent<BackEntry>()->backButton =
         close;  // the back key closes it once it may close
     GameObject* countdown =
         Label(card->gameObject(), "Countdown", "", look::bodySize, look::textSecondary, {64, 64},

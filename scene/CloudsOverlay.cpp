@@ -4,10 +4,10 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FillScreen.h"
-#include "game/app/AdsManager.h"
-#include "game/app/Language.h"
+#include "game/ads/AdsManager.h"
+#include "game/localization/Language.h"
 #include "game/navigation/BackBlocker.h"
-#include "game/ui/AnimClouds.h"
+#include "game/ui/TransitionVeil.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
 
@@ -36,7 +36,7 @@ ClipRef VeilClip(const char* name, float from, float to) {
 }
 }  // namespace
 
-AnimClouds* CloudsOverlay::Build(GameObject* root, AdsManager* ads) {
+TransitionVeil* CloudsOverlay::Build(GameObject* root, AdsManager* ads) {
     GameObject* veil = root->AddChild("Clouds");
     veil->transform().Stretch();
     veil->AddComponent<FillScreen>();
@@ -53,7 +53,7 @@ AnimClouds* CloudsOverlay::Build(GameObject* root, AdsManager* ads) {
     logoImage->raycastTarget = false;
     auto* anim = veil->AddComponent<Animation>();
     anim->unscaledTime = true;
-    auto* clouds = veil->AddComponent<AnimClouds>();
+    auto* clouds = veil->AddComponent<TransitionVeil>();
     clouds->adsManager = ads;
     clouds->animObject = anim;
     clouds->cloudsClip = VeilClip("cloudsClose", 0, 1);

@@ -3,14 +3,14 @@
 // 0.18 s, lets the screen change behind it and opens again in 0.18 s.
 namespace hh {
 
-class AnimClouds;
+class TransitionVeil;
 class GameObject;
 class AdsManager;
 
 class CloudsOverlay {
 public:
     static constexpr float halfLength = 0.18f;
-    static AnimClouds* Build(GameObject* root, AdsManager* ads);
+    static TransitionVeil* Build(GameObject* root, AdsManager* ads);
 };
 
 }  // namespace hh

@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/app/Maintainer.h"
+#include "game/app/AppController.h"
 #include "game/state/Global.h"
 #include "game/ui/ScrollAlphaScale.h"
 #include "game/ui/SharedFontSize.h"

@@ -1,14 +1,14 @@
 #include "scene/DevelopmentScreens.h"
 
-#include "game/app/AdsManager.h"
-#include "game/app/Language.h"
-#include "game/app/Maintainer.h"
-#include "game/feedback/Nohut.h"
+#include "game/ads/AdsManager.h"
+#include "game/app/AppController.h"
+#include "game/feedback/Notifications.h"
+#include "game/localization/Language.h"
 
 namespace hh {
 
 void DevelopmentScreens::Notification(const std::string& kind) {
-    using N = Nohut;
+    using N = Notifications;
     N* nohut = N::Instance;
     if (!nohut) return;
     if (kind == "error")
@@ -23,7 +23,7 @@ void DevelopmentScreens::Notification(const std::string& kind) {
 }
 
 void DevelopmentScreens::Popup(const std::string& name) {
-    Maintainer* m = Maintainer::Instance;
+    AppController* m = AppController::Instance;
     if (!m) return;
     if (name.rfind("no_left_", 0) == 0) {
         std::string need = name.substr(8);

@@ -1,9 +1,9 @@
 #include "scene/GameContext.h"
 
 #include "engine/ui/Canvas.h"
-#include "game/app/Maintainer.h"
+#include "game/app/AppController.h"
 #include "game/economy/Market.h"
-#include "game/ui/AnimClouds.h"
+#include "game/ui/TransitionVeil.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
 
@@ -30,7 +30,7 @@ GameObject* GameContext::AddHeadedScreen(const std::string& name, const std::str
     Button* back = widgets::HeadingBar(screen, headingKey, &diamonds);
     if (ReturnsWhereOpened(name)) BackReturns(back, name);
     else ChangeScreen(back, backTo);
-    if (maintainer && diamonds) maintainer->textDias.emplace_back(diamonds);
+    if (maintainer && diamonds) maintainer->diamondTexts.emplace_back(diamonds);
     if (diamonds && name != "Market") ChipOpensMarket(diamonds->gameObject()->parent(), name);
     return screen;
 }
@@ -83,9 +83,9 @@ void GameContext::ChangeScreen(Button* button, const std::string& screen, const 
         });
     }
     Ref<Button> route = Route(screen);
-    Ref<AnimClouds> transition = clouds;
+    Ref<TransitionVeil> transition = clouds;
     button->onClick.AddListener([route, transition] {
-        if (AnimClouds* c = transition.get()) c->OpenScene(route.get());
+        if (TransitionVeil* c = transition.get()) c->OpenScene(route.get());
         else if (Button* r = route.get()) r->Press();
     });
 }
@@ -110,7 +110,7 @@ void GameContext::BackReturns(Button* back, const std::string& screen) {
     std::shared_ptr<std::string>& to = returns[screen];
     if (!to) to = std::make_shared<std::string>("MainMenu");
     Ref<GameObject> rootRef = root, screensRef = screens;
-    Ref<AnimClouds> transition = clouds;
+    Ref<TransitionVeil> transition = clouds;
     back->onClick.AddListener([rootRef, screensRef, transition, to, screen] {
         GameObject* r = rootRef.get();
         GameObject* all = screensRef.get();
@@ -124,7 +124,7 @@ void GameContext::BackReturns(Button* back, const std::string& screen) {
         GameObject* route = r ? r->Find("Routes/To" + *to) : nullptr;
         if (!route && r) route = r->Find("Routes/ToMainMenu");
         Button* press = route ? route->GetComponent<Button>() : nullptr;
-        if (AnimClouds* c = transition.get()) c->OpenScene(press);
+        if (TransitionVeil* c = transition.get()) c->OpenScene(press);
         else if (press) press->Press();
     });
 }
@@ -158,9 +158,9 @@ void GameContext::LegalLinks(GameObject* parent, float y) {
                  "Terms");
 }
 
-void GameContext::Bind(Button* button, void (*action)(Maintainer&)) {
+void GameContext::Bind(Button* button, void (*action)(AppController&)) {
     button->onClick.AddListener([action] {
-        if (Maintainer* m = Maintainer::Instance) action(*m);
+        if (AppController* m = AppController::Instance) action(*m);
     });
 }
 

@@ -14,17 +14,17 @@
 
 namespace hh {
 
-class AnimClouds;
-class Maintainer;
+class TransitionVeil;
+class AppController;
 class Market;
 class SoundManager;
 
 struct GameContext {
     GameObject* root = nullptr;
     GameObject* screens = nullptr;  // parent of every screen panel
-    Maintainer* maintainer = nullptr;
+    AppController* maintainer = nullptr;
     SoundManager* sound = nullptr;
-    AnimClouds* clouds = nullptr;
+    TransitionVeil* clouds = nullptr;
     std::map<std::string, Ref<Button>> routes;
     /// Where each screen that leads back to where it was opened from returns (the market,
     /// the map, the wheel, the tutorial): the screen its last opener was pressed on.
@@ -58,7 +58,7 @@ struct GameContext {
     /// centre; each opens its page in the game, which leads back to where it was opened.
     void LegalLinks(GameObject* parent, float y);
     /// `button` presses the app controller's method (through its single instance).
-    static void Bind(Button* button, void (*action)(Maintainer&));
+    static void Bind(Button* button, void (*action)(AppController&));
 };
 
 }  // namespace hh

@@ -2,29 +2,29 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "game/ads/AdsBlocker.h"
+#include "game/ads/AdsManager.h"
 #include "game/ads/HouseAdNetwork.h"
-#include "game/app/AdsBlocker.h"
-#include "game/app/AdsManager.h"
-#include "game/app/ChangeLanguage.h"
-#include "game/app/Language.h"
-#include "game/app/Maintainer.h"
-#include "game/app/ManagerCrossPromote.h"
-#include "game/app/PushRegistration.h"
-#include "game/app/RemoteConfig.h"
-#include "game/app/SceneSender.h"
-#include "game/career/CareerPath.h"
+#include "game/analytics/ScreenReporter.h"
+#include "game/app/AppController.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/career/CareerMap.h"
 #include "game/economy/SpinWheel.h"
 #include "game/feedback/SoundManager.h"
+#include "game/localization/ChangeLanguage.h"
+#include "game/localization/Language.h"
 #include "game/navigation/BackBlocker.h"
 #include "game/navigation/BackManager.h"
 #include "game/navigation/MenuTrigger.h"
-#include "game/puzzle/AutoPlayer.h"
-#include "game/puzzle/CareerManager.h"
-#include "game/puzzle/content/ContentGetter.h"
-#include "game/tutorial/CareerTutManager.h"
-#include "game/tutorial/TutorialManager.h"
-#include "game/ui/AnimClouds.h"
+#include "game/puzzle/CareerLevelScreen.h"
+#include "game/services/CrossPromotion.h"
+#include "game/services/PushRegistration.h"
+#include "game/services/RemoteConfig.h"
+#include "game/state/ContentGetter.h"
+#include "game/tutorial/TutorialGuide.h"
+#include "game/tutorial/TutorialLevelScreen.h"
 #include "game/ui/BannerRoom.h"
+#include "game/ui/TransitionVeil.h"
 #include "scene/AdViews.h"
 #include "scene/CloudsOverlay.h"
 #include "scene/CreditsPanel.h"
@@ -53,7 +53,7 @@ namespace {
 // start. The maker has no other app to promote yet, so it lists no videos.
 constexpr const char* crossPromoteHardCode = R"({"vids": {"urls": [], "ids": {"and": []}}})";
 
-void AddServices(GameObject* root, Maintainer* maintainer, DMCareerInfo content) {
+void AddServices(GameObject* root, AppController* maintainer, ContentBook content) {
     maintainer->languageChanger = root->AddComponent<ChangeLanguage>();
     auto* getter = root->AddComponent<ContentGetter>();
     getter->gameData = std::move(content);
@@ -66,7 +66,7 @@ void AddServices(GameObject* root, Maintainer* maintainer, DMCareerInfo content)
     maintainer->adsManager = ads;
     auto* network = root->AddComponent<HouseAdNetwork>();
     network->settings = AdsManager::configuredSettings;
-    maintainer->tutorialManager = root->AddComponent<TutorialManager>();
+    maintainer->tutorialManager = root->AddComponent<TutorialGuide>();
     root->AddComponent<PushRegistration>();
     root->AddComponent<RemoteConfig>()->crossPromoteHardCode = crossPromoteHardCode;
 }
@@ -76,10 +76,10 @@ void AddServices(GameObject* root, Maintainer* maintainer, DMCareerInfo content)
 void ReportScreens(GameContext& game) {
     for (GameObject* parent : {game.screens, game.root->Find("TopOrder")})
         if (parent)
-            for (const auto& panel : parent->children()) panel->AddComponent<SceneSender>();
+            for (const auto& panel : parent->children()) panel->AddComponent<ScreenReporter>();
 }
 
-void BuildScreens(GameContext& game, DMCareerInfo tutorial) {
+void BuildScreens(GameContext& game, ContentBook tutorial) {
     game.screens = game.root->AddChild("Screens");
     game.screens->transform().Stretch();
     MainMenuPanel::Build(game);
@@ -94,7 +94,7 @@ void BuildScreens(GameContext& game, DMCareerInfo tutorial) {
     TutorialPanel::Build(game, game.maintainer->tutorialManager.get(), std::move(tutorial));
     for (const auto& screen : game.screens->children()) widgets::ClearTheNotch(screen.get());
     // Every tenth pass brings up the wheel over the level.
-    game.screens->FindBuilt("Level")->GetComponent<CareerManager>()->spinWheelPopup =
+    game.screens->FindBuilt("Level")->GetComponent<CareerLevelScreen>()->spinWheelPopup =
         game.screens->FindBuilt("Wheel");
 }
 
@@ -166,8 +166,8 @@ void PlaceBackNavigation(GameContext& game) {
 void AttachTutorial(AutoPlayer& player, GameObject* game) {
     GameObject* screen = game->FindBuilt("Screens/Tutorial");
     player.tutorialScreen = screen;
-    player.tutorialBoard = screen->GetComponent<CareerTutManager>();
-    player.tutorial = game->GetComponent<TutorialManager>();
+    player.tutorialBoard = screen->GetComponent<TutorialLevelScreen>();
+    player.tutorial = game->GetComponent<TutorialGuide>();
     GameObject* control = screen->FindBuilt("Describer/StepControl");
     player.tutorialStepControl = control;
     player.tutorialStepButton = control->GetComponent<Button>();
@@ -177,13 +177,13 @@ void AttachTutorial(AutoPlayer& player, GameObject* game) {
 
 }  // namespace
 
-void GameScene::Build(Scene& scene, DMCareerInfo content, DMCareerInfo tutorial) {
+void GameScene::Build(Scene& scene, ContentBook content, ContentBook tutorial) {
     auto root = GameObject::Create("Game");
     root->AddComponent<Canvas>();
     GameContext game;
     game.root = root.get();
     // The app controller first: the first localized text reports to it.
-    game.maintainer = root->AddComponent<Maintainer>();
+    game.maintainer = root->AddComponent<AppController>();
     root->AddComponent<BackManager>();  // before every panel that goes back through it
     AddServices(root.get(), game.maintainer, std::move(content));
     widgets::Background(root.get());
@@ -191,10 +191,10 @@ void GameScene::Build(Scene& scene, DMCareerInfo content, DMCareerInfo tutorial)
     AdsManager* ads = game.maintainer->adsManager.get();
     game.clouds = CloudsOverlay::Build(root.get(), ads);
     BuildScreens(game, std::move(tutorial));
-    root->GetComponent<RemoteConfig>()->crossPromote = root->GetComponent<ManagerCrossPromote>();
+    root->GetComponent<RemoteConfig>()->crossPromote = root->GetComponent<CrossPromotion>();
     SharedPopups::Build(game);
     // A chapter end's unlock plays once the player has read the new section's announcement.
-    game.screens->FindBuilt("Map")->GetComponent<CareerPath>()->unlockWaitsFor =
+    game.screens->FindBuilt("Map")->GetComponent<CareerMap>()->unlockWaitsFor =
         game.maintainer->newMapPopup;
     // A level's rating request never stands over the map, the wheel (the tenth pass's) or a
     // shared popup, and comes once the level is in front after its transition.
@@ -210,7 +210,7 @@ void GameScene::Build(Scene& scene, DMCareerInfo content, DMCareerInfo tutorial)
     GameObject* menu = game.screens->FindBuilt("MainMenu");
     NotificationPanel::Build(root.get(), game.sound, ads, menu);
     game.Route("MainMenu")->Press();
-    Maintainer* maintainer = game.maintainer;
+    AppController* maintainer = game.maintainer;
     scene.Add(std::move(root));
     maintainer->LanguageChanged();  // the version line and every text in the language in effect
 }
@@ -225,7 +225,7 @@ AutoPlayer* GameScene::AttachAutoPlayer(Scene& scene, int levels) {
     auto* player = game->AddComponent<AutoPlayer>();
     player->levelsToPlay = levels;
     GameObject* level = game->FindBuilt("Screens/Level");
-    player->career = level->GetComponent<CareerManager>();
+    player->career = level->GetComponent<CareerLevelScreen>();
     player->levelScreen = level;
     player->adsOverlay = game->FindBuilt("Ads");
     player->menuScreen = game->FindBuilt("Screens/MainMenu");
@@ -254,7 +254,7 @@ AutoPlayer* GameScene::AttachAutoPlayer(Scene& scene, int levels) {
     AttachTutorial(*player, game);
     // The map: an unlock leads back by itself; otherwise the current chapter's popup plays.
     GameObject* map = game->FindBuilt("Screens/Map");
-    player->careerMap = map->GetComponent<CareerPath>();
+    player->careerMap = map->GetComponent<CareerMap>();
     player->mapPlayButton = button("Screens/Map/Popup/Card/PlayButtons/Play");
     return player;
 }

@@ -9,14 +9,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/app/Maintainer.h"
+#include "game/app/AppController.h"
 #include "game/tutorial/HowToPlayTrigger.h"
-#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialGuide.h"
 #include "game/ui/GameIcons.h"
 #include "game/ui/LayoutPaddingSetter.h"
 #include "game/ui/PageSlider.h"
 #include "game/ui/PageSliderScroll.h"
-#include "game/ui/ScrollCenterPaddingCenter.h"
+#include "game/ui/ReferenceCentering.h"
 #include "game/ui/SharedFontSize.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
@@ -197,7 +197,7 @@ std::function<void(int, float)> BuildDots(GameObject* card, ScrollRect* pages) {
     GameObject* bar = Node(card, "DotsBar", {kInner, kDot});
     GameObject* dots = Node(bar, "Dots", {kDotsWidth, kDot}, {}, {0, 0.5f});
     dots->transform().setPivot({0, 0.5f});
-    auto* centre = dots->AddComponent<ScrollCenterPaddingCenter>();
+    auto* centre = dots->AddComponent<ReferenceCentering>();
     centre->canvas = bar;
     centre->elementWidth = int(kDotsWidth);
     auto* slider = pages->gameObject()->AddComponent<PageSlider>();
@@ -255,8 +255,8 @@ GameObject* HowToPlayPanel::Build(GameObject* screen) {
     };
     p.close->onClick.AddListener(close);
     replay->onClick.AddListener(close);
-    GameContext::Bind(replay, [](Maintainer& m) {
-        if (TutorialManager* t = m.tutorialManager.get()) t->OpenGameTutorial();
+    GameContext::Bind(replay, [](AppController& m) {
+        if (TutorialGuide* t = m.tutorialManager.get()) t->OpenGameTutorial();
     });
     return p.root;
 }

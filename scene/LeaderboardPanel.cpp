@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FillScreen.h"
-#include "game/app/LeaderboardView.h"
-#include "game/navigation/Backer.h"
+#include "game/navigation/BackEntry.h"
+#include "game/services/LeaderboardView.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
 
@@ -109,7 +109,7 @@ LeaderboardView* LeaderboardPanel::Build(GameObject* root) {
     close->onClick.AddListener([ref] {
         if (LeaderboardView* v = ref.get()) v->Close();
     });
-    panel->AddComponent<Backer>()->backButton = close;
+    panel->AddComponent<BackEntry>()->backButton = close;
     panel->SetActive(false);
     return view;
 }

@@ -4,12 +4,12 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerTrigger.h"
-#include "game/app/LanguageSetterText.h"
-#include "game/app/Maintainer.h"
+#include "game/app/AppController.h"
 #include "game/feedback/SoundManager.h"
-#include "game/puzzle/CareerManager.h"
+#include "game/localization/LanguageSetterText.h"
+#include "game/puzzle/CareerLevelScreen.h"
 #include "game/puzzle/KeyboardPlay.h"
-#include "game/puzzle/content/ContentGetter.h"
+#include "game/state/ContentGetter.h"
 #include "game/state/Global.h"
 #include "game/ui/GameIcons.h"
 #include "scene/ContentErrorPanel.h"
@@ -40,7 +40,7 @@ Button* CountedButton(GameObject* parent, const char* name, Icon icon, Color col
 
 /// The map button shows the section's picture: a hexagon in the section's colour behind the map
 /// mark.
-void BuildMapButton(GameObject* bottom, GameContext& game, CareerManager* career) {
+void BuildMapButton(GameObject* bottom, GameContext& game, CareerLevelScreen* career) {
     Button* map = IconButton(bottom, "MapButton", Icon::Map, {0, 96}, look::onDark, {0.5f, 0});
     map->gameObject()->transform().setSizeDelta({112, 112});
     GameObject* picture = Node(map->gameObject(), "Section", {96, 84});
@@ -56,20 +56,20 @@ void BuildMapButton(GameObject* bottom, GameContext& game, CareerManager* career
     KeyShortcuts(map, {Key::CtrlM});  // with Ctrl: plain letters type words
 }
 
-void BuildBottom(GameObject* screen, GameContext& game, CareerManager* career) {
+void BuildBottom(GameObject* screen, GameContext& game, CareerLevelScreen* career) {
     GameObject* bottom = Node(screen, "Bottom", {720, 220}, {0, 0}, {0.5f, 0});
     bottom->transform().setPivot({0.5f, 0});
     career->bottomCanvasGroup = bottom->AddComponent<CanvasGroup>();
-    Maintainer& m = *game.maintainer;
-    Ref<CareerManager> ref = career;
+    AppController& m = *game.maintainer;
+    Ref<CareerLevelScreen> ref = career;
     Button* hint = CountedButton(bottom, "Hint", GameIcons::Hint, look::hints,
-                                 {look::margin + 56, 96}, {0, 0}, m.textHints);
+                                 {look::margin + 56, 96}, {0, 0}, m.hintTexts);
     hint->onClick.AddListener([ref] {
         if (ref) ref->UseHint();
     });
     KeyShortcuts(hint, {Key::CtrlH});
     Button* pass = CountedButton(bottom, "Pass", GameIcons::Pass, look::passes,
-                                 {-look::margin - 56, 96}, {1, 0}, m.textPasses);
+                                 {-look::margin - 56, 96}, {1, 0}, m.passTexts);
     pass->onClick.AddListener([ref] {
         if (ref) ref->UsePass();
     });
@@ -81,7 +81,7 @@ void BuildBottom(GameObject* screen, GameContext& game, CareerManager* career) {
 }
 
 /// What the screen shows when every level is played: a picture, the text and a retry button.
-void BuildNoPanel(GameObject* screen, CareerManager* career) {
+void BuildNoPanel(GameObject* screen, CareerLevelScreen* career) {
     Image* card = Card(screen, "NoPanel", {600, 620}, {0, -20});
     GameObject* c = card->gameObject();
     Tile(c, "Tile1", "", 110, {-70, 180}, 1);
@@ -95,7 +95,7 @@ void BuildNoPanel(GameObject* screen, CareerManager* career) {
     Text* text = KeyLabel(c, "Text", "no_level_wait", look::questionSize, look::textDark,
                           {520, 200}, {0, -20}, TextAnchor::MiddleCenter, FontWeight::Heavy);
     career->noPanelText = text->gameObject()->GetComponent<LanguageSetterText>();
-    Ref<CareerManager> ref = career;
+    Ref<CareerLevelScreen> ref = career;
     PrimaryButton(c, "Retry", "no_level_retry", {0, 90}, 360, {0.5f, 0})
         ->onClick.AddListener([ref] {
             if (ref) ref->NoPanelButton();
@@ -105,7 +105,7 @@ void BuildNoPanel(GameObject* screen, CareerManager* career) {
 }
 
 /// What the screen shows instead of a level whose content is damaged, with a way back.
-void BuildContentErrorPanel(GameObject* screen, GameContext& game, CareerManager* career) {
+void BuildContentErrorPanel(GameObject* screen, GameContext& game, CareerLevelScreen* career) {
     Text* detail = nullptr;
     GameObject* card = ContentErrorPanel::Build(screen, "ContentError", "", &detail);
     Localize(detail, "content_error_detail");
@@ -118,7 +118,7 @@ void BuildContentErrorPanel(GameObject* screen, GameContext& game, CareerManager
 
 void LevelPanel::Build(GameContext& game) {
     GameObject* screen = game.AddHeadedScreen("Level", "level");
-    auto* career = screen->AddComponent<CareerManager>();
+    auto* career = screen->AddComponent<CareerLevelScreen>();
     screen->AddComponent<KeyboardPlay>()->board = career;
     career->contentGetter = game.root->GetComponent<ContentGetter>();
     career->refs.mainCanvas = game.root->GetComponent<Canvas>();
@@ -134,7 +134,7 @@ void LevelPanel::Build(GameContext& game) {
     board->SetSiblingIndex(0);  // behind the heading bar and the buttons
     GameObject* touch = BoardLayout::Build(board, career, 180);
     auto* trigger = touch->AddComponent<PointerTrigger>();
-    Ref<CareerManager> ref = career;
+    Ref<CareerLevelScreen> ref = career;
     trigger->onPointerDown.AddListener([ref] {
         if (ref) ref->OnMouseBackgroundDown();
     });

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/ui/Canvas.h"
-#include "game/app/LanguageSetterImage.h"
-#include "game/app/Maintainer.h"
+#include "game/app/AppController.h"
 #include "game/career/CareerProgressText.h"
-#include "game/puzzle/content/ContentGetter.h"
+#include "game/localization/LanguageSetterImage.h"
+#include "game/state/ContentGetter.h"
 #include "game/ui/GameIcons.h"
 #include "game/ui/NameHoneycomb.h"
 #include "game/ui/SharedFontSize.h"
@@ -28,22 +28,22 @@ constexpr float kRowWidth = 720 - 2 * look::gapLarge,
 constexpr float kCaptionWidth = kRoundStep - 10;
 
 void BuildTopBar(GameObject* menu, GameContext& game) {
-    Maintainer& m = *game.maintainer;
+    AppController& m = *game.maintainer;
     Text* diamonds =
         CounterChip(menu, "Diamonds", GameIcons::Diamond, look::diamonds, {look::margin, -32}, 170);
-    m.textDias.emplace_back(diamonds);
+    m.diamondTexts.emplace_back(diamonds);
     game.ChipOpensMarket(diamonds->gameObject()->parent(), "MainMenu");
     Text* hints =
         CounterChip(menu, "Hints", GameIcons::Hint, look::hints, {look::margin + 186, -32}, 130);
-    m.textHints.emplace_back(hints);
+    m.hintTexts.emplace_back(hints);
     game.ChipOpensMarket(hints->gameObject()->parent(), "MainMenu", 1);
     Text* passes =
         CounterChip(menu, "Passes", GameIcons::Pass, look::passes, {look::margin + 332, -32}, 130);
-    m.textPasses.emplace_back(passes);
+    m.passTexts.emplace_back(passes);
     game.ChipOpensMarket(passes->gameObject()->parent(), "MainMenu", 0);
 }
 
-void BuildPlayer(GameObject* menu, Maintainer& m) {
+void BuildPlayer(GameObject* menu, AppController& m) {
     GameObject* row = Node(menu, "Player", {656, 60}, {0, -124}, {0.5f, 1});
     row->transform().setPivot({0.5f, 1});
     auto* user = Node(row, "UserIcon", {36, 36}, {18, 0}, {0, 0.5f})->AddComponent<Image>();
@@ -124,11 +124,11 @@ void BuildRoundButtons(GameObject* menu, GameContext& game) {
     game.ChangeScreen(buttons[1], "Market", "MainMenu");
     game.ChangeScreen(buttons[2], "Wheel");
     Text* spins = Badge(buttons[2]->gameObject(), look::spins);
-    game.maintainer->textSpinRemainings.emplace_back(spins);
+    game.maintainer->spinTexts.emplace_back(spins);
     game.maintainer->spinBadges.emplace_back(spins->gameObject()->parent());
-    GameContext::Bind(buttons[3], [](Maintainer& m) { m.OpenLeaderboard(); });
-    GameContext::Bind(buttons[4], [](Maintainer& m) { m.LanguageSelectPopup(true); });
-    GameContext::Bind(buttons[5], [](Maintainer& m) { m.ShareApp(); });
+    GameContext::Bind(buttons[3], [](AppController& m) { m.OpenLeaderboard(); });
+    GameContext::Bind(buttons[4], [](AppController& m) { m.LanguageSelectPopup(true); });
+    GameContext::Bind(buttons[5], [](AppController& m) { m.ShareApp(); });
 }
 
 void BuildLegal(GameObject* menu, GameContext& game) {
@@ -141,7 +141,7 @@ void BuildExitGame(GameObject* menu) {
     GameObject* holder = menu->AddChild("ExitGame");
     holder->SetActive(false);
     GameContext::Bind(holder->AddComponent<Button>(),
-                      [](Maintainer& m) { m.ExitConfirmPopup(true); });
+                      [](AppController& m) { m.ExitConfirmPopup(true); });
 }
 
 }  // namespace

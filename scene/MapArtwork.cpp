@@ -8,8 +8,8 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/ui/Image.h"
-#include "game/career/AnimCareerItem.h"
-#include "game/career/CareerPath.h"
+#include "game/career/CareerMap.h"
+#include "game/career/MapDecoration.h"
 #include "game/state/Global.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -61,7 +61,7 @@ AnimationCurve Loop(float period, std::vector<float> values) {
 }
 
 /// Makes `g` a decoration of the given type playing `clip` (looped) each time it is shown.
-void Animate(GameObject* g, AnimCareerItem::Type type, std::vector<AnimationClip> clips) {
+void Animate(GameObject* g, MapDecoration::Type type, std::vector<AnimationClip> clips) {
     auto* motion = g->AddComponent<Animation>();
     std::string first = clips.front().name;
     for (AnimationClip& c : clips) {
@@ -69,7 +69,7 @@ void Animate(GameObject* g, AnimCareerItem::Type type, std::vector<AnimationClip
         motion->AddClip(std::make_shared<const AnimationClip>(std::move(c)));
     }
     motion->setClip(motion->GetClip(first));
-    g->AddComponent<AnimCareerItem>()->type = type;
+    g->AddComponent<MapDecoration>()->type = type;
 }
 
 void Bee(GameObject* content, Vec2 at, float phase) {
@@ -86,7 +86,7 @@ void Bee(GameObject* content, Vec2 at, float phase) {
     float period = 3.2f + phase;
     fly.Offset(AnimProperty::PositionY, Loop(period, {0, 10, 0, -8}));
     fly.Offset(AnimProperty::PositionX, Loop(period * 2, {0, 18, 0, -18}));
-    Animate(bee, AnimCareerItem::Type::Duck, {fly});
+    Animate(bee, MapDecoration::Type::Duck, {fly});
 }
 
 void Pond(GameObject* content, Vec2 at) {
@@ -113,7 +113,7 @@ void Pond(GameObject* content, Vec2 at) {
         c.Curve(other, AnimProperty::Alpha, AnimationCurve::Constant(0));
         clips.push_back(std::move(c));
     }
-    Animate(pond, AnimCareerItem::Type::Wave, std::move(clips));
+    Animate(pond, MapDecoration::Type::Wave, std::move(clips));
 }
 
 constexpr float kCloudHalfWidth = 85;  // the base and the puffs either side of its centre
@@ -128,7 +128,7 @@ void Cloud(GameObject* content, Vec2 at, float drift) {
     AnimationClip c;
     c.name = "career_cloud";
     c.Offset(AnimProperty::PositionX, Loop(14, {0, drift, 0, -drift}));
-    Animate(cloud, AnimCareerItem::Type::Cloud, {c});
+    Animate(cloud, MapDecoration::Type::Cloud, {c});
 }
 
 void Flower(GameObject* content, Vec2 at, Color petals) {
@@ -156,7 +156,7 @@ void Honeycomb(GameObject* content, Vec2 at, Color tint) {
 float MapArtwork::Height() { return MilestoneAt(kChapters - 1).y + kTop; }
 
 Vec2 MapArtwork::MilestoneAt(int k) {
-    float y = kBottom + float(k) * kStep + float(CareerPath::SectionOfChapter(k)) * kBannerGap;
+    float y = kBottom + float(k) * kStep + float(CareerMap::SectionOfChapter(k)) * kBannerGap;
     return {360 + 178 * std::sin(0.95f * float(k)), y};
 }
 
@@ -231,7 +231,7 @@ void MapArtwork::Decorations(GameObject* content) {
                 break;
             case 1: Bee(content, at, float(k % 3) * 0.4f); break;
             case 2:
-                Honeycomb(content, at, look::sections[size_t(CareerPath::SectionOfChapter(k))]);
+                Honeycomb(content, at, look::sections[size_t(CareerMap::SectionOfChapter(k))]);
                 break;
             case 3: Pond(content, at); break;
             default: Flower(content, at, petals[size_t(k) % 4]); break;

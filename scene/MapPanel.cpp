@@ -4,8 +4,8 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/app/LanguageSetterText.h"
-#include "game/career/CareerPath.h"
+#include "game/career/CareerMap.h"
+#include "game/localization/LanguageSetterText.h"
 #include "game/navigation/BackBlocker.h"
 #include "game/state/Global.h"
 #include "game/ui/ScrollParallax.h"
@@ -23,7 +23,7 @@ using namespace widgets;
 constexpr float kHeadingHeight = 128;
 
 /// Where the map's views begin below the top: under the heading bar, which a tall phone moves down.
-float TopInset() { return kHeadingHeight + (Global::isOverYPhone() ? look::notchInset : 0); }
+float TopInset() { return kHeadingHeight + (Global::isTallScreen() ? look::notchInset : 0); }
 
 /// The look switch of a milestone: it swells, shrinks away, changes at its smallest and pops back.
 ClipRef MilestoneSwitchClip() {
@@ -49,7 +49,7 @@ GameObject* Mark(GameObject* milestone, const char* name, Vec2 size, Vec2 at, Sp
     return g;
 }
 
-ItemMilestone* BuildMilestone(GameObject* content, int k, const ClipRef& switchClip) {
+ChapterMilestone* BuildMilestone(GameObject* content, int k, const ClipRef& switchClip) {
     GameObject* g = Node(content, "Milestone" + std::to_string(k + 1), {128, 112},
                          MapArtwork::OnContent(MapArtwork::MilestoneAt(k)), {0, 1});
     auto* image = g->AddComponent<Image>();
@@ -59,7 +59,7 @@ ItemMilestone* BuildMilestone(GameObject* content, int k, const ClipRef& switchC
     button->pressedColor = look::pressedOnCard;
     Pop(button);
     g->AddComponent<Animation>()->setClip(switchClip);
-    auto* m = g->AddComponent<ItemMilestone>();
+    auto* m = g->AddComponent<ChapterMilestone>();
     m->mileStoneImage = image;
     m->mileStoneSpriteFinished =
         Sprite::Hexagon(0.14f).Painted(look::primary, look::primaryPressed, 5);
@@ -120,7 +120,7 @@ GameObject* BuildMarker(GameObject* content) {
 }
 
 /// The scroll view and its tall content, under the heading bar.
-GameObject* BuildScroll(GameObject* screen, CareerPath* path) {
+GameObject* BuildScroll(GameObject* screen, CareerMap* path) {
     GameObject* view = screen->AddChild("Path");
     view->SetSiblingIndex(0);  // under the heading bar
     view->transform().Stretch(0, 0, 0, TopInset());
@@ -139,7 +139,7 @@ GameObject* BuildScroll(GameObject* screen, CareerPath* path) {
 }
 
 /// Behind the map, a second scroll that the map's moves lead 1.3 times its own range.
-void BuildBackdrop(GameObject* screen, CareerPath* path) {
+void BuildBackdrop(GameObject* screen, CareerMap* path) {
     GameObject* view = screen->AddChild("Backdrop");
     view->SetSiblingIndex(0);  // behind the map
     view->transform().Stretch(0, 0, 0, TopInset());
@@ -160,7 +160,7 @@ void BuildBackdrop(GameObject* screen, CareerPath* path) {
     });
 }
 
-void BuildPopup(GameContext& game, GameObject* screen, CareerPath* path) {
+void BuildPopup(GameContext& game, GameObject* screen, CareerMap* path) {
     Popup popup = MakePopup(screen, "Popup", "", 560);
     popup.title->key.clear();
     path->popup = popup.root;
@@ -198,7 +198,7 @@ void BuildPopup(GameContext& game, GameObject* screen, CareerPath* path) {
 
 /// The unlock's two buttons: one keeps every touch off the screen while it plays, the
 /// other takes the blocker away and leads back into the level.
-void BuildUnlockButtons(GameContext& game, GameObject* screen, CareerPath* path) {
+void BuildUnlockButtons(GameContext& game, GameObject* screen, CareerMap* path) {
     GameObject* blocker = screen->AddChild("InputBlock");
     blocker->transform().Stretch();
     blocker->AddComponent<Image>()->color = Color{1, 1, 1, 0};
@@ -226,7 +226,7 @@ void MapPanel::Build(GameContext& game) {
     GameObject* screen = game.AddHeadedScreen("Map", "map_title");
     SwipeBack(screen, screen->FindBuilt("HeadingBar/Back")
                           ->GetComponent<Button>());  // the path's own drags scroll it
-    auto* path = screen->AddComponent<CareerPath>();
+    auto* path = screen->AddComponent<CareerMap>();
     path->markMovementSpeed = 3.0f;  // about 1.5 s from one milestone to the next
     GameObject* content = BuildScroll(screen, path);
     BuildBackdrop(screen, path);

@@ -6,10 +6,10 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerTrigger.h"
-#include "game/app/LanguageSetterText.h"
-#include "game/app/Maintainer.h"
+#include "game/app/AppController.h"
 #include "game/economy/Market.h"
-#include "game/puzzle/content/ContentGetter.h"
+#include "game/localization/LanguageSetterText.h"
+#include "game/state/ContentGetter.h"
 #include "game/ui/GameIcons.h"
 #include "game/ui/PageSlider.h"
 #include "game/ui/PageSliderScroll.h"
@@ -223,7 +223,7 @@ void MarketPanel::Build(GameContext& game) {
     Button* back = HeadingBar(screen, "market_title", &diamonds);
     game.BackReturns(back, "Market");
     SwipeBack(screen, back);
-    if (diamonds) game.maintainer->textDias.emplace_back(diamonds);
+    if (diamonds) game.maintainer->diamondTexts.emplace_back(diamonds);
     auto* market = screen->AddComponent<Market>();
     auto* getter = game.root->GetComponent<ContentGetter>();
     market->contentGetter = getter;
@@ -242,9 +242,9 @@ void MarketPanel::Build(GameContext& game) {
     card->gameObject()->AddComponent<CanvasGroup>();
     GameObject* shown[2];
     shown[0] =
-        BuildGoods(card->gameObject(), goods[0], getter->passText, game.maintainer->textPasses);
+        BuildGoods(card->gameObject(), goods[0], getter->passText, game.maintainer->passTexts);
     shown[1] =
-        BuildGoods(card->gameObject(), goods[1], getter->hintText, game.maintainer->textHints);
+        BuildGoods(card->gameObject(), goods[1], getter->hintText, game.maintainer->hintTexts);
     market->animIncrease = TabClip(true);
     market->animDecrease = TabClip(false);
     // The goods are two pages: a swipe across the card presses the other tab.

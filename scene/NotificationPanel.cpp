@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "game/app/AdsManager.h"
-#include "game/feedback/Nohut.h"
+#include "game/ads/AdsManager.h"
+#include "game/feedback/Notifications.h"
 #include "game/feedback/SaveFailureNotice.h"
 #include "game/feedback/SoundManager.h"
 #include "game/ui/GameIcons.h"
@@ -41,7 +41,7 @@ ClipRef Up(const char* name, float shown) {
     return std::make_shared<const AnimationClip>(std::move(c));
 }
 
-void BuildPicture(GameObject* panel, Nohut* nohut) {
+void BuildPicture(GameObject* panel, Notifications* nohut) {
     GameObject* badge = Node(panel, "Badge", {92, 92}, {-262, 4});
     auto* circle = badge->AddComponent<Image>();
     circle->sprite = Sprite::Circle();
@@ -58,7 +58,7 @@ void BuildPicture(GameObject* panel, Nohut* nohut) {
     image->sprite = nohut->notifyImages[0];
 }
 
-void BuildTexts(GameObject* panel, Nohut* nohut) {
+void BuildTexts(GameObject* panel, Notifications* nohut) {
     // The lines run from the badge to the card's padding, the message stopping above the grip.
     nohut->notifTitle = Label(panel, "Title", "", look::bodySize + 2, look::onDark, {504, 44},
                               {64, 36}, TextAnchor::MiddleLeft, FontWeight::Heavy);
@@ -74,7 +74,7 @@ void BuildTexts(GameObject* panel, Nohut* nohut) {
     g->raycastTarget = false;
 }
 
-void SetColors(Nohut* n) {
+void SetColors(Notifications* n) {
     n->errorColor1 = Color::Hex(0xC8412F);  // white text keeps 4.5:1 over the whole gradient
     n->errorColor2 = Color::Hex(0xA82E22);
     n->infoColor1 = Color::Hex(0x2F74C4);
@@ -85,8 +85,8 @@ void SetColors(Nohut* n) {
 
 }  // namespace
 
-Nohut* NotificationPanel::Build(GameObject* root, SoundManager* sound, AdsManager* ads,
-                                GameObject* menu) {
+Notifications* NotificationPanel::Build(GameObject* root, SoundManager* sound, AdsManager* ads,
+                                        GameObject* menu) {
     // The lane hangs from the top centre; the card slides out of its clipped top edge, which
     // the notifications lower under a notch or the main menu's banner.
     GameObject* holder = Node(root, "Notifications", {720, laneHeight}, {0, 0}, {0.5f, 1});
@@ -103,7 +103,7 @@ Nohut* NotificationPanel::Build(GameObject* root, SoundManager* sound, AdsManage
     background->sprite = Sprite::RoundedRect(look::cardRadius);
     background->shadow = true;
     background->shadowAlpha = 0.28f;
-    auto* nohut = holder->AddComponent<Nohut>();
+    auto* nohut = holder->AddComponent<Notifications>();
     holder->AddComponent<SaveFailureNotice>();
     nohut->gradient = panel->AddComponent<UIGradient>();
     nohut->notifAnim = panel->AddComponent<Animation>();

@@ -5,7 +5,7 @@ namespace hh {
 
 class AdsManager;
 class GameObject;
-class Nohut;
+class Notifications;
 class SoundManager;
 
 /// Above every popup canvas (the top order sorts at 10).
@@ -14,7 +14,8 @@ inline constexpr int notificationSortingOrder = 100;
 class NotificationPanel {
 public:
     /// Adds the panel as the last (topmost) child of `root`; `menu` is the main menu.
-    static Nohut* Build(GameObject* root, SoundManager* sound, AdsManager* ads, GameObject* menu);
+    static Notifications* Build(GameObject* root, SoundManager* sound, AdsManager* ads,
+                                GameObject* menu);
 };
 
 }  // namespace hh

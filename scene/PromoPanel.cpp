@@ -2,8 +2,8 @@
 
 #include "engine/ui/RawImage.h"
 #include "engine/video/VideoPlayer.h"
-#include "game/app/CrossPromotePlayer.h"
-#include "game/app/ManagerCrossPromote.h"
+#include "game/services/CrossPromotePlayer.h"
+#include "game/services/CrossPromotion.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -65,7 +65,7 @@ void PromoPanel::Build(GameContext& game) {
     BuildInvitation(card);
     card->AddComponent<CrossPromotePlayer>()->videoPlayer = player;
 
-    auto* manager = game.root->AddComponent<ManagerCrossPromote>();
+    auto* manager = game.root->AddComponent<CrossPromotion>();
     manager->videoPlayer = player;
     manager->openingPanels.emplace_back(card);
     manager->closingPanels.emplace_back(menu->Find("Honeycomb"));
@@ -73,9 +73,9 @@ void PromoPanel::Build(GameContext& game) {
     tap->targetGraphic = cardImage;
     tap->pressedColor = look::pressedOnCard;
     Pop(tap, look::pressShrinkWide);  // a card-wide button gives less
-    Ref<ManagerCrossPromote> promote = manager;
+    Ref<CrossPromotion> promote = manager;
     tap->onClick.AddListener([promote] {
-        if (ManagerCrossPromote* m = promote.get()) m->OpenCrossPromote();
+        if (CrossPromotion* m = promote.get()) m->OpenCrossPromote();
     });
     card->SetActive(false);
 }

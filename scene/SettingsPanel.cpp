@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "game/app/AnalyticsSwitch.h"
+#include "game/analytics/AnalyticsSwitch.h"
+#include "game/app/AppController.h"
 #include "game/app/EyesightSettings.h"
-#include "game/app/LanguageSetterText.h"
-#include "game/app/Maintainer.h"
 #include "game/feedback/SoundManager.h"
+#include "game/localization/LanguageSetterText.h"
 #include "game/ui/GameIcons.h"
 #include "scene/GameContext.h"
 #include "scene/HighContrastTheme.h"
@@ -151,11 +151,12 @@ void BuildEyes(GameObject* card, GameObject* root) {
 }
 
 void BuildGeneral(GameObject* screen, GameContext& game) {
-    const bool rating = Maintainer::hasStorePage;  // with no store page there is nothing to rate on
+    const bool rating =
+        AppController::hasStorePage;  // with no store page there is nothing to rate on
     GameObject* card = SettingsCard(screen, "General", rating ? 4 : 3,
                                     152 + 48 + switchRows * rowHeight + look::gapLarge);
     Row language = MakeRow(card, "Language", Icon::Globe, look::info, "language", 0);
-    GameContext::Bind(language.button, [](Maintainer& m) { m.LanguageSelectPopup(true); });
+    GameContext::Bind(language.button, [](AppController& m) { m.LanguageSelectPopup(true); });
     // The language in effect, by its own name, beside the chevron.
     Text* name =
         KeyLabel(language.button->gameObject(), "Name", "language_self", look::smallSize,
@@ -166,18 +167,18 @@ void BuildGeneral(GameObject* screen, GameContext& game) {
             1);  // opens the panel over the screen
     if (rating)
         GameContext::Bind(MakeRow(card, "RateUs", Icon::Star, look::warning, "rate_us", 2).button,
-                          [](Maintainer& m) { m.RateUs(); });
+                          [](AppController& m) { m.RateUs(); });
     game.ChangeScreen(
         MakeRow(card, "Credits", Icon::User, look::spins, "credits", rating ? 3 : 2).button,
         "Credits");
 }
 
 void BuildFooter(GameObject* screen, GameContext& game) {
-    Maintainer& m = *game.maintainer;
+    AppController& m = *game.maintainer;
     GameObject* footer = Node(screen, "Footer", {656, 250}, {0, 24}, {0.5f, 0});
     footer->transform().setPivot({0.5f, 0});
     GameContext::Bind(SecondaryButton(footer, "Quit", "quit", {0, 200}, 360, {0.5f, 0}),
-                      [](Maintainer& mm) { mm.ExitConfirmPopup(true); });
+                      [](AppController& mm) { mm.ExitConfirmPopup(true); });
     game.LegalLinks(footer, -15);
     // The app controller writes the line ("Version 1.0") at every language switch.
     Text* version =

@@ -6,14 +6,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FillScreen.h"
 #include "engine/ui/Layout.h"
-#include "game/app/AdsManager.h"
-#include "game/app/ChangeLanguage.h"
-#include "game/app/LanguageSetterText.h"
-#include "game/app/Maintainer.h"
+#include "game/ads/AdsManager.h"
+#include "game/app/AppController.h"
 #include "game/economy/ItemGain.h"
 #include "game/economy/Market.h"
+#include "game/localization/ChangeLanguage.h"
+#include "game/localization/LanguageSetterText.h"
 #include "game/navigation/BackBlocker.h"
-#include "game/navigation/Backer.h"
+#include "game/navigation/BackEntry.h"
 #include "game/ui/GameIcons.h"
 #include "game/ui/SharedFontSize.h"
 #include "scene/GameContext.h"
@@ -47,11 +47,11 @@ GameObject* OptionArea(GameObject* row, const char* name, Icon icon, Color color
 }
 
 void BuildNoLeft(GameObject* top, GameContext& game) {
-    Maintainer& m = *game.maintainer;
+    AppController& m = *game.maintainer;
     Popup p = MakePopup(top, "NoLeftPopup", "no_left_hint", 640);
     m.noLeftPopup = p.root;
     m.noLeftPopupTitle = p.title;
-    GameContext::Bind(p.close, [](Maintainer& mm) { mm.NoLeftPopupClose(); });
+    GameContext::Bind(p.close, [](AppController& mm) { mm.NoLeftPopupClose(); });
     m.noLeftPopupObjectDiamond =
         KindPicture(p.card, "PictureDiamond", GameIcons::Diamond, look::diamonds, 140, {0, 118});
     m.noLeftPopupObjectHint =
@@ -83,9 +83,9 @@ void BuildNoLeft(GameObject* top, GameContext& game) {
     m.noLeftPopupRight = right;
     for (GameObject* area : {left, center})
         GameContext::Bind(area->GetComponent<Button>(),
-                          [](Maintainer& mm) { mm.NoLeftPopupClose(); });
+                          [](AppController& mm) { mm.NoLeftPopupClose(); });
     // The market opens at the tab of what ran out; short of diamonds in it, it keeps its tab.
-    Ref<Maintainer> owner = game.maintainer;
+    Ref<AppController> owner = game.maintainer;
     game.MarketOpensAt(left->GetComponent<Button>(), [owner](const Market& market) {
         const std::string need = owner ? owner->noLeftNeed : "";
         return need == "hint" ? 1 : need == "pass" ? 0 : market.section;
@@ -145,11 +145,11 @@ std::unique_ptr<GameObject> GainTile() {
     return tile;
 }
 
-void BuildGain(GameObject* top, Maintainer& m) {
+void BuildGain(GameObject* top, AppController& m) {
     Popup p = MakePopup(top, "GainPopup", "gained_reward", 560);
     m.gainPopup = p.root;
     m.gainTitleText = p.title;
-    GameContext::Bind(p.close, [](Maintainer& mm) { mm.GainPopup(false); });
+    GameContext::Bind(p.close, [](AppController& mm) { mm.GainPopup(false); });
     Text* detail = KeyLabel(p.card, "Detail", "rewards", look::bodySize, look::textSecondary,
                             {520, 44}, {0, -128});
     detail->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
@@ -161,7 +161,7 @@ void BuildGain(GameObject* top, Maintainer& m) {
     m.gainSpawnPos = items;
     m.gainItem = [] { return GainTile(); };
     GameContext::Bind(PrimaryButton(p.card, "Ok", "ok", {0, 90}, 300, {0.5f, 0}),
-                      [](Maintainer& mm) { mm.GainPopup(false); });
+                      [](AppController& mm) { mm.GainPopup(false); });
 }
 
 /// The sign of a section: a honey-wood board hung from a nail by a cord, one or two lines
@@ -211,21 +211,21 @@ std::unique_ptr<GameObject> Sign(int lines) {
     return sign;
 }
 
-void BuildNewMap(GameObject* top, Maintainer& m) {
+void BuildNewMap(GameObject* top, AppController& m) {
     Popup p = MakePopup(top, "NewMapPopup", "new_section_title", 580);
     m.newMapPopup = p.root;
-    GameContext::Bind(p.close, [](Maintainer& mm) { mm.NewMapPopupClose(); });
+    GameContext::Bind(p.close, [](AppController& mm) { mm.NewMapPopupClose(); });
     m.newMapSignPos = Node(p.card, "SignPos", {460, 200}, {0, 20});
     m.newMapSignSingle = [] { return Sign(1); };
     m.newMapSignDouble = [] { return Sign(2); };
     GameContext::Bind(PrimaryButton(p.card, "Continue", "continue", {0, 90}, 300, {0.5f, 0}),
-                      [](Maintainer& mm) { mm.NewMapPopupClose(); });
+                      [](AppController& mm) { mm.NewMapPopupClose(); });
 }
 
-void BuildLanguage(GameObject* top, Maintainer& m) {
+void BuildLanguage(GameObject* top, AppController& m) {
     Popup p = MakePopup(top, "LanguagePopup", "language", 480);
     m.langPopup = p.root;
-    GameContext::Bind(p.close, [](Maintainer& mm) { mm.LanguageSelectPopup(false); });
+    GameContext::Bind(p.close, [](AppController& mm) { mm.LanguageSelectPopup(false); });
     ChangeLanguage* changer = m.languageChanger.get();
     // Each language by its own name, so a player who cannot read the other finds theirs.
     const std::pair<const char*, const char*> options[] = {{"en", "English"}, {"tr", "Türkçe"}};
@@ -242,7 +242,7 @@ void BuildLanguage(GameObject* top, Maintainer& m) {
         if (changer) changer->languageImagesOutline.emplace_back(outline);
         std::string code = options[i].first;
         b->onClick.AddListener([code] {
-            Maintainer* mm = Maintainer::Instance;
+            AppController* mm = AppController::Instance;
             if (!mm) return;
             if (ChangeLanguage* c = mm->languageChanger.get()) c->Change(code);
             mm->LanguageSelectPopup(false);
@@ -252,18 +252,18 @@ void BuildLanguage(GameObject* top, Maintainer& m) {
 
 /// The rating request: each star and Rate now rate (the store page opens); Later is the
 /// one way to put it off, for the back key too.
-void BuildRateUs(GameObject* parent, Maintainer& m) {
+void BuildRateUs(GameObject* parent, AppController& m) {
     Popup p = MakePopup(parent, "RateUsPopup", "rate_us_title", 600, false);
     m.rateUsPopup = p.root;
     Ref<GameObject> popup = p.root;
     auto close = [popup] {
-        Maintainer* mm = Maintainer::Instance;
+        AppController* mm = AppController::Instance;
         if (CanvasGroup* g = mm ? mm->menuCanvasGroup.get() : nullptr)
             g->blocksRaycasts = g->interactable = true;
         if (GameObject* r = popup.get()) r->SetActive(false);
     };
     auto rates = [close](Button* b) {
-        GameContext::Bind(b, [](Maintainer& mm) { mm.RateUs(); });
+        GameContext::Bind(b, [](AppController& mm) { mm.RateUs(); });
         b->onClick.AddListener(close);
     };
     for (int i = 0; i < 5; ++i) {
@@ -282,11 +282,11 @@ void BuildRateUs(GameObject* parent, Maintainer& m) {
     rates(PrimaryButton(p.card, "RateNow", "rate_now", {0, 180}, 440, {0.5f, 0}));
     Button* later = SecondaryButton(p.card, "Later", "later", {0, 70}, 440, {0.5f, 0});
     later->onClick.AddListener(close);
-    p.root->AddComponent<Backer>()->backButton = later;
+    p.root->AddComponent<BackEntry>()->backButton = later;
 }
 
 /// The question before the game ends: yes leaves, no and the close button stay.
-void BuildExitConfirm(GameObject* top, Maintainer& m) {
+void BuildExitConfirm(GameObject* top, AppController& m) {
     Popup p = MakePopup(top, "ExitConfirmPopup", "exit_confirm", 420);
     // The question is the whole message: a wider box below the close button, on two lines if it
     // needs them.
@@ -294,17 +294,17 @@ void BuildExitConfirm(GameObject* top, Maintainer& m) {
     question.setSizeDelta({520, 110});
     question.setAnchoredPosition({0, -160});
     m.exitConfirmPopup = p.root;
-    auto stay = [](Maintainer& mm) { mm.ExitConfirmPopup(false); };
+    auto stay = [](AppController& mm) { mm.ExitConfirmPopup(false); };
     GameContext::Bind(p.close, stay);
     GameContext::Bind(SecondaryButton(p.card, "No", "no", {-134, 64}, 250, {0.5f, 0}), stay);
     GameContext::Bind(PrimaryButton(p.card, "Yes", "yes", {134, 64}, 250, {0.5f, 0}),
-                      [](Maintainer& mm) {
+                      [](AppController& mm) {
                           mm.ExitConfirmPopup(false);
                           mm.QuitGame();
                       });
 }
 
-void BuildLoading(GameObject* parent, Maintainer& m) {
+void BuildLoading(GameObject* parent, AppController& m) {
     GameObject* loading = parent->AddChild("Loading");
     loading->transform().Stretch();
     loading->AddComponent<FillScreen>();
@@ -330,7 +330,7 @@ void BuildLoading(GameObject* parent, Maintainer& m) {
 }  // namespace
 
 void SharedPopups::Build(GameContext& game) {
-    Maintainer& m = *game.maintainer;
+    AppController& m = *game.maintainer;
     BuildRateUs(game.root, m);
     GameObject* top = game.root->AddChild("TopOrder");
     top->transform().Stretch();

@@ -2,7 +2,7 @@
 // What a hint and a pass cost in the market, in diamonds: data of the game that every
 // scene with a content holder hands to it, so the market, its price texts, the board
 // and the built-in player all read the one price.
-#include "game/puzzle/content/ContentGetter.h"
+#include "game/state/ContentGetter.h"
 
 namespace hh {
 

@@ -4,7 +4,7 @@
 #include "engine/app/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "game/app/AnalyticsManager.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/feedback/SoundManager.h"
 
 namespace hh {

@@ -6,14 +6,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/PointerTrigger.h"
-#include "game/app/AdsManager.h"
-#include "game/app/LanguageSetterText.h"
-#include "game/app/Maintainer.h"
+#include "game/ads/AdsManager.h"
+#include "game/app/AppController.h"
 #include "game/feedback/SoundManager.h"
-#include "game/navigation/Backer.h"
+#include "game/localization/LanguageSetterText.h"
+#include "game/navigation/BackEntry.h"
 #include "game/puzzle/KeyboardPlay.h"
-#include "game/tutorial/CareerTutManager.h"
-#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialGuide.h"
+#include "game/tutorial/TutorialLevelScreen.h"
 #include "game/tutorial/TutorialSkipper.h"
 #include "game/ui/GameIcons.h"
 #include "scene/GameContext.h"
@@ -47,10 +47,10 @@ GameObject* FreeButton(GameObject* parent, const char* name, Icon icon, Color co
     return b->gameObject();
 }
 
-void BuildBottom(GameObject* screen, CareerTutManager* board, TutorialManager* tutorial) {
+void BuildBottom(GameObject* screen, TutorialLevelScreen* board, TutorialGuide* tutorial) {
     GameObject* bottom = Node(screen, "Bottom", {720, 220}, {0, 0}, {0.5f, 0});
     bottom->transform().setPivot({0.5f, 0});
-    Ref<CareerTutManager> ref = board;
+    Ref<TutorialLevelScreen> ref = board;
     GameObject* hint =
         FreeButton(bottom, "Hint", GameIcons::Hint, look::hints, {look::margin + 56, 96}, {0, 0});
     hint->GetComponent<Button>()->onClick.AddListener([ref] {
@@ -98,7 +98,7 @@ GameObject* HandShape(GameObject* hand, const char* name, float side) {
 
 /// The pointing hand: its fingertip is the object's position, a ring marks the touch. It
 /// points up at the tiles from below and down at the bottom buttons from above.
-GameObject* BuildHand(GameObject* screen, TutorialManager* tutorial) {
+GameObject* BuildHand(GameObject* screen, TutorialGuide* tutorial) {
     GameObject* hand = Node(screen, "Hand", {0, 0});
     auto* ring = Node(hand, "Ring", {64, 64})->AddComponent<Image>();
     ring->sprite = Sprite::Circle().Painted(Color{1, 1, 1, 0.35f}, look::primary, 5);
@@ -113,7 +113,7 @@ GameObject* BuildHand(GameObject* screen, TutorialManager* tutorial) {
 
 /// The describer: the step control over the whole screen (a tap goes on) and the bubble on its
 /// anchor.
-void BuildDescriber(GameObject* screen, TutorialManager* tutorial) {
+void BuildDescriber(GameObject* screen, TutorialGuide* tutorial) {
     GameObject* root = screen->AddChild("Describer");
     root->transform().Stretch();
     GameObject* control = root->AddChild("StepControl");
@@ -123,7 +123,7 @@ void BuildDescriber(GameObject* screen, TutorialManager* tutorial) {
     Button* step = control->AddComponent<Button>();
     step->targetGraphic = veil;
     Pop(step, 0);  // the whole screen: a tap on it sounds but nothing shrinks
-    Ref<TutorialManager> ref = tutorial;
+    Ref<TutorialGuide> ref = tutorial;
     step->onClick.AddListener([ref] {
         if (ref) ref->GameTutorialStep();
     });
@@ -179,19 +179,20 @@ void BuildDescriber(GameObject* screen, TutorialManager* tutorial) {
 }
 
 /// The level number at the top and the skip control at the top right.
-void BuildHeading(GameObject* screen, CareerTutManager* board, TutorialManager* tutorial) {
+void BuildHeading(GameObject* screen, TutorialLevelScreen* board, TutorialGuide* tutorial) {
     Text* level = Label(screen, "Level", "", look::headingSize, look::textDark, {380, 64}, {0, -64},
                         TextAnchor::MiddleCenter, FontWeight::Heavy);
     level->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
     board->levelText = level;
-    Ref<TutorialManager> ref = tutorial;
+    Ref<TutorialGuide> ref = tutorial;
     Button* skip =
         SecondaryButton(screen, "Skip", "tutorial_skip", {-look::margin - 84, -64}, 168, {1, 1});
     skip->onClick.AddListener([ref] {
-        if (TutorialManager* t = ref.get())
+        if (TutorialGuide* t = ref.get())
             if (TutorialSkipper* s = t->skipper.get()) s->SkipEntireTutorial();
     });
-    screen->AddComponent<Backer>()->backButton = skip;  // the back key leaves it as the skip does
+    screen->AddComponent<BackEntry>()->backButton =
+        skip;  // the back key leaves it as the skip does
 }
 
 /// The screen is ready for input once the transition has opened over it and the hive is in.
@@ -207,9 +208,9 @@ void ReadyWhenShown(GameObject* screen) {
 
 }  // namespace
 
-void TutorialPanel::Build(GameContext& game, TutorialManager* tutorial, DMCareerInfo content) {
+void TutorialPanel::Build(GameContext& game, TutorialGuide* tutorial, ContentBook content) {
     GameObject* screen = game.AddScreen("Tutorial");
-    auto* board = screen->AddComponent<CareerTutManager>();
+    auto* board = screen->AddComponent<TutorialLevelScreen>();
     screen->AddComponent<KeyboardPlay>()->board = board;  // words are typed as in a career level
     board->gameData = std::move(content);
     board->refs.mainCanvas = game.root->GetComponent<Canvas>();
@@ -222,7 +223,7 @@ void TutorialPanel::Build(GameContext& game, TutorialManager* tutorial, DMCareer
     area->transform().Stretch();
     GameObject* touch = BoardLayout::Build(area, board, 180);
     auto* trigger = touch->AddComponent<PointerTrigger>();
-    Ref<CareerTutManager> ref = board;
+    Ref<TutorialLevelScreen> ref = board;
     trigger->onPointerDown.AddListener([ref] {
         if (ref) ref->OnMouseBackgroundDown();
     });

@@ -4,16 +4,16 @@
 // the describer bubble with its five anchors and the step control over the screen,
 // and the skip control. A first run opens it at once; its end leads to the main menu
 // behind the transition.
-#include "game/puzzle/content/DMModel.h"
+#include "game/content/ContentRecords.h"
 
 namespace hh {
 
 struct GameContext;
-class TutorialManager;
+class TutorialGuide;
 
 class TutorialPanel {
 public:
-    static void Build(GameContext& game, TutorialManager* tutorial, DMCareerInfo content);
+    static void Build(GameContext& game, TutorialGuide* tutorial, ContentBook content);
 };
 
 }  // namespace hh

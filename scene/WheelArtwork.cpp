@@ -6,8 +6,8 @@
 
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Shapes.h"
-#include "game/economy/SectorSlice.h"
-#include "game/economy/SpinWheelSeperator.h"
+#include "game/economy/WheelBoundary.h"
+#include "game/economy/WheelSector.h"
 #include "game/economy/WheelUpright.h"
 #include "game/ui/GameIcons.h"
 #include "scene/Look.h"
@@ -115,7 +115,7 @@ void WheelArtwork::Sector(GameObject* holder, int k) {
     GameObject* s =
         Node(holder, "Sector" + std::to_string(k + 1), {2 * faceRadius, 2 * faceRadius});
     s->transform().setLocalRotation(float(k) * sectorDegrees);
-    auto* slice = s->AddComponent<SectorSlice>();
+    auto* slice = s->AddComponent<WheelSector>();
     slice->radius = faceRadius + 4;  // under the rim's inner edge
     slice->degrees = sectorDegrees;
     slice->color = k % 2 == 0 ? faceLight : faceGold;
@@ -150,7 +150,7 @@ void WheelArtwork::Boundary(GameObject* holder, int k) {
     auto* area = b->AddComponent<BoxCollider2D>();
     area->size = {1, 50};
     area->offset = {0, triggerRadius};
-    b->AddComponent<SpinWheelSeperator>()->item = Rewards()[size_t(k)];
+    b->AddComponent<WheelBoundary>()->item = Rewards()[size_t(k)];
 }
 
 GameObject* WheelArtwork::Pointer(GameObject* screen, float centreFromTop) {

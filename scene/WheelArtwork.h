@@ -24,7 +24,7 @@ public:
 
     /// The reward of each sector, sector 0 at the top.
     static const std::array<Global::WheelItem, sectors>& Rewards();
-    /// The sectors and the boundaries (each a SpinWheelSeperator with the reward of its
+    /// The sectors and the boundaries (each a WheelBoundary with the reward of its
     /// sector and a trigger area), on the turning `wheel`. Only plain shapes turn; the
     /// pictures, amounts and pegs go round upright.
     static void Build(GameObject* wheel);

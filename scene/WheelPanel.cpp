@@ -3,11 +3,11 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
-#include "game/app/Maintainer.h"
+#include "game/app/AppController.h"
 #include "game/economy/SpinWheel.h"
 #include "game/feedback/SoundManager.h"
 #include "game/navigation/BackBlocker.h"
-#include "game/navigation/Backer.h"
+#include "game/navigation/BackEntry.h"
 #include "game/ui/GameIcons.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
@@ -25,7 +25,7 @@ constexpr float kWheelCentreY = 520, kSpinsY = 920, kSpinY = 1040;
 
 /// "Spins left", the spin picture and the number, as the market shows its total: the three
 /// side by side at their own widths, centred together under the wheel.
-void SpinsLeft(GameObject* screen, Maintainer& maintainer) {
+void SpinsLeft(GameObject* screen, AppController& maintainer) {
     GameObject* spins = Node(screen, "Spins", {560, 64}, {0, -kSpinsY}, {0.5f, 1});
     auto* row = spins->AddComponent<HorizontalLayoutGroup>();
     row->spacing = look::gap;
@@ -37,7 +37,7 @@ void SpinsLeft(GameObject* screen, Maintainer& maintainer) {
     Text* number = Label(spins, "Number", "0", look::headingSize, look::textDark, {80, 64}, {},
                          TextAnchor::MiddleCenter, FontWeight::Heavy);
     number->raycastTarget = false;
-    maintainer.textSpinRemainings.emplace_back(number);
+    maintainer.spinTexts.emplace_back(number);
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void WheelPanel::Build(GameContext& game) {
     Text* diamonds = nullptr;
     Button* back = HeadingBar(screen, "wheel_title", &diamonds);
     game.BackReturns(back, "Wheel");
-    game.maintainer->textDias.emplace_back(diamonds);
+    game.maintainer->diamondTexts.emplace_back(diamonds);
     GameObject* chip = diamonds->gameObject()->parent();
     game.ChipOpensMarket(chip, "Wheel");
 
@@ -75,7 +75,7 @@ void WheelPanel::Build(GameContext& game) {
     wheel->animationCurve = AnimationCurve({{0, 0, 3, 3}, {1, 1, 0, 0}});
     wheel->spinButton = spin;
     wheel->closeButton = back;
-    wheel->backer = screen->GetComponent<Backer>();
+    wheel->backer = screen->GetComponent<BackEntry>();
     wheel->backBlocker = screen->AddComponent<BackBlocker>();
     wheel->backBlocker->setEnabled(false);  // only while it turns
     wheel->otherExits.emplace_back(chip->GetComponent<Button>());

@@ -8,10 +8,10 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Underline.h"
-#include "game/app/LanguageSetterText.h"
-#include "game/app/OverYPhoneRect.h"
+#include "game/app/TallScreenAnchor.h"
+#include "game/localization/LanguageSetterText.h"
+#include "game/navigation/BackEntry.h"
 #include "game/navigation/BackNavigator.h"
-#include "game/navigation/Backer.h"
 #include "game/state/Global.h"
 #include "game/ui/ButtonPopAnim.h"
 #include "game/ui/GameIcons.h"
@@ -33,13 +33,13 @@ GameObject* Node(GameObject* parent, std::string name, Vec2 size, Vec2 position,
 void ClearTheNotch(GameObject* parent) {
     std::vector<GameObject*> hanging, places;
     for (const auto& child : parent->children())
-        if (auto* moved = child->GetComponent<OverYPhoneRect>())
+        if (auto* moved = child->GetComponent<TallScreenAnchor>())
             places.push_back(moved->overYRectTransform.get());
     for (const auto& child : parent->children()) {
         const Transform& t = child->transform();
         bool isPlace = std::find(places.begin(), places.end(), child.get()) != places.end();
         if (t.anchorMin().y == 1 && t.anchorMax().y == 1 && !isPlace &&
-            !child->GetComponent<OverYPhoneRect>())
+            !child->GetComponent<TallScreenAnchor>())
             hanging.push_back(child.get());
     }
     for (GameObject* g : hanging) {
@@ -48,7 +48,7 @@ void ClearTheNotch(GameObject* parent) {
         tall->transform().setAnchoredPosition(g->transform().anchoredPosition() -
                                               Vec2{0, look::notchInset});
         tall->SetActive(false);  // only a position to take
-        g->AddComponent<OverYPhoneRect>()->overYRectTransform = tall;
+        g->AddComponent<TallScreenAnchor>()->overYRectTransform = tall;
     }
 }
 
@@ -253,7 +253,7 @@ Popup MakePopup(GameObject* parent, std::string name, const std::string& titleKe
     p.title = title->gameObject()->GetComponent<LanguageSetterText>();
     if (closable) {
         p.close = IconButton(p.card, "Close", Icon::Close, {-52, -52}, look::textSecondary, {1, 1});
-        p.root->AddComponent<Backer>()->backButton = p.close;
+        p.root->AddComponent<BackEntry>()->backButton = p.close;
     }
     p.root->SetActive(false);
     return p;
@@ -286,7 +286,7 @@ Text* CounterChip(GameObject* parent, std::string name, Icon icon, Color iconCol
 ScrollRect* ColumnUnderHeading(GameObject* screen, float spacing) {
     GameObject* view = screen->AddChild("List");
     view->SetSiblingIndex(0);  // under the heading bar
-    float top = headingBarHeight + (Global::isOverYPhone() ? look::notchInset : 0);
+    float top = headingBarHeight + (Global::isTallScreen() ? look::notchInset : 0);
     view->transform().Stretch(0, 0, 0, top);
     view->AddComponent<Image>()->color = Color{1, 1, 1, 0};  // takes the drags between the items
     view->AddComponent<RectMask2D>();
@@ -309,7 +309,7 @@ Button* HeadingBar(GameObject* screen, const std::string& headingKey, Text** dia
     bar->transform().setPivot({0.5f, 1});
     Button* back =
         IconButton(bar, "Back", Icon::Back, {look::margin + 44, -64}, look::textDark, {0, 1});
-    screen->AddComponent<Backer>()->backButton = back;
+    screen->AddComponent<BackEntry>()->backButton = back;
     Text* heading =
         KeyLabel(bar, "Heading", headingKey, look::headingSize, look::textDark, {headingWidth, 64},
                  {0, -64}, TextAnchor::MiddleCenter, FontWeight::Heavy);

@@ -3,7 +3,7 @@
 // the sound manager, the notifications...). Every such object registers itself; the
 // one registered last that still lives answers, so destroying a newer one gives the
 // older one back instead of leaving nobody, and a destroyed one is never returned.
-// Reads like a pointer: `if (Maintainer* m = Maintainer::Instance) ...`.
+// Reads like a pointer: `if (AppController* m = AppController::Instance) ...`.
 #include <algorithm>
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "game/ads/HouseAdNetwork.h"
 
+#include "engine/core/Log.h"
 #include "game/ads/HouseBanner.h"
 #include "game/ads/HouseInterstitial.h"
 #include "game/ads/HouseRewardedVideo.h"
-#include "game/app/UtilScript.h"
 
 namespace hh {
 
@@ -22,7 +22,7 @@ HouseAdNetwork::~HouseAdNetwork() = default;
 
 void HouseAdNetwork::Initialize(const std::string& appId) {
     appId_ = appId;
-    UtilScript::Log(name(), "house ads initialised for " + appId);
+    Log::Info(name(), "house ads initialised for " + appId);
 }
 
 std::unique_ptr<AdBanner> HouseAdNetwork::CreateBanner(const std::string& adUnitId,
@@ -37,16 +37,16 @@ std::unique_ptr<AdInterstitial> HouseAdNetwork::CreateInterstitial(const std::st
 AdRewardedVideo& HouseAdNetwork::RewardedVideo() { return *rewarded_; }
 
 void HouseAdNetwork::LogRequest(const std::string& adUnitId, const AdRequest& request) const {
-    UtilScript::Log(name(), "ad request for " + adUnitId + ": test devices [" +
-                                Joined(request.testDevices) + "], keywords [" +
-                                Joined(request.keywords) + "]");
+    Log::Info(name(), "ad request for " + adUnitId + ": test devices [" +
+                          Joined(request.testDevices) + "], keywords [" + Joined(request.keywords) +
+                          "]");
 }
 
 void HouseAdNetwork::AnswerLoad(const std::string& what, const AdRequest& request, bool fails,
                                 std::weak_ptr<int> alive, std::function<void()> loaded) {
     LogRequest(what, request);
     After(settings.loadSeconds, std::move(alive), [this, what, fails, loaded = std::move(loaded)] {
-        if (fails) UtilScript::LogError(name(), what + " failed to load: no fill");
+        if (fails) Log::Error(name(), what + " failed to load: no fill");
         else loaded();
     });
 }

@@ -1,7 +1,6 @@
 #include "game/ads/HouseBanner.h"
 
 #include "engine/core/Scene.h"
-#include "game/app/UtilScript.h"
 #include "game/state/Global.h"
 
 namespace hh {
@@ -48,7 +47,7 @@ void HouseBanner::Place() {
     v->transform().setAnchors({0.5f, y}, {0.5f, y});
     v->transform().setPivot({0.5f, y});
     // At the top of a tall phone it hangs below the status bar and the camera.
-    bool underNotch = position_ == AdPosition::Top && Global::isOverYPhone();
+    bool underNotch = position_ == AdPosition::Top && Global::isTallScreen();
     v->transform().setAnchoredPosition({0, underNotch ? -Global::notchInset : 0});
 }
 

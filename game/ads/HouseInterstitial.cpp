@@ -5,8 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/app/Language.h"
-#include "game/app/UtilScript.h"
+#include "game/localization/Language.h"
 
 namespace hh {
 

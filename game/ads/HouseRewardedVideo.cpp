@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/app/UtilScript.h"
 
 namespace hh {
 
@@ -68,8 +68,7 @@ void HouseRewardedVideo::Tick(int secondsLeft) {
 void HouseRewardedVideo::Close() {
     if (!playing_) return;
     playing_ = false;
-    if (!rewarded_)
-        UtilScript::Log(network_->name(), "rewarded video closed before its end: no reward");
+    if (!rewarded_) Log::Info(network_->name(), "rewarded video closed before its end: no reward");
     if (GameObject* v = view_.get()) Destroy(v);
     view_ = nullptr;
     alive_ = std::make_shared<int>(0);  // the countdown of this video stops

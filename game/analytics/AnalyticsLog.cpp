@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/core/Log.h"
 #include "engine/core/PlainFile.h"
 #include "engine/core/Time.h"
-#include "game/app/UtilScript.h"
 
 namespace hh {
 
@@ -41,7 +41,7 @@ void AnalyticsLog::RotateIfFull() {
     auto size = std::filesystem::file_size(path_, ec);
     if (ec || size < limit_) return;
     std::filesystem::rename(path_, path_ + ".1", ec);  // replaces the one before
-    if (ec) UtilScript::LogError("AnalyticsLog", "cannot rotate " + path_ + ": " + ec.message());
+    if (ec) Log::Error("AnalyticsLog", "cannot rotate " + path_ + ": " + ec.message());
 }
 
 bool AnalyticsLog::Append(std::string_view name, const nlohmann::json& parameters) {
@@ -60,7 +60,7 @@ bool AnalyticsLog::Append(std::string_view name, const nlohmann::json& parameter
         failureTold_ = false;
         return true;
     }
-    if (!failureTold_) UtilScript::LogError("AnalyticsLog", error);
+    if (!failureTold_) Log::Error("AnalyticsLog", error);
     failureTold_ = true;
     return false;
 }

@@ -22,7 +22,7 @@ void EngineAnalytics::WriteDeviceStats() {
     log_.Append(deviceEvent, {{"platform", Global::platform()},
                               {"screen", std::to_string(Global::screenWidth()) + "x" +
                                              std::to_string(Global::screenHeight())},
-                              {"language", Global::tempClientLanguage},
+                              {"language", Global::languageInEffect},
                               {"low_memory", Global::isLowMemoryDevice()}});
 }
 

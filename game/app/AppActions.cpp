@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "engine/app/Application.h"
-#include "game/app/AnalyticsManager.h"
-#include "game/app/Language.h"
-#include "game/app/UtilScript.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/localization/Language.h"
+#include "game/state/CareerArithmetic.h"
 #include "game/state/Global.h"
 
 namespace hh {
 
 void AppActions::OpenPage(const std::string& url, const std::string& nameKey) {
     auto tell = [nameKey] {
-        Tell(Nohut::NotificationType::Error, nameKey, Language::Get("url_cannot_open"));
+        Tell(Notifications::NotificationType::Error, nameKey, Language::Get("url_cannot_open"));
     };
     if (!Application::OpenURL(url, tell)) tell();
 }
@@ -29,8 +29,7 @@ void AppActions::RateUs(const std::string& packageId) {
 
 std::string AppActions::Invitation(const std::string& gamePage) {
     std::string line = Language::Get("share");
-    const int reached =
-        std::min(UtilScript::GetCareerLevelReal() + 1, Global::careerPathEdges.back());
+    const int reached = std::min(CareerArithmetic::Counter() + 1, Global::careerPathEdges.back());
     if (size_t at = line.find("{level}"); at != std::string::npos)
         line.replace(at, 7, std::to_string(reached));
     return gamePage.empty() ? line : line + "\n" + gamePage;
@@ -38,16 +37,16 @@ std::string AppActions::Invitation(const std::string& gamePage) {
 
 void AppActions::Share(const std::string& gamePage) {
     if (Application::SetClipboard(Invitation(gamePage)))
-        Tell(Nohut::NotificationType::Info, "info", Language::Get("share_copied"));
-    else Tell(Nohut::NotificationType::Error, "error", Language::Get("share_failed"));
+        Tell(Notifications::NotificationType::Info, "info", Language::Get("share_copied"));
+    else Tell(Notifications::NotificationType::Error, "error", Language::Get("share_failed"));
 }
 
 void AppActions::Quit() { Application::Quit(); }
 
-void AppActions::Tell(Nohut::NotificationType type, const std::string& titleKey,
+void AppActions::Tell(Notifications::NotificationType type, const std::string& titleKey,
                       const std::string& message) {
-    if (Nohut* n = Nohut::Instance)
-        n->Notification(type, Language::Get(titleKey), message, Nohut::PictureOf(type));
+    if (Notifications* n = Notifications::Instance)
+        n->Notification(type, Language::Get(titleKey), message, Notifications::PictureOf(type));
 }
 
 }  // namespace hh

@@ -5,7 +5,7 @@
 // notification they tell the player with.
 #include <string>
 
-#include "game/feedback/Nohut.h"
+#include "game/feedback/Notifications.h"
 
 namespace hh {
 
@@ -24,7 +24,7 @@ public:
     static std::string Invitation(const std::string& gamePage);
     static void Quit();
     /// A notification titled by `titleKey`: the error picture for errors, the player's otherwise.
-    static void Tell(Nohut::NotificationType type, const std::string& titleKey,
+    static void Tell(Notifications::NotificationType type, const std::string& titleKey,
                      const std::string& message);
 };
 

@@ -4,8 +4,8 @@
 
 #include "engine/render/FontRasterizer.h"
 #include "engine/ui/Text.h"
-#include "game/app/Language.h"
-#include "game/app/LanguageSetterText.h"
+#include "game/localization/Language.h"
+#include "game/localization/LanguageSetterText.h"
 
 namespace hh {
 

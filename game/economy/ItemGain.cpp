@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "game/app/LanguageSetterText.h"
-#include "game/app/UtilScript.h"
+#include "game/localization/LanguageSetterText.h"
+#include "game/localization/NumberFormat.h"
 #include "game/state/Global.h"
 
 namespace hh {
@@ -19,7 +19,7 @@ void ItemGain::Awake() {
 void ItemGain::Set(const std::string& type, int quantity) {
     if (Text* t = quantityText.get(); t && quantity != 0) {
         t->gameObject()->SetActive(true);
-        t->setText(UtilScript::FormatNumber(quantity));
+        t->setText(NumberFormat::Grouped(quantity));
     }
     const auto& kinds = Global::gainCategories;
     size_t index = size_t(std::find(kinds.begin(), kinds.end(), type) - kinds.begin());

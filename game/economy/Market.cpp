@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "game/app/Maintainer.h"
-#include "game/app/UtilScript.h"
+#include "game/app/AppController.h"
 #include "game/feedback/SoundManager.h"
-#include "game/puzzle/content/ContentGetter.h"
+#include "game/localization/NumberFormat.h"
+#include "game/state/ContentGetter.h"
 #include "game/state/Global.h"
 
 namespace hh {
@@ -29,7 +29,7 @@ void Market::Awake() {
 }
 
 void Market::Start() {
-    Maintainer* m = Maintainer::Instance;
+    AppController* m = AppController::Instance;
     if (!m) return;
     diamondsTeller_ = m;
     Ref<Market> self = this;
@@ -39,7 +39,7 @@ void Market::Start() {
 }
 
 void Market::OnDestroy() {
-    if (Maintainer* m = diamondsTeller_.get())
+    if (AppController* m = diamondsTeller_.get())
         m->onDiamondsChanged.RemoveListener(diamondsListener_);
 }
 
@@ -131,7 +131,7 @@ void Market::SetContent(int unitPrice) {
         buy->gameObject()->SetActive(true);
     }
     if (CanvasGroup* use = useButtonCanvas.get()) use->gameObject()->SetActive(false);
-    if (Text* p = price.get()) p->setText(UtilScript::FormatNumber(unitPrice));
+    if (Text* p = price.get()) p->setText(NumberFormat::Grouped(unitPrice));
 }
 
 void Market::ChangeCountText(int mCount) {
@@ -139,7 +139,7 @@ void Market::ChangeCountText(int mCount) {
     if (Text* t = textCount.get()) t->setText(std::to_string(mCount));
     quantity = mCount;
     if ((section == 0 || section == 1) && price)
-        price->setText(UtilScript::FormatNumber(int64_t(mCount) * UnitPrice()));
+        price->setText(NumberFormat::Grouped(int64_t(mCount) * UnitPrice()));
     RefreshControls();
 }
 
@@ -170,7 +170,7 @@ void Market::Buy() {
     if (!kind) return;
     int64_t total = int64_t(UnitPrice()) * quantity;
     if (Global::diamond() < total) {
-        if (Maintainer* m = Maintainer::Instance) {
+        if (AppController* m = AppController::Instance) {
             m->NoLeftPopup(true, "dia", "diamond");
             // The player is in the market already: its option would only open it again.
             if (GameObject* toMarket = m->noLeftPopupLeft.get()) toMarket->SetActive(false);
@@ -179,7 +179,7 @@ void Market::Buy() {
     }
     if (!Global::Buy(kind, quantity, total)) return;
     if (SoundManager* s = SoundManager::Instance) s->SoundBuy();
-    if (Maintainer* m = Maintainer::Instance) {
+    if (AppController* m = AppController::Instance) {
         m->RemoveGainedItems();
         m->GainedAnItem(kind, quantity);
     }

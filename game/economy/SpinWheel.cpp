@@ -5,21 +5,21 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics2d/Physics2D.h"
-#include "game/app/Maintainer.h"
-#include "game/app/UtilScript.h"
+#include "game/app/AppController.h"
 #include "game/feedback/SoundManager.h"
 #include "game/navigation/BackBlocker.h"
+#include "game/navigation/BackEntry.h"
 #include "game/navigation/BackManager.h"
-#include "game/navigation/Backer.h"
 
 namespace hh {
 
 void SpinWheel::Start() {
-    Maintainer* m = maintainer.get();
+    AppController* m = maintainer.get();
     if (!m) return;
     spinsTeller_ = m;
     Ref<SpinWheel> self = this;
@@ -30,7 +30,7 @@ void SpinWheel::Start() {
 }
 
 void SpinWheel::OnDestroy() {
-    if (Maintainer* m = spinsTeller_.get()) m->onSpinsChanged.RemoveListener(spinsListener_);
+    if (AppController* m = spinsTeller_.get()) m->onSpinsChanged.RemoveListener(spinsListener_);
 }
 
 void SpinWheel::RefreshSpinButton() {
@@ -52,7 +52,7 @@ void SpinWheel::OnEnable() {
     SetRotation(0);
     // A spin cut short by the screen going away pays its reward now, as its end would have.
     if (spinning && Global::GrantWheelReward(item))
-        UtilScript::Log(name(), "the reward of a spin cut short is granted");
+        Log::Info(name(), "the reward of a spin cut short is granted");
     spinning = false;
     // Hidden in the middle of a spin (its routine ends with the object), it comes back free.
     RefreshSpinButton();
@@ -66,21 +66,21 @@ void SpinWheel::FreeControls(bool free) {
     if (Button* b = closeButton.get()) b->interactable = free;
     for (const Ref<Button>& exit : otherExits)
         if (Button* b = exit.get()) b->interactable = free;
-    if (Backer* b = backer.get()) b->setEnabled(free);
+    if (BackEntry* b = backer.get()) b->setEnabled(free);
     if (BackBlocker* b = backBlocker.get()) b->setEnabled(!free);
 }
 
 void SpinWheel::Spin() {
     if (spinning) return;
     if (Global::spin_remaining() <= 0) {
-        if (Maintainer* m = maintainer.get()) m->NoLeftPopup(true, "spin", "spin_remaining");
+        if (AppController* m = maintainer.get()) m->NoLeftPopup(true, "spin", "spin_remaining");
         return;
     }
     const int n = std::max(1, int(sectors.size()));
     int draw = RestingDraw(Random::Range(0, RestingPicks(n)), n);
     // Another copy of the game may have taken the last spin since it was read.
     if (!Global::KeepWheelReward(SectorUnder(baseRotation - draw), 1)) {
-        if (Maintainer* m = maintainer.get()) m->NoLeftPopup(true, "spin", "spin_remaining");
+        if (AppController* m = maintainer.get()) m->NoLeftPopup(true, "spin", "spin_remaining");
         return;
     }
     spinning = true;
@@ -109,11 +109,11 @@ void SpinWheel::StartTurn(int _angle) {
     // Back to the start at once: the boundaries do not sweep the way back from the last spin.
     if (Scene* s = scene()) s->physics().Teleported(*gameObject());
     angle = _angle;
-    UtilScript::Log(name(), "Angle from Server: " + std::to_string(angle));
+    Log::Info(name(), "Angle from Server: " + std::to_string(angle));
     angle = baseRotation - angle;
-    UtilScript::Log(name(), "Angle Reversed & Last: " + std::to_string(angle));
+    Log::Info(name(), "Angle Reversed & Last: " + std::to_string(angle));
     item = SectorUnder(angle);
-    if (Maintainer* m = maintainer.get()) m->Loading(false);
+    if (AppController* m = maintainer.get()) m->Loading(false);
     if (Button* b = spinButton.get()) b->interactable = false;
     StopCoroutine(turning_);
     turning_ = StartCoroutine(Turn());
@@ -132,7 +132,7 @@ Routine SpinWheel::Turn() {
     spinning = false;
     RefreshSpinButton();
     FreeControls(true);
-    if (Maintainer* m = maintainer.get()) {
+    if (AppController* m = maintainer.get()) {
         m->RemoveGainedItems();
         m->GainedAnItem(item.type, item.amount);
     }

@@ -5,7 +5,7 @@
 // sector the wheel stops under the pointer is known from the draw: the spin is taken
 // from the profile and that reward kept waiting in one write, so a game closed while the
 // wheel turns pays it at the next start. Each sector boundary that passes the fixed
-// pointer ticks (SpinWheelSeperator, through the 2D triggers); when the wheel stops the
+// pointer ticks (WheelBoundary, through the 2D triggers); when the wheel stops the
 // reward is shown in the gain popup and granted. With no spins left the out-of-stock
 // popup offers one. While it turns, the spin control and every way off the screen are
 // held back.
@@ -19,8 +19,8 @@
 namespace hh {
 
 class BackBlocker;
-class Backer;
-class Maintainer;
+class BackEntry;
+class AppController;
 class SoundManager;
 
 class SpinWheel : public Component {
@@ -39,8 +39,8 @@ public:
     Ref<Button> spinButton, closeButton;
     std::vector<Ref<Button>> otherExits;  // other controls that leave the screen (the diamond chip)
     Ref<SoundManager> soundManager;
-    Ref<Maintainer> maintainer;
-    Ref<Backer> backer;            // the back key closes the wheel at rest
+    Ref<AppController> maintainer;
+    Ref<BackEntry> backer;         // the back key closes the wheel at rest
     Ref<BackBlocker> backBlocker;  // and does nothing while it turns
 
     void Start() override;
@@ -71,7 +71,7 @@ private:
     void SetRotation(float degrees);
     /// Spin shows usable only at rest with a spin left (dimmed, a tap still offers a spin).
     void RefreshSpinButton();
-    Ref<Maintainer> spinsTeller_;
+    Ref<AppController> spinsTeller_;
     int spinsListener_ = 0;
     /// Turns the wheel to 1080 - `draw` degrees, the reward already kept.
     void StartTurn(int draw);

@@ -1,8 +1,8 @@
 #include "game/feedback/SaveFailureNotice.h"
 
 #include "engine/app/PreferenceStorage.h"
-#include "game/app/Language.h"
-#include "game/feedback/Nohut.h"
+#include "game/feedback/Notifications.h"
+#include "game/localization/Language.h"
 #include "game/state/SecuredPrefs.h"
 
 namespace hh {
@@ -12,11 +12,11 @@ void SaveFailureNotice::Update() {
         told_ = false;
         return;
     }
-    if (told_ || !Nohut::Instance) return;
+    if (told_ || !Notifications::Instance) return;
     told_ = true;
-    Nohut::Instance->Notification(Nohut::NotificationType::Error, Language::Get("error"),
-                                  Language::Get("progress_not_saved"),
-                                  Nohut::NotificationImageType::Error);
+    Notifications::Instance->Notification(
+        Notifications::NotificationType::Error, Language::Get("error"),
+        Language::Get("progress_not_saved"), Notifications::NotificationImageType::Error);
 }
 
 }  // namespace hh

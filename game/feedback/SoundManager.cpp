@@ -1,8 +1,8 @@
 #include "game/feedback/SoundManager.h"
 
 #include "engine/core/GameObject.h"
-#include "game/app/AnalyticsManager.h"
-#include "game/app/LanguageSetterText.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/localization/LanguageSetterText.h"
 #include "game/state/Global.h"
 
 namespace hh {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "game/app/UtilScript.h"
 #include "game/feedback/SoundManager.h"
 
 namespace hh {
@@ -47,14 +47,14 @@ void BackManager::Back() {
     GameObject* menu = menuObject.get();
     if (menu && menu->activeInHierarchy())
         if (Button* exit = exitGameButton.get()) {
-            UtilScript::Log(name(), "Back: " + PathOf(exit->gameObject()));
+            Log::Info(name(), "Back: " + PathOf(exit->gameObject()));
             exit->Press();
         }
 }
 
 void BackManager::Press(Button* button) {
     Ref<Button> held = button;  // the press may close the panel that holds it
-    UtilScript::Log(name(), "Back: " + PathOf(button->gameObject()));
+    Log::Info(name(), "Back: " + PathOf(button->gameObject()));
     if (SoundManager* s = soundManager.get()) s->SoundBack();
     if (Button* b = held.get()) b->Press();
 }
@@ -82,7 +82,7 @@ void BackManager::RemoveFromRoute(const Button* button) {
 
 void BackManager::ClearAll() {
     route.clear();
-    UtilScript::Log(name(), "ClearAll: the back stack is empty");
+    Log::Info(name(), "ClearAll: the back stack is empty");
 }
 
 }  // namespace hh

@@ -16,7 +16,7 @@
 
 namespace hh {
 
-class Maintainer;
+class AppController;
 class SoundManager;
 
 class BackManager : public Component {
@@ -27,7 +27,7 @@ public:
     bool isBackBlocked = false;
     /// The back stack; the last entry is the top. The same button may stand twice.
     std::vector<Ref<Button>> route;
-    Ref<Maintainer> maintainer;
+    Ref<AppController> maintainer;
     Ref<Button> exitGameButton;
     Ref<GameObject> menuObject;
 
@@ -37,7 +37,7 @@ public:
     void LateUpdate() override;
     /// What the back key does: the top button of the stack is pressed (after the back
     /// sound), else on the main menu the exit button; the entry stays until its
-    /// panel's Backer takes it out.
+    /// panel's BackEntry takes it out.
     void Back();
     void AddToRoute(Button* button);
     /// Takes out the first entry of `button`, if it stands in the stack.

@@ -6,11 +6,11 @@
 namespace hh {
 
 class BackManager;
-class Maintainer;
+class AppController;
 
 class MenuTrigger : public Component {
 public:
-    Ref<Maintainer> maintainer;
+    Ref<AppController> maintainer;
     Ref<BackManager> backManager;
 
     void OnEnable() override;

@@ -4,7 +4,7 @@
 #include <random>
 #include <set>
 
-#include "game/app/UtilScript.h"
+#include "engine/core/Log.h"
 #include "game/online/ServicesLink.h"
 #include "game/state/Global.h"
 #include "game/state/SecuredPrefs.h"
@@ -204,8 +204,8 @@ void CloudSave::Put(long long version, int attempt) {
             // it first next time.
             if (a.status == 412) SecuredPrefs::SetString(kVersionKey, "");
             if (a.status != 0)
-                UtilScript::Log("CloudSave", "the service did not take the save (status " +
-                                                 std::to_string(a.status) + ")");
+                Log::Info("CloudSave", "the service did not take the save (status " +
+                                           std::to_string(a.status) + ")");
             inFlight_ = false;
             wanted_ = true;
         },

@@ -3,10 +3,10 @@
 #include <chrono>
 #include <random>
 
+#include "engine/core/Log.h"
 #include "game/app/AppActions.h"
-#include "game/app/Language.h"
-#include "game/app/UtilScript.h"
-#include "game/feedback/Nohut.h"
+#include "game/feedback/Notifications.h"
+#include "game/localization/Language.h"
 #include "game/state/Global.h"
 #include "game/state/SecuredPrefs.h"
 
@@ -84,14 +84,14 @@ void OnlineGameServices::SignIn(bool retriedWithNewDevice) {
                    if (a.status == 409 && !retriedWithNewDevice) {
                        // The service knows this device, but its token is gone from here: a new
                        // device id.
-                       UtilScript::Log("OnlineGameServices",
-                                       "the device's token was lost; signing in anew");
+                       Log::Info("OnlineGameServices",
+                                 "the device's token was lost; signing in anew");
                        SecuredPrefs::SetString(kDeviceKey, NewDeviceId());
                        link_.setToken("");
                        return SignIn(true);
                    }
-                   UtilScript::Log("OnlineGameServices", "no sign-in to the service (status " +
-                                                             std::to_string(a.status) + ")");
+                   Log::Info("OnlineGameServices",
+                             "no sign-in to the service (status " + std::to_string(a.status) + ")");
                    retryAt_ = Now() + kRetrySeconds;
                    // Offline first: the local stand-in signs in, and play goes on.
                    local_.Authenticate([this](bool ok) { FinishSignIn(ok); });
@@ -135,8 +135,8 @@ void OnlineGameServices::EnterLinkCode(const std::string& code, std::function<vo
                 TakeAccount(a.body.value("account_id", ""), a.body["token"],
                             a.body.value("name", ""));
             else
-                UtilScript::Log("OnlineGameServices", "the link code was not taken (status " +
-                                                          std::to_string(a.status) + ")");
+                Log::Info("OnlineGameServices",
+                          "the link code was not taken (status " + std::to_string(a.status) + ")");
             if (done) done(ok);
         });
 }
@@ -182,8 +182,8 @@ void OnlineGameServices::SendScore() {
                    sendingScore_ = false;
                    if (a.ok() || a.status == 422) {
                        if (a.status == 422)
-                           UtilScript::Log("OnlineGameServices",
-                                           "the service refused the score " + std::to_string(sent));
+                           Log::Info("OnlineGameServices",
+                                     "the service refused the score " + std::to_string(sent));
                        if (pendingScore_ <= sent) pendingScore_ = -1;
                        for (const std::string& board : asked_)
                            FetchBoard(board);  // the new standing shows
@@ -201,7 +201,8 @@ void OnlineGameServices::SendScore() {
 void OnlineGameServices::TellOfflineOnce() {
     if (toldOffline_) return;
     toldOffline_ = true;
-    AppActions::Tell(Nohut::NotificationType::Warning, "error", Language::Get("services_offline"));
+    AppActions::Tell(Notifications::NotificationType::Warning, "error",
+                     Language::Get("services_offline"));
 }
 
 std::vector<LeaderboardEntry> OnlineGameServices::LoadScores(const std::string& leaderboardId) {

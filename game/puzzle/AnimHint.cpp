@@ -4,11 +4,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
-#include "game/puzzle/ManagerBase.h"
+#include "game/puzzle/Board.h"
 
 namespace hh {
 
-void AnimHint::SetTarget(ManagerBase* _managerBase, Vec3 _targetPos) {
+void AnimHint::SetTarget(Board* _managerBase, Vec3 _targetPos) {
     managerBase = _managerBase;
     targetPos = _targetPos;
     isReady = true;
@@ -19,7 +19,7 @@ void AnimHint::Update() {
     Vec3 here = transform().position();
     if (Vec3::Distance(here, targetPos) <= distanceToDestroy) {
         isReady = false;
-        if (ManagerBase* m = managerBase.get()) m->WordFoundRandomFinalAnim();
+        if (Board* m = managerBase.get()) m->WordFoundRandomFinalAnim();
         Destroy(gameObject());
         return;
     }

@@ -6,7 +6,7 @@
 
 namespace hh {
 
-class ManagerBase;
+class Board;
 
 class AnimHint : public Component {
 public:
@@ -16,11 +16,11 @@ public:
     Vec3 buttonVelocity{};
     float smoothTime = 0.13f;
 
-    void SetTarget(ManagerBase* _managerBase, Vec3 _targetPos);
+    void SetTarget(Board* _managerBase, Vec3 _targetPos);
     void Update() override;
 
 private:
-    Ref<ManagerBase> managerBase;
+    Ref<Board> managerBase;
 };
 
 }  // namespace hh

@@ -9,7 +9,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Vec.h"
-#include "game/puzzle/content/DMModel.h"
+#include "game/content/ContentRecords.h"
 
 namespace hh {
 
@@ -22,10 +22,10 @@ struct BoardLiveState {
     std::vector<Ref<GameObject>> wordHoldersObjects;
     std::vector<Ref<LetterHolder>> firstLetterHolders;
     std::vector<Ref<LetterHolder>> wordHolderLetterHolders;
-    std::vector<DMHive> hiveSpawnQueue;
+    std::vector<HiveContent> hiveSpawnQueue;
     std::vector<Ref<Letter>> letterMoveQueue;
-    std::vector<DMWord> words;
-    int orjWordsCount = 0;
+    std::vector<WordContent> words;
+    int originalWordCount = 0;
     std::vector<Ref<HivePattern>> hivePatterns;
     std::vector<Ref<Letter>> openedLetters;  // the selection, in the order selected
     std::map<std::string, Ref<Letter>> letters;

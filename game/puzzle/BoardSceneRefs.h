@@ -14,7 +14,7 @@ namespace hh {
 
 class AdsManager;
 class SoundManager;
-class Maintainer;
+class AppController;
 class HiveShelf;
 
 struct BoardSceneRefs {
@@ -24,7 +24,7 @@ struct BoardSceneRefs {
     Ref<Image> writerImageHolder;
     Ref<AdsManager> adsManager;
     Ref<SoundManager> soundManager;
-    Ref<Maintainer> maintainer;
+    Ref<AppController> maintainer;
     Template hivePattern, letterHolder, particleScript, particlePass, particleHint,
         letterHolderSpace;
     Ref<GameObject> hiveSpawnPos, particleSpawnPos, particleHintSpawnPos;

@@ -7,11 +7,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/physics2d/Physics2D.h"
-#include "game/app/Utf8.h"
-#include "game/app/UtilScript.h"
+#include "game/puzzle/Board.h"
 #include "game/puzzle/Letter.h"
-#include "game/puzzle/ManagerBase.h"
 #include "game/state/Global.h"
+#include "game/text/Utf8.h"
 
 namespace hh {
 
@@ -37,7 +36,7 @@ float HivePattern::ScaleForTileCount(int count) {
     return 1.0f;
 }
 
-void HivePattern::CreatePattern(const DMHive& dataModel, bool _isPrimary, ManagerBase* manager,
+void HivePattern::CreatePattern(const HiveContent& dataModel, bool _isPrimary, Board* manager,
                                 bool isPrimarySingle) {
     hive = dataModel;
     isPrimary = _isPrimary;
@@ -65,8 +64,8 @@ void HivePattern::CreatePattern(const DMHive& dataModel, bool _isPrimary, Manage
                 throw std::invalid_argument("tile " + tile->GetUniqueName() +
                                             " is named twice in the hive");
         }
-        tile->Set(UtilScript::GetEncodedLetter(dataModel.letters.at(j), Global::tempClientLanguage),
-                  false, delay, manager);
+        tile->Set(Global::EncodedLetter(dataModel.letters.at(j), Global::languageInEffect), false,
+                  delay, manager);
     }
     float latest =
         animBornTimes.empty() ? 0 : *std::max_element(animBornTimes.begin(), animBornTimes.end());

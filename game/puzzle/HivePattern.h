@@ -13,18 +13,18 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Canvas.h"
-#include "game/puzzle/content/DMModel.h"
+#include "game/content/ContentRecords.h"
 
 namespace hh {
 
 class Letter;
-class ManagerBase;
+class Board;
 
 class HivePattern : public Component {
 public:
     Ref<CanvasGroup> canvasGroup;
     std::vector<Ref<Letter>> letters;
-    DMHive hive;
+    HiveContent hive;
     float animBornMin = 0.3f;
     float animBornMax = 0.9f;
     std::vector<float> animBornTimes;
@@ -41,7 +41,7 @@ public:
 
     HivePattern();
     /// Builds the hive from its content (once, right after the board made it).
-    void CreatePattern(const DMHive& dataModel, bool _isPrimary, ManagerBase* manager,
+    void CreatePattern(const HiveContent& dataModel, bool _isPrimary, Board* manager,
                        bool isPrimarySingle);
     void SetRaycast(bool state);
     void SetState(bool state);

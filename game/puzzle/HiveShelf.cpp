@@ -4,11 +4,11 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
-#include "game/app/Utf8.h"
-#include "game/app/UtilScript.h"
+#include "engine/core/Log.h"
+#include "game/content/ContentChecks.h"
 #include "game/puzzle/HivePattern.h"
-#include "game/puzzle/content/ContentChecks.h"
 #include "game/state/Global.h"
+#include "game/text/Utf8.h"
 
 namespace hh {
 
@@ -48,7 +48,7 @@ Rect HiveShelf::AreaRect() const {
             std::abs(high.y - low.y)};
 }
 
-HiveShelf::Hive HiveShelf::Measure(const DMHive& content) const {
+HiveShelf::Hive HiveShelf::Measure(const HiveContent& content) const {
     // As HivePattern::LookingFix: the tiles' mean goes onto the spawn point before the
     // scale by tile count, and a hive using the top row moves down by a 48th of the screen.
     Hive h;
@@ -79,9 +79,9 @@ HiveShelf::Hive HiveShelf::Measure(const DMHive& content) const {
     return h;
 }
 
-void HiveShelf::Plan(const std::vector<DMHive>& hives) {
+void HiveShelf::Plan(const std::vector<HiveContent>& hives) {
     hives_.clear();
-    for (const DMHive& h : hives) hives_.push_back(Measure(h));
+    for (const HiveContent& h : hives) hives_.push_back(Measure(h));
     if (hives_.size() < 2) return;
     // Every hive but the last is in play while some other one waits.
     Rect inPlay = InPlayFootprint(0);
@@ -128,7 +128,7 @@ void HiveShelf::PlaceWaiting(Rect inPlay) {
         }
     }
     if (!best) {
-        UtilScript::LogError(name(), "no room beside the hives in play for the waiting hives");
+        Log::Error(name(), "no room beside the hives in play for the waiting hives");
         return;
     }
     for (size_t k = 0; k < waiting; ++k) {
@@ -142,7 +142,7 @@ void HiveShelf::PlaceWaiting(Rect inPlay) {
 
 void HiveShelf::Place(HivePattern& hive, int index) const {
     if (index < 0 || size_t(index) >= hives_.size()) {
-        UtilScript::LogError(name(), "no place planned for hive " + std::to_string(index));
+        Log::Error(name(), "no place planned for hive " + std::to_string(index));
         return;
     }
     const Hive& h = hives_[size_t(index)];

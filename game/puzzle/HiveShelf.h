@@ -12,7 +12,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vec.h"
-#include "game/puzzle/content/DMModel.h"
+#include "game/content/ContentRecords.h"
 
 namespace hh {
 
@@ -29,7 +29,7 @@ public:
     float slideSeconds = 0.45f;
 
     /// Plans where each hive of a level waits (hives in play order).
-    void Plan(const std::vector<DMHive>& hives);
+    void Plan(const std::vector<HiveContent>& hives);
     /// Gives a waiting hive its slide to its place and its way back into play.
     void Place(HivePattern& hive, int index) const;
 
@@ -47,7 +47,7 @@ private:
         Vec2 waitingPosition;
         float waitingScale = 1;
     };
-    Hive Measure(const DMHive& content) const;
+    Hive Measure(const HiveContent& content) const;
     void PlaceWaiting(Rect inPlay);
 
     std::vector<Hive> hives_;

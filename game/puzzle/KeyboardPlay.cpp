@@ -6,10 +6,10 @@
 #include "engine/core/Scene.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
-#include "game/app/Utf8.h"
+#include "game/puzzle/Board.h"
 #include "game/puzzle/Letter.h"
-#include "game/puzzle/ManagerBase.h"
 #include "game/state/Global.h"
+#include "game/text/Utf8.h"
 
 namespace hh {
 
@@ -22,7 +22,7 @@ std::string KeyboardPlay::ContentLetter(const std::string& typed, const std::str
 }
 
 bool KeyboardPlay::Ready() const {
-    ManagerBase* b = board.get();
+    Board* b = board.get();
     return b && b->gameObject()->activeInHierarchy() && !b->live().isWaitingActive &&
            TilesReachable();
 }
@@ -44,7 +44,7 @@ void KeyboardPlay::Update() {
     bool pressed = !Input::inputString().empty() || Input::GetKeyDown(Key::Backspace) ||
                    Input::GetKeyDown(Key::Enter) || Input::GetKeyDown(Key::Space) ||
                    Input::GetKeyDown(Key::Back);
-    ManagerBase* b = board.get();
+    Board* b = board.get();
     if (!b || !b->gameObject()->activeInHierarchy()) {
         held_.clear();
         return;
@@ -65,7 +65,7 @@ void KeyboardPlay::Update() {
 }
 
 void KeyboardPlay::Hold() {
-    ManagerBase* b = board.get();
+    Board* b = board.get();
     if (!TilesReachable() || b->live().letters.empty())
         return;  // under a popup or the veil: not for the board
     Letter* tile = b->live().letters.begin()->second.get();
@@ -80,7 +80,7 @@ void KeyboardPlay::Hold() {
 void KeyboardPlay::GiveHeld() {
     std::vector<HeldKey> held = std::move(held_);
     held_.clear();
-    ManagerBase* b = board.get();
+    Board* b = board.get();
     bool sameHive =
         !b->live().letters.empty() && b->live().letters.begin()->second.get() == heldFor_.get();
     if (!sameHive || !Ready()) return;
@@ -93,13 +93,13 @@ void KeyboardPlay::GiveHeld() {
 }
 
 void KeyboardPlay::Type(const std::string& text) {
-    ManagerBase* b = board.get();
+    Board* b = board.get();
     if (!b) return;
     // A selection made or ended some other way (a finger, a found word) starts the typing afresh.
     if (b->live().openedLetters.size() != typed_.size()) typed_.clear();
     for (const std::string& letter : Utf8::Letters(text)) {
         if (letter == " ") continue;
-        std::string next = ContentLetter(letter, Global::tempClientLanguage);
+        std::string next = ContentLetter(letter, Global::languageInEffect);
         typed_.push_back(next);
         std::vector<std::string> tiles = PathFor(typed_);
         if (tiles.empty()) {
@@ -123,14 +123,14 @@ void KeyboardPlay::Type(const std::string& text) {
 }
 
 void KeyboardPlay::Backspace() {
-    ManagerBase* b = board.get();
+    Board* b = board.get();
     if (!b || typed_.empty()) return;
     typed_.pop_back();
     Select(PathFor(typed_));
 }
 
 void KeyboardPlay::Check() {
-    ManagerBase* b = board.get();
+    Board* b = board.get();
     if (!b || b->live().openedLetters.empty()) return;
     typed_.clear();
     if (Letter* last = b->live().openedLetters.back().get())
@@ -139,7 +139,7 @@ void KeyboardPlay::Check() {
 }
 
 bool KeyboardPlay::Clear() {
-    ManagerBase* b = board.get();
+    Board* b = board.get();
     typed_.clear();
     if (!b || b->live().openedLetters.empty()) return false;
     b->WordCheckWrong();
@@ -147,17 +147,18 @@ bool KeyboardPlay::Clear() {
 }
 
 bool KeyboardPlay::SpellsAWord(const std::vector<std::string>& letters) const {
-    ManagerBase* b = board.get();
+    Board* b = board.get();
     return b && !letters.empty() &&
-           std::any_of(b->live().words.begin(), b->live().words.end(), [&letters](const DMWord& w) {
-               return Utf8::Letters(w.answerDecoded) == letters;
-           });
+           std::any_of(b->live().words.begin(), b->live().words.end(),
+                       [&letters](const WordContent& w) {
+                           return Utf8::Letters(w.answerDecoded) == letters;
+                       });
 }
 
 std::vector<std::string> KeyboardPlay::PathFor(const std::vector<std::string>& letters) const {
-    ManagerBase* b = board.get();
+    Board* b = board.get();
     if (!b || letters.empty()) return {};
-    for (const DMWord& word : b->live().words) {
+    for (const WordContent& word : b->live().words) {
         std::vector<std::string> spelled = Utf8::Letters(word.answerDecoded);
         std::vector<std::string> tiles = SplitNames(word.answer);
         if (spelled.size() < letters.size() || tiles.size() != spelled.size()) continue;
@@ -168,7 +169,7 @@ std::vector<std::string> KeyboardPlay::PathFor(const std::vector<std::string>& l
 }
 
 void KeyboardPlay::Select(const std::vector<std::string>& tiles) {
-    ManagerBase* b = board.get();
+    Board* b = board.get();
     if (!b) return;
     // The part of the selection that is already on the path stays, as under a finger that
     // slides back or on: the tiles past it are let go from the last, the missing ones join.

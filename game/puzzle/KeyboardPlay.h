@@ -17,11 +17,11 @@
 namespace hh {
 
 class Letter;
-class ManagerBase;
+class Board;
 
 class KeyboardPlay : public Component {
 public:
-    Ref<ManagerBase> board;
+    Ref<Board> board;
 
     void Update() override;
     /// Each letter of `text`, as typed.

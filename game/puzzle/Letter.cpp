@@ -4,9 +4,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
-#include "game/app/UtilScript.h"
+#include "game/puzzle/Board.h"
 #include "game/puzzle/LetterHolder.h"
-#include "game/puzzle/ManagerBase.h"
+#include "game/puzzle/TileDirection.h"
 
 namespace hh {
 
@@ -31,7 +31,7 @@ void Letter::Start() {
 }
 
 void Letter::Set(const std::string& _letter, bool /*_isPrimary*/, float _bornTime,
-                 ManagerBase* _manager) {
+                 Board* _manager) {
     manager = _manager;
     letter = _letter;
     bornRandomTime = _bornTime;
@@ -71,13 +71,13 @@ void Letter::SetSelected(bool value) {
         if (bg) bg->sprite = spriteSelected;
         if (Text* t = letterText.get()) t->color = colorSelected;
         if (!isNotifierActive) StartMove(defaultY + 10);
-        ManagerBase* m = manager.get();
+        Board* m = manager.get();
         if (m && m->live().openedLetters.size() > 1 && arrowObject) {
             arrowObject->SetActive(true);
             Letter* previous = m->live().openedLetters[m->live().openedLetters.size() - 2].get();
             std::string before = previous ? previous->GetUniqueName() : GetUniqueName();
-            int code = UtilScript::GetDirectionForLetter(
-                uniqueName.empty() ? GetUniqueName() : uniqueName, before);
+            int code =
+                TileDirection::Between(uniqueName.empty() ? GetUniqueName() : uniqueName, before);
             GameObject* anchors =
                 gameObject()->childCount() > 2 ? gameObject()->GetChild(2) : nullptr;
             if (GameObject* anchor = anchors ? anchors->GetChild(code) : nullptr) {
@@ -120,7 +120,7 @@ void Letter::FoundPre() {
     isFound = true;
 }
 
-void Letter::Found(Transform* target, int _letterIndex, const DMWord& _word) {
+void Letter::Found(Transform* target, int _letterIndex, const WordContent& _word) {
     if (isNotifierActive) return;  // already flying
     if (GameObject* a = arrow.get()) a->SetActive(false);
     transform().setLocalRotation(0);
@@ -168,14 +168,14 @@ void Letter::Fly() {
         // letter must still leave, or the word never completes.
         if (!isNotifiedForWordMove) {
             isNotifiedForWordMove = true;
-            if (ManagerBase* m = manager.get()) m->NotifyWordReady(word, letterIndex);
+            if (Board* m = manager.get()) m->NotifyWordReady(word, letterIndex);
         }
-        if (ManagerBase* m = manager.get()) m->NotifyLetterReady();
+        if (Board* m = manager.get()) m->NotifyLetterReady();
         return;
     }
     if (d <= maxDistance / percentageOfTheRoadToNotifyNextWordMove && !isNotifiedForWordMove) {
         isNotifiedForWordMove = true;
-        if (ManagerBase* m = manager.get()) m->NotifyWordReady(word, letterIndex);
+        if (Board* m = manager.get()) m->NotifyWordReady(word, letterIndex);
     }
     transform().setPosition(
         Mathf::SmoothDamp(here, targetPos, buttonVelocity, smoothTime, Time::deltaTime()));
@@ -194,12 +194,12 @@ void Letter::OnPointerEnter(PointerEventData& data) {
     // No press yet: this enter is the press itself, on this tile.
     Letter* pressed = data.pointerPress ? data.pointerPress->GetComponent<Letter>() : this;
     if (pressed && pressed->HoldWhileWaiting(this, !data.pointerPress)) return;
-    if (ManagerBase* m = manager.get()) m->LetterInput(GetUniqueName());
+    if (Board* m = manager.get()) m->LetterInput(GetUniqueName());
 }
 
 bool Letter::HoldWhileWaiting(Letter* entered, bool isPress) {
     if (isPress) heldDrag_.clear();
-    ManagerBase* m = manager.get();
+    Board* m = manager.get();
     if (m && m->live().isWaitingActive && (isPress || !heldDrag_.empty())) {
         heldDrag_.emplace_back(entered);
         return true;
@@ -211,7 +211,7 @@ bool Letter::HoldWhileWaiting(Letter* entered, bool isPress) {
 void Letter::GiveHeldDrag() {
     std::vector<Ref<Letter>> held = std::move(heldDrag_);
     heldDrag_.clear();
-    ManagerBase* m = manager.get();
+    Board* m = manager.get();
     if (!m || m->live().isWaitingActive)
         return;  // the drag ended before the board was ready: ignored whole
     for (const Ref<Letter>& ref : held) {
@@ -225,14 +225,14 @@ void Letter::GiveHeldDrag() {
 
 void Letter::OnBeginDrag(PointerEventData&) {
     if (isActive && !isFound && !isPointerEntered)
-        if (ManagerBase* m = manager.get()) m->LetterInput(GetUniqueName());
+        if (Board* m = manager.get()) m->LetterInput(GetUniqueName());
 }
 
 void Letter::OnPointerUp(PointerEventData&) {
     isPointerEntered = false;
     GiveHeldDrag();  // a drag begun while the board waited is checked whole, or not at all
     if (!isActive || isFound) return;
-    if (ManagerBase* m = manager.get()) {
+    if (Board* m = manager.get()) {
         m->SetLastLetterPosition(transform().position());
         m->WordCheck(true, false);
     }
@@ -241,7 +241,7 @@ void Letter::OnPointerUp(PointerEventData&) {
 void Letter::OnDrop(PointerEventData&) {
     if (!isActive) return;
     isPointerEntered = false;
-    if (ManagerBase* m = manager.get()) {
+    if (Board* m = manager.get()) {
         m->SetLastLetterPosition(transform().position());
         m->WordCheck(false, false);
     }

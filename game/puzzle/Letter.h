@@ -16,11 +16,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/puzzle/content/DMModel.h"
+#include "game/content/ContentRecords.h"
 
 namespace hh {
 
-class ManagerBase;
+class Board;
 class LetterHolder;
 
 class Letter : public Component,
@@ -53,7 +53,7 @@ public:
     float scaleDown = 0.37f;
 
     Letter();
-    void Set(const std::string& _letter, bool _isPrimary, float _bornTime, ManagerBase* _manager);
+    void Set(const std::string& _letter, bool _isPrimary, float _bornTime, Board* _manager);
     void AnimBorn();
     void SetActiveColorState(bool state);
     std::string GetUniqueName();
@@ -61,7 +61,7 @@ public:
     /// A wrong word: the let-go tile wobbles as it settles.
     void Shake();
     void FoundPre();
-    void Found(Transform* _targetTransform, int _letterIndex, const DMWord& _word);
+    void Found(Transform* _targetTransform, int _letterIndex, const WordContent& _word);
     void DestroyDelay();
     bool isFlying() const { return isNotifierActive; }
 
@@ -86,9 +86,9 @@ private:
     /// whole and never from its middle; a drag that ends while it still waits is dropped.
     void GiveHeldDrag();
 
-    Ref<ManagerBase> manager;
+    Ref<Board> manager;
     Ref<LetterHolder> landingCell;  // the cell this tile flies into
-    DMWord word;
+    WordContent word;
     float defaultY = 0;
     Vec3 targetPos{};
     float smoothTime = 0.13f;

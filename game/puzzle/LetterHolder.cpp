@@ -2,7 +2,7 @@
 
 namespace hh {
 
-void LetterHolder::Set(const DMWord& _word, const std::string& _letter,
+void LetterHolder::Set(const WordContent& _word, const std::string& _letter,
                        const std::string& _sequence) {
     sequence = _sequence;
     word = _word;

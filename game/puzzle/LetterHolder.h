@@ -8,13 +8,13 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/puzzle/content/DMModel.h"
+#include "game/content/ContentRecords.h"
 
 namespace hh {
 
 class LetterHolder : public Component {
 public:
-    DMWord word;
+    WordContent word;
     Ref<Text> text;
     Ref<Image> face;
     Sprite filledFace;     // the face of a filled cell
@@ -24,7 +24,7 @@ public:
     bool isFounded = false;
     bool isFoundedWithoutHint = false;
 
-    void Set(const DMWord& _word, const std::string& _letter, const std::string& _sequence);
+    void Set(const WordContent& _word, const std::string& _letter, const std::string& _sequence);
     /// A hint fills the cell at once; a found word's tile fills it when it lands.
     void Found(bool isHint);
     /// Shows the cell filled with its letter.

@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "game/app/Utf8.h"
-#include "game/app/UtilScript.h"
-#include "game/puzzle/content/ContentChecks.h"
+#include "engine/core/Log.h"
+#include "game/content/ContentChecks.h"
 #include "game/state/SecuredPrefs.h"
+#include "game/text/Utf8.h"
 
 namespace hh {
 
@@ -66,9 +66,8 @@ LevelProgress LevelProgress::Load(const std::string& language, int careerLevel) 
     if (stored.empty()) return fresh;
     std::optional<LevelProgress> p = Parse(stored);
     if (!p) {
-        UtilScript::LogError(
-            "LevelProgress",
-            "the stored progress of the level does not read; the level starts afresh");
+        Log::Error("LevelProgress",
+                   "the stored progress of the level does not read; the level starts afresh");
         return fresh;
     }
     return p->IsFor(careerLevel) ? *p : fresh;

@@ -7,10 +7,11 @@
 #include <sstream>
 
 #include "engine/app/Device.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Text.h"
-#include "game/app/UtilScript.h"
-#include "game/puzzle/content/LetterCode.h"
+#include "game/content/LetterCode.h"
+#include "game/state/DeviceAdaptation.h"
 #include "game/state/IProfileListener.h"
 #include "game/state/LetterCodeJson.h"
 #include "game/state/SecuredPrefs.h"
@@ -90,10 +91,9 @@ int64_t Usable(const NumberProperty& p, const std::optional<std::string>& stored
     int64_t usable = !whole                                 ? p.fallback  // not a number
                      : ec == std::errc::result_out_of_range ? (text[0] == '-' ? p.min : p.max)
                                                             : std::clamp(number, p.min, p.max);
-    UtilScript::LogError("Global", std::string("the profile's \"") + p.key + "\" holds \"" +
-                                       text.substr(0, 40) + "\", outside " + std::to_string(p.min) +
-                                       " to " + std::to_string(p.max) + "; it now holds " +
-                                       std::to_string(usable));
+    Log::Error("Global", std::string("the profile's \"") + p.key + "\" holds \"" +
+                             text.substr(0, 40) + "\", outside " + std::to_string(p.min) + " to " +
+                             std::to_string(p.max) + "; it now holds " + std::to_string(usable));
     fixed = true;
     return usable;
 }
@@ -227,8 +227,8 @@ std::vector<Global::WheelItem> Decoded(const std::optional<std::string>& stored)
         if (StockOf(item.type) && item.amount >= 1 && item.amount <= kWheelAmountMax)
             items.push_back(item);
         else
-            UtilScript::LogError("Global", "a wheel reward in waiting \"" + entry.substr(0, 40) +
-                                               "\" is not one; it is dropped");
+            Log::Error("Global", "a wheel reward in waiting \"" + entry.substr(0, 40) +
+                                     "\" is not one; it is dropped");
     }
     return items;
 }
@@ -332,7 +332,7 @@ std::string Global::client_language() {
     return Read(property::clientLanguage, defaultClientLanguage());
 }
 void Global::setClient_language(const std::string& v) {
-    tempClientLanguage = v;  // in effect at once, before the store is written
+    languageInEffect = v;  // in effect at once, before the store is written
     Write(property::clientLanguage, v, listener_);
 }
 
@@ -363,35 +363,34 @@ void AdaptToDevice() {
     Global::platform() = "android";
     Global::screenWidth() = Screen::width();
     Global::screenHeight() = Screen::height();
-    Global::isLowMemoryDevice() = UtilScript::IsLowMemoryDevice();
+    Global::isLowMemoryDevice() = DeviceAdaptation::IsLowMemoryDevice();
     if (Global::isLowMemoryDevice()) {
         int width = int(float(Global::screenWidth()) / 1.7f),
             height = int(float(Global::screenHeight()) / 1.7f);
         if (Device::setResolution) Device::setResolution(width, height, true);
         Global::screenWidth() = width;
         Global::screenHeight() = height;
-        UtilScript::Log("UtilScript",
-                        "Low Memory Device Detected. New Resolution Setting. Width: " +
-                            std::to_string(width) + ", Height: " + std::to_string(height));
-        UtilScript::SetQualityLevel(1);
+        Log::Info("UtilScript", "Low Memory Device Detected. New Resolution Setting. Width: " +
+                                    std::to_string(width) + ", Height: " + std::to_string(height));
+        DeviceAdaptation::SetQualityLevel(1);
     } else if (Device::qualityLevel() != 2) {
-        UtilScript::SetQualityLevel(2);
+        DeviceAdaptation::SetQualityLevel(2);
     }
     // The reduced resolution would draw the small texts a few pixels high: none below 11.
     Text::minimumPixelSize = Global::isLowMemoryDevice() ? Global::lowMemoryTextPixels : 1;
-    Global::isOverYPhone() = UtilScript::isOverYPhone();
-    UtilScript::Log("Global",
-                    "Width: " + std::to_string(Global::screenWidth()) +
-                        ", Height: " + std::to_string(Global::screenHeight()) +
-                        ", isOverYPhone: " + (Global::isOverYPhone() ? "True" : "False") +
-                        ", isLowMemoryDevice: " + (Global::isLowMemoryDevice() ? "True" : "False"));
+    Global::isTallScreen() = DeviceAdaptation::IsTallScreen();
+    Log::Info("Global",
+              "Width: " + std::to_string(Global::screenWidth()) +
+                  ", Height: " + std::to_string(Global::screenHeight()) +
+                  ", isOverYPhone: " + (Global::isTallScreen() ? "True" : "False") +
+                  ", isLowMemoryDevice: " + (Global::isLowMemoryDevice() ? "True" : "False"));
 }
 
 /// 9. The letter code of both languages.
 void ReadLetterCode() {
     std::string error;
     if (!LetterCode::Fill(kEncodedLettersJSON, Global::encodedEN(), Global::encodedTR(), error))
-        UtilScript::LogError("Global", "the letter code does not read: " + error);
+        Log::Error("Global", "the letter code does not read: " + error);
 }
 
 }  // namespace
@@ -400,7 +399,7 @@ struct Global::DeviceFacts {
     std::string defaultClientLanguage = "en";
     std::string platform;
     int screenWidth = 0, screenHeight = 0;
-    bool isLowMemoryDevice = false, isOverYPhone = false;
+    bool isLowMemoryDevice = false, isTallScreen = false;
     std::map<int, std::string> encodedEN, encodedTR;
 };
 
@@ -418,9 +417,14 @@ std::string& Global::platform() { return Facts().platform; }
 int& Global::screenWidth() { return Facts().screenWidth; }
 int& Global::screenHeight() { return Facts().screenHeight; }
 bool& Global::isLowMemoryDevice() { return Facts().isLowMemoryDevice; }
-bool& Global::isOverYPhone() { return Facts().isOverYPhone; }
+bool& Global::isTallScreen() { return Facts().isTallScreen; }
 std::map<int, std::string>& Global::encodedEN() { return Facts().encodedEN; }
 std::map<int, std::string>& Global::encodedTR() { return Facts().encodedTR; }
+std::string Global::EncodedLetter(int letterID, const std::string& langCode) {
+    if (langCode == languages[0]) return encodedEN().at(letterID);
+    if (langCode == languages[1]) return encodedTR().at(letterID);
+    return {};
+}
 
 void Global::EnsureInitialized() {
     if (initialized_) return;
@@ -433,7 +437,7 @@ void Global::EnsureInitialized() {
 void Global::Reset() {
     initialized_ = false;
     Stored() = DeviceFacts{};
-    tempClientLanguage.clear();
+    languageInEffect.clear();
     SetStartingValues();
 }
 

@@ -96,7 +96,7 @@ public:
 
     // ---- shared state ----
     static inline const std::vector<std::string> languages{"en", "tr"};
-    static inline std::string tempClientLanguage;  // the language in effect
+    static inline std::string languageInEffect;  // the language in effect
     static inline const std::vector<std::string> gainCategories{"diamond", "pass", "hint",
                                                                 "spin_remaining"};
     // What the static initialiser finds out about the device; the first read of any runs
@@ -108,7 +108,7 @@ public:
     static bool& isLowMemoryDevice();
     /// The smallest text, in screen pixels, on a low-memory device (drawn at a reduced resolution).
     static constexpr int lowMemoryTextPixels = 11;
-    static bool& isOverYPhone();
+    static bool& isTallScreen();
     /// The band a tall phone's status bar and camera take at the top, in canvas units.
     static constexpr float notchInset = 64;
     // The career: chapter ends and sizes, section ends (1-based level numbers), the map's
@@ -146,6 +146,9 @@ public:
     /// The letter code: number to letter, per language (read by the initialiser).
     static std::map<int, std::string>& encodedEN();
     static std::map<int, std::string>& encodedTR();
+    /// The letter with this number in the language's letter code; empty for a
+    /// language without one. A number outside the code throws std::out_of_range.
+    static std::string EncodedLetter(int letterID, const std::string& langCode);
     static const char* encodedLettersJSON();
 
     /// The static initialiser: runs once, at the first read of what it finds out (or

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "engine/app/PreferenceStorage.h"
-#include "game/app/UtilScript.h"
+#include "engine/core/Log.h"
 
 namespace hh {
 
@@ -155,8 +155,8 @@ std::optional<std::string> SecuredPrefs::Plain(const std::string& key,
     auto plain = TryDecrypt(*stored, passPhrase_);
     // An unreadable value is treated as never written rather than shown as is.
     if (!plain)
-        UtilScript::LogError("SecuredPrefs", "the stored value of \"" + key +
-                                                 "\" does not decrypt; using its default");
+        Log::Error("SecuredPrefs",
+                   "the stored value of \"" + key + "\" does not decrypt; using its default");
     return plain;
 }
 
@@ -178,8 +178,7 @@ int64_t SecuredPrefs::GetLong(const std::string& key, int64_t defaultValue) {
 
 void SecuredPrefs::SetString(const std::string& key, const std::string& value) {
     if (!storage_) {
-        UtilScript::LogError("SecuredPrefs",
-                             "no preference storage: \"" + key + "\" was not saved");
+        Log::Error("SecuredPrefs", "no preference storage: \"" + key + "\" was not saved");
         return;
     }
     storage_->Set(Encrypt(key, passPhrase_), Encrypt(value, passPhrase_));
@@ -194,9 +193,8 @@ void SecuredPrefs::SetLong(const std::string& key, int64_t value) {
 
 void SecuredPrefs::SetLongs(const std::vector<std::pair<std::string, int64_t>>& values) {
     if (!storage_) {
-        UtilScript::LogError(
-            "SecuredPrefs",
-            "no preference storage: " + std::to_string(values.size()) + " values were not saved");
+        Log::Error("SecuredPrefs", "no preference storage: " + std::to_string(values.size()) +
+                                       " values were not saved");
         return;
     }
     std::vector<std::pair<std::string, std::string>> rows;
@@ -209,9 +207,8 @@ void SecuredPrefs::Update(
     const std::vector<std::string>& keys,
     const std::function<Values(const std::vector<std::optional<std::string>>&)>& change) {
     if (!storage_) {
-        UtilScript::LogError("SecuredPrefs", "no preference storage: a change of " +
-                                                 std::to_string(keys.size()) +
-                                                 " values was not saved");
+        Log::Error("SecuredPrefs", "no preference storage: a change of " +
+                                       std::to_string(keys.size()) + " values was not saved");
         return;
     }
     std::vector<std::string> names;

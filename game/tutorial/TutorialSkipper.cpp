@@ -1,7 +1,7 @@
 #include "game/tutorial/TutorialSkipper.h"
 
 #include "engine/core/GameObject.h"
-#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialGuide.h"
 
 namespace hh {
 
@@ -33,7 +33,7 @@ void TutorialSkipper::Step() {
 }
 
 void TutorialSkipper::SkipEntireTutorial() {
-    if (TutorialManager* t = tutorialManager.get()) t->CloseTutorial();
+    if (TutorialGuide* t = tutorialManager.get()) t->CloseTutorial();
 }
 
 }  // namespace hh

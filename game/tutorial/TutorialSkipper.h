@@ -7,11 +7,11 @@
 
 namespace hh {
 
-class TutorialManager;
+class TutorialGuide;
 
 class TutorialSkipper : public Component {
 public:
-    Ref<TutorialManager> tutorialManager;
+    Ref<TutorialGuide> tutorialManager;
     static constexpr float stepDelay = 5;
 
     TutorialSkipper();

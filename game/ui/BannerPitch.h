@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
-#include "game/app/LanguageSetterText.h"
+#include "game/localization/LanguageSetterText.h"
 
 namespace hh {
 

@@ -1,7 +1,7 @@
 #include "game/ui/BannerRoom.h"
 
 #include "engine/core/GameObject.h"
-#include "game/app/AdsManager.h"
+#include "game/ads/AdsManager.h"
 
 namespace hh {
 

@@ -5,9 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/app/Language.h"
-#include "game/app/Utf8.h"
+#include "game/localization/Language.h"
 #include "game/state/Global.h"
+#include "game/text/Utf8.h"
 
 namespace hh {
 
@@ -53,9 +53,9 @@ std::vector<Vec2> NameHoneycomb::SpiralCells(int count) {
 }
 
 void NameHoneycomb::Refresh() {
-    if (!makeTile || (built_ && shownLanguage_ == Global::tempClientLanguage)) return;
+    if (!makeTile || (built_ && shownLanguage_ == Global::languageInEffect)) return;
     built_ = true;
-    shownLanguage_ = Global::tempClientLanguage;
+    shownLanguage_ = Global::languageInEffect;
     Build(Utf8::ToUpperInvariant(Language::Get(nameKey)));
 }
 

@@ -5,9 +5,9 @@
 #include "engine/anim/Animation.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
+#include "game/puzzle/Board.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/HiveShelf.h"
-#include "game/puzzle/ManagerBase.h"
 #include "game/state/Global.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -47,7 +47,7 @@ GameObject* WordRow(GameObject* parent, const char* name, float top) {
     return row;
 }
 
-void BuildQuestion(GameObject* parent, ManagerBase* board, float top) {
+void BuildQuestion(GameObject* parent, Board* board, float top) {
     GameObject* holder = FromTop(parent, "Question", {656, 96}, top);
     holder->AddComponent<CanvasGroup>();
     board->refs.questionAnimSource = holder->AddComponent<Animation>();
@@ -58,7 +58,7 @@ void BuildQuestion(GameObject* parent, ManagerBase* board, float top) {
     board->refs.questionText = q;
 }
 
-void BuildEnteredWord(GameObject* parent, ManagerBase* board, float top) {
+void BuildEnteredWord(GameObject* parent, Board* board, float top) {
     // The entered word takes the question's place: the question goes at once, the word fades in.
     GameObject* holder = FromTop(parent, "EnteredWord", {420, 70}, top);
     holder->AddComponent<CanvasGroup>();
@@ -85,11 +85,10 @@ GameObject* HiveArea(GameObject* parent, float questionTop) {
 
 }  // namespace
 
-GameObject* BoardLayout::Build(GameObject* parent, ManagerBase* board,
-                               float questionTopOnAPlainScreen) {
+GameObject* BoardLayout::Build(GameObject* parent, Board* board, float questionTopOnAPlainScreen) {
     // The question and the rows hang below the heading, which a tall screen lowers past its notch.
     const float questionTop =
-        questionTopOnAPlainScreen + (Global::isOverYPhone() ? look::notchInset : 0);
+        questionTopOnAPlainScreen + (Global::isTallScreen() ? look::notchInset : 0);
     board->refs.letterHolder = board::MakeCell;
     board->refs.letterHolderSpace = board::MakeGap;
     board->refs.particleScript = board::MakePraise;

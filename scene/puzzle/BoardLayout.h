@@ -9,15 +9,14 @@ class GameObject;
 
 /// The height kept free at the bottom for the hint, map and pass buttons.
 inline constexpr float bottomBarHeight = 180;
-class ManagerBase;
+class Board;
 
 class BoardLayout {
 public:
     /// Builds the board under `parent` with the question's centre `questionTopOnAPlainScreen`
     /// below the top (a tall screen's notch inset more); returns the transparent background
     /// object that takes touches missing the tiles.
-    static GameObject* Build(GameObject* parent, ManagerBase* board,
-                             float questionTopOnAPlainScreen);
+    static GameObject* Build(GameObject* parent, Board* board, float questionTopOnAPlainScreen);
 };
 
 }  // namespace hh

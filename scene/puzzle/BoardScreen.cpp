@@ -4,12 +4,12 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
-#include "game/app/AdsManager.h"
-#include "game/app/ChangeLanguage.h"
-#include "game/app/Maintainer.h"
+#include "game/ads/AdsManager.h"
+#include "game/app/AppController.h"
 #include "game/feedback/SoundManager.h"
-#include "game/puzzle/BoardPreview.h"
-#include "game/puzzle/content/ContentGetter.h"
+#include "game/localization/ChangeLanguage.h"
+#include "game/puzzle/PreviewScreen.h"
+#include "game/state/ContentGetter.h"
 #include "game/ui/GameIcons.h"
 #include "scene/ContentErrorPanel.h"
 #include "scene/Look.h"
@@ -24,18 +24,18 @@ namespace {
 
 using widgets::Node;
 
-void BuildServices(GameObject* root, BoardPreview* board) {
+void BuildServices(GameObject* root, PreviewScreen* board) {
     GameObject* services = root->AddChild("Services");
     board->refs.soundManager = SoundRig::Build(services);
     board->refs.adsManager = services->AddComponent<AdsManager>();
-    auto* maintainer = services->AddComponent<Maintainer>();
+    auto* maintainer = services->AddComponent<AppController>();
     maintainer->languageChanger = services->AddComponent<ChangeLanguage>();
     board->refs.maintainer = maintainer;
 }
 
-void BuildTopBar(GameObject* root, BoardPreview* board) {
+void BuildTopBar(GameObject* root, PreviewScreen* board) {
     GameObject* bar = Node(root, "TopBar", {720, 100}, {0, -60}, {0.5f, 1});
-    Ref<BoardPreview> ref = board;
+    Ref<PreviewScreen> ref = board;
     widgets::IconButton(bar, "Previous", Icon::Back, {-360 + look::margin + 44, 0},
                         look::primaryPressed)
         ->onClick.AddListener([ref] {
@@ -52,10 +52,10 @@ void BuildTopBar(GameObject* root, BoardPreview* board) {
 
 }  // namespace
 
-void BoardScreen::Build(Scene& scene, DMCareerInfo content, int levelIndex) {
+void BoardScreen::Build(Scene& scene, ContentBook content, int levelIndex) {
     auto root = GameObject::Create("Board");
     auto* canvas = root->AddComponent<Canvas>();
-    auto* board = root->AddComponent<BoardPreview>();
+    auto* board = root->AddComponent<PreviewScreen>();
     auto* getter = root->AddComponent<ContentGetter>();
     getter->gameData = std::move(content);
     ShopPrices::GiveTo(*getter);
@@ -67,7 +67,7 @@ void BoardScreen::Build(Scene& scene, DMCareerInfo content, int levelIndex) {
     // The board background takes clicks that miss the tiles: a final check.
     GameObject* touch = BoardLayout::Build(root.get(), board, 164);
     auto* touchButton = touch->AddComponent<Button>();  // the board itself: no press feel
-    Ref<BoardPreview> ref = board;
+    Ref<PreviewScreen> ref = board;
     touchButton->onClick.AddListener([ref] {
         if (ref) ref->OnMouseBackgroundClicked();
     });

@@ -4,7 +4,7 @@
 // levels. Reached with --board.
 #include <string>
 
-#include "game/puzzle/content/DMModel.h"
+#include "game/content/ContentRecords.h"
 
 namespace hh {
 
@@ -13,7 +13,7 @@ class Scene;
 class BoardScreen {
 public:
     /// Builds the screen on the content, showing the level with this index first.
-    static void Build(Scene& scene, DMCareerInfo content, int levelIndex);
+    static void Build(Scene& scene, ContentBook content, int levelIndex);
     /// A finished screen that says the content could not be read, and why.
     static void BuildError(Scene& scene, const std::string& message);
 };

@@ -12,13 +12,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "game/app/Language.h"
+#include "game/localization/Language.h"
 #include "game/puzzle/AnimHint.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/Letter.h"
 #include "game/puzzle/LetterHolder.h"
 #include "game/state/Global.h"
-#include "game/ui/AnimScript.h"
+#include "game/ui/PraisePicture.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
 
@@ -264,7 +264,7 @@ std::unique_ptr<GameObject> MakePraise() {
     auto* image = picture->AddComponent<Image>();
     image->preserveAspect = true;
     image->raycastTarget = false;
-    auto* script = praise->AddComponent<AnimScript>();
+    auto* script = praise->AddComponent<PraisePicture>();
     script->scriptImage = image;
     script->scriptsEN = PraisePictures("en");
     script->scriptsTR = PraisePictures("tr");

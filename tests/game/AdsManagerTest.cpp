@@ -2,11 +2,11 @@
 #include "FreshProfile.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "game/ads/AdsBlocker.h"
+#include "game/ads/AdsManager.h"
 #include "game/ads/HouseAdNetwork.h"
 #include "game/ads/HouseBanner.h"
 #include "game/ads/HouseRewardedVideo.h"
-#include "game/app/AdsBlocker.h"
-#include "game/app/AdsManager.h"
 #include "game/state/Global.h"
 #include "game/state/SecuredPrefs.h"
 #include "game/ui/BannerRoom.h"
@@ -262,14 +262,14 @@ TEST_F(AdsTest, AtTheTopOfATallPhoneTheBannerHangsBelowTheStatusBar) {
     Seconds(0.4f);
     ASSERT_NE(banner.view(), nullptr);
     for (bool tall : {false, true}) {
-        Global::isOverYPhone() = tall;
+        Global::isTallScreen() = tall;
         for (AdPosition at : {AdPosition::Top, AdPosition::Bottom}) {
             banner.SetPosition(at);
             float expected = tall && at == AdPosition::Top ? -Global::notchInset : 0;
             EXPECT_FLOAT_EQ(banner.view()->transform().anchoredPosition().y, expected) << tall;
         }
     }
-    Global::isOverYPhone() = false;
+    Global::isTallScreen() = false;
 }
 
 TEST_F(AdsTest, EveryRequestCarriesTheTestDevicesAndTheKeywordsInOrder) {

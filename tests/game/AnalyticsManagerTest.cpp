@@ -2,11 +2,11 @@
 
 #include "../engine/SceneFixture.h"
 #include "FreshProfile.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/AppAnalytics.h"
 #include "game/analytics/EngineAnalytics.h"
+#include "game/analytics/ScreenReporter.h"
 #include "game/analytics/SocialAnalytics.h"
-#include "game/app/AnalyticsManager.h"
-#include "game/app/SceneSender.h"
 #include "tests/support/TempFolder.h"
 
 namespace hh::test {
@@ -99,7 +99,7 @@ TEST_F(AnalyticsTest, NamesAreNormalisedAndAScreenWithoutANameReportsItsObjects)
     GameObject* canvas = MakeCanvas();
     GameObject* page = canvas->AddChild("Market Page");
     page->SetActive(false);
-    page->AddComponent<SceneSender>();
+    page->AddComponent<ScreenReporter>();
     page->SetActive(true);
     page->SetActive(false);
     page->SetActive(true);

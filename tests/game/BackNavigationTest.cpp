@@ -6,13 +6,13 @@
 #include "FreshProfile.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
-#include "game/app/AdsManager.h"
-#include "game/app/Maintainer.h"
+#include "game/ads/AdsManager.h"
+#include "game/app/AppController.h"
 #include "game/feedback/SoundManager.h"
 #include "game/navigation/BackBlocker.h"
+#include "game/navigation/BackEntry.h"
 #include "game/navigation/BackManager.h"
 #include "game/navigation/BackNavigator.h"
-#include "game/navigation/Backer.h"
 #include "game/navigation/MenuTrigger.h"
 
 namespace hh::test {
@@ -45,7 +45,7 @@ protected:
         b->onClick.AddListener([this, name] { pressed.push_back(name); });
         return b;
     }
-    /// A hidden panel whose close button hides it and whose Backer names that button.
+    /// A hidden panel whose close button hides it and whose BackEntry names that button.
     GameObject* Panel(const std::string& name) {
         GameObject* panel = MakeRect(canvas, name, {400, 400});
         Button* close = Pressable(panel, name + "Close");
@@ -53,7 +53,7 @@ protected:
         close->onClick.AddListener([self] {
             if (GameObject* p = self.get()) p->SetActive(false);
         });
-        panel->AddComponent<Backer>()->backButton = close;
+        panel->AddComponent<BackEntry>()->backButton = close;
         panel->SetActive(false);
         panels[name] = panel;
         return panel;

@@ -1,15 +1,14 @@
 #include "BoardFixture.h"
 
-#include "game/app/UtilScript.h"
-#include "game/puzzle/content/LetterCode.h"
+#include "game/content/LetterCode.h"
 
 namespace hh::test {
 
-DMHive MakeHive(const std::vector<std::pair<std::string, std::string>>& wordsAndPaths,
-                const std::string& lang) {
+HiveContent MakeHive(const std::vector<std::pair<std::string, std::string>>& wordsAndPaths,
+                     const std::string& lang) {
     Global::EnsureInitialized();
     const auto& code = lang == "tr" ? Global::encodedTR() : Global::encodedEN();
-    DMHive hive;
+    HiveContent hive;
     int id = 1;
     for (auto& [word, path] : wordsAndPaths) {
         hive.words.push_back({id++, path, word});

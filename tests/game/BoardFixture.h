@@ -8,16 +8,16 @@
 
 #include "../engine/SceneFixture.h"
 #include "engine/ui/Layout.h"
+#include "game/puzzle/Board.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/Letter.h"
 #include "game/puzzle/LetterHolder.h"
-#include "game/puzzle/ManagerBase.h"
 #include "game/state/Global.h"
 #include "scene/puzzle/BoardTemplates.h"
 
 namespace hh::test {
 
-class RecordingBoard : public ManagerBase {
+class RecordingBoard : public Board {
 public:
     std::vector<std::pair<bool, bool>> checks;  // (justChecking, isLastWord)
     int solvedRepeats = 0;
@@ -28,14 +28,14 @@ public:
 };
 
 /// A hive content from words laid along given tile paths; letters in the language's code.
-DMHive MakeHive(const std::vector<std::pair<std::string, std::string>>& wordsAndPaths,
-                const std::string& lang);
+HiveContent MakeHive(const std::vector<std::pair<std::string, std::string>>& wordsAndPaths,
+                     const std::string& lang);
 
 class BoardTest : public SceneTest {
 protected:
     BoardTest() {
         Global::Reset();
-        Global::tempClientLanguage = "en";
+        Global::languageInEffect = "en";
         canvasObject = MakeCanvas("Board");
         board = canvasObject->AddComponent<RecordingBoard>();
         board->refs.mainCanvas = canvasObject->GetComponent<Canvas>();
@@ -54,7 +54,7 @@ protected:
         Step();
     }
     /// Builds a single hive in play and lets its tiles appear.
-    HivePattern* Play(const DMHive& hive) {
+    HivePattern* Play(const HiveContent& hive) {
         board->BuildLevelHives({hive});
         board->SetWaiting(false);
         Step(80);

@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-#include "game/app/BuildSettings.h"
+#include "game/services/BuildSettings.h"
 
 namespace hh::test {
 

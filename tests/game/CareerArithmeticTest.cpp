@@ -3,9 +3,8 @@
 #include <vector>
 
 #include "FreshProfile.h"
-#include "game/app/RemoteConfig.h"
-#include "game/app/UtilScript.h"
-#include "game/career/CareerArithmetic.h"
+#include "game/services/RemoteConfig.h"
+#include "game/state/CareerArithmetic.h"
 #include "game/state/Global.h"
 
 namespace hh::test {
@@ -20,10 +19,10 @@ TEST(CareerArithmetic, SectionsOfLevelNumbers) {
                           {50, 2},  {51, 3},   {150, 3},  {151, 4},  {300, 4},  {301, 5},  {600, 5},
                           {601, 6}, {1000, 6}, {1001, 7}, {1500, 7}, {1501, 7}, {99999, 7}};
     for (const Case& c : cases)
-        EXPECT_EQ(UtilScript::GetSection(c.level), c.section) << "level " << c.level;
+        EXPECT_EQ(CareerArithmetic::SectionOfLevel(c.level), c.section) << "level " << c.level;
     // Every section ends where the table of section ends says.
     for (size_t s = 0; s < Global::careerPathEdges.size(); ++s)
-        EXPECT_EQ(UtilScript::GetSection(Global::careerPathEdges[s]), int(s));
+        EXPECT_EQ(CareerArithmetic::SectionOfLevel(Global::careerPathEdges[s]), int(s));
 }
 
 TEST(CareerArithmetic, ChaptersOfLevelIndices) {
@@ -34,13 +33,13 @@ TEST(CareerArithmetic, ChaptersOfLevelIndices) {
                           {6, 2},     {9, 2},     {10, 3},    {1299, 32}, {1300, 33},
                           {1399, 33}, {1400, 34}, {1499, 34}, {1500, 34}, {5000, 34}};
     for (const Case& c : cases)
-        EXPECT_EQ(UtilScript::GetMilestoneIndex(c.index), c.chapter) << "index " << c.index;
+        EXPECT_EQ(CareerArithmetic::ChapterOfIndex(c.index), c.chapter) << "index " << c.index;
     // Chapter sizes are the differences of the chapter ends, and they cover 1500 levels.
     int previous = 0;
     for (size_t k = 0; k < Global::careerPathChapters.size(); ++k) {
         EXPECT_EQ(Global::careerPathChapters[k] - previous, Global::careerPathChapterMaxes[k])
             << "chapter " << k;
-        EXPECT_EQ(UtilScript::GetMilestoneIndex(previous), int(k));
+        EXPECT_EQ(CareerArithmetic::ChapterOfIndex(previous), int(k));
         previous = Global::careerPathChapters[k];
     }
     EXPECT_EQ(previous, 1500);
@@ -55,8 +54,10 @@ TEST(CareerArithmetic, ChapterEndsAndTheMilestoneTheyOpen) {
     const Case cases[] = {{2, true, 1, 0}, {3, false, 1, 0}, {9, true, 3, 1}, {1499, true, 34, 7}};
     for (const Case& c : cases) {
         EXPECT_EQ(CareerArithmetic::IsChapterEnd(c.solvedIndex + 1), c.chapterEnd) << c.solvedIndex;
-        EXPECT_EQ(UtilScript::GetMilestoneIndex(c.solvedIndex + 2), c.milestone) << c.solvedIndex;
-        EXPECT_EQ(UtilScript::GetSection(c.solvedIndex + 2), c.nextSection) << c.solvedIndex;
+        EXPECT_EQ(CareerArithmetic::ChapterOfIndex(c.solvedIndex + 2), c.milestone)
+            << c.solvedIndex;
+        EXPECT_EQ(CareerArithmetic::SectionOfLevel(c.solvedIndex + 2), c.nextSection)
+            << c.solvedIndex;
         EXPECT_EQ(CareerArithmetic::ChapterOpenedBySolving(c.solvedIndex),
                   c.chapterEnd ? c.milestone : 0)
             << c.solvedIndex;
@@ -71,12 +72,12 @@ TEST(CareerArithmetic, TheCounterOfTheLanguageInEffect) {
     FreshProfile profile;
     Global::setCareer_level_real_en(7);
     Global::setCareer_level_real_tr(42);
-    Global::tempClientLanguage = "en";
-    EXPECT_EQ(UtilScript::GetCareerLevelReal(), 7);
-    Global::tempClientLanguage = "tr";
-    EXPECT_EQ(UtilScript::GetCareerLevelReal(), 42);
-    Global::tempClientLanguage = "de";
-    EXPECT_EQ(UtilScript::GetCareerLevelReal(), 0);
+    Global::languageInEffect = "en";
+    EXPECT_EQ(CareerArithmetic::Counter(), 7);
+    Global::languageInEffect = "tr";
+    EXPECT_EQ(CareerArithmetic::Counter(), 42);
+    Global::languageInEffect = "de";
+    EXPECT_EQ(CareerArithmetic::Counter(), 0);
 }
 
 class InterstitialSchedule : public ::testing::Test {
@@ -103,7 +104,7 @@ TEST_F(InterstitialSchedule, SpacingAroundTheEdgesOfTheSchedule) {
         Global::adCareerLevels.clear();
         Global::adCareerPerLevels.clear();
         RemoteConfig::setRcInterstitialCareerLevelRaw(c.schedule);
-        EXPECT_EQ(UtilScript::GetCareerLevelAd(c.level), c.spacing)
+        EXPECT_EQ(CareerArithmetic::InterstitialSpacing(c.level), c.spacing)
             << c.schedule << " at " << c.level;
     }
 }
@@ -122,7 +123,7 @@ TEST_F(InterstitialSchedule, AMalformedScheduleKeepsTheOneBefore) {
         RemoteConfig::setRcInterstitialCareerLevelRaw(bad);
         EXPECT_EQ(Global::adCareerLevels, (std::vector<int>{0, 50})) << bad;
         EXPECT_EQ(Global::adCareerPerLevels, (std::vector<int>{3, 4})) << bad;
-        EXPECT_EQ(UtilScript::GetCareerLevelAd(60), 4) << bad;
+        EXPECT_EQ(CareerArithmetic::InterstitialSpacing(60), 4) << bad;
     }
 }
 

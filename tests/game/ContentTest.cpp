@@ -2,18 +2,18 @@
 
 #include <set>
 
-#include "game/app/UtilScript.h"
-#include "game/puzzle/content/CareerLoader.h"
-#include "game/puzzle/content/ContentChecks.h"
-#include "game/puzzle/content/ContentGetter.h"
-#include "game/puzzle/content/LetterCode.h"
+#include "game/content/CareerLoader.h"
+#include "game/content/ContentChecks.h"
+#include "game/content/LetterCode.h"
+#include "game/puzzle/TileDirection.h"
+#include "game/state/ContentGetter.h"
 #include "game/state/Global.h"
 
 namespace hh::test {
 
 namespace {
 /// The number of an English letter in the letter code.
-int UtilScriptLetterNumber(const std::string& letter) {
+int LetterNumber(const std::string& letter) {
     Global::EnsureInitialized();
     for (auto& [n, l] : Global::encodedEN())
         if (l == letter) return n;
@@ -27,19 +27,19 @@ TEST(LetterCodeTable, EveryNumberDecodesToOneLetterOfTheAlphabetOnce) {
     for (auto [lang, count] : languages) {
         std::set<std::string> seen;
         for (int n = 1; n <= count; ++n) {
-            std::string letter = UtilScript::GetEncodedLetter(n, lang);
+            std::string letter = Global::EncodedLetter(n, lang);
             EXPECT_FALSE(letter.empty()) << lang << " " << n;
             EXPECT_TRUE(seen.insert(letter).second) << lang << " letter " << letter << " twice";
         }
         EXPECT_EQ(int(seen.size()), count);
-        EXPECT_THROW(UtilScript::GetEncodedLetter(count + 1, lang), std::out_of_range);
+        EXPECT_THROW(Global::EncodedLetter(count + 1, lang), std::out_of_range);
     }
     for (const char* turkish : {"Ç", "Ğ", "I", "İ", "Ö", "Ş", "Ü", "Q", "W", "X"}) {
         bool found = false;
         for (auto& [n, l] : Global::encodedTR()) found = found || l == turkish;
         EXPECT_TRUE(found) << turkish;
     }
-    EXPECT_EQ(UtilScript::GetEncodedLetter(1, "de"), "");
+    EXPECT_EQ(Global::EncodedLetter(1, "de"), "");
 }
 
 TEST(LetterCodeTable, NumberMapsAreReadByPositionNotByKey) {
@@ -68,9 +68,9 @@ TEST(DirectionCodes, FromTheEarlierTileToTheLaterOne) {
         {"3_1", "2_2", 0}, {"1_1", "2_2", 3}, {"2_2", "2_1", 5}, {"2_1", "2_2", 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(UtilScript::GetDirectionForLetter(c.current, c.before), c.code)
+        EXPECT_EQ(TileDirection::Between(c.current, c.before), c.code)
             << c.before << " -> " << c.current;
-    EXPECT_THROW(UtilScript::GetDirectionForLetter("22", "2_2"), std::invalid_argument);
+    EXPECT_THROW(TileDirection::Between("22", "2_2"), std::invalid_argument);
 }
 
 TEST(NeighbourTable, FollowsTheColumnsOfTheHexGrid) {
@@ -100,25 +100,23 @@ TEST(CareerFile, TheShippedContentLoadsAndKeepsEveryRule) {
 TEST(CareerFile, ThePlayChecksCatchWhatTheGameWouldNot) {
     Global::Reset();
     // CAT and ACT over the same three tiles: ACT can also be spelled on CAT's tiles.
-    DMHive hive;
+    HiveContent hive;
     hive.hiveString = "2_2-3_2-4_2";
-    hive.letters = {UtilScriptLetterNumber("C"), UtilScriptLetterNumber("A"),
-                    UtilScriptLetterNumber("T")};
+    hive.letters = {LetterNumber("C"), LetterNumber("A"), LetterNumber("T")};
     hive.words = {{1, "2_2-3_2-4_2", "CAT"}};
     EXPECT_TRUE(ContentChecks::CheckHiveForPlay(hive, "en").empty());
     // Add a second C next to A: "CAT" now has two paths.
     hive.hiveString += "-3_1-2_1";
-    hive.letters.push_back(UtilScriptLetterNumber("C"));
-    hive.letters.push_back(UtilScriptLetterNumber("O"));
+    hive.letters.push_back(LetterNumber("C"));
+    hive.letters.push_back(LetterNumber("O"));
     hive.words.push_back({2, "3_1-2_1", "CO"});
     auto problems = ContentChecks::CheckHiveForPlay(hive, "en");
     ASSERT_FALSE(problems.empty());
     EXPECT_NE(problems[0].find("2 paths"), std::string::npos) << problems[0];
     // Two tiles apart: not one patch.
-    DMHive split;
+    HiveContent split;
     split.hiveString = "1_1-1_2-5_5-4_5";
-    split.letters = {UtilScriptLetterNumber("A"), UtilScriptLetterNumber("T"),
-                     UtilScriptLetterNumber("B"), UtilScriptLetterNumber("E")};
+    split.letters = {LetterNumber("A"), LetterNumber("T"), LetterNumber("B"), LetterNumber("E")};
     split.words = {{1, "1_1-1_2", "AT"}, {2, "5_5-4_5", "BE"}};
     problems = ContentChecks::CheckHiveForPlay(split, "en");
     ASSERT_EQ(problems.size(), 1u);
@@ -149,10 +147,9 @@ TEST(CareerFile, MalformedContentIsRefusedWithTheFileThePlaceAndTheProblem) {
 
 TEST(CareerFile, ChecksNameWhatIsWrongWithAHive) {
     Global::Reset();
-    DMHive hive;
+    HiveContent hive;
     hive.hiveString = "2_2-3_2-3_3";
-    hive.letters = {UtilScriptLetterNumber("F"), UtilScriptLetterNumber("I"),
-                    UtilScriptLetterNumber("G")};
+    hive.letters = {LetterNumber("F"), LetterNumber("I"), LetterNumber("G")};
     hive.words = {{1, "2_2-3_2-3_3", "FIG"}};
     EXPECT_TRUE(ContentChecks::CheckHive(hive, "en").empty());
     hive.words[0].answer = "2_2-3_3-3_2";  // 2_2 and 3_3 do not touch
@@ -175,7 +172,7 @@ TEST(ContentHolder, TheOtherLanguagesCareerIsReadOnceWhenFirstAskedFor) {
     getter.gameData.careerEN.levels.resize(3);  // the language the game started in
     std::vector<std::string> reads;
     bool readable = false;
-    getter.loadCareer = [&](const std::string& language, DMCareer& into) {
+    getter.loadCareer = [&](const std::string& language, CareerContent& into) {
         reads.push_back(language);
         if (readable) into.levels.resize(5);
         return readable;
@@ -203,17 +200,17 @@ namespace hh::test {
 TEST(CareerFile, APalindromeIsOneWayToFindItsWordAlongItsPathOrItsReverse) {
     Global::Reset();
     // KAYAK down column 1 and NOON down column 2: each reads the same from either end.
-    DMHive hive;
+    HiveContent hive;
     hive.hiveString = "1_1-2_1-3_1-4_1-5_1-1_2-2_2-3_2-4_2";
     for (const char* l : {"K", "A", "Y", "A", "K", "N", "O", "O", "N"})
-        hive.letters.push_back(UtilScriptLetterNumber(l));
+        hive.letters.push_back(LetterNumber(l));
     hive.words = {{1, "1_1-2_1-3_1-4_1-5_1", "KAYAK"}, {2, "1_2-2_2-3_2-4_2", "NOON"}};
     EXPECT_EQ(ContentChecks::SpellingPaths(hive, "KAYAK", "en"), 1);
     EXPECT_EQ(ContentChecks::SpellingPaths(hive, "NOON", "en"), 1);
     EXPECT_TRUE(ContentChecks::CheckHiveForPlay(hive, "en").empty());
     // NOON again down column 4: a second path, no reverse of the first, makes it two ways.
     hive.hiveString += "-1_4-2_4-3_4-4_4";
-    for (const char* l : {"N", "O", "O", "N"}) hive.letters.push_back(UtilScriptLetterNumber(l));
+    for (const char* l : {"N", "O", "O", "N"}) hive.letters.push_back(LetterNumber(l));
     EXPECT_EQ(ContentChecks::SpellingPaths(hive, "NOON", "en"), 2);
 
     struct Case {
@@ -254,9 +251,9 @@ TEST(CareerFile, TheShippedCareersKeepQuestionsApartAndAskLongerWordsLate) {
 }
 
 TEST(CareerFile, TheFiguresCountReturnsRepeatsAndLateLengths) {
-    DMCareer career;
+    CareerContent career;
     auto level = [&](int id, const char* question, std::vector<std::string> words) {
-        DMHive hive;
+        HiveContent hive;
         for (auto& w : words) hive.words.push_back({int(hive.words.size()) + 1, "", w});
         career.categories.push_back({id, question});
         career.levels.push_back({id, {hive}});

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "game/app/ManagerCrossPromote.h"
-#include "game/app/UtilScript.h"
+#include "game/services/CrossPromotion.h"
+#include "game/state/FileCache.h"
 
 namespace hh::test {
 
@@ -14,15 +14,15 @@ namespace {
 /// The cache in a folder of the test's own, put back to what it was afterwards.
 class CacheFolder {
 public:
-    CacheFolder() : saved_(UtilScript::CacheFolder()) {
+    CacheFolder() : saved_(FileCache::Folder()) {
         // Of this process alone: the tests run side by side, each in a process of its own.
         root_ = std::filesystem::path(::testing::TempDir()) /
                 ("hexhunt_cache_test_" + std::to_string(getpid()));
         std::filesystem::remove_all(root_);
-        UtilScript::SetCacheFolder((root_ / "CachedData").string());
+        FileCache::SetFolder((root_ / "CachedData").string());
     }
     ~CacheFolder() {
-        UtilScript::SetCacheFolder(saved_);
+        FileCache::SetFolder(saved_);
         std::filesystem::remove_all(root_);
     }
     std::filesystem::path root_;
@@ -39,25 +39,25 @@ std::string Read(const std::string& path) {
 
 TEST(FileCache, WritesWholeFilesReplacesThemAndDeletesThem) {
     CacheFolder cache;
-    EXPECT_FALSE(UtilScript::IsCached("a.mp4"));  // no folder yet
-    EXPECT_TRUE(UtilScript::CacheCreate("a.mp4", "first"));
-    EXPECT_TRUE(UtilScript::IsCached("a.mp4"));
-    EXPECT_TRUE(UtilScript::CacheCreate("a.mp4", "second, longer"));
-    EXPECT_EQ(Read(UtilScript::CachePath("a.mp4")), "second, longer");
+    EXPECT_FALSE(FileCache::Holds("a.mp4"));  // no folder yet
+    EXPECT_TRUE(FileCache::Write("a.mp4", "first"));
+    EXPECT_TRUE(FileCache::Holds("a.mp4"));
+    EXPECT_TRUE(FileCache::Write("a.mp4", "second, longer"));
+    EXPECT_EQ(Read(FileCache::PathOf("a.mp4")), "second, longer");
     // Only the finished file is left: the temporary one beside it was renamed.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(UtilScript::CacheFolder()), {}), 1);
-    UtilScript::CacheDelete("a.mp4");
-    EXPECT_FALSE(UtilScript::IsCached("a.mp4"));
-    UtilScript::CacheDelete("a.mp4");  // a second time: nothing to do, nothing thrown
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FileCache::Folder()), {}), 1);
+    FileCache::Remove("a.mp4");
+    EXPECT_FALSE(FileCache::Holds("a.mp4"));
+    FileCache::Remove("a.mp4");  // a second time: nothing to do, nothing thrown
 }
 
 TEST(FileCache, NamesThatAreNotPlainFileNamesNeverReachTheDisk) {
     CacheFolder cache;
     for (const char* name :
          {"", ".", "..", "../escape.mp4", "sub/dir.mp4", "/etc/passwd", "a\\b.mp4"}) {
-        EXPECT_FALSE(UtilScript::CacheCreate(name, "x")) << name;
-        EXPECT_FALSE(UtilScript::IsCached(name)) << name;
-        EXPECT_EQ(UtilScript::CachePath(name), "") << name;
+        EXPECT_FALSE(FileCache::Write(name, "x")) << name;
+        EXPECT_FALSE(FileCache::Holds(name)) << name;
+        EXPECT_EQ(FileCache::PathOf(name), "") << name;
     }
     EXPECT_FALSE(std::filesystem::exists(cache.root_ / "escape.mp4"));
 }
@@ -66,8 +66,8 @@ TEST(FileCache, AFolderThatCannotBeMadeIsSwallowed) {
     CacheFolder cache;
     std::filesystem::create_directories(cache.root_);
     std::ofstream(cache.root_ / "CachedData") << "a file where the folder should be";
-    EXPECT_FALSE(UtilScript::CacheCreate("a.mp4", "bytes"));
-    EXPECT_FALSE(UtilScript::IsCached("a.mp4"));
+    EXPECT_FALSE(FileCache::Write("a.mp4", "bytes"));
+    EXPECT_FALSE(FileCache::Holds("a.mp4"));
 }
 
 TEST(CrossPromote, AppIdsArePlainPackageNames) {
@@ -77,7 +77,7 @@ TEST(CrossPromote, AppIdsArePlainPackageNames) {
     } cases[] = {{"hexsudoku", true},   {"word_fall.v2", true}, {"Game2", true}, {"", false},
                  {".hidden", false},    {"../x", false},        {"a/b", false},  {"a b", false},
                  {"x;rm -rf ~", false}, {"tr\xC3\xBC", false},  {"a\\b", false}, {"a!b", false}};
-    for (const Case& c : cases) EXPECT_EQ(ManagerCrossPromote::IsPlainAppId(c.id), c.plain) << c.id;
+    for (const Case& c : cases) EXPECT_EQ(CrossPromotion::IsPlainAppId(c.id), c.plain) << c.id;
 }
 
 }  // namespace hh::test

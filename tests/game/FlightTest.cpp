@@ -14,7 +14,7 @@ protected:
         for (int i = 0; i < maxFrames; ++i) Step();
     }
     HivePattern* hive;
-    DMWord fig, pear;
+    WordContent fig, pear;
 };
 
 TEST_F(FlightTest, FoundLettersFlyIntoTheirCellsOneAfterAnotherAndShrink) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "MemoryStorage.h"
-#include "game/app/Language.h"
+#include "game/localization/Language.h"
 #include "game/state/Global.h"
 #include "game/state/SecuredPrefs.h"
 

@@ -8,7 +8,8 @@
 #include "engine/core/Screen.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextureStore.h"
-#include "game/app/UtilScript.h"
+#include "game/localization/NumberFormat.h"
+#include "game/state/DeviceAdaptation.h"
 #include "game/state/Global.h"
 #include "game/state/IProfileListener.h"
 #include "game/state/SecuredPrefs.h"
@@ -66,7 +67,7 @@ TEST_F(GlobalTest, TheDefaultLanguageFollowsTheDeviceUntilOneIsChosen) {
     Device::systemLanguage = "tr";
     EXPECT_EQ(Global::client_language(), "tr");
     Global::setClient_language("en");
-    EXPECT_EQ(Global::tempClientLanguage, "en") << "in effect at once";
+    EXPECT_EQ(Global::languageInEffect, "en") << "in effect at once";
     EXPECT_EQ(Global::client_language(), "en") << "the stored choice wins over the device";
 }
 
@@ -167,7 +168,7 @@ TEST_F(GlobalTest, TheFirstReadOfAnyDeviceFactRunsTheInitialiserAndKeepsTheRunsS
         {"screenWidth", [] { Global::screenWidth(); }},
         {"screenHeight", [] { Global::screenHeight(); }},
         {"isLowMemoryDevice", [] { Global::isLowMemoryDevice(); }},
-        {"isOverYPhone", [] { Global::isOverYPhone(); }},
+        {"isTallScreen", [] { Global::isTallScreen(); }},
         {"encodedEN", [] { Global::encodedEN(); }},
         {"encodedTR", [] { Global::encodedTR(); }},
     };
@@ -183,7 +184,7 @@ TEST_F(GlobalTest, TheFirstReadOfAnyDeviceFactRunsTheInitialiserAndKeepsTheRunsS
         EXPECT_EQ(Global::screenWidth(), 1080);
         EXPECT_EQ(Global::screenHeight(), 2340);
         EXPECT_FALSE(Global::isLowMemoryDevice());
-        EXPECT_TRUE(Global::isOverYPhone());
+        EXPECT_TRUE(Global::isTallScreen());
         EXPECT_EQ(Global::encodedEN().size(), 26u);
         EXPECT_EQ(Global::encodedTR().size(), 32u);
         EXPECT_EQ(Global::totalPassedLevelForAd, 3)
@@ -199,10 +200,10 @@ TEST(UtilScriptTable, TurkishNumbersAreGroupedWithDots) {
         {999, "999"},      {1000, "1.000"},
         {1500, "1.500"},   {1234567, "1.234.567"},
         {-3500, "-3.500"}, {INT64_MIN, "-9.223.372.036.854.775.808"}};
-    const std::string inEffect = Global::tempClientLanguage;
-    Global::tempClientLanguage = "tr";
-    for (auto [n, text] : cases) EXPECT_EQ(UtilScript::FormatNumber(n), text);
-    Global::tempClientLanguage = inEffect;
+    const std::string inEffect = Global::languageInEffect;
+    Global::languageInEffect = "tr";
+    for (auto [n, text] : cases) EXPECT_EQ(NumberFormat::Grouped(n), text);
+    Global::languageInEffect = inEffect;
 }
 
 TEST(UtilScriptTable, ShownNumbersAreGroupedAsTheLanguageInEffectGroupsThem) {
@@ -216,24 +217,24 @@ TEST(UtilScriptTable, ShownNumbersAreGroupedAsTheLanguageInEffectGroupsThem) {
         {"en", 9800, "9,800"}, {"en", -3500, "-3,500"}, {"en", 1234567, "1,234,567"},
         {"tr", 999, "999"},    {"tr", 3500, "3.500"},   {"tr", 1234567, "1.234.567"},
         {"", 1500, "1,500"}};
-    const std::string inEffect = Global::tempClientLanguage;
+    const std::string inEffect = Global::languageInEffect;
     for (const Case& c : cases) {
-        Global::tempClientLanguage = c.language;
-        EXPECT_EQ(UtilScript::FormatNumber(c.n), c.text) << c.language;
+        Global::languageInEffect = c.language;
+        EXPECT_EQ(NumberFormat::Grouped(c.n), c.text) << c.language;
     }
-    Global::tempClientLanguage = inEffect;
+    Global::languageInEffect = inEffect;
 }
 
 TEST(UtilScriptTable, LowMemoryAndTallScreenChecks) {
     for (auto [mb, low] : {std::pair{1256, true}, std::pair{1257, false}, std::pair{4096, false}}) {
         Device::totalMemoryMB = mb;
-        EXPECT_EQ(UtilScript::IsLowMemoryDevice(), low) << mb;
+        EXPECT_EQ(DeviceAdaptation::IsLowMemoryDevice(), low) << mb;
     }
     for (auto [w, h, tall] : {std::tuple{1080, 2340, true}, std::tuple{1080, 2280, false},
                               std::tuple{1080, 1920, false}}) {
         Global::screenWidth() = w;
         Global::screenHeight() = h;
-        EXPECT_EQ(UtilScript::isOverYPhone(), tall) << w << "x" << h;
+        EXPECT_EQ(DeviceAdaptation::IsTallScreen(), tall) << w << "x" << h;
     }
     Device::totalMemoryMB = 4096;
 }
@@ -249,7 +250,7 @@ TEST_F(SceneTest, ClearRamDropsCachedTexturesAtTheNextFrameWhichMakesThemAgain) 
     ASSERT_GT(scene.sprites().Count(), 0);
     int before = scene.textures().LiveCount();
     scene.textures().TakeReleased();
-    UtilScript::ClearRAM();
+    DeviceAdaptation::ReleaseUnusedAssets();
     EXPECT_EQ(scene.textures().LiveCount(), before)
         << "the frame already built keeps what it draws";
     Step();

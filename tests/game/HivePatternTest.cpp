@@ -5,7 +5,7 @@ namespace hh::test {
 
 namespace {
 /// A one-word hive over the first n tiles of a path that snakes down the columns.
-DMHive Snake(int n) {
+HiveContent Snake(int n) {
     std::string path, word;
     for (int i = 0; i < n; ++i) {
         int column = 1 + i / 5, step = i % 5;
@@ -80,7 +80,7 @@ TEST_F(BoardTest, CentringMovesTheTileCentreOntoTheOriginAndTheTopRowShiftsDown)
 }
 
 TEST_F(BoardTest, ReadyTimeFollowsTheLatestAppearanceAndAWaitingHiveSlidesAside) {
-    DMHive content = Snake(4);
+    HiveContent content = Snake(4);
     board->BuildLevelHives({content, content});
     HivePattern* waiting = board->live().hivePatterns.back().get();
     float latest = *std::max_element(waiting->animBornTimes.begin(), waiting->animBornTimes.end());
@@ -103,7 +103,7 @@ TEST_F(BoardTest, ReadyTimeFollowsTheLatestAppearanceAndAWaitingHiveSlidesAside)
 }
 
 TEST_F(BoardTest, AMalformedTilePositionEndsTheBuildWithAnErrorNotACrash) {
-    DMHive broken = MakeHive({{"AB", "2_2-2_3"}}, "en");
+    HiveContent broken = MakeHive({{"AB", "2_2-2_3"}}, "en");
     broken.hiveString = "2_2-2x3";
     EXPECT_THROW(board->CreateHive(broken, true, true), std::exception);
     board->ClearBoard();

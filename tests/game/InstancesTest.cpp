@@ -1,11 +1,11 @@
 #include "../engine/SceneFixture.h"
 #include "FreshProfile.h"
-#include "game/app/AdsManager.h"
-#include "game/app/AnalyticsManager.h"
-#include "game/app/Maintainer.h"
-#include "game/feedback/Nohut.h"
+#include "game/ads/AdsManager.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/app/AppController.h"
+#include "game/feedback/Notifications.h"
 #include "game/feedback/SoundManager.h"
-#include "game/puzzle/content/ContentGetter.h"
+#include "game/state/ContentGetter.h"
 
 namespace hh::test {
 
@@ -21,8 +21,8 @@ protected:
     }
 };
 
-using Kinds =
-    ::testing::Types<Maintainer, AnalyticsManager, AdsManager, Nohut, SoundManager, ContentGetter>;
+using Kinds = ::testing::Types<AppController, AnalyticsManager, AdsManager, Notifications,
+                               SoundManager, ContentGetter>;
 TYPED_TEST_SUITE(InstancesTest, Kinds);
 
 TYPED_TEST(InstancesTest, TheNewestLiveOneAnswersAndADestroyedOneNever) {

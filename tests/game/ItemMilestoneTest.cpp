@@ -2,7 +2,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/career/ItemMilestone.h"
+#include "game/career/ChapterMilestone.h"
 
 namespace hh::test {
 
@@ -16,7 +16,7 @@ protected:
         GameObject* g = MakeRect(canvas, "Milestone", {120, 104});
         image = g->AddComponent<Image>();
         g->AddComponent<Button>();
-        milestone = g->AddComponent<ItemMilestone>();
+        milestone = g->AddComponent<ChapterMilestone>();
         milestone->mileStoneImage = image;
         number = MakeRect(g, "Number", {80, 60})->AddComponent<Text>();
         milestone->mileStoneText = number;
@@ -32,12 +32,12 @@ protected:
         Step();
     }
     /// The look on screen: which picture, whether the number shows, which mark.
-    void ExpectLook(ItemMilestone::State look) {
-        using S = ItemMilestone::State;
+    void ExpectLook(ChapterMilestone::State look) {
+        using S = ChapterMilestone::State;
         const Sprite& sprite = look == S::Locked    ? milestone->mileStoneSpriteLocked
                                : look == S::Current ? milestone->mileStoneSpriteCurrent
                                                     : milestone->mileStoneSpriteFinished;
-        EXPECT_EQ(image->sprite, sprite) << ItemMilestone::NameOf(look);
+        EXPECT_EQ(image->sprite, sprite) << ChapterMilestone::NameOf(look);
         EXPECT_EQ(number->gameObject()->activeSelf(), look != S::Locked);
         EXPECT_EQ(milestone->markFinished->activeSelf(), look == S::Finished);
         EXPECT_EQ(milestone->markCurrent->activeSelf(), look == S::Current);
@@ -45,14 +45,14 @@ protected:
     }
     Image* image;
     Text* number;
-    ItemMilestone* milestone;
+    ChapterMilestone* milestone;
 };
 
 }  // namespace
 
 TEST_F(ItemMilestoneTest,
        EachStateHasItsPictureMarkAndNumberColourAndAFakeLookIsUndoneByTheTrueOne) {
-    using S = ItemMilestone::State;
+    using S = ChapterMilestone::State;
     milestone->Set(S::Current, 7, nullptr);
     EXPECT_EQ(number->text(), "7");
     ExpectLook(S::Current);
@@ -76,7 +76,7 @@ TEST_F(ItemMilestoneTest,
 
 TEST_F(ItemMilestoneTest,
        TheSwitchChangesTheStateOnlyAtItsClipsPointAndNeverFromTheConstructedTarget) {
-    using S = ItemMilestone::State;
+    using S = ChapterMilestone::State;
     milestone->Set(S::Locked, 3, nullptr);
     milestone->ChangeState();  // freshly made: the target is Locked
     EXPECT_EQ(milestone->state, S::Locked);
@@ -101,8 +101,8 @@ TEST_F(ItemMilestoneTest,
 }
 
 TEST_F(ItemMilestoneTest, SetAgainLeavesExactlyOneClickListener) {
-    milestone->Set(ItemMilestone::State::Current, 1, nullptr);
-    milestone->Set(ItemMilestone::State::Current, 1, nullptr);
+    milestone->Set(ChapterMilestone::State::Current, 1, nullptr);
+    milestone->Set(ChapterMilestone::State::Current, 1, nullptr);
     EXPECT_EQ(milestone->gameObject()->GetComponent<Button>()->onClick.Count(), 1);
 }
 

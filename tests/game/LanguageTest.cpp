@@ -14,10 +14,10 @@
 #include "MemoryStorage.h"
 #include "engine/app/Device.h"
 #include "engine/ui/Text.h"
-#include "game/app/ChangeLanguage.h"
-#include "game/app/Language.h"
-#include "game/app/LanguageSetterText.h"
-#include "game/app/Maintainer.h"
+#include "game/app/AppController.h"
+#include "game/localization/ChangeLanguage.h"
+#include "game/localization/Language.h"
+#include "game/localization/LanguageSetterText.h"
 #include "game/state/Global.h"
 #include "game/state/SecuredPrefs.h"
 
@@ -68,7 +68,7 @@ TEST(LanguageEntries, TrimmedAndUnescapedTwiceInOrder) {
 TEST_F(LanguageTest, LookupSwitchAndTheCodesTheGameKnows) {
     Language::SwitchLanguage("TR");
     EXPECT_EQ(Language::currentLanguage, "tr");
-    EXPECT_EQ(Global::tempClientLanguage, "tr");
+    EXPECT_EQ(Global::languageInEffect, "tr");
     EXPECT_EQ(Global::client_language(), "tr") << "stored in the profile";
     EXPECT_EQ(Language::Get("level"), "Seviye");
     EXPECT_EQ(Language::Get("no_such_key"), "!!!no_such_key!!!");
@@ -95,7 +95,7 @@ TEST_F(LanguageTest, TheFirstUseTakesTheStoredLanguageThenTheDevices) {
 
 TEST_F(LanguageTest, ASwitchRefreshesEveryTextShownOrHiddenAndTheVersionLine) {
     auto root = GameObject::Create("root");
-    auto* maintainer = root->AddComponent<Maintainer>();
+    auto* maintainer = root->AddComponent<AppController>();
     maintainer->languageChanger = root->AddComponent<ChangeLanguage>();
     maintainer->appVersion = "2.5";
     auto add = [&](const char* name, const char* key) {

@@ -1,7 +1,7 @@
 #include "../engine/SceneFixture.h"
 #include "FreshProfile.h"
 #include "engine/app/GameServices.h"
-#include "game/app/LeaderboardView.h"
+#include "game/services/LeaderboardView.h"
 #include "scene/LeaderboardPanel.h"
 
 namespace hh::test {

@@ -1,9 +1,9 @@
 #include "../engine/SceneFixture.h"
 #include "FreshProfile.h"
 #include "engine/app/GameServices.h"
-#include "game/app/Language.h"
-#include "game/app/LeaderboardView.h"
-#include "game/app/LocalRivals.h"
+#include "game/localization/Language.h"
+#include "game/services/LeaderboardView.h"
+#include "game/services/LocalRivals.h"
 #include "game/state/Global.h"
 #include "scene/LeaderboardPanel.h"
 
@@ -78,7 +78,7 @@ TEST_F(LeaderboardViewTest, ScoresAndRanksGroupThousandsAsTheLanguageInEffect) {
                                            {1200, "B", 9800, true, false}};
     for (auto [code, rank, first, second] : {std::tuple{"en", "1,200", "1,234,567", "9,800"},
                                              std::tuple{"tr", "1.200", "1.234.567", "9.800"}}) {
-        Global::tempClientLanguage = code;
+        Global::languageInEffect = code;
         view->Fill(board);
         EXPECT_EQ(view->rows[0].score->text(), first) << code;
         EXPECT_EQ(view->rows[1].score->text(), second) << code;

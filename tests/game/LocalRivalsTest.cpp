@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/app/LocalRivals.h"
+#include "game/services/LocalRivals.h"
 
 namespace hh::test {
 

@@ -6,10 +6,10 @@
 #include "FreshProfile.h"
 #include "engine/app/Application.h"
 #include "engine/app/Device.h"
-#include "game/app/AnalyticsManager.h"
-#include "game/app/Language.h"
-#include "game/app/Maintainer.h"
-#include "game/feedback/Nohut.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/app/AppController.h"
+#include "game/feedback/Notifications.h"
+#include "game/localization/Language.h"
 #include "game/state/Global.h"
 #include "scene/NotificationPanel.h"
 
@@ -43,12 +43,12 @@ class MaintainerActionsTest : public SceneTest {
 protected:
     FreshProfile profile;  // set up before anything below reads the profile
     MaintainerActionsTest() {
-        Maintainer::storePackageId = "org.hexhunt.game";
+        AppController::storePackageId = "org.hexhunt.game";
         Application::SetServices(&services);
         Application::Reset();
         auto root = GameObject::Create("Canvas");
         root->AddComponent<Canvas>();
-        maintainer = root->AddComponent<Maintainer>();
+        maintainer = root->AddComponent<AppController>();
         analytics = root->AddComponent<AnalyticsManager>();
         nohut = NotificationPanel::Build(root.get(), nullptr, nullptr, nullptr);
         scene.Add(std::move(root));
@@ -63,9 +63,9 @@ protected:
     }
 
     FakeServices services;
-    Maintainer* maintainer;
+    AppController* maintainer;
     AnalyticsManager* analytics;
-    Nohut* nohut;
+    Notifications* nohut;
 };
 
 TEST_F(MaintainerActionsTest, RatingRemembersTheClickAndOpensTheStore) {
@@ -79,10 +79,10 @@ TEST_F(MaintainerActionsTest, RatingRemembersTheClickAndOpensTheStore) {
 TEST_F(MaintainerActionsTest,
        ALinkThatCannotBeOpenedNamesThePageInThePlayersLanguageNeverItsAddress) {
     struct Case {
-        std::function<void(Maintainer&)> open;
+        std::function<void(AppController&)> open;
         std::string pageKey;
     };
-    const std::vector<Case> cases = {{[](Maintainer& m) { m.OpenStore(); }, "store_link"}};
+    const std::vector<Case> cases = {{[](AppController& m) { m.OpenStore(); }, "store_link"}};
     const std::vector<std::string> languages = {"en", "tr"};
     for (const std::string& language : languages) {
         Language::SwitchLanguage(language);
@@ -110,7 +110,7 @@ TEST_F(MaintainerActionsTest,
 }
 
 TEST_F(MaintainerActionsTest, SharingPutsTheTextOnTheClipboardAndSaysSo) {
-    Maintainer::storePageUrl = "";
+    AppController::storePageUrl = "";
     maintainer->ShareApp();
     EXPECT_EQ(services.clipboard, AppActions::Invitation(""));
     EXPECT_EQ(services.clipboard.find("{level}"), std::string::npos) << "the level is named";

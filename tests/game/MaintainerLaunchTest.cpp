@@ -2,11 +2,11 @@
 #include "FreshProfile.h"
 #include "engine/app/Device.h"
 #include "engine/app/GameServices.h"
-#include "game/app/Language.h"
-#include "game/app/Maintainer.h"
-#include "game/feedback/Nohut.h"
+#include "game/app/AppController.h"
+#include "game/feedback/Notifications.h"
+#include "game/localization/Language.h"
 #include "game/state/Global.h"
-#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialGuide.h"
 #include "scene/NotificationPanel.h"
 
 namespace hh::test {
@@ -66,12 +66,12 @@ protected:
         services.authenticated = false;  // a new run: the SDK starts signed out
         auto r = GameObject::Create("Menu");
         r->AddComponent<Canvas>();
-        maintainer = r->AddComponent<Maintainer>();
+        maintainer = r->AddComponent<AppController>();
         maintainer->leaderboardId = "career";
-        tutorial = r->AddComponent<TutorialManager>();
+        tutorial = r->AddComponent<TutorialGuide>();
         maintainer->tutorialManager = tutorial;
-        for (auto* list : {&maintainer->textDias, &maintainer->textHints, &maintainer->textPasses,
-                           &maintainer->textSpinRemainings})
+        for (auto* list : {&maintainer->diamondTexts, &maintainer->hintTexts,
+                           &maintainer->passTexts, &maintainer->spinTexts})
             list->emplace_back(r->AddChild("Counter")->AddComponent<Text>());
         maintainer->usernameText = r->AddChild("Username")->AddComponent<Text>();
         maintainer->scoreText = r->AddChild("Score")->AddComponent<Text>();
@@ -82,8 +82,8 @@ protected:
     }
     std::string Counters() const {
         std::string out;
-        for (auto* list : {&maintainer->textDias, &maintainer->textHints, &maintainer->textPasses,
-                           &maintainer->textSpinRemainings})
+        for (auto* list : {&maintainer->diamondTexts, &maintainer->hintTexts,
+                           &maintainer->passTexts, &maintainer->spinTexts})
             out += (*list)[0]->text() + " ";
         return out + maintainer->usernameText->text() + " " + maintainer->scoreText->text();
     }
@@ -91,9 +91,9 @@ protected:
     FakeGameServices services;
     int showId = 0;
     GameObject* root = nullptr;
-    Maintainer* maintainer = nullptr;
-    TutorialManager* tutorial = nullptr;
-    Nohut* nohut = nullptr;
+    AppController* maintainer = nullptr;
+    TutorialGuide* tutorial = nullptr;
+    Notifications* nohut = nullptr;
 };
 
 TEST_F(MaintainerLaunchTest, AFirstLaunchSignsInShowsEveryCounterAndOpensTheTutorial) {
@@ -181,8 +181,8 @@ TEST_F(MaintainerLaunchTest, ProfileChangesRefreshTheCountersAndReportTheScore) 
     Global::setDiamond(1234567);
     Global::setHint(9);
     Global::setScore(4200);
-    EXPECT_EQ(maintainer->textDias[0]->text(), "1,234,567");
-    EXPECT_EQ(maintainer->textHints[0]->text(), "9");
+    EXPECT_EQ(maintainer->diamondTexts[0]->text(), "1,234,567");
+    EXPECT_EQ(maintainer->hintTexts[0]->text(), "9");
     EXPECT_EQ(maintainer->scoreText->text(), "4,200");
     EXPECT_EQ(services.reported, (std::vector<int64_t>{4200}));
 }

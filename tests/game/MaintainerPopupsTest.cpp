@@ -1,9 +1,9 @@
 #include "../engine/SceneFixture.h"
 #include "FreshProfile.h"
-#include "game/app/AdsManager.h"
-#include "game/app/LanguageSetterText.h"
-#include "game/app/Maintainer.h"
+#include "game/ads/AdsManager.h"
+#include "game/app/AppController.h"
 #include "game/economy/ItemGain.h"
+#include "game/localization/LanguageSetterText.h"
 #include "game/ui/GameIcons.h"
 
 namespace hh::test {
@@ -17,7 +17,7 @@ protected:
     FreshProfile profile;
     MaintainerPopupsTest() {
         GameObject* canvas = MakeCanvas();
-        m = canvas->AddComponent<Maintainer>();
+        m = canvas->AddComponent<AppController>();
         m->adsManager = ads = canvas->AddComponent<AdsManager>();
         menu = canvas->AddChild("Menu")->AddComponent<CanvasGroup>();
         m->canvasGroups = {menu};
@@ -98,7 +98,7 @@ protected:
     }
     bool MenuTakesInput() const { return menu->blocksRaycasts && menu->interactable; }
 
-    Maintainer* m;
+    AppController* m;
     AdsManager* ads;
     CanvasGroup* menu;
     std::vector<GameObject*> shownParts;

@@ -1,12 +1,12 @@
 #include "../engine/SceneFixture.h"
 #include "FreshProfile.h"
 #include "engine/audio/AudioSource.h"
-#include "game/app/LanguageSetterText.h"
-#include "game/app/Maintainer.h"
+#include "game/app/AppController.h"
 #include "game/economy/ItemGain.h"
 #include "game/economy/Market.h"
 #include "game/feedback/SoundManager.h"
-#include "game/puzzle/content/ContentGetter.h"
+#include "game/localization/LanguageSetterText.h"
+#include "game/state/ContentGetter.h"
 
 namespace hh::test {
 
@@ -55,7 +55,7 @@ protected:
         Step();
     }
     void BuildPopups(GameObject* canvas) {
-        m = canvas->AddComponent<Maintainer>();
+        m = canvas->AddComponent<AppController>();
         GameObject* top = canvas->AddChild("TopOrder");
         m->canvasTopOrder = top;
         m->noLeftPopup = top->AddChild("NoLeft");
@@ -96,7 +96,7 @@ protected:
 
     GameObject* screen;
     Market* market;
-    Maintainer* m;
+    AppController* m;
     Button* plus;
     Button* tabs[2];
 };

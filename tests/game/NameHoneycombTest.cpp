@@ -2,7 +2,7 @@
 
 #include "../engine/SceneFixture.h"
 #include "FreshProfile.h"
-#include "game/app/Language.h"
+#include "game/localization/Language.h"
 #include "game/ui/NameHoneycomb.h"
 
 namespace hh::test {

@@ -1,12 +1,12 @@
 #include "../engine/SceneFixture.h"
 #include "FreshProfile.h"
+#include "game/ads/AdsManager.h"
 #include "game/ads/HouseAdNetwork.h"
-#include "game/app/AdsManager.h"
-#include "game/app/BuildSettings.h"
-#include "game/app/PushRegistration.h"
-#include "game/app/PushService.h"
-#include "game/feedback/Nohut.h"
+#include "game/feedback/Notifications.h"
 #include "game/feedback/SoundManager.h"
+#include "game/services/BuildSettings.h"
+#include "game/services/PushRegistration.h"
+#include "game/services/PushService.h"
 #include "game/state/Global.h"
 #include "game/state/SecuredPrefs.h"
 #include "scene/NotificationPanel.h"
@@ -15,14 +15,14 @@ namespace hh::test {
 
 namespace {
 
-using N = Nohut;
+using N = Notifications;
 
 /// The notification card over a stand-in main menu, with sounds recorded and the banner tracked.
 class NohutTest : public SceneTest {
 protected:
     FreshProfile profile;
     NohutTest() { scene.SetAudio(&audio); }
-    ~NohutTest() override { Global::isOverYPhone() = false; }
+    ~NohutTest() override { Global::isTallScreen() = false; }
     void Build() {
         auto root = GameObject::Create("Canvas");
         root->AddComponent<Canvas>();
@@ -68,7 +68,7 @@ protected:
 
     GameObject *menu = nullptr, *panel = nullptr;
     AdsManager* ads = nullptr;
-    Nohut* nohut = nullptr;
+    Notifications* nohut = nullptr;
 };
 
 TEST_F(NohutTest, ANewRequestReplacesTheShownOneAndRestartsItsTime) {
@@ -141,7 +141,7 @@ TEST_F(NohutTest, TheCardComesOutBelowTheNotchTheMainMenusBannerAndTheTopBarWhic
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "tall " << c.tall << ", menu " << c.menuActive << ", ads " << c.adsOn);
-        Global::isOverYPhone() = c.tall;
+        Global::isTallScreen() = c.tall;
         menu->SetActive(c.menuActive);
         ads->networkComponent = c.adsOn ? network : nullptr;
         ads->isBannerShowing = true;

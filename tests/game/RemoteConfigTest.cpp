@@ -2,9 +2,9 @@
 
 #include "../engine/SceneFixture.h"
 #include "FreshProfile.h"
-#include "game/app/ManagerCrossPromote.h"
-#include "game/app/RemoteConfig.h"
-#include "game/app/RemoteSettings.h"
+#include "game/services/CrossPromotion.h"
+#include "game/services/RemoteConfig.h"
+#include "game/services/RemoteSettings.h"
 #include "game/state/Global.h"
 #include "tests/support/TempFolder.h"
 
@@ -25,7 +25,7 @@ protected:
     FreshProfile profile;
     TempFolder folder{"hexhunt_remote"};
     RemoteConfig* remote = nullptr;
-    ManagerCrossPromote* promote = nullptr;
+    CrossPromotion* promote = nullptr;
     int fallbacks = 0;  // "HardCodeDelayed" lines
 
     RemoteConfigTest() {
@@ -40,7 +40,7 @@ protected:
         remote->folder = folder.path.string();
         remote->url.clear();
         remote->crossPromoteHardCode = builtIn;
-        remote->crossPromote = promote = root->AddComponent<ManagerCrossPromote>();
+        remote->crossPromote = promote = root->AddComponent<CrossPromotion>();
         scene.Add(std::move(root));
     }
     void Seconds(float s) { Step(int(s / dt + 0.5f)); }

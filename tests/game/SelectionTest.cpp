@@ -172,7 +172,7 @@ TEST_F(SelectionTest, ADragPressedWhileTheBoardWaitsIsTakenWholeOnceItIsReadyOrD
 TEST_F(SelectionTest, TurkishLettersAreOneLetterEach) {
     board->ClearBoard();
     Step();
-    Global::tempClientLanguage = "tr";
+    Global::languageInEffect = "tr";
     Play(MakeHive({{"ŞİİR", "1_1-2_1-3_1-4_1"}}, "tr"));
     EXPECT_EQ(Tile("1_1")->letter, "Ş");
     Enter("1_1");
@@ -230,7 +230,7 @@ TEST_F(KeyboardTest, APrefixOfTwoWordsShowsTheFirstUntilOneRemains) {
 }
 
 TEST_F(KeyboardTest, TurkishDottedAndDotlessIAreTwoLetters) {
-    Global::tempClientLanguage = "tr";
+    Global::languageInEffect = "tr";
     EXPECT_EQ(KeyboardPlay::ContentLetter("i", "tr"), "İ");
     EXPECT_EQ(KeyboardPlay::ContentLetter("ı", "tr"), "I");
     EXPECT_EQ(KeyboardPlay::ContentLetter("i", "en"), "I");

@@ -3,10 +3,10 @@
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
-#include "game/app/AnalyticsManager.h"
-#include "game/app/Language.h"
-#include "game/app/LanguageSetterText.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/feedback/SoundManager.h"
+#include "game/localization/Language.h"
+#include "game/localization/LanguageSetterText.h"
 #include "game/state/Global.h"
 
 namespace hh::test {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/puzzle/content/CareerLoader.h"
-#include "game/puzzle/content/ContentChecks.h"
+#include "game/content/CareerLoader.h"
+#include "game/content/ContentChecks.h"
 #include "game/state/Global.h"
 
 namespace hh::test {
@@ -18,8 +18,8 @@ TEST(TutorialFile, BothLanguagesKeepTheCareersRulesAndWhatTheGuidanceCountsOn) {
     auto info = CareerLoader::LoadFile(
         std::string(HEXHUNT_SOURCE_DIR) + "/data/content/tutorial.json", error);
     ASSERT_TRUE(info) << error;
-    const std::pair<const char*, const DMCareer*> languages[] = {{"en", &info->careerEN},
-                                                                 {"tr", &info->careerTR}};
+    const std::pair<const char*, const CareerContent*> languages[] = {{"en", &info->careerEN},
+                                                                      {"tr", &info->careerTR}};
     for (auto [language, career] : languages) {
         SCOPED_TRACE(language);
         for (const std::string& p : ContentChecks::CheckCareer(*career, language))
@@ -28,14 +28,14 @@ TEST(TutorialFile, BothLanguagesKeepTheCareersRulesAndWhatTheGuidanceCountsOn) {
             ADD_FAILURE() << p;
         ASSERT_EQ(career->categories.size(), 4u);
         std::vector<int> ids, hives;
-        for (const DMCategory& c : career->categories) {
+        for (const QuestionContent& c : career->categories) {
             ids.push_back(c.id);
             auto level = std::find_if(career->levels.begin(), career->levels.end(),
-                                      [&](const DMLevel& l) { return l.levelID == c.id; });
+                                      [&](const LevelContent& l) { return l.levelID == c.id; });
             ASSERT_NE(level, career->levels.end());
             hives.push_back(int(level->hives.size()));
-            for (const DMHive& h : level->hives)
-                for (const DMWord& w : h.words)
+            for (const HiveContent& h : level->hives)
+                for (const WordContent& w : h.words)
                     EXPECT_TRUE(w.id == 3 || w.id == 4) << w.answerDecoded << " has id " << w.id;
         }
         // The guidance's steps 3 to 9 come from: level ID 2 (4), ID 3 (5), a hive change (7), a
@@ -47,12 +47,12 @@ TEST(TutorialFile, BothLanguagesKeepTheCareersRulesAndWhatTheGuidanceCountsOn) {
 
 namespace {
 /// A career of one-hive levels, each a question and its words (paths play no part here).
-DMCareer Career(const std::vector<std::pair<std::string, std::vector<std::string>>>& levels) {
-    DMCareer career;
+CareerContent Career(const std::vector<std::pair<std::string, std::vector<std::string>>>& levels) {
+    CareerContent career;
     for (const auto& [question, words] : levels) {
         int id = int(career.categories.size()) + 1;
         career.categories.push_back({id, question});
-        DMHive hive;
+        HiveContent hive;
         for (const std::string& w : words)
             hive.words.push_back({int(hive.words.size()) + 3, "", w});
         career.levels.push_back({id, {hive}});
@@ -77,9 +77,9 @@ TEST(TutorialFile, NoTutorialLevelAsksOrHoldsWhatTheCareersOpeningLevelsDo) {
          ContentChecks::CheckTutorialApart(tutorial->careerTR, career->careerTR))
         ADD_FAILURE() << "tr " << p;
 
-    DMCareer opening = Career(
+    CareerContent opening = Career(
         {{"Fruits", {"DATE", "PLUM"}}, {"Colours", {"GOLD", "TEAL"}}, {"Birds", {"OWL", "JAY"}}});
-    DMCareer guided = Career(
+    CareerContent guided = Career(
         {{"Pets", {"CAT", "OWL"}}, {"Colours", {"RED", "BLUE"}}, {"Fruits", {"FIG", "PLUM"}}});
     EXPECT_EQ(ContentChecks::CheckTutorialApart(guided, opening),
               (std::vector<std::string>{

@@ -1,5 +1,5 @@
 #include "../engine/SceneFixture.h"
-#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialGuide.h"
 
 namespace hh::test {
 
@@ -9,7 +9,7 @@ class TutorialHandTest : public SceneTest {
 protected:
     TutorialHandTest() {
         GameObject* root = MakeCanvas("Game");
-        guide = root->AddComponent<TutorialManager>();
+        guide = root->AddComponent<TutorialGuide>();
         hand = root->AddChild("Hand");
         guide->handObject = hand;
         hand->SetActive(false);
@@ -26,7 +26,7 @@ protected:
         }
         return seen;
     }
-    TutorialManager* guide = nullptr;
+    TutorialGuide* guide = nullptr;
     GameObject* hand = nullptr;
 };
 

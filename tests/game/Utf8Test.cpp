@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/app/Utf8.h"
+#include "game/text/Utf8.h"
 
 namespace hh::test {
 

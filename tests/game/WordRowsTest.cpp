@@ -4,7 +4,7 @@ namespace hh::test {
 
 namespace {
 /// Letters per row, with a gap as 0: {{3, 0, 4}, {5}} for two words on row 1 and one on row 2.
-std::vector<std::vector<int>> Rows(const ManagerBase& b) {
+std::vector<std::vector<int>> Rows(const Board& b) {
     std::vector<std::vector<int>> rows;
     for (const Ref<GameObject>& r :
          {b.refs.letterHolderSpawnPosRow1, b.refs.letterHolderSpawnPosRow2,
@@ -25,11 +25,11 @@ std::vector<std::vector<int>> Rows(const ManagerBase& b) {
     }
     return rows;
 }
-std::vector<DMWord> Words(std::vector<int> lengths) {
-    std::vector<DMWord> words;
+std::vector<WordContent> Words(std::vector<int> lengths) {
+    std::vector<WordContent> words;
     int id = 1;
     for (int n : lengths) {
-        DMWord w;
+        WordContent w;
         w.id = id++;
         w.answerDecoded = std::string(size_t(n), 'A');
         for (int i = 0; i < n; ++i)
@@ -82,7 +82,7 @@ TEST_F(BoardTest, WordRowsByWordCountWithStrictComparisons) {
 }
 
 TEST_F(BoardTest, CellsKnowTheirWordLetterAndTileAndRowsLayOutSideBySide) {
-    DMHive hive = MakeHive({{"ŞEKER", "2_1-3_1-4_1-4_2-3_2"}}, "tr");
+    HiveContent hive = MakeHive({{"ŞEKER", "2_1-3_1-4_1-4_2-3_2"}}, "tr");
     board->SetRowCapacity(66, 10);
     board->CreateWordHolders(hive.words);
     ASSERT_EQ(board->live().wordHolderLetterHolders.size(), 5u)

@@ -5,9 +5,9 @@
 #include <set>
 
 #include "GameLaunch.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/AppAnalytics.h"
 #include "game/analytics/SocialAnalytics.h"
-#include "game/app/AnalyticsManager.h"
 
 namespace hh::test {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "GameLaunch.h"
-#include "game/app/AdsManager.h"
-#include "game/app/Language.h"
+#include "game/ads/AdsManager.h"
+#include "game/localization/Language.h"
 #include "scene/MapArtwork.h"
 
 namespace hh::test {
@@ -30,7 +30,7 @@ TEST(Interstitial, ItsCountdownSaysWhatItCountsAndItsLinesAreTheAdvertisedApps) 
         SCOPED_TRACE(language);
         GameLaunch game(language);
         game.Tap("Screens/Tutorial/Skip");
-        Maintainer::Instance->adsManager->RequestInterstitialVideo(true);
+        AppController::Instance->adsManager->RequestInterstitialVideo(true);
         ASSERT_TRUE(game.WaitUntil([&] { return game.Shown("Ads/Interstitial"); }, 300));
         std::string closeIn = Language::Get("ad_close_in");
         closeIn.replace(closeIn.find("{n}"), 3, "3");

@@ -7,11 +7,11 @@
 
 #include "GameLaunch.h"
 #include "engine/core/Log.h"
-#include "game/app/AdsManager.h"
-#include "game/app/Utf8.h"
+#include "game/ads/AdsManager.h"
 #include "game/economy/SpinWheel.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/KeyboardPlay.h"
+#include "game/text/Utf8.h"
 
 namespace hh::test {
 
@@ -54,9 +54,9 @@ Act Tap(std::string path) {
 Act OpenLevel() {
     return [](BackKeyTest& t) { ASSERT_TRUE(t.game.OpenLevel()); };
 }
-Act Call(void (*call)(Maintainer&)) {
+Act Call(void (*call)(AppController&)) {
     return [call](BackKeyTest& t) {
-        call(*Maintainer::Instance);
+        call(*AppController::Instance);
         t.game.Frames(30);
     };
 }
@@ -143,17 +143,17 @@ TEST_P(BackKeyTest, EveryPanelAndPopupClosesWithTheBackKeyAsItsOwnButtonWould) {
          "TopOrder/LanguagePopup/Card/Close",
          "MainMenu"},
         {"rate us",
-         {Call([](Maintainer& m) { m.RateUsPopup(); })},
+         {Call([](AppController& m) { m.RateUsPopup(); })},
          "RateUsPopup",
          "RateUsPopup/Card/Later",
          "MainMenu"},
         {"gains",
-         {Call([](Maintainer& m) { m.GainedAnItem("diamond", 5); })},
+         {Call([](AppController& m) { m.GainedAnItem("diamond", 5); })},
          "TopOrder/GainPopup",
          "TopOrder/GainPopup/Card/Close",
          "MainMenu"},
         {"a new section",
-         {Call([](Maintainer& m) { m.NewMapPopup(true, 1); })},
+         {Call([](AppController& m) { m.NewMapPopup(true, 1); })},
          "TopOrder/NewMapPopup",
          "TopOrder/NewMapPopup/Card/Close",
          "MainMenu"},
@@ -181,7 +181,7 @@ TEST_P(BackKeyTest, EveryPanelAndPopupClosesWithTheBackKeyAsItsOwnButtonWould) {
          "Level"},
         {"market from the wheel's shortage",
          {Tap("Screens/MainMenu/Buttons/Wheel"),
-          Call([](Maintainer& m) { m.NoLeftPopup(true, "dia", "diamond"); }),
+          Call([](AppController& m) { m.NoLeftPopup(true, "dia", "diamond"); }),
           Tap("TopOrder/NoLeftPopup/Card/Options/Left")},
          "Screens/Market",
          "Screens/Market/HeadingBar/Back",
@@ -246,7 +246,7 @@ TEST_P(BackKeyTest, BackFromTheMapOfALevelGivesTheLevelBackWithItsFoundWords) {
     EXPECT_EQ(pressed, std::vector<std::string>{"RateUsPopup/Card/Later"}) << "the popup first";
     ASSERT_TRUE(OnlyScreen("Level"));
     ASSERT_GE(game.Career()->live().words.size(), 2u) << "a word stays to be found";
-    DMWord first = game.Career()->live().words.front();
+    WordContent first = game.Career()->live().words.front();
     game.Enter(first);
     ASSERT_TRUE(game.WaitUntil([this] { return !game.Career()->live().isWaitingActive; }));
     size_t left = game.Career()->live().words.size();
@@ -256,7 +256,7 @@ TEST_P(BackKeyTest, BackFromTheMapOfALevelGivesTheLevelBackWithItsFoundWords) {
     ASSERT_TRUE(game.WaitUntil(
         [this] { return OnlyScreen("Level") && !game.Career()->live().isWaitingActive; }));
     EXPECT_EQ(game.Career()->live().words.size(), left) << "the found word stays found";
-    for (const DMWord& w : game.Career()->live().words) EXPECT_NE(w.id, first.id);
+    for (const WordContent& w : game.Career()->live().words) EXPECT_NE(w.id, first.id);
 }
 
 TEST_P(BackKeyTest, TheWheelBroughtUpOverALevelGoesBackToThatLevelWithoutRebuildingIt) {
@@ -311,8 +311,8 @@ TEST_P(BackKeyTest, EscapeClearsAKeyboardSelectionFirstAndGoesBackOnlyAtTheNextP
 TEST_P(BackKeyTest, WordsTypedOnWithoutEnterAreTakenAndKeysWhileTheLastFliesActOnNoSelection) {
     game.Tap("Screens/Tutorial/Skip");
     ASSERT_TRUE(game.OpenLevel());
-    CareerManager* career = game.Career();
-    const std::vector<DMWord> words = career->live().words;
+    CareerLevelScreen* career = game.Career();
+    const std::vector<WordContent> words = career->live().words;
     ASSERT_EQ(words.size(), 2u) << "the first level's hive holds two words";
     std::vector<std::string> second = Utf8::Letters(words[1].answerDecoded);
     std::vector<std::string> secondTiles = SplitNames(words[1].answer);
@@ -380,7 +380,7 @@ TEST_P(BackKeyTest, TheBackKeyWaitsWhileTheScreenChangesAndWhileAnAdStillRuns) {
     EXPECT_FALSE(game.Shown("TopOrder"));
 
     // An interstitial over the level: held until its close button shows, then closed by it.
-    Maintainer::Instance->adsManager->RequestInterstitialVideo(true);
+    AppController::Instance->adsManager->RequestInterstitialVideo(true);
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Ads/Interstitial"); }, 300));
     pressed.clear();
     Key(5);
@@ -397,7 +397,7 @@ TEST_P(BackKeyTest, AnAdInFrontTakesTheBackKeyAloneWhateverEndsBehindIt) {
     ASSERT_TRUE(game.OpenLevel());
     // The interstitial comes up, and the level changes to the map behind it as at a chapter's
     // end: the veil's end frees the back key while the ad still counts down.
-    Maintainer::Instance->adsManager->RequestInterstitialVideo(true);
+    AppController::Instance->adsManager->RequestInterstitialVideo(true);
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Ads/Interstitial"); }, 300));
     game.Find("Screens/Level/Bottom/MapButton")->GetComponent<Button>()->Press();
     ASSERT_TRUE(game.WaitUntil([this] { return OnlyScreen("Map"); }, 120));

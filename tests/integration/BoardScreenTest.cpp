@@ -3,12 +3,12 @@
 
 #include "HeadlessFixture.h"
 #include "engine/core/Random.h"
-#include "game/puzzle/BoardPreview.h"
+#include "game/content/CareerLoader.h"
+#include "game/content/ContentChecks.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/Letter.h"
 #include "game/puzzle/LetterHolder.h"
-#include "game/puzzle/content/CareerLoader.h"
-#include "game/puzzle/content/ContentChecks.h"
+#include "game/puzzle/PreviewScreen.h"
 #include "game/state/Global.h"
 #include "scene/HighContrastTheme.h"
 #include "scene/puzzle/BoardScreen.h"
@@ -28,7 +28,7 @@ struct BoardRun {
             std::string(HEXHUNT_SOURCE_DIR) + "/data/content/career.json", error);
         EXPECT_TRUE(content) << error;
         BoardScreen::Build(*headless.scene, std::move(*content), level);
-        board = headless.scene->Find("Board")->GetComponent<BoardPreview>();
+        board = headless.scene->Find("Board")->GetComponent<PreviewScreen>();
     }
     void Frames(int n) { headless.Run(n); }
     void Send(InputEvent::Type type, Vec2 p) {
@@ -56,7 +56,7 @@ struct BoardRun {
                                               std::string(dir) + "/" + name + ".png");
     }
     Headless headless;
-    BoardPreview* board;
+    PreviewScreen* board;
 };
 
 Rect TileRect(const Letter& tile) {
@@ -75,7 +75,7 @@ bool Overlap(Rect a, Rect b) {
 }
 
 /// Every tile lies on the screen, and no tile of a waiting hive touches a tile of the hive in play.
-void ExpectWaitingHivesClear(const ManagerBase& board, Vec2 screen, const std::string& where) {
+void ExpectWaitingHivesClear(const Board& board, Vec2 screen, const std::string& where) {
     Rect onScreen{-screen.x / 2, -screen.y / 2, screen.x, screen.y};
     const HivePattern* inPlay = board.live().hivePatterns.back().get();
     for (const auto& hiveRef : board.live().hivePatterns) {
@@ -104,7 +104,7 @@ TEST(BoardScreen, DraggingAlongAWordSelectsItAndItsLettersLandInTheirCells) {
         ASSERT_FALSE(run.board->live().isWaitingActive);
         std::string size = std::to_string(w);
         run.Shot(("board_ready_" + size).c_str());
-        const DMWord first = run.board->live().words[0];
+        const WordContent first = run.board->live().words[0];
         std::vector<std::string> path = SplitNames(first.answer);
         std::vector<std::string> letters = ContentChecks::LettersOf(first.answerDecoded);
         // Half way: the first two tiles are selected, with the word showing.
@@ -223,7 +223,7 @@ TEST(BoardScreen, WaitingHivesNeverCoverTheHiveInPlayAndStayOnScreen) {
     ASSERT_TRUE(content) << error;
     const auto& levels = content->careerEN.levels;
     auto three = std::find_if(levels.begin(), levels.end(),
-                              [](const DMLevel& l) { return l.hives.size() == 3; });
+                              [](const LevelContent& l) { return l.hives.size() == 3; });
     ASSERT_NE(three, levels.end());
     const int threeHives = int(three - levels.begin());
     for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{1080, 2340},
@@ -260,7 +260,7 @@ TEST(BoardScreen, AWindowResizedInTheMiddleOfADragKeepsTheDragGoing) {
         scene.PushInput({type, 0, at});
         scene.Step(1.0f / 60);  // stepped by hand: the headless window keeps its own size
     };
-    const DMWord word = run.board->live().words[0];
+    const WordContent word = run.board->live().words[0];
     std::vector<std::string> path = SplitNames(word.answer);
     ASSERT_GE(path.size(), 3u);
     step(InputEvent::Type::PointerDown, run.Centre(path[0]));

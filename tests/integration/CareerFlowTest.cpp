@@ -9,17 +9,17 @@
 #include "engine/anim/ReducedMotion.h"
 #include "engine/core/Log.h"
 #include "engine/input/ReplayScript.h"
+#include "game/ads/AdsManager.h"
 #include "game/ads/HouseAdNetwork.h"
-#include "game/app/AdsManager.h"
-#include "game/app/Utf8.h"
-#include "game/app/UtilScript.h"
-#include "game/career/CareerArithmetic.h"
-#include "game/career/CareerPath.h"
-#include "game/puzzle/AutoPlayer.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/career/CareerMap.h"
+#include "game/localization/NumberFormat.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/LetterHolder.h"
 #include "game/puzzle/LevelProgress.h"
-#include "game/puzzle/content/ContentGetter.h"
+#include "game/state/CareerArithmetic.h"
+#include "game/state/ContentGetter.h"
+#include "game/text/Utf8.h"
 #include "scene/GameScene.h"
 
 namespace hh::test {
@@ -43,7 +43,7 @@ protected:
         for (int tries = 0;
              tries < 12 && !career()->live().words.empty() && !career()->live().isWaitingActive;
              ++tries) {
-            DMWord word = career()->live().words.front();
+            WordContent word = career()->live().words.front();
             game.Enter(word);
             ASSERT_TRUE(game.WaitUntil([this] { return career()->live().openedLetters.empty(); }))
                 << word.answerDecoded;
@@ -54,17 +54,17 @@ protected:
     }
     /// Solves the level in play and waits until the next one takes input (or something covers it).
     void SolveLevel() {
-        int counter = UtilScript::GetCareerLevelReal();
-        for (int hives = 0; hives < 4 && UtilScript::GetCareerLevelReal() == counter; ++hives) {
+        int counter = CareerArithmetic::Counter();
+        for (int hives = 0; hives < 4 && CareerArithmetic::Counter() == counter; ++hives) {
             SolveHive();
             game.WaitUntil([&] {
-                return UtilScript::GetCareerLevelReal() != counter ||
+                return CareerArithmetic::Counter() != counter ||
                        (!career()->live().isWaitingActive && !career()->live().words.empty());
             });
         }
-        ASSERT_EQ(UtilScript::GetCareerLevelReal(), counter + 1);
+        ASSERT_EQ(CareerArithmetic::Counter(), counter + 1);
     }
-    CareerManager* career() { return game.Career(); }
+    CareerLevelScreen* career() { return game.Career(); }
     GameLaunch game;
 };
 
@@ -86,7 +86,7 @@ std::string Typed(const std::string& word, const std::string& language) {
     return typed;
 }
 
-int FilledByHint(CareerManager* c) {
+int FilledByHint(CareerLevelScreen* c) {
     return int(std::count_if(
         c->live().wordHolderLetterHolders.begin(), c->live().wordHolderLetterHolders.end(),
         [](const Ref<LetterHolder>& h) { return h->isFounded && !h->isFoundedWithoutHint; }));
@@ -99,11 +99,11 @@ TEST(CareerPlay, AReplayThatTypesTheWordsSolvesALevelWithTheKeyboardAloneInBothL
         GameLaunch game(language);
         game.Tap("Screens/Tutorial/Skip");
         ASSERT_TRUE(game.OpenLevel()) << language;
-        const DMCareer& career =
+        const CareerContent& career =
             language == "en" ? GameLaunch::Content().careerEN : GameLaunch::Content().careerTR;
         std::string replay;
-        for (const DMHive& hive : career.levels[0].hives)
-            for (const DMWord& word : hive.words)
+        for (const HiveContent& hive : career.levels[0].hives)
+            for (const WordContent& word : hive.words)
                 replay += "type " + Typed(word.answerDecoded, language) + "\nkey enter\nwait 90\n";
         std::string error;
         auto script = ReplayScript::Parse(replay + "wait 120\n", error);
@@ -115,7 +115,7 @@ TEST(CareerPlay, AReplayThatTypesTheWordsSolvesALevelWithTheKeyboardAloneInBothL
         o.presentFirstFrame = false;
         o.script = &*script;
         Runner::Run(game.game->platform(), game.scene(), o);
-        EXPECT_EQ(UtilScript::GetCareerLevelReal(), 1) << language << ": " << replay;
+        EXPECT_EQ(CareerArithmetic::Counter(), 1) << language << ": " << replay;
         EXPECT_EQ(Global::score(), 1) << language;
     }
 }
@@ -127,7 +127,7 @@ TEST(CareerPlay, ACareerPutAheadAtStartHasTheScoreOfTheLevelsSolvedInBothLanguag
     g.Launch();
     EXPECT_EQ(Global::career_level_real_en(), 1500);
     EXPECT_EQ(Global::score(), 1520);
-    EXPECT_EQ(Maintainer::Instance->scoreText->text(), UtilScript::FormatNumber(1520));
+    EXPECT_EQ(AppController::Instance->scoreText->text(), NumberFormat::Grouped(1520));
     Global::setScore(5000);  // a score above the levels (kept from before) stays
     g.startLevel = 3;
     g.Launch();
@@ -143,7 +143,7 @@ TEST(CareerPlay, TheBuiltInPlayerPlaysTheFirstLevelsOfBothLanguagesThroughTheSce
         game.WaitUntil([player] { return player->finished; }, 60 * 120);
         EXPECT_TRUE(player->finished) << language;
         EXPECT_FALSE(player->failed) << language << ": " << player->failure;
-        EXPECT_EQ(UtilScript::GetCareerLevelReal(), 12) << language;
+        EXPECT_EQ(CareerArithmetic::Counter(), 12) << language;
         EXPECT_EQ(Global::score(), 12) << language;
         EXPECT_GE(player->wordsEntered, 20) << language;
         EXPECT_EQ(game.TextOf("Screens/MainMenu/Player/Score"), "12") << language;
@@ -152,7 +152,7 @@ TEST(CareerPlay, TheBuiltInPlayerPlaysTheFirstLevelsOfBothLanguagesThroughTheSce
 
 TEST_F(CareerFlow, ALevelShowsItsQuestionAndNumberAndAdvancesTheCareerWhenSolved) {
     StartAt(0);
-    const DMCareer& en = GameLaunch::Content().careerEN;
+    const CareerContent& en = GameLaunch::Content().careerEN;
     EXPECT_EQ(game.TextOf("Screens/Level/Game/Question/Text"), en.categories[0].name);
     EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 1");
     EXPECT_EQ(career()->live().words.size(), en.levels[0].hives[0].words.size());
@@ -205,9 +205,9 @@ TEST(CareerPlay, TheLongestQuestionsStayInsideTheQuestionCardsPaddingAtTheLarges
         game.Tap("Screens/Tutorial/Skip");
         Eyesight::SetTextScale(1.5f);
         ASSERT_TRUE(game.OpenLevel());
-        const DMCareerInfo& content = GameLaunch::Content();
+        const ContentBook& content = GameLaunch::Content();
         std::vector<std::string> questions;
-        for (const DMCategory& c :
+        for (const QuestionContent& c :
              (std::string(language) == "tr" ? content.careerTR : content.careerEN).categories)
             questions.push_back(c.name);
         std::sort(questions.begin(), questions.end(),
@@ -283,7 +283,7 @@ TEST_F(CareerFlow, TheLastWordIsTakenAsSoonAsTheSelectionCoversEveryUnfilledCell
     game.Enter(career()->live().words.front());
     game.WaitUntil([this] { return career()->live().openedLetters.empty(); });
     ASSERT_EQ(career()->live().words.size(), 1u);
-    DMWord last = career()->live().words.front();
+    WordContent last = career()->live().words.front();
     game.Drag(SplitNames(last.answer), false);  // the finger is still down
     EXPECT_TRUE(career()->live().words.empty()) << "found without lifting the finger";
     game.scene().PushInput({InputEvent::Type::PointerUp, 0, {}});
@@ -292,7 +292,7 @@ TEST_F(CareerFlow, TheLastWordIsTakenAsSoonAsTheSelectionCoversEveryUnfilledCell
 
 TEST_F(CareerFlow, ADragBegunWhileAFoundWordsLettersStillFlyIsTakenWhole) {
     StartAt(0);
-    std::vector<DMWord> words = career()->live().words;
+    std::vector<WordContent> words = career()->live().words;
     ASSERT_EQ(words.size(), 2u);
     game.Enter(words[0]);
     game.Frames(5);
@@ -305,7 +305,7 @@ TEST_F(CareerFlow, ADragBegunWhileAFoundWordsLettersStillFlyIsTakenWhole) {
 
 TEST_F(CareerFlow, TheNextHiveSlidesInOneSecondAfterTheLastLetterLands) {
     // Find the first level with two hives.
-    const DMCareer& en = GameLaunch::Content().careerEN;
+    const CareerContent& en = GameLaunch::Content().careerEN;
     int index = 0;
     while (en.levels[size_t(index)].hives.size() < 2) ++index;
     StartAt(index);
@@ -320,7 +320,7 @@ TEST_F(CareerFlow, TheNextHiveSlidesInOneSecondAfterTheLastLetterLands) {
     game.Frames(15);
     EXPECT_EQ(career()->live().hivePatterns.size(), hives - 1);
     EXPECT_EQ(career()->live().words.size(), en.levels[size_t(index)].hives[1].words.size());
-    EXPECT_EQ(UtilScript::GetCareerLevelReal(), index) << "the level goes on";
+    EXPECT_EQ(CareerArithmetic::Counter(), index) << "the level goes on";
 }
 
 TEST_F(CareerFlow, AChapterEndOpensTheMapAndANewSectionItsAnnouncement) {
@@ -362,8 +362,8 @@ TEST_F(CareerFlow, TheNewSectionAnnouncementWaitsForThePlayerAndTheMapLeavesAfte
     EXPECT_TRUE(game.Shown("TopOrder/NewMapPopup")) << "the announcement waits for the player";
     EXPECT_TRUE(game.Shown("Screens/Map")) << "and so does the unlock";
     game.Shot("new_section_waits_over_the_map");
-    auto* map = game.Find("Screens/Map")->GetComponent<CareerPath>();
-    ItemMilestone* opened = map->mileStones[3].get();
+    auto* map = game.Find("Screens/Map")->GetComponent<CareerMap>();
+    ChapterMilestone* opened = map->mileStones[3].get();
     EXPECT_TRUE(opened->markLocked->activeSelf()) << "the new chapter still looks locked";
     game.Tap("TopOrder/NewMapPopup/Card/Continue", 0);
     bool leftLookingLocked = false, shot = false;
@@ -390,9 +390,9 @@ TEST_F(CareerFlow, ANewSectionIsAnnouncedWhenTheGameResumesAtItsSectionsLastLeve
         EXPECT_TRUE(game.Shown("TopOrder/NewMapPopup")) << "after level " << last;
         GameObject* sign = game.Find("TopOrder/NewMapPopup/Card/SignPos");
         ASSERT_TRUE(sign && sign->childCount() == 1);
-        EXPECT_EQ(
-            sign->GetChild(0)->Find("Line1")->GetComponent<Text>()->text(),
-            Language::Get("career_level_" + std::to_string(UtilScript::GetSection(last + 1))));
+        EXPECT_EQ(sign->GetChild(0)->Find("Line1")->GetComponent<Text>()->text(),
+                  Language::Get("career_level_" +
+                                std::to_string(CareerArithmetic::SectionOfLevel(last + 1))));
         game.Tap("TopOrder/NewMapPopup/Card/Continue");
         ASSERT_TRUE(game.WaitUntil(
             [this] {
@@ -431,12 +431,12 @@ TEST_F(CareerFlow, APassSkipsTheLevelAndTenOfThemBringUpTheWheel) {
     StartAt(0);
     game.Tap("Screens/Level/Bottom/Pass", 0);
     EXPECT_EQ(Global::pass(), 0);
-    EXPECT_EQ(UtilScript::GetCareerLevelReal(), 1);
+    EXPECT_EQ(CareerArithmetic::Counter(), 1);
     EXPECT_EQ(Global::score(), 1);
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
     game.Tap("Screens/Level/Bottom/Pass", 15);
     EXPECT_TRUE(game.Shown("TopOrder/NoLeftPopup"));
-    EXPECT_EQ(UtilScript::GetCareerLevelReal(), 1);
+    EXPECT_EQ(CareerArithmetic::Counter(), 1);
     game.Tap("TopOrder/NoLeftPopup/Card/Close");
 
     Global::setPass(10);
@@ -464,7 +464,7 @@ TEST_F(CareerFlow, APassSkipsTheLevelAndTenOfThemBringUpTheWheel) {
     EXPECT_EQ(AdsManager::Instance->interstitialsRequested, interstitials + 1)
         << "the tenth counted level asks for an interstitial";
     EXPECT_EQ(Global::totalPassedLevelForSpinWheel, 0);
-    EXPECT_EQ(UtilScript::GetCareerLevelReal(), 11);
+    EXPECT_EQ(CareerArithmetic::Counter(), 11);
 }
 
 TEST_F(CareerFlow, AWordWhoseEveryCellAHintOpenedIsFoundAndHintsAloneSolveTheLevel) {
@@ -473,7 +473,7 @@ TEST_F(CareerFlow, AWordWhoseEveryCellAHintOpenedIsFoundAndHintsAloneSolveTheLev
     int cells = int(career()->live().wordHolderLetterHolders.size());
     int score = int(Global::score());
     int hints = 0;
-    auto solved = [this] { return UtilScript::GetCareerLevelReal() == 2; };
+    auto solved = [this] { return CareerArithmetic::Counter() == 2; };
     while (!solved() && hints <= cells) {
         ASSERT_TRUE(game.WaitUntil(
             [&] {
@@ -484,7 +484,7 @@ TEST_F(CareerFlow, AWordWhoseEveryCellAHintOpenedIsFoundAndHintsAloneSolveTheLev
             300))
             << "after " << hints << " hints";
         if (solved()) break;
-        for (const DMWord& w : career()->live().words)
+        for (const WordContent& w : career()->live().words)
             EXPECT_FALSE(career()->EveryCellOpen(w.id))
                 << w.answerDecoded << " is open in every cell, yet still to be traced";
         if (career()->live().words.size() == 1 && hints > 0)
@@ -521,7 +521,7 @@ TEST_F(CareerFlow, TheTenthPassThatEndsAChapterBringsTheWheelOnceTheMapHasUnlock
     game.Tap("Screens/Wheel/HeadingBar/Back", 5);
     EXPECT_FALSE(game.Shown("Screens/Wheel"));
     EXPECT_TRUE(game.Shown("Screens/Level")) << "the level goes on";
-    EXPECT_EQ(UtilScript::GetCareerLevelReal(), 20);
+    EXPECT_EQ(CareerArithmetic::Counter(), 20);
 }
 
 TEST_F(CareerFlow, ARatingRequestDueBehindTheWheelOrAnInterstitialWaitsForTheNextLevelStart) {
@@ -648,18 +648,18 @@ TEST_F(CareerFlow, LettersTypedAsAPopupClosesOverALevelStartingReachTheBoardOnce
     Global::setCareer_level_real_en(3);
     game.Tap("Screens/MainMenu/Play", 0);
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Level"); }));
-    Maintainer::Instance->RateUsPopup();  // over the level as it starts
+    AppController::Instance->RateUsPopup();  // over the level as it starts
     game.Frames(30);
     game.Tap("RateUsPopup/Card/Later", 0);
     ASSERT_FALSE(game.Shown("RateUsPopup"));
     ASSERT_TRUE(career()->live().isWaitingActive) << "the hive still arrives";
-    DMWord word = career()->live().words.front();
+    WordContent word = career()->live().words.front();
     game.Type(Typed(word.answerDecoded, "en"));
     game.Press(Key::Enter);
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
     game.Frames(3);
     bool taken = std::none_of(career()->live().words.begin(), career()->live().words.end(),
-                              [&](const DMWord& w) { return w.id == word.id; });
+                              [&](const WordContent& w) { return w.id == word.id; });
     EXPECT_TRUE(taken) << word.answerDecoded
                        << " typed while the hive arrived is entered once it is in";
 }
@@ -681,7 +681,7 @@ TEST_F(CareerFlow, APassShowsTheMissedWordsForAMomentThenTheNextLevelAndATapSkip
     EXPECT_EQ(Global::pass(), 3) << "spent when it takes effect";
     game.Shot("a_pass_shows_the_missed_words");
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->passRevealing(); }, 90)) << "about 1.5 s";
-    EXPECT_EQ(UtilScript::GetCareerLevelReal(), 11);
+    EXPECT_EQ(CareerArithmetic::Counter(), 11);
     EXPECT_EQ(Global::pass(), 2);
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
     career()->UsePass();
@@ -689,12 +689,12 @@ TEST_F(CareerFlow, APassShowsTheMissedWordsForAMomentThenTheNextLevelAndATapSkip
     ASSERT_TRUE(career()->passRevealing());
     game.TapAt({0, 0}, 1);
     EXPECT_FALSE(career()->passRevealing()) << "a tap goes on at once";
-    EXPECT_EQ(UtilScript::GetCareerLevelReal(), 12);
+    EXPECT_EQ(CareerArithmetic::Counter(), 12);
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
     ReducedMotion::Set(true);
     career()->UsePass();
     EXPECT_FALSE(career()->passRevealing()) << "at once with reduced motion";
-    EXPECT_EQ(UtilScript::GetCareerLevelReal(), 13);
+    EXPECT_EQ(CareerArithmetic::Counter(), 13);
     ReducedMotion::Set(false);
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
     Global::setPass(1);
@@ -708,7 +708,7 @@ TEST_F(CareerFlow, APassShowsTheMissedWordsForAMomentThenTheNextLevelAndATapSkip
 TEST_F(CareerFlow, AHiddenLevelShowsItsThemeOnceSolvedOrPassed) {
     const auto& hidden = Global::hiddenLevels;
     ASSERT_GE(hidden.size(), 2u);
-    const DMCareer& en = GameLaunch::Content().careerEN;
+    const CareerContent& en = GameLaunch::Content().careerEN;
     Global::setPass(1);
     game.passRevealSeconds = Global::passRevealSeconds = 1.5f;
     for (int way = 0; way < 2; ++way) {
@@ -746,7 +746,7 @@ TEST_F(CareerFlow, TheQuestionAndTheEnteredWordAreNeverDrawnOverEachOther) {
         return question->alpha > 0.001f && entered->alpha > 0.001f &&
                game.Shown("Screens/Level/Game/EnteredWord/Backdrop");
     };
-    DMWord word = career()->live().words.front();
+    WordContent word = career()->live().words.front();
     std::string first = Typed(word.answerDecoded, "en").substr(0, 1);
     int overlaps = 0;
     for (int round = 0; round < 2; ++round) {
@@ -781,7 +781,7 @@ TEST_F(CareerFlow, CtrlHCtrlPAndCtrlMPressTheHintPassAndMapButtonsOnlyWhereATapW
     press(Key::CtrlH);
     EXPECT_EQ(Global::hint(), 2);
     ASSERT_TRUE(game.WaitUntil([this] { return career()->live().isHintUsable; }, 240));
-    Maintainer::Instance->NoLeftPopup(true, "hint", "");
+    AppController::Instance->NoLeftPopup(true, "hint", "");
     game.Frames(20);
     press(Key::CtrlP);
     press(Key::CtrlH);
@@ -790,7 +790,7 @@ TEST_F(CareerFlow, CtrlHCtrlPAndCtrlMPressTheHintPassAndMapButtonsOnlyWhereATapW
     game.Tap("TopOrder/NoLeftPopup/Card/Close");
     press(Key::CtrlP);
     EXPECT_EQ(Global::pass(), 2);
-    EXPECT_EQ(UtilScript::GetCareerLevelReal(), 1);
+    EXPECT_EQ(CareerArithmetic::Counter(), 1);
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
     press(Key::CtrlM);
     EXPECT_TRUE(
@@ -800,7 +800,7 @@ TEST_F(CareerFlow, CtrlHCtrlPAndCtrlMPressTheHintPassAndMapButtonsOnlyWhereATapW
 TEST_F(CareerFlow, TypedLettersReachTheTilesOnlyWhereATapWould) {
     StartAt(0);
     std::string first = Utf8::LetterAt(career()->live().words.front().answerDecoded, 0);
-    Maintainer::Instance->NoLeftPopup(true, "hint", "");
+    AppController::Instance->NoLeftPopup(true, "hint", "");
     game.Frames(20);
     game.Type(first);
     EXPECT_TRUE(career()->live().openedLetters.empty()) << "the popup lies over the board";
@@ -831,7 +831,7 @@ TEST_F(CareerFlow, ARestartInTheMiddleOfALevelKeepsItsFoundWordsAndThePaidHint) 
     ASSERT_TRUE(game.WaitUntil(
         [this] { return !career()->live().isWaitingActive && !career()->live().words.empty(); }));
     int diamonds = Global::diamond();
-    DMWord found = career()->live().words.front();
+    WordContent found = career()->live().words.front();
     game.Enter(found);  // half of level 2
     ASSERT_TRUE(game.WaitUntil([this] {
         return career()->live().openedLetters.empty() && !career()->live().isWaitingActive;
@@ -873,12 +873,12 @@ TEST_F(CareerFlow, ARestartInTheMiddleOfALevelKeepsItsFoundWordsAndThePaidHint) 
 }
 
 TEST_F(CareerFlow, LeavingALevelKeepsItsSolvedHivesAndAPassClearsWhatWasKept) {
-    const DMCareerInfo& content = GameLaunch::Content();
+    const ContentBook& content = GameLaunch::Content();
     int counter = 0;
     for (; counter < 200; ++counter) {
         int id = content.careerEN.categories[size_t(counter)].id;
         auto level = std::find_if(content.careerEN.levels.begin(), content.careerEN.levels.end(),
-                                  [id](const DMLevel& l) { return l.levelID == id; });
+                                  [id](const LevelContent& l) { return l.levelID == id; });
         if (level != content.careerEN.levels.end() && level->hives.size() >= 2) break;
     }
     ASSERT_LT(counter, 200) << "a level of two hives or more";
@@ -888,14 +888,14 @@ TEST_F(CareerFlow, LeavingALevelKeepsItsSolvedHivesAndAPassClearsWhatWasKept) {
     ASSERT_TRUE(game.WaitUntil(
         [this] { return !career()->live().isWaitingActive && !career()->live().words.empty(); }));
     std::vector<int> second;
-    for (const DMWord& w : career()->live().words) second.push_back(w.id);
+    for (const WordContent& w : career()->live().words) second.push_back(w.id);
     game.Tap("Screens/Level/HeadingBar/Back");
     ASSERT_TRUE(
         game.WaitUntil([this] { return game.Shown("Screens/MainMenu") && !game.Shown("Clouds"); }));
     ASSERT_TRUE(game.OpenLevel());
     EXPECT_EQ(career()->live().hivePatterns.size(), hives - 1) << "the solved hive stays solved";
     std::vector<int> reopened;
-    for (const DMWord& w : career()->live().words) reopened.push_back(w.id);
+    for (const WordContent& w : career()->live().words) reopened.push_back(w.id);
     EXPECT_EQ(reopened, second);
 
     Global::setPass(1);
@@ -904,21 +904,22 @@ TEST_F(CareerFlow, LeavingALevelKeepsItsSolvedHivesAndAPassClearsWhatWasKept) {
 }
 
 TEST_F(CareerFlow, ALevelWithDamagedContentShowsTheContentErrorLogsWhyAndCostsNothing) {
-    using Damage = void (*)(DMCareer&, DMHive&);
+    using Damage = void (*)(CareerContent&, HiveContent&);
     const std::pair<const char*, Damage> cases[] = {
         {"a tile name off the grid",
-         [](DMCareer&, DMHive& h) { h.hiveString = "9_9" + h.hiveString.substr(3); }},
-        {"a letter outside the code", [](DMCareer&, DMHive& h) { h.letters[0] = 999; }},
+         [](CareerContent&, HiveContent& h) { h.hiveString = "9_9" + h.hiveString.substr(3); }},
+        {"a letter outside the code", [](CareerContent&, HiveContent& h) { h.letters[0] = 999; }},
         {"a tile listed twice",
-         [](DMCareer&, DMHive& h) { h.hiveString += "-" + h.hiveString.substr(0, 3); }},
-        {"an empty hive", [](DMCareer&, DMHive& h) { h = DMHive{}; }},
-        {"fewer questions than levels", [](DMCareer& c, DMHive&) { c.categories.clear(); }},
+         [](CareerContent&, HiveContent& h) { h.hiveString += "-" + h.hiveString.substr(0, 3); }},
+        {"an empty hive", [](CareerContent&, HiveContent& h) { h = HiveContent{}; }},
+        {"fewer questions than levels",
+         [](CareerContent& c, HiveContent&) { c.categories.clear(); }},
         {"a question that names no level",
-         [](DMCareer& c, DMHive&) { c.categories[0].id = -12345; }},
+         [](CareerContent& c, HiveContent&) { c.categories[0].id = -12345; }},
         {"a career that cannot be read",
-         [](DMCareer& c, DMHive&) {
-             c = DMCareer{};
-             ContentGetter::Instance->loadCareer = [](const std::string&, DMCareer&) {
+         [](CareerContent& c, HiveContent&) {
+             c = CareerContent{};
+             ContentGetter::Instance->loadCareer = [](const std::string&, CareerContent&) {
                  return false;
              };
          }},
@@ -927,12 +928,12 @@ TEST_F(CareerFlow, ALevelWithDamagedContentShowsTheContentErrorLogsWhyAndCostsNo
         SCOPED_TRACE(what);
         ContentGetter* content = ContentGetter::Instance;
         ASSERT_TRUE(content);
-        DMCareer saved = content->gameData.careerEN;
+        CareerContent saved = content->gameData.careerEN;
         auto savedLoader = content->loadCareer;
-        DMCareer& career = content->gameData.careerEN;
-        DMLevel& level =
-            *std::find_if(career.levels.begin(), career.levels.end(),
-                          [&](const DMLevel& l) { return l.levelID == career.categories[0].id; });
+        CareerContent& career = content->gameData.careerEN;
+        LevelContent& level = *std::find_if(
+            career.levels.begin(), career.levels.end(),
+            [&](const LevelContent& l) { return l.levelID == career.categories[0].id; });
         damage(career, level.hives[0]);
         std::vector<std::string> errors;
         int id = Log::AddListener([&](Log::Level l, std::string_view, std::string_view m) {
@@ -948,7 +949,7 @@ TEST_F(CareerFlow, ALevelWithDamagedContentShowsTheContentErrorLogsWhyAndCostsNo
         EXPECT_NE(errors[0].find("content is damaged"), std::string::npos) << errors[0];
         EXPECT_EQ(Global::pass(), passes);
         EXPECT_EQ(Global::hint(), hints);
-        EXPECT_EQ(UtilScript::GetCareerLevelReal(), 0);
+        EXPECT_EQ(CareerArithmetic::Counter(), 0);
         game.Tap("Screens/Level/ContentError/Back", 60);
         EXPECT_TRUE(game.Shown("Screens/MainMenu")) << "the way back";
         content->gameData.careerEN = std::move(saved);

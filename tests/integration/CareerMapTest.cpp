@@ -4,17 +4,17 @@
 #include <string>
 
 #include "GameLaunch.h"
-#include "game/app/UtilScript.h"
-#include "game/career/CareerPath.h"
-#include "game/feedback/Nohut.h"
-#include "game/puzzle/AutoPlayer.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/career/CareerMap.h"
+#include "game/feedback/Notifications.h"
+#include "game/state/CareerArithmetic.h"
 #include "scene/GameScene.h"
 
 namespace hh::test {
 
 namespace {
 
-using State = ItemMilestone::State;
+using State = ChapterMilestone::State;
 
 /// The counter at a chapter's edges and the chapter that is current then.
 struct Edge {
@@ -24,11 +24,13 @@ constexpr Edge kEdges[] = {{0, 0},  {2, 0},   {3, 1},     {9, 2},     {10, 3},
                            {49, 9}, {50, 10}, {1399, 33}, {1400, 34}, {1499, 34}};
 
 /// A returning player (the tutorial done) who opens the career map.
-class CareerMap : public ::testing::Test {
+class CareerMapScreen : public ::testing::Test {
 protected:
-    explicit CareerMap(Vec2 window = {}) : game("en", window) { game.Tap("Screens/Tutorial/Skip"); }
-    CareerPath* map() const { return game.Find("Screens/Map")->GetComponent<CareerPath>(); }
-    ItemMilestone* milestone(int k) const { return map()->mileStones[size_t(k)].get(); }
+    explicit CareerMapScreen(Vec2 window = {}) : game("en", window) {
+        game.Tap("Screens/Tutorial/Skip");
+    }
+    hh::CareerMap* map() const { return game.Find("Screens/Map")->GetComponent<hh::CareerMap>(); }
+    ChapterMilestone* milestone(int k) const { return map()->mileStones[size_t(k)].get(); }
     bool MapReady() const { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }
     /// From the main menu, at a counter.
     void OpenMapAt(int counter) {
@@ -92,14 +94,14 @@ protected:
     GameLaunch game;
 };
 
-class CareerMapOnATallPhone : public CareerMap {
+class CareerMapOnATallPhone : public CareerMapScreen {
 protected:
-    CareerMapOnATallPhone() : CareerMap({1080, 2400}) {}
+    CareerMapOnATallPhone() : CareerMapScreen({1080, 2400}) {}
 };
 
 }  // namespace
 
-TEST_F(CareerMap, MilestoneStatesAtTheChapterEdgesWithTheCurrentOneCentred) {
+TEST_F(CareerMapScreen, MilestoneStatesAtTheChapterEdgesWithTheCurrentOneCentred) {
     ExpectStatesAndCentring("540x960");
 }
 
@@ -107,7 +109,7 @@ TEST_F(CareerMapOnATallPhone, MilestoneStatesAtTheChapterEdgesWithTheCurrentOneC
     ExpectStatesAndCentring("1080x2400");
 }
 
-TEST_F(CareerMap, WithEveryLevelSolvedEveryChapterIsFinishedAndTheMarkerStandsOnTheSummit) {
+TEST_F(CareerMapScreen, WithEveryLevelSolvedEveryChapterIsFinishedAndTheMarkerStandsOnTheSummit) {
     OpenMapAt(1500);
     for (int k = 0; k < 35; ++k) {
         EXPECT_EQ(milestone(k)->state, State::Finished) << "chapter " << k + 1;
@@ -121,7 +123,7 @@ TEST_F(CareerMap, WithEveryLevelSolvedEveryChapterIsFinishedAndTheMarkerStandsOn
         << "the view at the top, where the summit is";
 }
 
-TEST_F(CareerMap, TheMarkerOverTheLastChapterOfASectionStaysClearOfTheNextSectionsBanner) {
+TEST_F(CareerMapScreen, TheMarkerOverTheLastChapterOfASectionStaysClearOfTheNextSectionsBanner) {
     auto box = [](GameObject* g) {
         Vec2 c[4];
         g->transform().GetWorldCorners(c);
@@ -148,7 +150,8 @@ TEST_F(CareerMap, TheMarkerOverTheLastChapterOfASectionStaysClearOfTheNextSectio
     }
 }
 
-TEST_F(CareerMap, TheLastLevelSolvedTheMarkerClimbsToTheSummitAndTheLevelScreenSaysAllIsSolved) {
+TEST_F(CareerMapScreen,
+       TheLastLevelSolvedTheMarkerClimbsToTheSummitAndTheLevelScreenSaysAllIsSolved) {
     Global::setPass(3);
     Global::setCareer_level_real_en(1499);
     ASSERT_TRUE(game.OpenLevel());
@@ -173,19 +176,19 @@ TEST_F(CareerMap, TheLastLevelSolvedTheMarkerClimbsToTheSummitAndTheLevelScreenS
     game.Tap("Screens/Level/NoPanel/Retry", 2);
     EXPECT_TRUE(game.Shown("Loading"));
     ASSERT_TRUE(game.WaitUntil([this] { return !game.Shown("Loading"); }, 60));
-    EXPECT_EQ(Nohut::Instance->notifMessage->text(), Language::Get("no_level_none_new"));
+    EXPECT_EQ(Notifications::Instance->notifMessage->text(), Language::Get("no_level_none_new"));
     EXPECT_TRUE(game.Shown("Screens/Level/NoPanel"));
     EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), Language::Get("no_level_title"));
 }
 
-TEST_F(CareerMap, TheChapterPopupTellsNumberSectionProgressAndStateAndClosesAgain) {
+TEST_F(CareerMapScreen, TheChapterPopupTellsNumberSectionProgressAndStateAndClosesAgain) {
     struct Case {
         int counter, chapter;
         const char *title, *progress, *detailKey;
         Color color;
         bool playable;
     };
-    CareerPath* m = map();
+    CareerMap* m = map();
     const Case cases[] = {
         {0, 0, "Chapter 1", "0/3", "level_current", m->levelCurrentColor, true},
         {0, 1, "Chapter 2", "0/3", "level_locked", m->levelLockedColor, false},
@@ -205,7 +208,7 @@ TEST_F(CareerMap, TheChapterPopupTellsNumberSectionProgressAndStateAndClosesAgai
         EXPECT_EQ(game.TextOf("Screens/Map/Popup/Card/Title"), c.title);
         EXPECT_EQ(game.TextOf("Screens/Map/Popup/Card/Name"),
                   Language::Get("career_level_" +
-                                std::to_string(CareerPath::SectionOfChapter(c.chapter))));
+                                std::to_string(CareerMap::SectionOfChapter(c.chapter))));
         EXPECT_EQ(game.TextOf("Screens/Map/Popup/Card/Progress"), c.progress);
         EXPECT_EQ(game.TextOf("Screens/Map/Popup/Card/Detail"), Language::Get(c.detailKey));
         EXPECT_EQ(game.Find("Screens/Map/Popup/Card/Progress")->GetComponent<Text>()->color,
@@ -226,7 +229,7 @@ TEST_F(CareerMap, TheChapterPopupTellsNumberSectionProgressAndStateAndClosesAgai
     EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 5");
 }
 
-TEST_F(CareerMap, AChapterEndPlaysTheUnlockStepByStepAndLeadsBackIntoTheNextLevel) {
+TEST_F(CareerMapScreen, AChapterEndPlaysTheUnlockStepByStepAndLeadsBackIntoTheNextLevel) {
     Global::setPass(3);
     Global::setCareer_level_real_en(34);  // level 35 closes chapter 8
     ASSERT_TRUE(game.OpenLevel());
@@ -235,7 +238,7 @@ TEST_F(CareerMap, AChapterEndPlaysTheUnlockStepByStepAndLeadsBackIntoTheNextLeve
     EXPECT_EQ(Global::careerMilestoneReached, 8);
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Map"); }, 60));
     // Set up with the counter that counts the solve: chapter 9 current, both in their old looks.
-    CareerPath* m = map();
+    CareerMap* m = map();
     EXPECT_EQ(m->currentLevel, 35);
     EXPECT_EQ(milestone(7)->state, State::Finished);
     EXPECT_EQ(Look(7), State::Current);
@@ -280,7 +283,7 @@ TEST_F(CareerMap, AChapterEndPlaysTheUnlockStepByStepAndLeadsBackIntoTheNextLeve
     EXPECT_EQ(Global::pass(), 2) << "nothing else was pressed";
 }
 
-TEST_F(CareerMap, WithoutATransitionTheMapStillComesUpAfterTheCounterCountsTheSolve) {
+TEST_F(CareerMapScreen, WithoutATransitionTheMapStillComesUpAfterTheCounterCountsTheSolve) {
     Global::setPass(3);
     Global::setCareer_level_real_en(2);
     ASSERT_TRUE(game.OpenLevel());
@@ -305,7 +308,7 @@ TEST(CareerMapPlay, TheBuiltInPlayerPassesTheFirstChapterEndThroughTheMapInBothL
         EXPECT_TRUE(player->finished) << language;
         EXPECT_FALSE(player->failed) << language << ": " << player->failure;
         EXPECT_EQ(player->chapterEnds, 1) << language;
-        EXPECT_EQ(UtilScript::GetCareerLevelReal(), 3) << language;
+        EXPECT_EQ(CareerArithmetic::Counter(), 3) << language;
         EXPECT_TRUE(game.Shown("Screens/Level")) << language << ": back in the game";
         EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), Language::Get("level") + " 4")
             << language;

@@ -13,7 +13,7 @@
 #include "PngPixels.h"
 #include "engine/ui/Text.h"
 #include "game/app/EyesightSettings.h"
-#include "game/feedback/Nohut.h"
+#include "game/feedback/Notifications.h"
 
 namespace hh::test {
 
@@ -148,7 +148,7 @@ TEST_P(Contrast, EveryTextOfEveryScreenStandsOutFromWhatIsBehindIt) {
 
 TEST_P(Contrast, EveryTextOfEveryPopupAndNotificationStandsOutFromWhatIsBehindIt) {
     game.Tap("Screens/Tutorial/Skip");
-    Maintainer* m = Maintainer::Instance;
+    AppController* m = AppController::Instance;
     struct Popup {
         const char* path;
         std::function<void()> open, close;
@@ -179,13 +179,14 @@ TEST_P(Contrast, EveryTextOfEveryPopupAndNotificationStandsOutFromWhatIsBehindIt
         p.close();
         game.Frames(15);
     }
-    using Type = Nohut::NotificationType;
+    using Type = Notifications::NotificationType;
     for (Type type : {Type::Error, Type::Info, Type::Warning}) {
-        Nohut::Instance->Notification(type, Language::Get("error"), Language::Get("rewarded_fail"),
-                                      Nohut::NotificationImageType::Error);
+        Notifications::Instance->Notification(type, Language::Get("error"),
+                                              Language::Get("rewarded_fail"),
+                                              Notifications::NotificationImageType::Error);
         game.Frames(30);
         std::string path;
-        for (GameObject* g = Nohut::Instance->notifTitle->gameObject()->parent();
+        for (GameObject* g = Notifications::Instance->notifTitle->gameObject()->parent();
              g && g->name != "Game"; g = g->parent())
             path = path.empty() ? g->name : g->name + "/" + path;
         Check(path, "notification " + std::to_string(int(type)));

@@ -9,8 +9,8 @@
 #include "GameLaunch.h"
 #include "PngPixels.h"
 #include "engine/app/AppLauncher.h"
-#include "game/app/ManagerCrossPromote.h"
-#include "game/app/UtilScript.h"
+#include "game/services/CrossPromotion.h"
+#include "game/state/FileCache.h"
 #include "platform/device/DesktopAppLauncher.h"
 #include "platform/device/ProcessSpawner.h"
 #include "platform/net/LazyHttpClient.h"
@@ -38,9 +38,9 @@ struct PromoGame {
         Global::setIs_tut_game_finished(1);
         game.Launch();
         for (size_t i = 0; i < ids.size(); ++i)
-            SampleClips::Write(UtilScript::CachePath(ManagerCrossPromote::VideoFile(ids[i])),
-                               frames, looks[i % 3]);
-        promote = game.scene().Find("Game")->GetComponent<ManagerCrossPromote>();
+            SampleClips::Write(FileCache::PathOf(CrossPromotion::VideoFile(ids[i])), frames,
+                               looks[i % 3]);
+        promote = game.scene().Find("Game")->GetComponent<CrossPromotion>();
         for (const std::string& id : ids) {
             promote->vidUrls.push_back("http://127.0.0.1:9/" + id + ".mp4");
             promote->vidIds.push_back(id);
@@ -51,7 +51,7 @@ struct PromoGame {
         return Await(game, [&] { return player()->framesShown() >= shown; });
     }
     GameLaunch game;
-    ManagerCrossPromote* promote = nullptr;
+    CrossPromotion* promote = nullptr;
 };
 
 /// The game at its main menu with nothing cached, the videos of `routes` served by a local server.
@@ -60,7 +60,7 @@ struct DownloadGame {
     explicit DownloadGame(const std::vector<std::pair<std::string, Answer>>& routes) {
         Global::setIs_tut_game_finished(1);
         game.Launch();
-        promote = game.scene().Find("Game")->GetComponent<ManagerCrossPromote>();
+        promote = game.scene().Find("Game")->GetComponent<CrossPromotion>();
         for (const auto& [id, answer] : routes) {
             server.Route("/" + id + ".mp4", answer);
             promote->vidUrls.push_back(server.Url("/" + id + ".mp4"));
@@ -77,7 +77,7 @@ struct DownloadGame {
     static std::vector<std::string> Cached() {
         std::vector<std::string> names;
         std::error_code ec;
-        for (const auto& e : std::filesystem::directory_iterator(UtilScript::CacheFolder(), ec))
+        for (const auto& e : std::filesystem::directory_iterator(FileCache::Folder(), ec))
             names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
@@ -87,7 +87,7 @@ struct DownloadGame {
     }
     LocalHttpServer server;
     GameLaunch game;
-    ManagerCrossPromote* promote = nullptr;
+    CrossPromotion* promote = nullptr;
 };
 
 std::string Shot(GameLaunch& game, const TempFolder& dir, const std::string& name) {
@@ -105,7 +105,7 @@ TEST(CrossPromotion, WithEveryVideoCachedThePanelTakesTheHoneycombsPlaceAndPlays
     EXPECT_EQ(p.promote->checkCount, 2);
     EXPECT_FALSE(p.game.Shown("Screens/MainMenu/Honeycomb"));
     EXPECT_TRUE(p.game.Shown("Screens/MainMenu/Promotion"));
-    EXPECT_EQ(p.player()->url, "file://" + UtilScript::CachePath("hexsudoku.mp4"));
+    EXPECT_EQ(p.player()->url, "file://" + FileCache::PathOf("hexsudoku.mp4"));
     ASSERT_TRUE(p.PlayingFramesOf(3));
 
     // Two moments of the clip on screen: the card shows the video, and it moves.
@@ -168,11 +168,11 @@ TEST(CrossPromotion, TheVideosPlayInListOrderAndTheFourthEndPlaysTheFirstAgain) 
 
 TEST(CrossPromotion, AVideoThatDoesNotDecodeIsSkippedWithALogLine) {
     PromoGame p({"broken", "good"}, 6);
-    SampleClips::Save(UtilScript::CachePath("broken.mp4"), "<html>502 Bad Gateway</html>");
+    SampleClips::Save(FileCache::PathOf("broken.mp4"), "<html>502 Bad Gateway</html>");
     ErrorWatch errors;
     p.promote->Setup();
     ASSERT_TRUE(p.PlayingFramesOf(2));
-    EXPECT_EQ(p.player()->url, "file://" + UtilScript::CachePath("good.mp4"));
+    EXPECT_EQ(p.player()->url, "file://" + FileCache::PathOf("good.mp4"));
     ASSERT_FALSE(errors.messages.empty());
     EXPECT_NE(errors.messages[0].find("skipped the video of broken"), std::string::npos)
         << errors.messages[0];
@@ -183,10 +183,10 @@ TEST(CrossPromotion, AVideoThatDoesNotDecodeIsSkippedWithALogLine) {
     ASSERT_TRUE(Await(p.game, [&] { return ends >= 3; }));
     EXPECT_EQ(errors.messages.size(), 1u);
     EXPECT_EQ(p.promote->vidIds, std::vector<std::string>{"good"});
-    EXPECT_FALSE(UtilScript::IsCached("broken.mp4")) << "and from the cache";
+    EXPECT_FALSE(FileCache::Holds("broken.mp4")) << "and from the cache";
 
     // When none plays, the honeycomb comes back.
-    SampleClips::Save(UtilScript::CachePath("good.mp4"), "not a video either");
+    SampleClips::Save(FileCache::PathOf("good.mp4"), "not a video either");
     ASSERT_TRUE(Await(p.game, [&] { return p.game.Shown("Screens/MainMenu/Honeycomb"); }));
     EXPECT_FALSE(p.game.Shown("Screens/MainMenu/Promotion"));
 }
@@ -224,14 +224,14 @@ TEST(CrossPromotion, EveryVideoIsDownloadedIntoTheCacheBeforeThePanelShows) {
     EXPECT_FALSE(d.game.Shown("Screens/MainMenu/Promotion")) << "one video is still on its way";
     ASSERT_TRUE(d.Await([&] { return d.promote->checkCount == 2; }));
     EXPECT_TRUE(d.game.Shown("Screens/MainMenu/Promotion"));
-    EXPECT_EQ(SampleClips::Read(UtilScript::CachePath("hexsudoku.mp4")), a);
-    EXPECT_EQ(SampleClips::Read(UtilScript::CachePath("wordfall.mp4")), b);
+    EXPECT_EQ(SampleClips::Read(FileCache::PathOf("hexsudoku.mp4")), a);
+    EXPECT_EQ(SampleClips::Read(FileCache::PathOf("wordfall.mp4")), b);
     EXPECT_EQ(DownloadGame::Cached(), (std::vector<std::string>{"hexsudoku.mp4", "wordfall.mp4"}));
 
     // The next start finds both in the cache and asks for nothing.
     std::vector<std::string> urls = d.promote->vidUrls;
     d.game.Launch();
-    auto* again = d.game.scene().Find("Game")->GetComponent<ManagerCrossPromote>();
+    auto* again = d.game.scene().Find("Game")->GetComponent<CrossPromotion>();
     again->vidUrls = urls;
     again->vidIds = {"hexsudoku", "wordfall"};
     again->Setup();
@@ -252,9 +252,9 @@ TEST(CrossPromotion, AFailedCutOrOversizedDownloadKeepsThePromotionHiddenAndLeav
         {"oversized, unannounced", Answer::Oversized(clip.size() * 4, false)}};
     for (const auto& [kind, answer] : failures) {
         DownloadGame d({{"hexsudoku", Answer::Good(clip)}, {"wordfall", answer}});
-        ManagerCrossPromote::maxVideoBytes =
+        CrossPromotion::maxVideoBytes =
             clip.size() + 1024;  // the launch set the one of the settings
-        ManagerCrossPromote::firstRetrySeconds = 0.01;
+        CrossPromotion::firstRetrySeconds = 0.01;
         ErrorWatch errors;
         d.promote->Setup();
         ASSERT_TRUE(d.Await([&] { return d.promote->downloadsSettled(); })) << kind;
@@ -263,16 +263,16 @@ TEST(CrossPromotion, AFailedCutOrOversizedDownloadKeepsThePromotionHiddenAndLeav
         EXPECT_TRUE(d.game.Shown("Screens/MainMenu/Honeycomb")) << kind;
         EXPECT_EQ(DownloadGame::Cached(), std::vector<std::string>{"hexsudoku.mp4"})
             << kind << ": nothing half-written";
-        EXPECT_EQ(d.server.Hits("/wordfall.mp4"), ManagerCrossPromote::triesPerRun)
+        EXPECT_EQ(d.server.Hits("/wordfall.mp4"), CrossPromotion::triesPerRun)
             << kind << ": tried again, then given up";
-        ASSERT_EQ(errors.messages.size(), size_t(ManagerCrossPromote::triesPerRun))
+        ASSERT_EQ(errors.messages.size(), size_t(CrossPromotion::triesPerRun))
             << kind << ": each failure told once";
         EXPECT_NE(errors.messages[0].find("the video of wordfall did not download ("),
                   std::string::npos)
             << errors.messages[0];
         EXPECT_NE(errors.messages.back().find("not tried again in this run"), std::string::npos)
             << errors.messages.back();
-        ManagerCrossPromote::firstRetrySeconds = 2;
+        CrossPromotion::firstRetrySeconds = 2;
     }
 }
 
@@ -284,7 +284,7 @@ TEST(CrossPromotion, AtMostTwoDownloadsRunAtOnceAndAFailureIsToldOnceAndTriedAga
                     {"two", Answer::Slow(clip, 0.4)},
                     {"three", Answer::Slow(clip, 0.4)},
                     {"four", Answer::ServerError()}});
-    ManagerCrossPromote::firstRetrySeconds = 0.1;
+    CrossPromotion::firstRetrySeconds = 0.1;
     ErrorWatch errors;
     d.promote->Setup();
     auto hits = [&] {
@@ -310,7 +310,7 @@ TEST(CrossPromotion, AtMostTwoDownloadsRunAtOnceAndAFailureIsToldOnceAndTriedAga
     EXPECT_TRUE(d.game.Shown("Screens/MainMenu/Promotion"));
     EXPECT_EQ(errors.messages.size(), size_t(d.server.Hits("/four.mp4") - 1))
         << "each failure told once";
-    ManagerCrossPromote::firstRetrySeconds = 2;
+    CrossPromotion::firstRetrySeconds = 2;
 }
 
 TEST(CrossPromotion, TheCacheNeverHoldsMoreThanItsCap) {
@@ -318,23 +318,23 @@ TEST(CrossPromotion, TheCacheNeverHoldsMoreThanItsCap) {
     std::string clip = DownloadGame::Clip(dir, "a.mp4", 0);
     using Answer = DownloadGame::Answer;
     DownloadGame d({{"one", Answer::Good(clip)}, {"two", Answer::Good(clip)}});
-    ManagerCrossPromote::maxVideoBytes = clip.size() + 1024;
-    ManagerCrossPromote::maxCacheBytes = clip.size() * 3 / 2;
-    ManagerCrossPromote::firstRetrySeconds = 0.01;
+    CrossPromotion::maxVideoBytes = clip.size() + 1024;
+    CrossPromotion::maxCacheBytes = clip.size() * 3 / 2;
+    CrossPromotion::firstRetrySeconds = 0.01;
     ErrorWatch errors;
     d.promote->Setup();
     ASSERT_TRUE(d.Await([&] { return d.promote->downloadsSettled(); }));
     std::size_t held = 0;
     for (const std::string& name : DownloadGame::Cached())
-        held += std::filesystem::file_size(UtilScript::CachePath(name));
-    EXPECT_LE(held, ManagerCrossPromote::maxCacheBytes);
+        held += std::filesystem::file_size(FileCache::PathOf(name));
+    EXPECT_LE(held, CrossPromotion::maxCacheBytes);
     EXPECT_EQ(DownloadGame::Cached().size(), 1u);
     ASSERT_FALSE(errors.messages.empty());
     EXPECT_NE(errors.messages.back().find("not tried again in this run"), std::string::npos)
         << errors.messages.back();
     EXPECT_FALSE(d.game.Shown("Screens/MainMenu/Promotion"));
-    ManagerCrossPromote::maxCacheBytes = 64u * 1024 * 1024;
-    ManagerCrossPromote::firstRetrySeconds = 2;
+    CrossPromotion::maxCacheBytes = 64u * 1024 * 1024;
+    CrossPromotion::firstRetrySeconds = 2;
 }
 
 TEST(CrossPromotion, AnIdThatIsNotAPlainPackageNameIsRefusedAndNeverFetched) {
@@ -351,8 +351,8 @@ TEST(CrossPromotion, AnIdThatIsNotAPlainPackageNameIsRefusedAndNeverFetched) {
     for (const char* path : {"/../../escape.mp4", "/sub/dir.mp4"})
         EXPECT_EQ(d.server.Hits(path), 0);
     EXPECT_TRUE(DownloadGame::Cached().empty());
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(UtilScript::CacheFolder()) /
-                                         "../../escape.mp4"));
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::path(FileCache::Folder()) / "../../escape.mp4"));
     ASSERT_EQ(errors.messages.size(), 3u);
     EXPECT_NE(errors.messages[0].find("refused the app id \"../../escape\""), std::string::npos)
         << errors.messages[0];
@@ -364,12 +364,12 @@ TEST(CrossPromotion, AnIdMarkedStaleDownloadsItsVideoAgainUnderItsCleanName) {
     TempFolder dir("promo_stale");
     std::string fresh = DownloadGame::Clip(dir, "fresh.mp4", 2);
     DownloadGame d({{"hex!sudoku!", DownloadGame::Answer::Good(fresh)}});
-    ASSERT_TRUE(UtilScript::CacheCreate("hexsudoku.mp4", "the old video"));
+    ASSERT_TRUE(FileCache::Write("hexsudoku.mp4", "the old video"));
     d.promote->Setup();
     EXPECT_EQ(d.promote->vidIds, std::vector<std::string>{"hexsudoku"});
-    EXPECT_FALSE(UtilScript::IsCached("hexsudoku.mp4")) << "the stale file goes at once";
+    EXPECT_FALSE(FileCache::Holds("hexsudoku.mp4")) << "the stale file goes at once";
     ASSERT_TRUE(d.Await([&] { return d.game.Shown("Screens/MainMenu/Promotion"); }));
-    EXPECT_EQ(SampleClips::Read(UtilScript::CachePath("hexsudoku.mp4")), fresh);
+    EXPECT_EQ(SampleClips::Read(FileCache::PathOf("hexsudoku.mp4")), fresh);
     d.game.Tap("Screens/MainMenu/Promotion");
     EXPECT_EQ(d.game.app.opened,
               std::vector<std::string>{"market://details?id=org.hexhunt.hexsudoku"});

@@ -19,11 +19,11 @@
 #include "engine/app/Runner.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
-#include "game/app/Language.h"
-#include "game/app/Maintainer.h"
-#include "game/puzzle/CareerManager.h"
+#include "game/app/AppController.h"
+#include "game/content/CareerLoader.h"
+#include "game/localization/Language.h"
+#include "game/puzzle/CareerLevelScreen.h"
 #include "game/puzzle/Letter.h"
-#include "game/puzzle/content/CareerLoader.h"
 #include "game/state/Global.h"
 #include "game/state/SecuredPrefs.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -100,17 +100,19 @@ public:
     /// The player's data folder of this launch.
     const std::filesystem::path& folder() const { return folder_; }
     /// The shipped careers, read once for the tests' own expectations.
-    static const DMCareerInfo& Content() {
-        static const DMCareerInfo content = [] {
+    static const ContentBook& Content() {
+        static const ContentBook content = [] {
             std::string error;
             auto loaded = CareerLoader::LoadFile(
                 std::string(HEXHUNT_SOURCE_DIR) + "/data/content/career.json", error);
             EXPECT_TRUE(loaded) << error;
-            return loaded ? std::move(*loaded) : DMCareerInfo{};
+            return loaded ? std::move(*loaded) : ContentBook{};
         }();
         return content;
     }
-    CareerManager* Career() const { return Find("Screens/Level")->GetComponent<CareerManager>(); }
+    CareerLevelScreen* Career() const {
+        return Find("Screens/Level")->GetComponent<CareerLevelScreen>();
+    }
     /// Frames pass until `done` holds (true) or `limit` frames have passed (false).
     bool WaitUntil(const std::function<bool()>& done, int limit = 600) {
         for (int i = 0; i < limit; ++i) {
@@ -130,8 +132,8 @@ public:
     /// A finger drags along the tiles' centres, as they are at each moment, and lifts on the
     /// last; the tiles are those of `board` (the career's when null).
     void Drag(const std::vector<std::string>& tiles, bool lift = true,
-              const ManagerBase* board = nullptr) {
-        const ManagerBase* tiled = board ? board : Career();
+              const Board* board = nullptr) {
+        const Board* tiled = board ? board : Career();
         auto at = [tiled](const std::string& name) {
             auto it = tiled->live().letters.find(name);
             EXPECT_TRUE(it != tiled->live().letters.end() && it->second) << "no tile " << name;
@@ -154,7 +156,7 @@ public:
         }
     }
     /// Enters a remaining word of the hive in play along its own tiles.
-    void Enter(const DMWord& word) { Drag(SplitNames(word.answer)); }
+    void Enter(const WordContent& word) { Drag(SplitNames(word.answer)); }
     GameObject* Find(const std::string& path) const { return game->scene().Find("Game/" + path); }
     bool Shown(const std::string& path) const {
         GameObject* g = Find(path);

@@ -13,11 +13,11 @@
 #include "engine/app/Eyesight.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Canvas.h"
-#include "game/app/AdsManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/app/AppActions.h"
-#include "game/app/LeaderboardView.h"
-#include "game/feedback/Nohut.h"
-#include "game/tutorial/TutorialManager.h"
+#include "game/feedback/Notifications.h"
+#include "game/services/LeaderboardView.h"
+#include "game/tutorial/TutorialGuide.h"
 #include "scene/Look.h"
 
 namespace hh::test {
@@ -75,7 +75,7 @@ TEST(GameScene, AFirstLaunchSignsInShowsEveryCounterAndOpensTheTutorialOnce) {
     Global::setCareer_level_real_en(0);
     game.Launch();
     EXPECT_TRUE(game.Shown("Screens/MainMenu"));
-    EXPECT_EQ(game.Find("")->GetComponent<TutorialManager>()->openedCount, 0);
+    EXPECT_EQ(game.Find("")->GetComponent<TutorialGuide>()->openedCount, 0);
 }
 
 TEST_F(MainMenuTest, EveryScreenButtonChangesScreenBehindTheTransitionAndBackReturns) {
@@ -127,7 +127,7 @@ TEST_F(MainMenuTest, TheOtherMenuButtonsRunTheirActions) {
     EXPECT_FALSE(game.Shown("Leaderboard"));
 
     game.Tap("Screens/MainMenu/Buttons/Share");
-    EXPECT_EQ(game.app.clipboard, AppActions::Invitation(Maintainer::storePageUrl));
+    EXPECT_EQ(game.app.clipboard, AppActions::Invitation(AppController::storePageUrl));
     EXPECT_EQ(game.TextOf("Notifications/Panel/Message"), Language::Get("share_copied"));
 
     for (const char* page : {"PrivacyPolicy", "TermsOfUse"}) {
@@ -147,7 +147,7 @@ TEST_F(MainMenuTest, TheOtherMenuButtonsRunTheirActions) {
     EXPECT_FALSE(game.Find("Screens/MainMenu")->GetComponent<CanvasGroup>()->interactable)
         << "the menu waits";
     game.Tap("TopOrder/LanguagePopup/Card/Language_tr");
-    EXPECT_EQ(Global::tempClientLanguage, "tr");
+    EXPECT_EQ(Global::languageInEffect, "tr");
     EXPECT_FALSE(game.Shown("TopOrder"))
         << "the last popup closing takes the top-order canvas with it";
     EXPECT_EQ(game.TextOf("Screens/MainMenu/Play/Label"), "Oyna");
@@ -336,8 +336,8 @@ TEST_F(MainMenuTest, EveryPopupsTitleKeepsAGapFromItsCloseButton) {
 
 TEST_F(MainMenuTest, ATapOnANotificationDismissesItAndOutsideItTheScreenBelowTakesTheFinger) {
     Scene& scene = game.game->scene();
-    Nohut::Instance->Notification(Nohut::NotificationType::Info, "title", "message",
-                                  Nohut::NotificationImageType::Info);
+    Notifications::Instance->Notification(Notifications::NotificationType::Info, "title", "message",
+                                          Notifications::NotificationImageType::Info);
     game.Frames(30);
     Vec2 card[4], lane[4];
     game.Find("Notifications/Panel")->transform().GetWorldCorners(card);
@@ -357,7 +357,7 @@ TEST_F(MainMenuTest, ATapOnANotificationDismissesItAndOutsideItTheScreenBelowTak
     EXPECT_TRUE(notification((card[0] + card[2]) * 0.5f));
 
     game.TapAt((card[0] + card[2]) * 0.5f, 30);
-    EXPECT_TRUE(Nohut::Instance->notifIsGoingUp) << "a tap on the card pushes it away";
+    EXPECT_TRUE(Notifications::Instance->notifIsGoingUp) << "a tap on the card pushes it away";
     EXPECT_TRUE(game.Shown("Screens/MainMenu")) << "and reaches nothing under it";
     EXPECT_FALSE(notification((card[0] + card[2]) * 0.5f));
     game.Tap("Screens/MainMenu/Settings", 40);
@@ -368,8 +368,8 @@ TEST_F(MainMenuTest, ATapOnANotificationDismissesItAndOutsideItTheScreenBelowTak
 TEST_F(MainMenuTest, ANotificationRaisedOverAPopupIsDrawnAboveItAndTakesTheFinger) {
     game.Tap("Screens/MainMenu/Buttons/Language");
     ASSERT_TRUE(game.Shown("TopOrder/LanguagePopup"));
-    Nohut::Instance->Notification(Nohut::NotificationType::Error, "title", "message",
-                                  Nohut::NotificationImageType::Error);
+    Notifications::Instance->Notification(Notifications::NotificationType::Error, "title",
+                                          "message", Notifications::NotificationImageType::Error);
     game.Frames(30);
     Vec2 corners[4];
     game.Find("Notifications/Panel")->transform().GetWorldCorners(corners);
@@ -389,7 +389,7 @@ TEST_F(MainMenuTest, TheOutOfStockPopupShowsTheAreasOfEachNeedAndItsButtonsWork)
                           {"pass", true, true, true, "PicturePass"},
                           {"dia", true, true, true, "PictureDiamond"},
                           {"spin", false, false, true, "PictureSpin"}};
-    Maintainer* m = Maintainer::Instance;
+    AppController* m = AppController::Instance;
     for (const Case& c : cases) {
         m->NoLeftPopup(true, c.need, "");
         game.Frames(15);
@@ -416,7 +416,7 @@ TEST_F(MainMenuTest, TheOutOfStockPopupShowsTheAreasOfEachNeedAndItsButtonsWork)
 }
 
 TEST_F(MainMenuTest, TheGainPopupStacksItsItemsAndTheAnnouncementWaitsForThePlayer) {
-    Maintainer* m = Maintainer::Instance;
+    AppController* m = AppController::Instance;
     m->RemoveGainedItems();
     m->GainedAnItem("diamond", 100);
     m->GainedAnItem("hint", 2);
@@ -454,7 +454,7 @@ TEST_F(MainMenuTest, TheGainPopupStacksItsItemsAndTheAnnouncementWaitsForThePlay
 }
 
 TEST_F(MainMenuTest, TheRatePopupRatesOrWaitsAndGivesTheMenuBack) {
-    Maintainer* m = Maintainer::Instance;
+    AppController* m = AppController::Instance;
     auto* menu = game.Find("Screens/MainMenu")->GetComponent<CanvasGroup>();
     m->RateUsPopup();
     game.Frames(15);
@@ -473,7 +473,7 @@ TEST_F(MainMenuTest, TheRatePopupRatesOrWaitsAndGivesTheMenuBack) {
 }
 
 TEST_F(MainMenuTest, EachStarOfTheRatePopupRatesAsRateNowDoes) {
-    Maintainer* m = Maintainer::Instance;
+    AppController* m = AppController::Instance;
     for (int star = 1; star <= 5; ++star) {
         SCOPED_TRACE(star);
         Global::setRate_us_clicked(0);
@@ -616,7 +616,7 @@ TEST(StorePage, ABuildWhoseSettingsNameNoStorePageNeverAsksForARating) {
     EXPECT_TRUE(row);
     EXPECT_FALSE(asked(settings, row)) << "no rating request";
     EXPECT_FALSE(row) << "no Rate us row";
-    Maintainer::hasStorePage = true;  // as the next launch with the shipped settings sets it
+    AppController::hasStorePage = true;  // as the next launch with the shipped settings sets it
 }
 
 }  // namespace hh::test

@@ -10,7 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "game/app/Language.h"
+#include "game/localization/Language.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace hh::test {

@@ -3,10 +3,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/app/ChangeLanguage.h"
-#include "game/app/Language.h"
-#include "game/app/Maintainer.h"
-#include "game/puzzle/content/CareerLoader.h"
+#include "game/app/AppController.h"
+#include "game/content/CareerLoader.h"
+#include "game/localization/ChangeLanguage.h"
+#include "game/localization/Language.h"
 #include "game/state/Global.h"
 #include "scene/GameScene.h"
 #include "scene/puzzle/BoardScreen.h"
@@ -41,7 +41,7 @@ TEST(LocalizedScreens, NoScreenShowsAMissingTextInEitherLanguage) {
             h.scene->FindObjectsOfType(buttons, true);
             for (Button* b : buttons)
                 if (b->name().rfind("Language_", 0) != 0 && b->name() != "Quit") b->Press();
-            Maintainer* m = Maintainer::Instance;
+            AppController* m = AppController::Instance;
             for (const char* need : {"hint", "pass", "dia", "spin"}) m->NoLeftPopup(true, need, "");
             for (const char* kind : {"diamond", "pass", "hint", "spin_remaining"})
                 m->GainedAnItem(kind, 3);
@@ -80,7 +80,7 @@ TEST(LocalizedScreens, SwitchingChangesEveryTextAndTheLogoInTheSameFrame) {
     EXPECT_NE(logo->sprite.file.find("/tr/logo.png"), std::string::npos);
     // The language popup switches back through the same switch.
     h.scene->Find("Game/TopOrder/LanguagePopup/Card/Language_en")->GetComponent<Button>()->Press();
-    EXPECT_EQ(Global::tempClientLanguage, "en");
+    EXPECT_EQ(Global::languageInEffect, "en");
     EXPECT_EQ(play->text(), "Play");
 }
 
@@ -102,7 +102,7 @@ TEST(LocalizedScreens, NumbersOnEveryScreenGroupThousandsAsTheLanguageInEffect) 
     EXPECT_EQ(text(menuDiamonds), "12.500") << "a switch regroups the chips at once";
     EXPECT_EQ(text(marketDiamonds), "12.500");
     EXPECT_EQ(text(score), "9.800");
-    Maintainer::Instance->GainedAnItem("diamond", 1500);
+    AppController::Instance->GainedAnItem("diamond", 1500);
     std::vector<Text*> texts;
     h.scene->FindObjectsOfType(texts, true);
     bool gainShown = false;

@@ -5,7 +5,7 @@
 
 #include "../platform/FaultyVfs.h"
 #include "GameLaunch.h"
-#include "game/feedback/Nohut.h"
+#include "game/feedback/Notifications.h"
 
 namespace hh::test {
 
@@ -16,8 +16,8 @@ protected:
     ProfileFaults() { FaultyVfs::Install(); }
     ~ProfileFaults() override { FaultyVfs::Install(); }
     std::string NotificationMessage() const {
-        return Nohut::Instance && Nohut::Instance->notifMessage
-                   ? Nohut::Instance->notifMessage->text()
+        return Notifications::Instance && Notifications::Instance->notifMessage
+                   ? Notifications::Instance->notifMessage->text()
                    : "";
     }
 };

@@ -7,7 +7,7 @@
 #include "GameLaunch.h"
 #include "engine/app/Eyesight.h"
 #include "game/app/EyesightSettings.h"
-#include "game/feedback/Nohut.h"
+#include "game/feedback/Notifications.h"
 
 namespace hh::test {
 
@@ -86,9 +86,9 @@ TEST_P(TextRoom, TheTextsThatTouchedAtLargeSizesKeepClearOfWhatIsBesideThem) {
     }
 
     Show("MainMenu");
-    Nohut::Instance->Notification(Nohut::NotificationType::Warning, Language::Get("warning"),
-                                  Language::Get("low_memory_device"),
-                                  Nohut::NotificationImageType::Warning);
+    Notifications::Instance->Notification(
+        Notifications::NotificationType::Warning, Language::Get("warning"),
+        Language::Get("low_memory_device"), Notifications::NotificationImageType::Warning);
     game.Frames(30);
     GameObject* panel = game.Find("Notifications/Panel");
     Box message = BoxOf(panel->Find("Message")), card = BoxOf(panel);

@@ -7,12 +7,12 @@
 
 #include "GameLaunch.h"
 #include "engine/core/Time.h"
-#include "game/app/LanguageSetterText.h"
-#include "game/app/Utf8.h"
+#include "game/localization/LanguageSetterText.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/LetterHolder.h"
-#include "game/tutorial/CareerTutManager.h"
-#include "game/tutorial/TutorialManager.h"
+#include "game/text/Utf8.h"
+#include "game/tutorial/TutorialGuide.h"
+#include "game/tutorial/TutorialLevelScreen.h"
 #include "game/tutorial/TutorialSkipper.h"
 
 namespace hh::test {
@@ -40,14 +40,14 @@ const Expected script[] = {
 class TutorialRun {
 protected:
     TutorialRun(const char* language, Vec2 window) : game(language, window) {}
-    CareerTutManager* board() const {
-        return game.Find("Screens/Tutorial")->GetComponent<CareerTutManager>();
+    TutorialLevelScreen* board() const {
+        return game.Find("Screens/Tutorial")->GetComponent<TutorialLevelScreen>();
     }
-    TutorialManager* guide() const { return game.Find("")->GetComponent<TutorialManager>(); }
+    TutorialGuide* guide() const { return game.Find("")->GetComponent<TutorialGuide>(); }
     /// The board takes input and the hive in play stands still with its tiles in.
     bool Settled() {
         return game.WaitUntil([this] {
-            CareerTutManager* b = board();
+            TutorialLevelScreen* b = board();
             if (b->live().isWaitingActive || b->live().hivePatterns.empty() ||
                 !b->live().isHintUsable)
                 return false;
@@ -175,14 +175,14 @@ TEST_P(TutorialFlow, SkippingAtAnyStepFinishesTheTutorialAtNormalSpeed) {
 
 TEST_P(TutorialFlow, TheHandGoesOverTheCellsStillToFindAndFindingWordsThreeAndFourReAimsIt) {
     PlayLines(3);  // step 3: the hand shows level 1
-    auto tilesOf = [this](const DMWord& word) {
+    auto tilesOf = [this](const WordContent& word) {
         std::vector<Vec3> at;
         for (const std::string& name : SplitNames(word.answer))
             at.push_back(board()->live().letters.at(name)->transform().position());
         return at;
     };
     ASSERT_TRUE(Settled());
-    std::vector<DMWord> words = board()->live().words;
+    std::vector<WordContent> words = board()->live().words;
     ASSERT_EQ(words.size(), 2u);
     ASSERT_EQ(words[0].id, 3);
     ASSERT_EQ(words[1].id, 4);
@@ -209,7 +209,7 @@ TEST_P(TutorialFlow, TheHandGoesOverTheCellsStillToFindAndFindingWordsThreeAndFo
 TEST_P(TutorialFlow, FindingAWordWithAnotherIdLeavesTheHandOnItsPath) {
     // Level 1 again, its first word numbered 5: finding it does not re-aim the hand.
     game.Tap("Screens/Tutorial/Skip", 40);
-    DMCareer& career =
+    CareerContent& career =
         std::string(GetParam()) == "en" ? board()->gameData.careerEN : board()->gameData.careerTR;
     career.levels[0].hives[0].words[0].id = 5;
     guide()->OpenGameTutorial();
@@ -324,7 +324,7 @@ TEST_P(TutorialFlow, OnADesktopEnterOrSpaceGoesOnAndCtrlHTriesTheHintWhereATapWo
 TEST_P(TutorialFlow, OnADesktopTypedWordsAreFoundAsInALevelButNotUnderAReadingStep) {
     WaitForWelcome();
     ASSERT_TRUE(Settled());
-    std::vector<DMWord> words = board()->live().words;
+    std::vector<WordContent> words = board()->live().words;
     ASSERT_FALSE(words.empty());
     game.Type(Utf8::LetterAt(words.front().answerDecoded, 0));
     EXPECT_TRUE(board()->live().openedLetters.empty())
@@ -332,7 +332,7 @@ TEST_P(TutorialFlow, OnADesktopTypedWordsAreFoundAsInALevelButNotUnderAReadingSt
     for (size_t i = 0; i < 3; ++i) Do(script[i].move);  // on to the step that asks for the words
     ASSERT_EQ(script[3].move, Move::SolveHive);
     ASSERT_TRUE(Settled());
-    for (const DMWord& word : words) game.Type(word.answerDecoded);
+    for (const WordContent& word : words) game.Type(word.answerDecoded);
     game.Press(Key::Enter);
     EXPECT_TRUE(
         game.WaitUntil([this] { return board()->live().levelIndex == script[3].level; }, 400))
@@ -416,7 +416,7 @@ protected:
     }
     /// What the player is to see while the describer talks: the question, every word cell, every
     /// tile of the hive in play and the buttons shown with their pills.
-    std::vector<std::pair<std::string, Rect>> Board() const {
+    std::vector<std::pair<std::string, Rect>> BoardTiles() const {
         std::vector<std::pair<std::string, Rect>> seen = {
             {"question", WorldRect(game.Find("Screens/Tutorial/Game/Question"))}};
         for (const Ref<LetterHolder>& cell : board()->live().wordHolderLetterHolders)
@@ -471,7 +471,7 @@ TEST_P(TutorialLook, TheDescriberCoversNothingOfTheBoardAndTheHandPointsAtWhatTh
         } else {
             ASSERT_TRUE(Settled());
         }
-        if (game.Shown("Screens/Tutorial/Describer")) ExpectBubbleCovers(Board(), false);
+        if (game.Shown("Screens/Tutorial/Describer")) ExpectBubbleCovers(BoardTiles(), false);
         const char* button = e.step == 5 || e.step == 6 ? "Hint" : e.step == 9 ? "Pass" : nullptr;
         if (button) {
             GameObject* target = game.Find(std::string("Screens/Tutorial/Bottom/") + button);

@@ -6,7 +6,7 @@
 #include "GameLaunch.h"
 #include "engine/anim/ReducedMotion.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/app/AdsManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/ui/ButtonPopAnim.h"
 #include "game/ui/PageSlider.h"
 

@@ -2,7 +2,12 @@
 # check_layers.sh ROOT: the code of each layer includes only its own headers and those
 # of the layers it links, as ROOT/CMakeLists.txt declares them (hexhunt_layer(target
 # folder linked targets...)); main.cpp includes only layers; SDL's headers appear only
-# in platform/. Every include that breaks this is printed to standard error (exit 1).
+# in platform/. Within a layer whose folders are put in order (hexhunt_folder_order(layer
+# folder...), bottom to top), a file includes only headers of its own folder and of the
+# folders before it, and every folder of the layer is named there. An include listed in
+# ROOT/tests/layers/pending-upward.txt ("file include" a line) is let through while the
+# change that removes it is under way. Every include that breaks this is printed to
+# standard error (exit 1).
 set -euo pipefail
 root="$1"
 declare -A folderOf uses
@@ -12,6 +17,18 @@ while read -r target folder linked; do
     targets+=("$target")
     uses[$target]="$linked"
 done < <(sed -n 's/^hexhunt_layer(\([^)]*\)).*/\1/p' "$root/CMakeLists.txt")
+declare -A rankOf
+while read -r layer folders; do
+    rank=0
+    for sub in $folders; do rankOf[$layer/$sub]=$rank; rank=$((rank + 1)); done
+    rankOf[$layer]=ordered
+done < <(tr '\n' ' ' <"$root/CMakeLists.txt" | grep -o 'hexhunt_folder_order([^)]*)' |
+    sed 's/^hexhunt_folder_order(\(.*\))$/\1/; s/[[:space:]][[:space:]]*/ /g')
+declare -A pending
+if [ -f "$root/tests/layers/pending-upward.txt" ]; then
+    while read -r from to; do [ -n "$from" ] && [ "${from:0:1}" != "#" ] && pending["$from $to"]=1; done \
+        < "$root/tests/layers/pending-upward.txt"
+fi
 [ ${#targets[@]} -gt 0 ] || { echo "no hexhunt_layer() in $root/CMakeLists.txt" >&2; exit 2; }
 
 broken=0
@@ -24,12 +41,33 @@ check() {
             if [[ $name != */* || $may != *" ${name%%/*} "* ]]; then
                 echo "${file#"$root"/}:$line: includes \"$name\", which is not in a layer it may use ($2)" >&2
                 broken=1
+            else
+                check_order "${file#"$root"/}" "$line" "$name"
             fi
         elif [[ $text =~ \<(SDL[^>]*)\> && $sdl == no ]]; then
             echo "${file#"$root"/}:$line: includes <${BASH_REMATCH[1]}> outside platform/" >&2
             broken=1
         fi
     done < <(grep -n -E '^[[:space:]]*#[[:space:]]*include' "$file" || true)
+}
+
+# check_order FILE LINE INCLUDED: within an ordered layer, INCLUDED's folder is FILE's or below it.
+check_order() {
+    local file="$1" line="$2" name="$3" layer="${1%%/*}" from to
+    [ "${rankOf[$layer]:-}" = ordered ] || return 0
+    from=$(dirname "$file") to=$(dirname "$name")
+    [[ $from == "$layer" || ${to%%/*} != "$layer" || $to == "$from" ]] && return 0
+    local fromSub="$layer/$(cut -d/ -f2 <<<"$from")" toSub="$layer/$(cut -d/ -f2 <<<"$to")"
+    if [ -z "${rankOf[$fromSub]:-}" ]; then
+        echo "$file:$line: its folder $fromSub is not in the order of $layer's folders" >&2
+        broken=1
+    elif [ -z "${rankOf[$toSub]:-}" ]; then
+        echo "$file:$line: includes \"$name\", whose folder $toSub is not in the order of $layer's folders" >&2
+        broken=1
+    elif [ "${rankOf[$toSub]}" -gt "${rankOf[$fromSub]}" ] && [ -z "${pending["$file $name"]:-}" ]; then
+        echo "$file:$line: includes \"$name\", from $toSub above its own folder $fromSub" >&2
+        broken=1
+    fi
 }
 
 every=""

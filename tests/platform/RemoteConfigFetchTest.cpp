@@ -2,8 +2,8 @@
 
 #include "../engine/SceneFixture.h"
 #include "../game/FreshProfile.h"
-#include "game/app/RemoteConfig.h"
-#include "game/app/RemoteSettings.h"
+#include "game/services/RemoteConfig.h"
+#include "game/services/RemoteSettings.h"
 #include "game/state/Global.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempFolder.h"

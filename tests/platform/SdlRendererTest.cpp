@@ -13,7 +13,7 @@
 #include "engine/render/TextureStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/economy/SectorSlice.h"
+#include "game/economy/WheelSector.h"
 
 namespace hh::test {
 
@@ -140,7 +140,7 @@ TEST(SdlRenderer, AWheelSectorIsDrawnWholeAtEveryEighthOfATurn) {
         GameObject* g = canvas->AddChild("sector");
         g->transform().setSizeDelta({576, 576});
         g->transform().setLocalRotation(45.0f * float(k));
-        auto* slice = g->AddComponent<SectorSlice>();
+        auto* slice = g->AddComponent<WheelSector>();
         slice->radius = 290;
         slice->degrees = 45;
         slice->color = Color::Hex(0xFF0000);

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <numeric>
 
-#include "game/puzzle/WordRowLayout.h"
-#include "game/puzzle/content/ContentChecks.h"
+#include "game/content/ContentChecks.h"
+#include "game/content/WordRowLayout.h"
 #include "tools/levelgen/HivePlacer.h"
 
 namespace hh::levelgen {
@@ -28,12 +28,12 @@ CareerPlanner::CareerPlanner(std::string language, std::vector<Theme> themes, ui
     for (size_t i = 0; i < themes_.size(); ++i) tieBreak_.push_back(uint32_t(rng_()));
 }
 
-void CareerPlanner::KeepApartFrom(const DMCareer& tutorial, int opening) {
+void CareerPlanner::KeepApartFrom(const CareerContent& tutorial, int opening) {
     opening_ = opening;
-    for (const DMCategory& c : tutorial.categories) tutorialQuestions_.insert(c.name);
-    for (const DMLevel& l : tutorial.levels)
-        for (const DMHive& h : l.hives)
-            for (const DMWord& w : h.words) tutorialWords_.insert(w.answerDecoded);
+    for (const QuestionContent& c : tutorial.categories) tutorialQuestions_.insert(c.name);
+    for (const LevelContent& l : tutorial.levels)
+        for (const HiveContent& h : l.hives)
+            for (const WordContent& w : h.words) tutorialWords_.insert(w.answerDecoded);
 }
 
 int CareerPlanner::SectionOf(int n) {
@@ -162,7 +162,7 @@ bool CareerPlanner::PickWords(std::vector<std::string> pool, int count, int sect
     return false;
 }
 
-bool CareerPlanner::TryTheme(size_t index, int number, bool needFresh, DMLevel& level) {
+bool CareerPlanner::TryTheme(size_t index, int number, bool needFresh, LevelContent& level) {
     int section = SectionOf(number);
     Difficulty d = DifficultyOf(section);
     bool hidden = IsHidden(number);
@@ -172,7 +172,7 @@ bool CareerPlanner::TryTheme(size_t index, int number, bool needFresh, DMLevel& 
         wordsDist(d.wordsMin, d.wordsMax);
     int hives = hivesDist(rng_);
     std::vector<std::string> taken;
-    std::vector<DMHive> built;
+    std::vector<HiveContent> built;
     for (int h = 0; h < hives; ++h) {
         std::vector<std::string> words;
         bool opening = hidden && h == 0;
@@ -189,10 +189,10 @@ bool CareerPlanner::TryTheme(size_t index, int number, bool needFresh, DMLevel& 
         stats_.placementSteps += placer.steps();
         if (!hive) return false;
         // The rows show the words in the order they were picked.
-        DMHive shown = *hive;
+        HiveContent shown = *hive;
         shown.words.clear();
         for (const std::string& w : words)
-            for (const DMWord& placed : hive->words)
+            for (const WordContent& placed : hive->words)
                 if (placed.answerDecoded == w) shown.words.push_back(placed);
         for (size_t i = 0; i < shown.words.size(); ++i) shown.words[i].id = int(i) + 1;
         built.push_back(shown);
@@ -216,7 +216,8 @@ bool CareerPlanner::TryTheme(size_t index, int number, bool needFresh, DMLevel& 
     return true;
 }
 
-bool CareerPlanner::PlanLevel(int number, DMLevel& level, std::string& question, bool needFresh) {
+bool CareerPlanner::PlanLevel(int number, LevelContent& level, std::string& question,
+                              bool needFresh) {
     int section = SectionOf(number);
     auto candidates = Candidates(number, section);
     if (candidates.size() > kTriesPerLevel) candidates.resize(kTriesPerLevel);
@@ -234,14 +235,14 @@ bool CareerPlanner::PlanLevel(int number, DMLevel& level, std::string& question,
     return false;
 }
 
-bool CareerPlanner::Plan(int levels, DMCareer& out, std::string& error) {
+bool CareerPlanner::Plan(int levels, CareerContent& out, std::string& error) {
     out = {};
     // Four uses each when the book has the themes for it; a smaller book spreads its
     // themes evenly (the least-used first) and the figures say how far it is from four.
     int even = themes_.empty() ? 0 : int((size_t(levels) + themes_.size() - 1) / themes_.size());
     useCap_ = std::max(kThemeUses, even + 1);
     for (int number = 1; number <= levels; ++number) {
-        DMLevel level;
+        LevelContent level;
         level.levelID = 1000 + number;
         std::string question;
         // A level that asks nothing new under its question is the last resort, and counted.

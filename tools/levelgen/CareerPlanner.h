@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/puzzle/content/DMModel.h"
+#include "game/content/ContentRecords.h"
 #include "tools/levelgen/ThemeBook.h"
 
 namespace hh::levelgen {
@@ -40,9 +40,9 @@ public:
     CareerPlanner(std::string language, std::vector<Theme> themes, uint32_t seed);
     /// The tutorial plays just before the career: its questions and words stay out of the
     /// career's first `opening` levels, so nothing there seems played twice.
-    void KeepApartFrom(const DMCareer& tutorial, int opening = 10);
+    void KeepApartFrom(const CareerContent& tutorial, int opening = 10);
     /// Plans `levels` levels; false with the level and the reason when a rule cannot be met.
-    bool Plan(int levels, DMCareer& out, std::string& error);
+    bool Plan(int levels, CareerContent& out, std::string& error);
     const PlanStats& stats() const { return stats_; }
 
     static int SectionOf(int levelNumber);
@@ -59,8 +59,8 @@ private:
         std::string opening;             // the first word of its last hidden-question level
     };
     std::vector<size_t> Candidates(int number, int section);
-    bool PlanLevel(int number, DMLevel& level, std::string& question, bool needFresh);
-    bool TryTheme(size_t index, int number, bool needFresh, DMLevel& level);
+    bool PlanLevel(int number, LevelContent& level, std::string& question, bool needFresh);
+    bool TryTheme(size_t index, int number, bool needFresh, LevelContent& level);
     std::vector<std::string> Pool(const Theme& theme, const ThemeUse& use, int number, int section,
                                   bool hidden, const std::vector<std::string>& taken);
     bool PickWords(std::vector<std::string> pool, int count, int section, bool keepOrder,

@@ -12,7 +12,7 @@ std::string Quote(const std::string& s) {
     return out + "\"";
 }
 
-void WriteCareer(std::string& out, const DMCareer& c) {
+void WriteCareer(std::string& out, const CareerContent& c) {
     out += "{\"categories\": [\n";
     for (size_t i = 0; i < c.categories.size(); ++i)
         out += "  {\"id\": " + std::to_string(c.categories[i].id) +
@@ -20,10 +20,10 @@ void WriteCareer(std::string& out, const DMCareer& c) {
                (i + 1 < c.categories.size() ? ",\n" : "\n");
     out += " ], \"levels\": [\n";
     for (size_t i = 0; i < c.levels.size(); ++i) {
-        const DMLevel& l = c.levels[i];
+        const LevelContent& l = c.levels[i];
         out += "  {\"levelID\": " + std::to_string(l.levelID) + ", \"hives\": [";
         for (size_t h = 0; h < l.hives.size(); ++h) {
-            const DMHive& hive = l.hives[h];
+            const HiveContent& hive = l.hives[h];
             out += std::string(h ? ", " : "") + "{\"hiveString\": " + Quote(hive.hiveString) +
                    ", \"words\": [";
             for (size_t w = 0; w < hive.words.size(); ++w)
@@ -41,7 +41,7 @@ void WriteCareer(std::string& out, const DMCareer& c) {
 }
 }  // namespace
 
-std::string CareerWriter::ToJson(const DMCareerInfo& info) {
+std::string CareerWriter::ToJson(const ContentBook& info) {
     std::string out = "{\"careerEN\": ";
     WriteCareer(out, info.careerEN);
     out += ",\n\"careerTR\": ";

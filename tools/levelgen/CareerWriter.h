@@ -3,13 +3,13 @@
 // same bytes for the same content.
 #include <string>
 
-#include "game/puzzle/content/DMModel.h"
+#include "game/content/ContentRecords.h"
 
 namespace hh::levelgen {
 
 class CareerWriter {
 public:
-    static std::string ToJson(const DMCareerInfo& info);
+    static std::string ToJson(const ContentBook& info);
 };
 
 }  // namespace hh::levelgen

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "game/app/UtilScript.h"
-#include "game/puzzle/content/ContentChecks.h"
+#include "game/content/ContentChecks.h"
 #include "game/state/Global.h"
 
 namespace hh::levelgen {
 
-std::optional<DMHive> HivePlacer::Place(const std::vector<std::string>& words) {
+std::optional<HiveContent> HivePlacer::Place(const std::vector<std::string>& words) {
     words_ = words;
     letters_.clear();
     ids_.clear();
@@ -101,11 +100,11 @@ bool HivePlacer::Extend(size_t k, size_t letter, std::vector<Cell>& path) {
     return false;
 }
 
-DMHive HivePlacer::Build(size_t placedWords) const {
-    DMHive hive;
+HiveContent HivePlacer::Build(size_t placedWords) const {
+    HiveContent hive;
     const auto& code = language_ == "tr" ? Global::encodedTR() : Global::encodedEN();
     for (size_t k = 0; k < placedWords; ++k) {
-        DMWord w;
+        WordContent w;
         w.id = int(k) + 1;
         w.answerDecoded = words_[k];
         for (size_t i = 0; i < paths_[k].size(); ++i) {

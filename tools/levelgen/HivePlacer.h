@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/puzzle/content/DMModel.h"
+#include "game/content/ContentRecords.h"
 
 namespace hh::levelgen {
 
@@ -17,7 +17,7 @@ public:
     HivePlacer(std::string language, std::mt19937& rng)
         : language_(std::move(language)), rng_(rng) {}
     /// The hive for the words (upper case), or nothing when no placement was found.
-    std::optional<DMHive> Place(const std::vector<std::string>& words);
+    std::optional<HiveContent> Place(const std::vector<std::string>& words);
     long steps() const { return steps_; }
 
 private:
@@ -32,7 +32,7 @@ private:
     bool UniqueSoFar(size_t placedWords) const;
     int CountPaths(size_t word) const;
     int Walk(int row, int column, const std::vector<int>& ids, size_t depth, bool seen[6][6]) const;
-    DMHive Build(size_t placedWords) const;
+    HiveContent Build(size_t placedWords) const;
 
     std::string language_;
     std::mt19937& rng_;

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <set>
 
-#include "game/puzzle/content/CareerLoader.h"
-#include "game/puzzle/content/ContentChecks.h"
+#include "game/content/CareerLoader.h"
+#include "game/content/ContentChecks.h"
 #include "game/state/Global.h"
 #include "tools/levelgen/CareerPlanner.h"
 #include "tools/levelgen/CareerWriter.h"
@@ -75,7 +75,7 @@ std::vector<std::string> CheckBook(const std::vector<Theme>& themes, size_t& ful
 }
 
 /// The career's figures, and what they break of the content's promises.
-std::vector<std::string> ReportFigures(const std::string& language, const DMCareer& career,
+std::vector<std::string> ReportFigures(const std::string& language, const CareerContent& career,
                                        const PlanStats& stats) {
     CareerFigures f = ContentChecks::FiguresOf(career, 1001);
     std::printf(
@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", tutorialError.c_str());
         return 1;
     }
-    DMCareerInfo info;
+    ContentBook info;
     for (const std::string language : {"en", "tr"}) {
         std::string error;
         auto themes = ThemeBook::Load(themesDir + "/" + language + ".txt", error);
@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
 
         CareerPlanner planner(language, *themes, seed + (language == "tr" ? 1 : 0));
         planner.KeepApartFrom(language == "tr" ? tutorial->careerTR : tutorial->careerEN);
-        DMCareer& career = language == "tr" ? info.careerTR : info.careerEN;
+        CareerContent& career = language == "tr" ? info.careerTR : info.careerEN;
         if (!planner.Plan(levels, career, error)) {
             std::fprintf(stderr, "%s: %s\n", language.c_str(), error.c_str());
             return 1;

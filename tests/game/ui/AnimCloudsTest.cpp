@@ -1,8 +1,8 @@
 #include "../../engine/SceneFixture.h"
 #include "../FreshProfile.h"
-#include "game/app/AdsManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/state/Global.h"
-#include "game/ui/AnimClouds.h"
+#include "game/ui/TransitionVeil.h"
 #include "scene/CloudsOverlay.h"
 
 namespace hh::test {
@@ -32,7 +32,7 @@ protected:
     /// Frames for `seconds` of time, rounded up.
     void Seconds(float seconds) { Step(int(seconds * 60 + 0.999f)); }
     AdsManager* ads = nullptr;
-    AnimClouds* clouds = nullptr;
+    TransitionVeil* clouds = nullptr;
     std::vector<Button*> buttons;
     std::vector<std::string> pressed;
 };
@@ -97,11 +97,11 @@ TEST_F(AnimCloudsTest, TheLogoIsTheLanguagesOwn) {
         const Sprite* logo;
     } cases[] = {{"tr", &clouds->logoSpriteTR}, {"en", &clouds->logoSpriteEN}};
     for (const auto& c : cases) {
-        Global::tempClientLanguage = c.language;
+        Global::languageInEffect = c.language;
         clouds->OpenScene(buttons[0]);
         EXPECT_EQ(clouds->logoImage->sprite.file, c.logo->file) << c.language;
     }
-    Global::tempClientLanguage = "de";  // none of the two: the logo stays as it was
+    Global::languageInEffect = "de";  // none of the two: the logo stays as it was
     clouds->OpenScene(buttons[0]);
     EXPECT_EQ(clouds->logoImage->sprite.file, clouds->logoSpriteEN.file);
 }

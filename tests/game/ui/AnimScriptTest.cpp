@@ -5,7 +5,7 @@
 #include "engine/anim/ReducedMotion.h"
 #include "engine/core/Random.h"
 #include "game/state/Global.h"
-#include "game/ui/AnimScript.h"
+#include "game/ui/PraisePicture.h"
 
 namespace hh::test {
 
@@ -17,13 +17,13 @@ protected:
     ~AnimScriptTest() override {
         ReducedMotion::Set(false);
         Global::isLowMemoryDevice() = false;
-        Global::tempClientLanguage.clear();
+        Global::languageInEffect.clear();
     }
     /// A picture with three variants per language that leaves at the end of its 0.5 s clip.
     GameObject* Attach() {
         auto g = GameObject::Create("Script");
         auto* image = g->AddComponent<Image>();
-        auto* script = g->AddComponent<AnimScript>();
+        auto* script = g->AddComponent<PraisePicture>();
         script->scriptImage = image;
         for (const char* v : {"a", "b", "c"}) {
             script->scriptsEN.push_back(Sprite::File(std::string("en_") + v));
@@ -52,7 +52,7 @@ TEST_F(AnimScriptTest, EachVariantCanBeDrawnInEachLanguageAndOtherLanguagesShowE
                  {"tr", {"tr_a", "tr_b", "tr_c"}},
                  {"de", {"en_a", "en_b", "en_c"}}};
     for (const auto& c : cases) {
-        Global::tempClientLanguage = c.language;
+        Global::languageInEffect = c.language;
         std::set<std::string> seen;
         for (int i = 0; i < 60; ++i) {
             GameObject* g = Attach();
@@ -64,7 +64,7 @@ TEST_F(AnimScriptTest, EachVariantCanBeDrawnInEachLanguageAndOtherLanguagesShowE
 }
 
 TEST_F(AnimScriptTest, ThePictureLeavesWhenItsAnimationEnds) {
-    Global::tempClientLanguage = "en";
+    Global::languageInEffect = "en";
     Ref<GameObject> g = Attach();
     Step(25);  // 0.42 s
     EXPECT_TRUE(g);

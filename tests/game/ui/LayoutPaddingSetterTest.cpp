@@ -1,7 +1,7 @@
 #include "../../engine/SceneFixture.h"
 #include "engine/ui/Layout.h"
 #include "game/ui/LayoutPaddingSetter.h"
-#include "game/ui/ScrollCenterPaddingCenter.h"
+#include "game/ui/ReferenceCentering.h"
 
 namespace hh::test {
 
@@ -60,7 +60,7 @@ TEST_F(PaddingTest, AnEmptyRowWaitsUntilItIsShownWithItems) {
 
 TEST_F(PaddingTest, ASingleElementIsCentredInItsReference) {
     GameObject* element = MakeRect(canvas, "Element", {301, 50}, {0, 37});
-    auto* centre = element->AddComponent<ScrollCenterPaddingCenter>();
+    auto* centre = element->AddComponent<ReferenceCentering>();
     centre->canvas = reference;
     centre->elementWidth = 301;
     Step();

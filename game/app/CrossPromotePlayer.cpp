@@ -1,9 +1,0 @@
-#include "game/app/CrossPromotePlayer.h"
-
-namespace hh {
-
-void CrossPromotePlayer::OnEnable() {
-    if (VideoPlayer* player = videoPlayer.get(); player && !player->url.empty()) player->Play();
-}
-
-}  // namespace hh

@@ -1,0 +1,626 @@
+#include "game/autoplay/AutoPlayer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "game/career/CareerMap.h"
+#include "game/economy/Market.h"
+#include "game/economy/SpinWheel.h"
+#include "game/localization/NumberFormat.h"
+#include "game/puzzle/CareerLevelScreen.h"
+#include "game/puzzle/HivePattern.h"
+#include "game/puzzle/Letter.h"
+#include "game/puzzle/LetterHolder.h"
+#include "game/state/CareerArithmetic.h"
+#include "game/state/ContentGetter.h"
+#include "game/state/Global.h"
+#include "game/tutorial/TutorialGuide.h"
+#include "game/tutorial/TutorialLevelScreen.h"
+
+namespace hh {
+
+namespace {
+constexpr int movesBetweenTiles = 4;
+
+Vec2 CentreOf(GameObject* g) {
+    Vec2 c[4];
+    g->transform().GetWorldCorners(c);
+    return (c[0] + c[2]) * 0.5f;
+}
+}  // namespace
+
+AutoPlayer::~AutoPlayer() {
+    if (logListener_ >= 0) Log::RemoveListener(logListener_);
+}
+
+void AutoPlayer::Awake() {
+    logListener_ =
+        Log::AddListener([this](Log::Level level, std::string_view tag, std::string_view message) {
+            if (level == Log::Level::Error && loggedError_.empty())
+                loggedError_ = "#" + std::string(tag) + ": " + std::string(message);
+        });
+}
+
+bool AutoPlayer::Shown(const Ref<GameObject>& g) const {
+    GameObject* o = g.get();
+    return o && o->activeInHierarchy();
+}
+
+void AutoPlayer::Fail(const std::string& why) {
+    failed = finished = true;
+    failure = why;
+    std::fprintf(stderr, "autoplay: error: %s\n", why.c_str());
+    Application::Quit();
+}
+
+void AutoPlayer::Finish() {
+    if (!DiamondsAddUp() || !SpinsAgree()) return;
+    ReportTutorial();
+    finished = true;
+    Application::Quit();
+}
+
+void AutoPlayer::Tap(Button* button) {
+    if (!button) return;
+    // Aimed as each event is sent, not now: a popup that opened this frame lays its
+    // buttons out only at the end of the frame.
+    GameObject* target = button->gameObject();
+    pending_.push_back({{InputEvent::Type::PointerDown, 0, {}}, {}, {}, 0, target});
+    pending_.push_back({{InputEvent::Type::PointerUp, 0, {}}, {}, {}, 0, target});
+}
+
+void AutoPlayer::Drag(const std::vector<std::string>& tiles) {
+    using Type = InputEvent::Type;
+    pending_.push_back({{Type::PointerDown, 0, {}}, tiles[0], tiles[0], 0});
+    for (size_t i = 1; i < tiles.size(); ++i)
+        for (int s = 1; s <= movesBetweenTiles; ++s)
+            pending_.push_back(
+                {{Type::PointerMove, 0, {}}, tiles[i - 1], tiles[i], float(s) / movesBetweenTiles});
+    pending_.push_back({{Type::PointerUp, 0, {}}, tiles.back(), tiles.back(), 0});
+}
+
+bool AutoPlayer::Send(const Step& step) {
+    InputEvent e = step.event;
+    if (GameObject* target = step.target.get()) e.position = CentreOf(target);
+    if (!step.from.empty()) {
+        Board* c = BoardInFront();
+        auto from = c ? c->live().letters.find(step.from) : decltype(c->live().letters.end()){};
+        auto to = c ? c->live().letters.find(step.to) : decltype(c->live().letters.end()){};
+        if (!c || from == c->live().letters.end() || to == c->live().letters.end() ||
+            !from->second || !to->second) {
+            Fail("level " + std::to_string(lastCounter_ + 1) + ": the word's tile " + step.to +
+                 " is not on the board");
+            return false;
+        }
+        Vec2 a = from->second->transform().position().xy(),
+             b = to->second->transform().position().xy();
+        e.position = a + (b - a) * step.fraction;
+    }
+    if (Scene* s = scene()) s->PushInput(e);
+    return true;
+}
+
+void AutoPlayer::ReportProgress(int counter) {
+    if (lastCounter_ >= 0 && counter > lastCounter_) {
+        levelsSolved += counter - lastCounter_;
+        std::printf("autoplay: level %d solved (section %d) at %.1f s of game time\n", counter,
+                    CareerArithmetic::SectionOfLevel(counter), gameSeconds);
+        std::fflush(stdout);
+    }
+    if (lastCounter_ < 0) startLevel = counter;
+    lastCounter_ = counter;
+    levelStartedAt_ = gameSeconds;
+    helpTriedThisLevel_ = false;
+    // A chapter end first goes through the map and back.
+    if (levelsSolved >= levelsToPlay) finishPending_ = true;
+}
+
+/// After a drag: the word must have been taken (or the hive completed on its own).
+bool AutoPlayer::CheckEnteredWord() {
+    Board* c = BoardInFront();
+    if (!c) return false;
+    bool stillThere = std::any_of(c->live().words.begin(), c->live().words.end(),
+                                  [this](const WordContent& w) { return w.id == expectedWordId_; });
+    if (stillThere && !c->live().isWaitingActive) {
+        auto it = std::find_if(c->live().words.begin(), c->live().words.end(),
+                               [this](const WordContent& w) { return w.id == expectedWordId_; });
+        Fail("level " + std::to_string(lastCounter_ + 1) + ": could not enter \"" +
+             it->answerDecoded + "\" along " + it->answer);
+        return false;
+    }
+    ++wordsEntered;
+    expectedWordId_ = -1;
+    return true;
+}
+
+bool AutoPlayer::HiveInPlayMoving(const Board& c) {
+    if (c.live().hivePatterns.empty()) return false;
+    HivePattern* hive = c.live().hivePatterns.back().get();
+    Animation* motion = hive ? hive->animationSource.get() : nullptr;
+    return motion && motion->isPlaying();
+}
+
+void AutoPlayer::PlayLevel() {
+    CareerLevelScreen* c = career.get();
+    if (Shown(noPanel)) {
+        std::printf("autoplay: the content ends after level %d\n", lastCounter_);
+        Finish();
+        return;
+    }
+    if (gameSeconds - levelStartedAt_ > levelTimeout) {
+        Fail("level " + std::to_string(lastCounter_ + 1) + " did not finish in " +
+             std::to_string(int(levelTimeout)) + " s");
+        return;
+    }
+    if (c->live().isWaitingActive || !c->live().openedLetters.empty() || !c->live().isHintUsable ||
+        c->live().words.empty())
+        return;
+    if (HiveInPlayMoving(*c)) return;  // a player waits for the hive to arrive before dragging
+    int number = lastCounter_ + 1;
+    if (!helpTriedThisLevel_) {
+        helpTriedThisLevel_ = true;
+        if (passEvery > 0 && number % passEvery == 0 &&
+            TryHelp(passButton.get(), Global::pass(), "pass", passesUsed))
+            return;
+        if (hintEvery > 0 && number % hintEvery == 0 &&
+            TryHelp(hintButton.get(), Global::hint(), "hint", hintsUsed))
+            return;
+    }
+    const WordContent& word = c->live().words.front();
+    expectedWordId_ = word.id;
+    settleFrames_ = 3;
+    Drag(SplitNames(word.answer));
+}
+
+void AutoPlayer::Update() {
+    if (finished) return;
+    gameSeconds += Time::deltaTime();
+    if (!loggedError_.empty()) {
+        Fail("an error was logged: " + loggedError_);
+        return;
+    }
+    if (!pending_.empty()) {
+        Step step = pending_.front();
+        pending_.pop_front();
+        Send(step);
+        return;
+    }
+    if (settleFrames_ > 0 && --settleFrames_ > 0) return;
+    if (expectedWordId_ >= 0 && !CheckEnteredWord()) return;
+    int counter = CareerArithmetic::Counter();
+    if (counter != lastCounter_) ReportProgress(counter);
+    if (finished || Shown(transition)) return;
+    CareerMap* map = careerMap.get();
+    bool onMap = map && map->gameObject()->activeInHierarchy();
+    if (unlockSeen_ && !onMap) CheckUnlock();
+    if (finishPending_ && !onMap && Global::careerMilestoneReached == 0 && !TutorialAhead())
+        Finish();
+    if (finished) return;
+    if (diamondsAtStart < 0) diamondsAtStart = Global::diamond();
+    if (Button* close = InterstitialClose()) {
+        ++interstitialsClosed;
+        Tap(close);
+        settleFrames_ = 2;
+        return;
+    }
+    if (adsOverlay && adsOverlay->Find("Interstitial"))
+        return;  // its close button is still to come
+    if (ShopStep() || VideoStep() || WheelStep() || RatingStep()) return;
+    for (const Dismisser& d : dismissers)
+        if (Shown(d.whenShown)) {
+            Tap(d.press.get());
+            settleFrames_ = 2;
+            return;
+        }
+    if (Shown(tutorialScreen)) {
+        PlayTutorial();
+    } else if (onMap) {
+        UseMap();
+    } else if (Shown(menuScreen)) {
+        ReportTutorial();
+        // The menu offers the wheel while spins are left: once, on the way to play.
+        bool spin = !wheelVisited_ && menuWheel && Global::spin_remaining() > 0;
+        Tap(spin ? menuWheel.get() : playButton.get());
+        settleFrames_ = 2;
+    } else if (Shown(levelScreen) && career) {
+        PlayLevel();
+    }
+}
+
+Button* AutoPlayer::InterstitialClose() const {
+    GameObject* overlay = adsOverlay.get();
+    GameObject* ad = overlay ? overlay->Find("Interstitial") : nullptr;
+    GameObject* close = ad ? ad->Find("Card/Close") : nullptr;
+    return close && close->activeInHierarchy() ? close->GetComponent<Button>() : nullptr;
+}
+
+// ---- the tutorial ----
+
+bool AutoPlayer::TilesAppearing(const Board& board) {
+    return std::any_of(board.live().letters.begin(), board.live().letters.end(),
+                       [](const auto& tile) {
+                           Letter* l = tile.second.get();
+                           Animation* a = l ? l->anim.get() : nullptr;
+                           return a && a->isPlaying();
+                       });
+}
+
+Board* AutoPlayer::BoardInFront() const {
+    if (Shown(tutorialScreen)) return tutorialBoard.get();
+    return career.get();
+}
+
+void AutoPlayer::PlayTutorial() {
+    TutorialLevelScreen* b = tutorialBoard.get();
+    TutorialGuide* t = tutorial.get();
+    if (!b || !t) return;
+    if (!tutorialSeen_) tutorialStartedAt_ = gameSeconds;
+    tutorialSeen_ = true;
+    levelStartedAt_ = gameSeconds;  // the career's clock starts after the tutorial
+    if (gameSeconds - tutorialStartedAt_ > 2 * levelTimeout) {
+        Fail("the tutorial did not finish in " + std::to_string(int(2 * levelTimeout)) +
+             " s (step " + std::to_string(t->gameTutStep()) + ")");
+        return;
+    }
+    if (Shown(tutorialStepControl)) {
+        ++tutorialSteps;
+        Tap(tutorialStepButton.get());
+        settleFrames_ = 2;
+        return;
+    }
+    if (b->live().isWaitingActive || !b->live().openedLetters.empty() || !b->live().isHintUsable ||
+        b->live().words.empty())
+        return;
+    if (HiveInPlayMoving(*b) || TilesAppearing(*b) || t->gameTutStep() < 3) return;
+    Button* pass = tutorialPassButton.get();
+    if (pass && pass->gameObject()->activeInHierarchy() && tutorialPasses == 0) {
+        ++tutorialPasses;
+        Tap(pass);
+        settleFrames_ = 2;
+        return;
+    }
+    Button* hint = tutorialHintButton.get();
+    if (hint && hint->gameObject()->activeInHierarchy() && tutorialHints == 0) {
+        ++tutorialHints;
+        Tap(hint);
+        settleFrames_ = 2;
+        return;
+    }
+    int wordId = -1;
+    std::vector<std::string> tiles = TilesUnderTheHand(wordId);
+    if (tiles.empty()) return;
+    ++tutorialWords;
+    expectedWordId_ = wordId;
+    settleFrames_ = 3;
+    Drag(tiles);
+}
+
+std::vector<std::string> AutoPlayer::TilesUnderTheHand(int& wordId) const {
+    TutorialLevelScreen* b = tutorialBoard.get();
+    TutorialGuide* t = tutorial.get();
+    auto first = std::find_if(
+        b->live().wordHolderLetterHolders.begin(), b->live().wordHolderLetterHolders.end(),
+        [](const Ref<LetterHolder>& r) { return r && !r->isFoundedWithoutHint; });
+    if (first == b->live().wordHolderLetterHolders.end() || !t->handMoving()) return {};
+    auto word = std::find_if(b->live().words.begin(), b->live().words.end(),
+                             [&](const WordContent& w) { return w.id == (*first)->word.id; });
+    if (word == b->live().words.end()) return {};
+    size_t length = SplitNames(word->answer).size();
+    const std::vector<Vec3>& path = t->handPath();
+    if (path.size() < length) return {};
+    // The tile under each point the hand goes to, while the hand points at this word.
+    std::vector<std::string> tiles;
+    std::string spelled;
+    for (size_t i = 0; i < length; ++i) {
+        auto under =
+            std::find_if(b->live().letters.begin(), b->live().letters.end(), [&](const auto& tile) {
+                return tile.second &&
+                       Vec3::Distance(tile.second->transform().position(), path[i]) < 1;
+            });
+        if (under == b->live().letters.end()) return {};
+        tiles.push_back(under->first);
+        spelled += under->second->letter;
+    }
+    if (spelled != word->answerDecoded) return {};
+    wordId = word->id;
+    return tiles;
+}
+
+bool AutoPlayer::TutorialAhead() const {
+    if (!tutorialScreen) return false;  // a game without the tutorial
+    if (Shown(tutorialScreen)) return true;
+    return Global::is_tut_game_finished() == 0 && Global::career_level_real_en() == 0 &&
+           Global::career_level_real_tr() == 0;
+}
+
+void AutoPlayer::ReportTutorial() {
+    if (!tutorialSeen_ || tutorialFinished) return;
+    tutorialFinished = true;
+    std::printf(
+        "autoplay: tutorial played: %d steps tapped, %d words along the hand, %d free hints, %d "
+        "free passes, "
+        "finished %s\n",
+        tutorialSteps, tutorialWords, tutorialHints, tutorialPasses,
+        Global::is_tut_game_finished() == 1 ? "yes" : "no");
+}
+
+void AutoPlayer::UseMap() {
+    CareerMap* map = careerMap.get();
+    if (map->Unlocking()) {
+        unlockSeen_ = true;
+        return;
+    }
+    Button* play = mapPlayButton.get();
+    if (play && play->gameObject()->activeInHierarchy()) {
+        Tap(play);
+    } else if (ChapterMilestone* current =
+                   map->GetCurrentLevel() >= 0
+                       ? map->mileStones[size_t(map->GetCurrentLevel())].get()
+                       : nullptr) {
+        Tap(current->gameObject()->GetComponent<Button>());
+    }
+    settleFrames_ = 2;
+}
+
+void AutoPlayer::CheckUnlock() {
+    unlockSeen_ = false;
+    CareerMap* map = careerMap.get();
+    if (map->CareerComplete()) {
+        CheckSummit();
+        return;
+    }
+    int k = map->GetCurrentLevel();
+    auto stateOf = [map](int i) { return map->mileStones[size_t(i)]->state; };
+    if (k < 1 || stateOf(k - 1) != ChapterMilestone::State::Finished ||
+        stateOf(k) != ChapterMilestone::State::Current || Global::careerMilestoneReached != 0) {
+        Fail("level " + std::to_string(lastCounter_) + ": the map did not unlock chapter " +
+             std::to_string(k + 1));
+        return;
+    }
+    ++chapterEnds;
+    std::printf("autoplay: chapter %d finished on the map, chapter %d opened\n", k, k + 1);
+    std::fflush(stdout);
+}
+
+void AutoPlayer::CheckSummit() {
+    CareerMap* map = careerMap.get();
+    bool allFinished = std::all_of(map->mileStones.begin(), map->mileStones.end(),
+                                   [](const Ref<ChapterMilestone>& m) {
+                                       return m && m->state == ChapterMilestone::State::Finished;
+                                   });
+    GameObject* mark = map->profileMark.get();
+    GameObject* summit = map->summit.get();
+    bool onSummit =
+        mark && summit &&
+        Vec2::Distance(mark->transform().position().xy(), summit->transform().position().xy()) <= 3;
+    if (!allFinished || !onSummit || Global::careerMilestoneReached != 0) {
+        Fail("level " + std::to_string(lastCounter_) + ": the map did not finish the career (" +
+             (allFinished ? "" : "a chapter is not finished, ") +
+             (onSummit ? "" : "the marker is not on the summit, ") + "unlock " +
+             std::to_string(Global::careerMilestoneReached) + " pending)");
+        return;
+    }
+    ++chapterEnds;
+    std::printf("autoplay: chapter %d finished on the map, the marker reached the summit\n",
+                int(map->mileStones.size()));
+    std::fflush(stdout);
+}
+
+std::string AutoPlayer::Summary() const {
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "%d levels solved (from level %d), %d words entered, %d hints, %d passes, %d "
+                  "interstitials closed, "
+                  "%d chapter ends on the map, %.0f s of game time%s",
+                  levelsSolved, startLevel + 1, wordsEntered, hintsUsed, passesUsed,
+                  interstitialsClosed, chapterEnds, gameSeconds,
+                  failed ? " - stopped at an error" : "");
+    return line + MarketSummary() + WheelSummary() + RatingSummary();
+}
+
+// ---- the rating request ----
+
+bool AutoPlayer::RatingStep() {
+    if (!Shown(ratePopup)) return false;
+    ratingRequestLevels.push_back(lastCounter_ + 1);
+    std::printf("autoplay: a rating request at level %d, answered Later\n", lastCounter_ + 1);
+    std::fflush(stdout);
+    Tap(rateLater.get());
+    settleFrames_ = 2;
+    return true;
+}
+
+std::string AutoPlayer::RatingSummary() const {
+    std::string levels;
+    for (int level : ratingRequestLevels)
+        levels += (levels.empty() ? " (at level " : ", ") + std::to_string(level);
+    if (!levels.empty()) levels += ")";
+    size_t n = ratingRequestLevels.size();
+    return "; " + std::to_string(n) + (n == 1 ? " rating request" : " rating requests") + levels +
+           (n == 0   ? ""
+            : n == 1 ? ", answered Later"
+                     : ", each answered Later");
+}
+
+// ---- buying in the market ----
+
+bool AutoPlayer::TryHelp(Button* button, int stock, const char* kind, int& used) {
+    if (stock > 0) {
+        ++used;
+        Tap(button);
+        return true;
+    }
+    const ContentGetter* prices = ContentGetter::Instance;
+    int price = !prices ? 0 : std::string(kind) == "hint" ? prices->hintPrice : prices->passPrice;
+    if (price <= 0 || Global::diamond() < price || !noLeftMarket)
+        return std::string(kind) == "hint" && TryVideo(button);
+    // With none left the button opens the out-of-stock popup, whose market option leads on.
+    shopping_ = kind;
+    shopDone_ = false;
+    Tap(button);
+    return true;
+}
+
+bool AutoPlayer::ShopStep() {
+    if (shopping_.empty()) return false;
+    if (Shown(gainPopup)) {
+        (shopping_ == "hint" ? hintsBought : passesBought) += pendingQuantity_;
+        diamondsSpent += pendingCost_;
+        pendingQuantity_ = pendingCost_ = 0;
+        shopDone_ = true;
+        Tap(gainOk.get());
+    } else if (Shown(marketScreen) && Shown(noLeftPopup)) {
+        Fail("the market refused " + std::to_string(pendingQuantity_) + " " + shopping_ + " for " +
+             std::to_string(pendingCost_) + " diamonds with " + std::to_string(Global::diamond()) +
+             " in the profile");
+    } else if (Shown(noLeftPopup)) {
+        Tap(noLeftMarket.get());
+    } else if (Shown(marketScreen)) {
+        if (shopDone_) Tap(marketBack.get());
+        else ShopInMarket();
+    } else if (shopDone_ && Shown(levelScreen)) {
+        shopping_.clear();
+        helpTriedThisLevel_ = false;  // the help it went to buy comes now
+        return false;
+    } else {
+        return false;
+    }
+    settleFrames_ = 2;
+    return true;
+}
+
+void AutoPlayer::ShopInMarket() {
+    Market* market = marketScreen->GetComponent<Market>();
+    if (!market || pendingQuantity_ > 0)
+        return;  // a purchase on its way: the gain popup comes next
+    int tab = shopping_ == "hint" ? 1 : 0;
+    if (market->section != tab) {
+        Tap(marketTabs[tab].get());
+        return;
+    }
+    int unit = market->UnitPrice();
+    int wanted = std::clamp(unit > 0 ? Global::diamond() / unit : 1, 1, buyAtOnce);
+    if (market->quantity < wanted) {
+        Tap(marketPlus.get());
+        return;
+    }
+    pendingQuantity_ = market->quantity;
+    pendingCost_ = market->quantity * unit;
+    Tap(marketBuy.get());
+}
+
+bool AutoPlayer::DiamondsAddUp() {
+    int expected = diamondsAtStart - diamondsSpent + wheelWon["diamond"];
+    if (diamondsAtStart < 0 || expected == Global::diamond()) return true;
+    Fail("the profile holds " + std::to_string(Global::diamond()) + " diamonds, not the " +
+         std::to_string(expected) + " left of " + std::to_string(diamondsAtStart) +
+         " after the market took " + std::to_string(diamondsSpent) + " and the wheel gave " +
+         std::to_string(wheelWon["diamond"]));
+    return false;
+}
+
+// ---- the reward wheel ----
+
+bool AutoPlayer::WheelStep() {
+    SpinWheel* w = wheel.get();
+    if (!w || !Shown(wheelScreen)) return false;
+    wheelVisited_ = true;
+    if (w->spinning) {  // it turns: a player watches
+        wheelTurning_ = true;
+        wheelPressed_ = false;
+        return true;
+    }
+    if (wheelTurning_) {  // ours has stopped: the gain popup shows what it gave
+        wheelTurning_ = false;
+        ++wheelSpins;
+        wheelWon[w->item.type] += w->item.amount;
+        std::printf("autoplay: the wheel gave %d %s\n", w->item.amount, w->item.type.c_str());
+        std::fflush(stdout);
+        return false;
+    }
+    if (wheelPressed_) {
+        Fail("the wheel did not turn when its spin button was pressed with " +
+             std::to_string(Global::spin_remaining()) + " spins left");
+        return true;
+    }
+    if (Shown(gainPopup) || Shown(noLeftPopup) || Global::spin_remaining() <= 0)
+        return false;  // put away, then left
+    wheelPressed_ = true;
+    Tap(wheelSpin.get());
+    settleFrames_ = 2;
+    return true;
+}
+
+bool AutoPlayer::SpinsAgree() {
+    Text* badge = menuSpinBadge.get();
+    std::string held = NumberFormat::Grouped(Global::spin_remaining());
+    if (!badge || badge->text() == held) return true;
+    Fail("the menu's wheel badge shows " + badge->text() + " spins, the profile holds " + held);
+    return false;
+}
+
+std::string AutoPlayer::WheelSummary() const {
+    auto won = [this](const char* type) {
+        auto it = wheelWon.find(type);
+        return it == wheelWon.end() ? 0 : it->second;
+    };
+    char line[256];
+    std::snprintf(
+        line, sizeof line,
+        "; %d wheel spins gave %d diamonds, %d hints, %d passes and %d spins; %d spins left",
+        wheelSpins, won("diamond"), won("hint"), won("pass"), won("spin_remaining"),
+        Global::spin_remaining());
+    return line;
+}
+
+// ---- rewarded videos ----
+
+bool AutoPlayer::TryVideo(Button* help) {
+    if (!noLeftVideo || !adsOverlay) return false;
+    watching_ = true;
+    Tap(help);  // with none left it opens the out-of-stock popup and its video option
+    return true;
+}
+
+bool AutoPlayer::VideoStep() {
+    if (!watching_) return false;
+    GameObject* video = adsOverlay ? adsOverlay->Find("RewardedVideo") : nullptr;
+    if (Shown(gainPopup)) {
+        ++videoRewards;
+        Tap(gainOk.get());
+    } else if (video) {
+        GameObject* earned = video->Find("Card/Earned");
+        if (!earned || !earned->activeInHierarchy()) return true;  // the video plays on
+        ++videosWatched;
+        if (GameObject* close = video->Find("Card/Close")) Tap(close->GetComponent<Button>());
+    } else if (Shown(noLeftPopup)) {
+        Tap(noLeftVideo.get());
+    } else if (Shown(levelScreen)) {
+        watching_ = false;
+        helpTriedThisLevel_ = false;  // the hint it went for comes now
+        return false;
+    } else {
+        return false;
+    }
+    settleFrames_ = 2;
+    return true;
+}
+
+std::string AutoPlayer::MarketSummary() const {
+    if (diamondsAtStart < 0) return {};
+    char line[256];
+    std::snprintf(
+        line, sizeof line,
+        "; bought %d hints and %d passes for %d diamonds; diamonds %d at the start, %d at the end; "
+        "%d rewarded videos watched, %d rewards",
+        hintsBought, passesBought, diamondsSpent, diamondsAtStart, Global::diamond(), videosWatched,
+        videoRewards);
+    return line;
+}
+
+}  // namespace hh

@@ -1,0 +1,147 @@
+#include "game/localization/Language.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "game/state/Global.h"
+
+namespace hh {
+
+namespace {
+std::string Trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r\n"), b = s.find_last_not_of(" \t\r\n");
+    return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+}
+/// "line N: " for a byte offset into the text (N counted from 1).
+std::string LineAt(const std::string& text, ptrdiff_t offset) {
+    size_t end = offset < 0 ? 0 : std::min(size_t(offset), text.size());
+    return "line " +
+           std::to_string(1 + std::count(text.begin(), text.begin() + ptrdiff_t(end), '\n')) + ": ";
+}
+/// The code if the game knows it (lower case), else the default with a logged error.
+std::string SafeCode(const std::string& requested) {
+    std::string code = requested;
+    std::transform(code.begin(), code.end(), code.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    if (std::find(Global::languages.begin(), Global::languages.end(), code) !=
+        Global::languages.end())
+        return code;
+    Log::Error("Language", "unknown language code \"" + requested + "\"; using \"" +
+                               Global::defaultClientLanguage() + "\"");
+    return Global::defaultClientLanguage();
+}
+}  // namespace
+
+std::map<std::string, std::string> Language::ParseEntries(const std::string& xml) {
+    std::vector<std::string> problems;
+    return ParseEntries(xml, problems);
+}
+
+std::map<std::string, std::string> Language::ParseEntries(const std::string& xml,
+                                                          std::vector<std::string>& problems) {
+    std::map<std::string, std::string> entries;
+    pugi::xml_document doc;
+    pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
+    if (!parsed) {
+        problems.push_back(LineAt(xml, parsed.offset) + parsed.description());
+        return entries;
+    }
+    for (pugi::xpath_node node : doc.select_nodes("//entry")) {
+        pugi::xml_node entry = node.node();
+        pugi::xml_attribute first = entry.first_attribute();
+        if (!first) {
+            problems.push_back(LineAt(xml, entry.offset_debug()) +
+                               "an entry without a key, skipped");
+            continue;
+        }
+        std::string text = Trim(entry.text().get());
+        // A file may escape these twice; the second layer is undone here, in this order.
+        for (auto [from, to] : {std::pair{"&apos;", "'"},
+                                {"&quot;", "\""},
+                                {"&gt;", ">"},
+                                {"&lt;", "<"},
+                                {"&amp;", "&"}})
+            ReplaceAll(text, from, to);
+        entries[first.value()] = text;
+    }
+    if (entries.empty() && problems.empty()) problems.push_back("it holds no entries");
+    return entries;
+}
+
+std::map<std::string, std::string> Language::LoadEntries(const std::string& code) {
+    std::string path = ResourcePath("Localization/Lang_" + code + ".xml");
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        Log::Error("Language", path + ": the language file cannot be read");
+        return {};
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    std::vector<std::string> problems;
+    auto entries = ParseEntries(text.str(), problems);
+    for (const std::string& problem : problems) Log::Error("Language", path + ": " + problem);
+    return entries;
+}
+
+void Language::EnsureInitialized() {
+    if (initialized_) return;
+    initialized_ = true;
+    currentLanguage.clear();
+    std::string code = Global::client_language();
+    if (code.empty()) code = Global::defaultClientLanguage();
+    SwitchLanguage(code);
+}
+
+void Language::SwitchLanguage(const std::string& langCode) {
+    initialized_ = true;
+    currentLanguage = SafeCode(langCode);
+    currentEntrySheets = LoadEntries(currentLanguage);
+    // A broken file leaves the language in effect (content, career) and borrows the
+    // texts of the default language, then of any other, rather than showing keys.
+    std::vector<std::string> fallbacks{Global::defaultClientLanguage()};
+    fallbacks.insert(fallbacks.end(), Global::languages.begin(), Global::languages.end());
+    for (const std::string& fallback : fallbacks) {
+        if (!currentEntrySheets.empty()) break;
+        if (fallback == currentLanguage) continue;
+        currentEntrySheets = LoadEntries(fallback);
+        if (!currentEntrySheets.empty())
+            Log::Error("Language", "the texts of \"" + fallback + "\" are shown for \"" +
+                                       currentLanguage + "\"");
+    }
+    Global::setClient_language(currentLanguage);
+    if (listener_) listener_();
+}
+
+std::string Language::Get(const std::string& key) {
+    EnsureInitialized();
+    auto it = currentEntrySheets.find(key);
+    return it != currentEntrySheets.end() ? it->second : "!!!" + key + "!!!";
+}
+
+std::string Language::GetAsset(const std::string& name) {
+    EnsureInitialized();
+    if (name.find('/') != std::string::npos || name.find("..") != std::string::npos) return {};
+    std::string path = ResourcePath("Localization/Assets/" + currentLanguage + "/" + name);
+    std::error_code ec;
+    for (const char* ext : {"", ".png"})
+        if (std::filesystem::exists(path + ext, ec)) return path + ext;
+    return {};
+}
+
+void Language::Reset() {
+    initialized_ = false;
+    currentLanguage.clear();
+    currentEntrySheets.clear();
+}
+
+}  // namespace hh

@@ -1,0 +1,37 @@
+#include "game/localization/LanguageSetterImage.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "game/localization/Language.h"
+#include "game/state/ContentGetter.h"
+#include "game/state/Global.h"
+
+namespace hh {
+
+LanguageSetterImage::LanguageSetterImage() { all_.push_back(this); }
+LanguageSetterImage::~LanguageSetterImage() { std::erase(all_, this); }
+
+void LanguageSetterImage::Set() {
+    if (key.empty() || !gameObject()) return;
+    auto* image = gameObject()->GetComponent<Image>();
+    if (!image) return;
+    if (key == "logo") {
+        ContentGetter* content = ContentGetter::Instance;
+        if (!content) return;
+        if (Global::languageInEffect == Global::languages[0]) image->sprite = content->logoEN;
+        else if (Global::languageInEffect == Global::languages[1]) image->sprite = content->logoTR;
+        return;
+    }
+    std::string file = Language::GetAsset(key);
+    if (file.empty()) {
+        Log::Error(name(), "the localized picture \"" + key + "\" is missing");
+        return;
+    }
+    sp = Sprite::File(file);
+    image->sprite = sp;
+}
+
+}  // namespace hh

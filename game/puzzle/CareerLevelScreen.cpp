@@ -1,0 +1,432 @@
+#include "game/puzzle/CareerLevelScreen.h"
+
+#include <algorithm>
+
+#include "engine/anim/ReducedMotion.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "game/ads/AdsManager.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/app/AppActions.h"
+#include "game/app/AppController.h"
+#include "game/content/ContentChecks.h"
+#include "game/feedback/SoundManager.h"
+#include "game/localization/Language.h"
+#include "game/localization/LanguageSetterText.h"
+#include "game/puzzle/HivePattern.h"
+#include "game/puzzle/Letter.h"
+#include "game/puzzle/LetterHolder.h"
+#include "game/state/CareerArithmetic.h"
+#include "game/state/ContentGetter.h"
+#include "game/state/Global.h"
+
+namespace hh {
+
+CareerLevelScreen::CareerLevelScreen() {
+    RegisterMethod("HiveSolved", [this] { HiveSolved(); });
+    RegisterMethod("CheckForNewLevels", [this] { CheckForNewLevels(); });
+    RegisterMethod("FinishPass", [this] { FinishPass(); });
+}
+
+const CareerContent* CareerLevelScreen::GetCareer() {
+    ContentGetter* c = contentGetter.get();
+    return c ? c->EnsureCareer(Global::languageInEffect) : nullptr;
+}
+
+// ---- the screen ----
+
+void CareerLevelScreen::OnEnable() {
+    UpdateMapView(-1);
+    if (SoundManager* s = refs.soundManager.get()) s->SetMusicVolume(true);
+    liveState().readyLetters = 0;
+    liveState().levelIndex = CareerArithmetic::Counter();
+    UpdateEnteredText(true);
+    liveState().hiveIndex = 0;
+    OpenLevel();
+    if (wheelAfterMap_) {
+        wheelAfterMap_ = false;
+        if (GameObject* w = spinWheelPopup.get()) w->SetActive(true);
+    }
+}
+
+void CareerLevelScreen::OnDisable() {
+    if (passRevealing_) FinishPass();  // leaving the screen goes on as a skip would
+    if (SoundManager* s = refs.soundManager.get()) s->SetMusicVolume(false);
+}
+
+void CareerLevelScreen::UpdateMapView(int _section) {
+    if (_section == -1)
+        _section = CareerArithmetic::SectionOfLevel(CareerArithmetic::Counter() + 2);
+    if (Image* image = mapImage.get(); image && _section >= 0 && _section < int(mapSprites.size()))
+        image->sprite = mapSprites[size_t(_section)];
+}
+
+void CareerLevelScreen::OpenLevel() {
+    liveState().isWaitingActive = true;
+    const std::string& language = Global::languageInEffect;
+    const CareerContent* career = GetCareer();
+    if (!career || career->levels.empty()) {
+        ClearBeforeCreatingLevel();
+        ShowContentError({"its levels cannot be read"});
+        return;
+    }
+    if (live().levelIndex >= int(career->levels.size())) {
+        ClearBeforeCreatingLevel();
+        NoPanelWords();
+        return;
+    }
+    std::vector<std::string> problems =
+        ContentChecks::CheckLevel(*career, size_t(live().levelIndex), language);
+    if (!problems.empty()) {
+        ClearBeforeCreatingLevel();
+        ShowContentError(problems);
+        return;
+    }
+    for (GameObject* p : {noPanel.get(), contentErrorPanel.get()})
+        if (p && p->activeSelf()) {
+            NoPanelClose();
+            break;
+        }
+    if (AnalyticsManager* a = AnalyticsManager::Instance)
+        a->LogEvent("level_open", "level", std::to_string(live().levelIndex + 1));
+    CreateLevel(*career);
+}
+
+// ---- the no-level panel ----
+
+void CareerLevelScreen::ShowInsteadOfBoard(GameObject* panel) {
+    for (auto& ref : gamePanels)
+        if (GameObject* g = ref.get()) g->SetActive(false);
+    if (CanvasGroup* g = bottomCanvasGroup.get()) g->blocksRaycasts = g->interactable = false;
+    for (GameObject* p : {noPanel.get(), contentErrorPanel.get()})
+        if (p) p->SetActive(p == panel);
+}
+
+void CareerLevelScreen::ShowNoPanel(const char* key) {
+    ShowInsteadOfBoard(noPanel.get());
+    if (LanguageSetterText* t = noPanelText.get()) t->SetKey(key);
+    if (Text* t = levelText.get()) t->setText(Language::Get("no_level_title"));
+}
+
+void CareerLevelScreen::NoPanelButton() {
+    // The check takes a moment the player sees; a tap while it runs is held by the loading overlay.
+    if (AppController* m = AppController::Instance) m->Loading(true);
+    Invoke("CheckForNewLevels", checkAgainSeconds);
+}
+
+void CareerLevelScreen::CheckForNewLevels() {
+    if (AppController* m = AppController::Instance) m->Loading(false);
+    const CareerContent* career = GetCareer();
+    if (career && live().levelIndex >= int(career->levels.size())) {
+        AppActions::Tell(Notifications::NotificationType::Info, "info",
+                         Language::Get("no_level_none_new"));
+        return;
+    }
+    OpenLevel();
+}
+
+void CareerLevelScreen::ShowContentError(const std::vector<std::string>& problems) {
+    for (const std::string& p : problems)
+        Log::Error(name(), "the " + Global::languageInEffect + " content is damaged: " + p);
+    ShowInsteadOfBoard(contentErrorPanel.get());
+}
+
+void CareerLevelScreen::NoPanelWords() { ShowNoPanel("no_level_wait"); }
+void CareerLevelScreen::NoPanelLap() { ShowNoPanel("no_level_left"); }
+
+void CareerLevelScreen::NoPanelClose() {
+    for (auto& ref : gamePanels)
+        if (GameObject* g = ref.get()) g->SetActive(true);
+    if (CanvasGroup* g = bottomCanvasGroup.get()) g->blocksRaycasts = g->interactable = true;
+    for (GameObject* p : {noPanel.get(), contentErrorPanel.get()})
+        if (p) p->SetActive(false);
+}
+
+// ---- a level ----
+
+void CareerLevelScreen::ClearBeforeCreatingLevel() {
+    currentWordIndex = 0;
+    ClearBoard();
+}
+
+void CareerLevelScreen::CreateLevel(const CareerContent& career) {
+    if (AppController* m = AppController::Instance) m->LevelStarted();
+    ClearBeforeCreatingLevel();
+    const QuestionContent& category = career.categories.at(size_t(live().levelIndex));
+    int a = CareerArithmetic::Counter();
+    levelTheme_ = category.name;
+    for (const char* seq : {"\\n", "\\r"})
+        for (size_t at; (at = levelTheme_.find(seq)) != std::string::npos;)
+            levelTheme_.erase(at, 2);
+    std::string question =
+        CareerArithmetic::IsHiddenLevel(a + 1) ? Language::Get("level_hidden") : category.name;
+    for (const char* seq : {"\\n", "\\r"})
+        for (size_t at; (at = question.find(seq)) != std::string::npos;) question.erase(at, 2);
+    if (Text* t = refs.questionText.get()) t->setText(question);
+    if (Text* t = levelText.get()) t->setText(Language::Get("level") + " " + std::to_string(a + 1));
+    auto level = std::find_if(career.levels.begin(), career.levels.end(),
+                              [&](const LevelContent& l) { return l.levelID == category.id; });
+    std::vector<HiveContent> hives =
+        level != career.levels.end() ? level->hives : std::vector<HiveContent>{};
+    progress_ = LevelProgress::Load(Global::languageInEffect, a);
+    restoring_ = !progress_.empty();
+    // Solved hives stay solved: the level opens at the hive that was in play.
+    size_t solved = hives.empty() ? 0 : std::min(size_t(progress_.hivesSolved), hives.size() - 1);
+    hives.erase(hives.begin(), hives.begin() + std::ptrdiff_t(solved));
+    Log::Info(name(), "Creating Hive of Level ID: " + std::to_string(category.id) +
+                          ". Total Hint Count: " + std::to_string(hives.size()));
+    BuildLevelHives(hives);
+}
+
+void CareerLevelScreen::HiveReady() { BuildNextQueuedHive(); }
+
+void CareerLevelScreen::NotifyRaycast() { liveState().isWaitingActive = false; }
+
+void CareerLevelScreen::HiveSolvedRepeater() {
+    if (live().hivePatterns.size() <= 1) RevealTheme();  // the level is solved
+    Invoke("HiveSolved", 1.0f);
+}
+
+void CareerLevelScreen::RevealTheme() {
+    int level = CareerArithmetic::Counter() + 1;
+    if (!CareerArithmetic::IsHiddenLevel(level)) return;
+    Text* question = refs.questionText.get();
+    if (!question || question->text() == levelTheme_) return;
+    question->setText(levelTheme_);
+    if (AnalyticsManager* a = AnalyticsManager::Instance)
+        a->LogEvent("hidden_theme_shown", "level", std::to_string(level));
+}
+
+void CareerLevelScreen::RevealMissedWords() {
+    int missed = 0;
+    for (auto& ref : live().wordHolderLetterHolders)
+        if (LetterHolder* h = ref.get(); h && !h->isFounded) {
+            h->Fill();
+            ++missed;
+        }
+    RevealTheme();
+    if (AnalyticsManager* a = AnalyticsManager::Instance)
+        a->LogEvent("missed_words_shown", "level", std::to_string(CareerArithmetic::Counter() + 1));
+    Log::Info(name(), "Pass: " + std::to_string(missed) + " missed cells shown");
+}
+
+void CareerLevelScreen::Update() {
+    if (!passRevealing_) return;
+    // The input that pressed the pass is no skip: from the next frame on, a tap or a key is.
+    if (passRevealFrames_++ == 0) return;
+    bool key = !Input::inputString().empty() || Input::GetKeyDown(Key::Enter) ||
+               Input::GetKeyDown(Key::Space) || Input::GetKeyDown(Key::Backspace) ||
+               Input::GetKeyDown(Key::Back);
+    if (!key && Input::touchCount() == 0) return;
+    if (Input::GetKeyDown(Key::Back))
+        Input::UseKeyDown(Key::Back);  // it skips, it does not leave the level
+    FinishPass();
+}
+
+void CareerLevelScreen::HiveSolved() {
+    if (live().hivePatterns.size() <= 1) {
+        if (SoundManager* s = refs.soundManager.get()) s->SoundWin();
+        LevelProgress::Clear(Global::languageInEffect);
+        ++liveState().levelIndex;
+        SetCareerLevel(false);
+        OpenLevel();
+        return;
+    }
+    currentWordIndex = 0;
+    ++progress_.hivesSolved;
+    progress_.foundWords.clear();
+    progress_.hintedCells.clear();
+    SaveProgress();
+    ChangeToNextHive();
+    Log::Info(name(), "Raycast will be opened after 0.5 ms");
+    Invoke("NotifyRaycast", 0.5f);
+}
+
+void CareerLevelScreen::SetCareerLevel(bool isPassUsed) {
+    if (live().hivePatterns.size() != 1 && !isPassUsed) return;
+    int a = CareerArithmetic::Counter();
+    int next = a + 2;
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance)
+        analytics->LogEvent(isPassUsed ? "level_pass" : "level_complete", "level",
+                            std::to_string(a + 1));
+    Log::Info(name(), "Setting Career Level. Real: " + std::to_string(next));
+    int section = CareerArithmetic::SectionOfLevel(next);
+    UpdateMapView(section);
+    // The solved level was its section's last: the next section is announced (once, as the
+    // counter only goes up), however the level was reached.
+    if (section != CareerArithmetic::SectionOfLevel(a + 1)) {
+        Global::isChapterAchieved = true;
+        if (AppController* m = AppController::Instance) m->NewMapPopup(true, section);
+    }
+    bool chapterEnd = CareerArithmetic::IsChapterEnd(a + 1);
+    if (chapterEnd) {
+        Global::careerMilestoneReached = CareerArithmetic::ChapterOpenedBySolving(a);
+        Log::Info(name(),
+                  "New Milestone Reached: " + std::to_string(Global::careerMilestoneReached) +
+                      ", Current Level: " + std::to_string(next));
+    }
+    if (Global::languageInEffect == Global::languages[0])
+        Global::setCareer_level_real_en(Global::career_level_real_en() + 1);
+    else if (Global::languageInEffect == Global::languages[1])
+        Global::setCareer_level_real_tr(Global::career_level_real_tr() + 1);
+    Global::setScore(Global::score() + 1);
+    // The map reads the counter when it comes up: it is pressed once the counter counts the solve.
+    if (Button* b = mapButton.get(); b && chapterEnd) b->Press();
+}
+
+void CareerLevelScreen::CheckInterstitial() {
+    ++Global::totalPassedLevelForAd;
+    ++Global::totalPassedLevelForSpinWheel;
+    if (Global::totalPassedLevelForSpinWheel >= Global::spinWheelOpenPerXGame) {
+        Global::totalPassedLevelForSpinWheel = 0;
+        // A pass that ends a chapter opens the map, whose change of screen would take the
+        // wheel away: it comes over the level the map leads back to.
+        if (CareerArithmetic::IsChapterEnd(CareerArithmetic::Counter())) wheelAfterMap_ = true;
+        else if (GameObject* w = spinWheelPopup.get()) w->SetActive(true);
+    }
+    if (Global::totalPassedLevelForAd >= CareerArithmetic::InterstitialSpacing(live().levelIndex)) {
+        Log::Info(name(),
+                  "Total Career Level Count: " + std::to_string(Global::totalPassedLevelForAd) +
+                      ", Showing Interstitial");
+        if (AdsManager* a = refs.adsManager.get()) a->RequestInterstitialVideo(true);
+        Global::totalPassedLevelForAd = 0;
+    }
+}
+
+// ---- words ----
+
+void CareerLevelScreen::WordCheck(bool justChecking, bool /*isLastWord*/) {
+    CheckSpelledWord(justChecking);
+}
+
+void CareerLevelScreen::WordCheckTrue() {
+    std::optional<WordContent> word = TakeSpelledWord(currentWordIndex);
+    if (!word) return;
+    WordFound(*word);
+    std::erase_if(liveState().words, [&](const WordContent& w) { return w.id == word->id; });
+}
+
+void CareerLevelScreen::WordFound(const WordContent& word) {
+    // The first tile of the word's own path flies; the rest follow it one by one along
+    // that path, each taking off as the one before it is half way.
+    progress_.foundWords.push_back(word.id);
+    SaveProgress();
+    WordFoundFinal(word);
+    for (auto& ref : live().wordHolderLetterHolders)
+        if (LetterHolder* h = ref.get(); h && h->word.id == word.id) h->Found(false);
+    if (currentWordIndex == live().originalWordCount) AnimLetterFound();
+    std::erase_if(liveState().words, [&](const WordContent& w) { return w.id == word.id; });
+}
+
+void CareerLevelScreen::OnMouseBackgroundDown() { CheckOnBackground(); }
+
+void CareerLevelScreen::OnMouseBackgroundClicked() {
+    if (refs.wordCheckOnBackgroundClick) OnMouseBackgroundDown();
+}
+
+// ---- hints and passes ----
+
+void CareerLevelScreen::UseHint() {
+    if (live().isHintUsable) WordFoundRandom();
+}
+
+void CareerLevelScreen::WordFoundRandom() {
+    if (live().isWaitingActive || !CellLeftForHint()) return;
+    if (Global::hint() > 0) {
+        Global::setHint(Global::hint() - 1);
+        if (SoundManager* s = refs.soundManager.get()) s->SoundClick();
+        WordFoundRandomFinal();
+    } else if (AppController* m = AppController::Instance) {
+        m->NoLeftPopup(true, "hint", "hint");
+    }
+}
+
+void CareerLevelScreen::WordFoundRandomFinal() {
+    // Paid for: kept as the hint's flight sets off.
+    if (LetterHolder* cell = HintRandomCell()) {
+        progress_.hintedCells.emplace_back(cell->word.id, cell->sequence);
+        SaveProgress();
+    }
+}
+
+void CareerLevelScreen::WordFoundAll(bool isPassUsed, bool byPassNetwork) {
+    if (!isPassUsed) {
+        WordFoundAllFinal();
+        return;
+    }
+    if (live().isWaitingActive) return;
+    if (Global::pass() <= 0) {
+        if (AppController* m = AppController::Instance) m->NoLeftPopup(true, "pass", "pass");
+        return;
+    }
+    if (!byPassNetwork) Log::Info(name(), "Pass will be used");
+    if (SoundManager* s = refs.soundManager.get()) s->SoundBack();
+    AnimFireworks();
+    // The missed words show for a moment first; the pass is spent when it takes effect, so a
+    // game closed meanwhile keeps both the pass and the level.
+    WordCheckWrong();
+    liveState().isWaitingActive = true;
+    RevealMissedWords();
+    passRevealing_ = true;
+    passRevealFrames_ = 0;
+    if (ReducedMotion::On() || Global::passRevealSeconds <= 0) FinishPass();
+    else Invoke("FinishPass", Global::passRevealSeconds);
+}
+
+void CareerLevelScreen::FinishPass() {
+    if (!passRevealing_) return;
+    passRevealing_ = false;
+    CancelInvoke("FinishPass");
+    Global::setPass(Global::pass() - 1);
+    LevelProgress::Clear(Global::languageInEffect);
+    ++liveState().levelIndex;
+    SetCareerLevel(true);
+    CheckInterstitial();
+    OpenLevel();
+}
+
+// ---- kept progress ----
+
+void CareerLevelScreen::SaveProgress() {
+    progress_.level = CareerArithmetic::Counter();
+    progress_.Save(Global::languageInEffect);
+}
+
+void CareerLevelScreen::WordRowsBuilt() {
+    if (restoring_) RestoreProgress();
+}
+
+void CareerLevelScreen::RestoreProgress() {
+    restoring_ = false;
+    for (int id : progress_.foundWords) {
+        auto word = std::find_if(live().words.begin(), live().words.end(),
+                                 [id](const WordContent& w) { return w.id == id; });
+        if (word == live().words.end())
+            continue;  // content changed since: the word is to be found again
+        for (auto& ref : live().wordHolderLetterHolders)
+            if (LetterHolder* h = ref.get(); h && h->word.id == id) {
+                h->Found(false);
+                h->Fill();
+                ++liveState().readyLetters;
+            }
+        for (const std::string& name : SplitNames(word->answer))
+            if (auto tile = live().letters.find(name); tile != live().letters.end())
+                if (Letter* l = tile->second.get()) {
+                    l->FoundPre();
+                    l->isNotified = true;
+                    l->gameObject()->SetActive(false);
+                }
+        ++currentWordIndex;
+        liveState().words.erase(word);
+    }
+    for (const auto& [id, tile] : progress_.hintedCells)
+        for (auto& ref : live().wordHolderLetterHolders)
+            if (LetterHolder* h = ref.get();
+                h && h->word.id == id && h->sequence == tile && !h->isFounded)
+                h->Found(true);
+    Log::Info(name(), "Level progress restored: " + progress_.Serialize());
+    if (live().words.empty()) HiveSolvedRepeater();  // left between its last word and the next hive
+}
+
+}  // namespace hh

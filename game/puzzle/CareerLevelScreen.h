@@ -1,0 +1,116 @@
+#pragma once
+// The career level screen: opens the level the player has reached in the content
+// language, shows its question (or the hidden-level text) and number, builds its
+// hives last to first, checks the player's words, completes words and hives,
+// advances the career level and the score, opens the new-section announcement and
+// the map at section and chapter ends, and shows the no-level panel when the
+// content has run out. A level is checked before it is built: damaged content (or
+// a career that cannot be read) is logged and shows the content error panel, and
+// nothing is built or spent. Hints and passes are paid from the player's stock. What the
+// player has done on a level is kept (LevelProgress) and given back on reopening it.
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/puzzle/Board.h"
+#include "game/puzzle/LevelProgress.h"
+
+namespace hh {
+
+class ContentGetter;
+class LanguageSetterText;
+
+class CareerLevelScreen : public Board {
+public:
+    Ref<ContentGetter> contentGetter;
+    Ref<Text> levelText;
+    int currentWordIndex = 0;
+    Ref<GameObject> noPanel;
+    std::vector<Ref<GameObject>> gamePanels;
+    Ref<CanvasGroup> bottomCanvasGroup;
+    Ref<LanguageSetterText> noPanelText;
+    Ref<GameObject> contentErrorPanel;  // shown instead of the board when the content is damaged
+    Ref<Button> mapButton;
+    std::vector<Sprite> mapSprites;  // one per section
+    Ref<Image> mapImage;
+    Ref<GameObject> spinWheelPopup;
+
+    CareerLevelScreen();
+    /// The career of the content language (read now if it is not there yet), or null for a language
+    /// without one.
+    const CareerContent* GetCareer();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void HiveReady() override;
+    void NotifyRaycast() override;
+    void HiveSolvedRepeater() override;
+    void HiveSolved() override;
+    void WordCheck(bool justChecking, bool isLastWord) override;
+    void WordCheckTrue() override;
+
+    void OpenLevel();
+    void CreateLevel(const CareerContent& career);
+    void ClearBeforeCreatingLevel();
+    void SetCareerLevel(bool isPassUsed);
+    void WordFound(const WordContent& word);
+    void UpdateMapView(int _section);
+    void CheckInterstitial();
+
+    /// "Check again" on the end panel: a moment of loading, then the next level or word that none
+    /// came.
+    void NoPanelButton();
+    static constexpr float checkAgainSeconds = 0.6f;
+    void NoPanelWords();
+    void NoPanelLap();
+    void NoPanelClose();
+    void OnMouseBackgroundDown();
+    void OnMouseBackgroundClicked();
+
+    // ---- hints and passes ----
+    void UseHint();
+    void WordFoundRandom();
+    void WordFoundRandomFinal();
+    void UsePass() { WordFoundAll(true, false); }
+    void WordFoundAll(bool isPassUsed, bool byPassNetwork);
+    /// A pass shows the missed words: a tap or a key goes on at once.
+    bool passRevealing() const { return passRevealing_; }
+    void Update() override;
+
+    /// The progress of the level in play, as kept in the profile.
+    const LevelProgress& progress() const { return progress_; }
+
+protected:
+    void WordRowsBuilt() override;
+
+private:
+    LevelProgress progress_;
+    bool restoring_ = false;  // the word rows about to be built get the kept progress
+    bool passRevealing_ = false;
+    int passRevealFrames_ =
+        0;  // frames the reveal has been on screen (the pressing input is not a skip)
+    std::string levelTheme_;  // the question of the level in play, also on a hidden level
+    /// The missed words fill their cells, and a hidden level's card shows its theme.
+    void RevealMissedWords();
+    /// A solved or passed hidden level's card shows its theme.
+    void RevealTheme();
+    /// The pass takes effect: the stock, the counter, the next level.
+    void FinishPass();
+    bool wheelAfterMap_ =
+        false;  // the tenth pass ended a chapter: the wheel comes once the map leads back
+    void SaveProgress();
+    void RestoreProgress();
+    void ShowNoPanel(const char* key);
+    void CheckForNewLevels();
+    /// Logs what is wrong with the content and shows the content error panel.
+    void ShowContentError(const std::vector<std::string>& problems);
+    /// Hides the board and its buttons (nothing can be spent) and shows `panel`.
+    void ShowInsteadOfBoard(GameObject* panel);
+};
+
+}  // namespace hh

@@ -1,0 +1,14 @@
+#include "game/services/PushRegistration.h"
+
+#include "game/services/PushService.h"
+
+namespace hh {
+
+void PushRegistration::Start() {
+    PushService::StartInit(configuredAppId);
+    PushService::InFocusDisplaying(PushService::Display::Notification);
+    PushService::EndInit();
+    PushService::InFocusDisplaying(PushService::Display::Notification);
+}
+
+}  // namespace hh

@@ -1,0 +1,32 @@
+#include "game/state/ContentGetter.h"
+
+#include "game/localization/NumberFormat.h"
+#include "game/state/Global.h"
+
+namespace hh {
+
+const CareerContent* ContentGetter::CareerFor(const std::string& language) const {
+    if (language == Global::languages[0]) return &gameData.careerEN;
+    if (language == Global::languages[1]) return &gameData.careerTR;
+    return nullptr;
+}
+
+const CareerContent* ContentGetter::EnsureCareer(const std::string& language) {
+    const CareerContent* career = CareerFor(language);
+    if (!career || !career->levels.empty() || !loadCareer ||
+        !triedLanguages_.insert(language).second)
+        return career;
+    CareerContent& slot = language == Global::languages[0] ? gameData.careerEN : gameData.careerTR;
+    if (!loadCareer(language, slot)) slot = CareerContent{};
+    return career;
+}
+
+void ContentGetter::OnEnable() {
+    // The prices are written once, when the holder is first shown.
+    if (shownPrices_) return;
+    shownPrices_ = true;
+    if (Text* t = passText.get()) t->setText(NumberFormat::Grouped(passPrice));
+    if (Text* t = hintText.get()) t->setText(NumberFormat::Grouped(hintPrice));
+}
+
+}  // namespace hh

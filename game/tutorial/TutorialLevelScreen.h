@@ -1,0 +1,81 @@
+#pragma once
+// The tutorial level screen: plays the tutorial content's levels like career levels
+// (letter selection, word checks, word rows, hive changes, hints and passes), but its
+// level number starts at 1 at every showing and is never stored, hints and passes are
+// free and touch no stock, and nothing of the career moves. It drives the guidance:
+// the creation of levels 2 and 3, every hive change and the end of the content are
+// guidance steps, and the hand is aimed at the letters still to be found.
+#include "engine/ui/Text.h"
+#include "game/puzzle/Board.h"
+
+namespace hh {
+
+class TutorialGuide;
+
+class TutorialLevelScreen : public Board {
+public:
+    ContentBook gameData;  // the tutorial content
+    Ref<Text> levelText;
+    int currentWordIndex = 0;
+    Ref<TutorialGuide> tutorialManager;
+
+    TutorialLevelScreen();
+    /// The tutorial of the language in effect, or null for a language without one.
+    const CareerContent* GetCareer() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void HiveReady() override;
+    /// The board opens; a hint tapped while it was shut is used now.
+    void NotifyRaycast() override;
+    void HiveSolvedRepeater() override { HiveSolved(); }
+    void HiveSolved() override;
+    void WordCheck(bool justChecking, bool /*isLastWord*/) override {
+        CheckSpelledWord(justChecking);
+    }
+    void WordCheckTrue() override;
+
+    void OpenLevel(bool isPassUsed);
+    void ClearBeforeCreatingLevel();
+    void CreateLevel();
+    void WordFound(const WordContent& word);
+    void OnMouseBackgroundDown() { CheckOnBackground(); }
+    void OnMouseBackgroundClicked() {
+        if (refs.wordCheckOnBackgroundClick) OnMouseBackgroundDown();
+    }
+
+    // ---- free hints and passes ----
+    void UseHint();
+    void WordFoundRandom();
+    void WordFoundRandomFinal() { HintRandomCell(); }
+    void UsePass() { WordFoundAll(true, false); }
+    void WordFoundAll(bool isPassUsed, bool byPassNetwork);
+
+    /// Past the last level: the board empties as a passed level's does, the hand stops and
+    /// the guidance takes its step.
+    void FinishContent();
+    /// Where the describer may stand: the screen below the question's top (world space).
+    Rect DescriberArea() const;
+    /// What of the board the describer keeps clear (world space): the question, the word rows
+    /// in use, and every hive of the level where it rests in play and where it waits, as the
+    /// layout plans them (so a hive still sliding or popping in counts where it will be).
+    void AddBoardRects(std::vector<Rect>& out) const;
+
+    /// Aims the hand at the tiles of the cells not yet found by the player, in row order.
+    void SetHandAnim();
+    /// The hive that slid into play gets the hand and a guidance step.
+    void SecondHive();
+    /// The screen takes input: the gate opens and the describer shows.
+    void TutReady();
+
+    int levelCount() const;
+
+private:
+    int solvedHives_ = 0;       // of the level in play: the hive in play is the next of the level's
+    bool hintWaiting_ = false;  // the hint was tapped while the board was shut
+    /// A hint tapped while the board was shut is used once it is open with its word rows.
+    void UseWaitingHint();
+};
+
+}  // namespace hh
