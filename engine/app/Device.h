@@ -28,7 +28,9 @@ public:
     /// The screen never dims or sleeps while the game runs.
     static inline bool screenNeverSleeps = false;
 
-    /// Asks the platform for another screen resolution (set by the platform).
+    /// Asks the platform for another screen resolution (set by the platform): the game is
+    /// then drawn at that many pixels and scaled to fill the screen. On a desktop the window
+    /// keeps its size and state, and the frame stays at that fraction of it when it is resized.
     static inline std::function<void(int width, int height, bool fullScreen)> setResolution;
 
 private:

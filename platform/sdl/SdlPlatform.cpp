@@ -36,11 +36,24 @@ struct SdlPlatform::Impl {
     bool screenSaverOff = true;  // as SDL starts a video program: the screen saver off
     int soleFinger = 0;          // the finger that plays while multitouch is off
     int windowedWidth = 0, windowedHeight = 0;  // the window's size before it filled the screen
+    Vec2 toldWindow, toldDrawn;                 // the sizes last written to the log
+
+    /// Logs the window's size and the frame's whenever either changes (tests read it).
+    void TellSizes() {
+        Vec2 out = renderer->OutputSize(), drawn = renderer->DrawSize();
+        if (out == toldWindow && drawn == toldDrawn) return;
+        toldWindow = out;
+        toldDrawn = drawn;
+        Log::Info("SdlPlatform", "window " + Size(out) + ", drawn at " + Size(drawn));
+    }
+    static std::string Size(Vec2 s) {
+        return std::to_string(int(s.x)) + "x" + std::to_string(int(s.y));
+    }
 
     Vec2 ToWorld(float windowX, float windowY) const {
         int ww, wh;
         SDL_GetWindowSize(window, &ww, &wh);
-        Vec2 size = renderer->OutputSize();
+        Vec2 size = renderer->DrawSize();  // the scene's pixels
         float sx = ww > 0 ? size.x / float(ww) : 1, sy = wh > 0 ? size.y / float(wh) : 1;
         return {windowX * sx - size.x / 2, size.y / 2 - windowY * sy};
     }
@@ -165,8 +178,14 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlConfig& config, std::s
     // it is still told which sound it was) and holds no samples.
     if (d.audio->available()) AudioClips::SetLoader(LoadClip);
     else AudioClips::SetLoader(SilentClip);
-    SDL_Window* window = d.window;
-    Device::setResolution = [window](int w, int h, bool) { SDL_SetWindowSize(window, w, h); };
+    // A lower resolution is drawn and scaled up to the window, which keeps its size (and
+    // its state: full screen is the player's choice on a desktop, not the game's).
+    SdlRenderer* renderer = d.renderer.get();
+    Device::setResolution = [renderer](int w, int h, bool) {
+        Vec2 window = renderer->OutputSize();
+        if (window.x > 0 && window.y > 0)
+            renderer->SetDrawFraction({float(w) / window.x, float(h) / window.y});
+    };
     IMG_Init(IMG_INIT_PNG);
     SpriteCache::SetImageLoader(
         [](const std::string& path, int& w, int& h, std::vector<uint32_t>& rgba) {
@@ -294,6 +313,7 @@ bool SdlPlatform::PumpEvents(Scene& scene) {
             default: break;
         }
     }
+    impl_->TellSizes();
     return keepRunning;
 }
 
@@ -307,7 +327,8 @@ bool SdlPlatform::SaveScreenshot(Scene& scene, const std::string& path) {
     return impl_->renderer->WritePng(path);
 }
 
-Vec2 SdlPlatform::ScreenSize() const { return impl_->renderer->OutputSize(); }
+Vec2 SdlPlatform::ScreenSize() const { return impl_->renderer->DrawSize(); }
+Vec2 SdlPlatform::WindowSize() const { return impl_->renderer->OutputSize(); }
 double SdlPlatform::Now() const {
     return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
 }

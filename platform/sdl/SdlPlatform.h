@@ -26,7 +26,10 @@ public:
     bool PumpEvents(Scene& scene) override;
     void Present(Scene& scene) override;
     bool SaveScreenshot(Scene& scene, const std::string& path) override;
+    /// What the scene is drawn at: the window's pixels, or fewer at a lowered resolution.
     Vec2 ScreenSize() const override;
+    /// The window's pixels (screenshots have this size).
+    Vec2 WindowSize() const;
     double Now() const override;
     void Sleep(double seconds) override;
     FontRasterizer* Fonts() override;

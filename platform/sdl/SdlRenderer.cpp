@@ -39,13 +39,15 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Window* window, bool softwa
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     auto renderer = std::unique_ptr<SdlRenderer>(new SdlRenderer(r));
     SDL_RendererInfo info;
-    renderer->softwareBands_ =
-        SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    bool known = SDL_GetRendererInfo(r, &info) == 0;
+    renderer->softwareBands_ = known && (info.flags & SDL_RENDERER_SOFTWARE);
+    renderer->drawsIntoTextures_ = known && (info.flags & SDL_RENDERER_TARGETTEXTURE);
     return renderer;
 }
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
+    if (target_) SDL_DestroyTexture(target_);
     SDL_DestroyRenderer(renderer_);
 }
 
@@ -53,6 +55,49 @@ Vec2 SdlRenderer::OutputSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return {float(w), float(h)};
+}
+
+Vec2 SdlRenderer::DrawSize() const {
+    Vec2 out = OutputSize();
+    if (!drawsIntoTextures_) return out;
+    return {std::max(1.0f, std::round(out.x * drawFraction_.x)),
+            std::max(1.0f, std::round(out.y * drawFraction_.y))};
+}
+
+void SdlRenderer::SetDrawFraction(Vec2 fraction) {
+    drawFraction_ = {std::clamp(fraction.x, 0.01f, 1.0f), std::clamp(fraction.y, 0.01f, 1.0f)};
+    if (!drawsIntoTextures_ && (drawFraction_.x < 1 || drawFraction_.y < 1))
+        Log::Error("SdlRenderer",
+                   "this renderer cannot draw into a texture: the frame stays at "
+                   "the window's resolution");
+}
+
+bool SdlRenderer::DrawIntoTarget(Vec2 size) {
+    int w = int(size.x), h = int(size.y);
+    if (target_ && (targetWidth_ != w || targetHeight_ != h)) {
+        SDL_DestroyTexture(target_);
+        target_ = nullptr;
+    }
+    if (!target_) {
+        target_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!target_) {
+            Log::Error("SdlRenderer", std::string("no frame texture: ") + SDL_GetError());
+            drawsIntoTextures_ = false;  // from now on at the window's resolution
+            return false;
+        }
+        targetWidth_ = w;
+        targetHeight_ = h;
+        SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
+    }
+    return SDL_SetRenderTarget(renderer_, target_) == 0;
+}
+
+void SdlRenderer::ScaleTargetToWindow() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
 }
 
 SDL_Texture* SdlRenderer::TextureFor(Scene& scene, TextureId id) {
@@ -102,7 +147,9 @@ void SdlRenderer::Draw(Scene& scene) {
         textures_.erase(it);
     }
     const DrawList& list = scene.drawList();
-    Vec2 size = OutputSize();
+    Vec2 size = DrawSize();
+    bool scaled = size != OutputSize() && DrawIntoTarget(size);
+    if (!scaled) size = OutputSize();
     SDL_SetRenderDrawColor(renderer_, Channel(list.clearColor.r), Channel(list.clearColor.g),
                            Channel(list.clearColor.b), 255);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -130,6 +177,7 @@ void SdlRenderer::Draw(Scene& scene) {
         DrawQuads(tex, list.indices.data() + cmd.firstIndex, cmd.indexCount);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (scaled) ScaleTargetToWindow();
 }
 
 bool SdlRenderer::IsUprightSolid(const SDL_Vertex* v) {

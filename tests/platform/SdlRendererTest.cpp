@@ -8,6 +8,7 @@
 
 #include "../integration/HeadlessFixture.h"
 #include "../integration/PngPixels.h"
+#include "engine/app/Device.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/TextureStore.h"
@@ -196,6 +197,75 @@ TEST(SdlRenderer, AnUploadedTextureIsHeldOnceAndStillDrawnLater) {
         EXPECT_EQ(shot.At(270 + int(x * 0.75f), 480) & 0xFFFFFF, 0xFF0000u) << x;
     }
     std::filesystem::remove(path);
+}
+
+}  // namespace hh::test
+
+namespace hh::test {
+
+namespace {
+/// A black bar upright on white, drawn by a window of `window` pixels that may have been asked
+/// for a lower resolution; what the screenshot shows along its middle row.
+struct BarRow {
+    Vec2 window, drawn;
+    int shotWidth = 0, shotHeight = 0;
+    int left = -1, right = -1;  // the bar's first and last pixel darker than white
+    int greys = 0;              // pixels neither white nor black on the row
+};
+
+BarRow ShootABar(Vec2 window, Vec2 lowered) {
+    Headless run(int(window.x), int(window.y));
+    if (lowered.x > 0) Device::setResolution(int(lowered.x), int(lowered.y), true);
+    run.scene->SetScreenSize(run.platform->ScreenSize());
+    auto root = GameObject::Create("Canvas");
+    root->AddComponent<Canvas>();
+    GameObject* canvas = run.scene->Add(std::move(root));
+    Plain(canvas, "white", {8000, 8000}, Color::Hex(0xFFFFFF));
+    Image* bar = Plain(canvas, "bar", {300, 8000}, Color::Hex(0x000000));
+    bar->transform().setAnchoredPosition({37, 0});
+    run.scene->Step(1.0f / 60);
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("hexhunt_test_" + std::to_string(::getpid()) + "_renderer_lowered.png"))
+                           .string();
+    BarRow row;
+    row.window = run.platform->WindowSize();
+    row.drawn = run.platform->ScreenSize();
+    if (!run.platform->SaveScreenshot(*run.scene, path)) return row;
+    Pixels shot = Load(path);
+    std::filesystem::remove(path);
+    row.shotWidth = shot.w;
+    row.shotHeight = shot.h;
+    for (int x = 0; x < shot.w; ++x) {
+        int green = int(shot.At(x, shot.h / 2) >> 8 & 0xFF);
+        if (green < 250 && row.left < 0) row.left = x;
+        if (green < 250) row.right = x;
+        if (green > 5 && green < 250) ++row.greys;
+    }
+    return row;
+}
+}  // namespace
+
+TEST(SdlRenderer, ALoweredResolutionIsDrawnSmallAndScaledUpToTheWholeWindow) {
+    struct Case {
+        Vec2 window, lowered;
+    };
+    const Case cases[] = {{{540, 960}, {317, 564}}, {{1200, 700}, {705, 411}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.window.x)) + "x" + std::to_string(int(c.window.y)));
+        BarRow full = ShootABar(c.window, {});
+        BarRow low = ShootABar(c.window, c.lowered);
+        EXPECT_EQ(low.window, c.window) << "the window keeps its size";
+        EXPECT_EQ(low.drawn, c.lowered) << "the scene is drawn at the lower resolution";
+        EXPECT_EQ(low.shotWidth, int(c.window.x)) << "a screenshot has the window's size";
+        EXPECT_EQ(low.shotHeight, int(c.window.y));
+        // Scaled up, the bar stands where it stands at full resolution, with soft edges that a
+        // bar drawn at the window's own pixels does not have.
+        ASSERT_GT(full.left, 0);
+        EXPECT_NEAR(low.left, full.left, 2);
+        EXPECT_NEAR(low.right, full.right, 2);
+        EXPECT_EQ(full.greys, 0);
+        EXPECT_GE(low.greys, 2);
+    }
 }
 
 }  // namespace hh::test
