@@ -2,7 +2,7 @@
 # missing. Sourced by play.sh, test.sh and install.sh. Quiet when everything is there.
 hexhunt_packages=(
     g++ cmake ninja-build pkg-config help2man
-    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfreetype-dev
+    libsdl2-dev libx11-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfreetype-dev
     libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
     libsqlite3-dev libsimdjson-dev libpugixml-dev nettle-dev libcli11-dev libutfcpp-dev
     libcurl4-openssl-dev nlohmann-json3-dev
@@ -16,6 +16,11 @@ hexhunt_packages=(
 # librsvg's renderer, with which the tests look at the scalable icon.
 hexhunt_package_tools=(
     dpkg-dev file xz-utils lintian appstream debootstrap librsvg2-bin
+)
+# What the window test needs: an X server of its own (Xvfb), a window manager (openbox), keys
+# pressed into the window and its size read (xdotool, x11-utils), its picture (x11-apps, netpbm).
+hexhunt_window_tools=(
+    xvfb openbox xdotool x11-utils x11-apps netpbm
 )
 
 # hexhunt_install_missing [EXTRA_PACKAGES...]: the game's packages and these.

@@ -23,6 +23,7 @@
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SurfacePixels.h"
+#include "platform/sdl/WindowManagerFullScreen.h"
 
 namespace hh {
 
@@ -35,8 +36,11 @@ struct SdlPlatform::Impl {
     bool mouseDown = false;
     bool screenSaverOff = true;  // as SDL starts a video program: the screen saver off
     int soleFinger = 0;          // the finger that plays while multitouch is off
-    int windowedWidth = 0, windowedHeight = 0;  // the window's size before it filled the screen
-    Vec2 toldWindow, toldDrawn;                 // the sizes last written to the log
+    // The window's place and size before it filled the screen, and whether it was sized to the
+    // display by hand (no window manager to do it).
+    int windowedX = 0, windowedY = 0, windowedWidth = 0, windowedHeight = 0;
+    bool filledByHand = false;
+    Vec2 toldWindow, toldDrawn;  // the sizes last written to the log
 
     /// Logs the window's size and the frame's whenever either changes (tests read it).
     void TellSizes() {
@@ -49,6 +53,12 @@ struct SdlPlatform::Impl {
     static std::string Size(Vec2 s) {
         return std::to_string(int(s.x)) + "x" + std::to_string(int(s.y));
     }
+
+    bool FillsScreen() const {
+        return filledByHand || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    }
+    void FillScreen();
+    void LeaveFullScreen();
 
     Vec2 ToWorld(float windowX, float windowY) const {
         int ww, wh;
@@ -343,12 +353,14 @@ bool SdlPlatform::SetClipboard(const std::string& text) {
 
 bool SdlPlatform::GetWindowPlace(int& x, int& y, int& width, int& height, bool& fullscreen) const {
     if (impl_->headless) return false;
-    fullscreen = (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    fullscreen = impl_->FillsScreen();
     SDL_GetWindowPosition(impl_->window, &x, &y);
     SDL_GetWindowSize(impl_->window, &width, &height);
-    if (fullscreen) {  // the windowed size to come back to is the one kept
-        width = impl_->windowedWidth > 0 ? impl_->windowedWidth : width;
-        height = impl_->windowedHeight > 0 ? impl_->windowedHeight : height;
+    if (fullscreen && impl_->windowedWidth > 0) {  // the place to come back to is the one kept
+        x = impl_->windowedX;
+        y = impl_->windowedY;
+        width = impl_->windowedWidth;
+        height = impl_->windowedHeight;
     }
     return true;
 }
@@ -372,9 +384,41 @@ std::vector<SdlPlatform::DisplayArea> SdlPlatform::UsableDisplays() const {
 }
 
 void SdlPlatform::ToggleFullscreen() {
-    bool on = (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (!on) SDL_GetWindowSize(impl_->window, &impl_->windowedWidth, &impl_->windowedHeight);
-    SDL_SetWindowFullscreen(impl_->window, on ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (impl_->FillsScreen()) impl_->LeaveFullScreen();
+    else impl_->FillScreen();
+}
+
+void SdlPlatform::Impl::FillScreen() {
+    SDL_GetWindowPosition(window, &windowedX, &windowedY);
+    SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
+    if (WindowManagerFullScreen::Honoured(window)) {
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    // Asked with nobody to answer, SDL would take the window for the display's size while it
+    // keeps its own, and draw for a screen it does not have. Without a window manager the
+    // window is placed and sized as asked, so it is given the display's bounds itself.
+    SDL_Rect display{};
+    int index = SDL_GetWindowDisplayIndex(window);
+    if (index < 0 || SDL_GetDisplayBounds(index, &display) != 0) {
+        Log::Error("SdlPlatform", std::string("no display to fill: ") + SDL_GetError());
+        return;
+    }
+    Log::Info("SdlPlatform", "no window manager answers full screen: sized to the display");
+    SDL_SetWindowPosition(window, display.x, display.y);
+    SDL_SetWindowSize(window, display.w, display.h);
+    SDL_RaiseWindow(window);
+    filledByHand = true;
+}
+
+void SdlPlatform::Impl::LeaveFullScreen() {
+    if (!filledByHand) {
+        SDL_SetWindowFullscreen(window, 0);
+        return;
+    }
+    filledByHand = false;
+    SDL_SetWindowSize(window, windowedWidth, windowedHeight);
+    SDL_SetWindowPosition(window, windowedX, windowedY);
 }
 
 }  // namespace hh

@@ -11,7 +11,7 @@ fail() { echo "$*"; exit 1; }
 declare -A named=(
     [libSDL2-2.0]=SDL2 [libSDL2_ttf-2.0]=SDL2_ttf [libSDL2_mixer-2.0]=SDL2_mixer [libSDL2_image-2.0]=SDL2_image
     [libsqlite3]=SQLite [libavformat]=libavformat [libavcodec]=libavcodec [libswscale]=libswscale
-    [libavutil]=libavutil [libcurl]=libcurl [libsimdjson]=simdjson [libpugixml]=pugixml [libnettle]=Nettle
+    [libavutil]=libavutil [libX11]=libX11 [libcurl]=libcurl [libsimdjson]=simdjson [libpugixml]=pugixml [libnettle]=Nettle
 )
 # The C library and the compiler's runtime, which every program links, and the
 # sanitizers' runtimes, which only an instrumented test build links (never a package).
