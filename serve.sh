@@ -52,7 +52,8 @@ server/stack.sh start "$dir" "$pg_port" "$redis_port"
   "redis_port": $redis_port,
   "migrations": "$PWD/server/migrations",
   "remote_config": "$PWD/server/remote_config.json",
-  "block_list": "$PWD/server/block_list.txt"
+  "block_list": "$PWD/server/block_list.txt",
+  "allowed_origins": ["http://127.0.0.1:8040", "http://localhost:8040"]
 }
 JSON
 echo "serve.sh: PostgreSQL on 127.0.0.1:$pg_port, Redis on 127.0.0.1:$redis_port, data in $dir"

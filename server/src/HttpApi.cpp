@@ -17,7 +17,7 @@ nlohmann::json Call::Json() const {
     return body;
 }
 
-HttpApi::HttpApi(Service& service) : service_(service) {
+HttpApi::HttpApi(Service& service) : service_(service), cors_(service.settings.allowedOrigins) {
     int threads = service.settings.threads;
     server_.new_task_queue = [threads] { return new httplib::ThreadPool(std::size_t(threads)); };
     server_.set_payload_max_length(service.settings.maxEventsBody);
@@ -26,6 +26,9 @@ HttpApi::HttpApi(Service& service) : service_(service) {
     server_.set_tcp_nodelay(true);
     server_.set_read_timeout(5, 0);
     server_.set_write_timeout(5, 0);
+    server_.Options(R"(/v1/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+        cors_.AnswerPreflight(req, res);
+    });
 }
 
 void HttpApi::Route(const std::string& method, const std::string& pattern, const std::string& name,
@@ -111,6 +114,7 @@ void HttpApi::Handle(const httplib::Request& req, httplib::Response& res, const 
     Reply reply = Dispatch(call, name, access, handler, maxBody);
     res.status = reply.status;
     for (const auto& [k, v] : reply.headers) res.set_header(k, v);
+    cors_.AddTo(req, res);
     if (!reply.contentType.empty()) res.set_content(reply.text, reply.contentType.c_str());
     else
         res.set_content(reply.body.dump(-1, ' ', false, json::error_handler_t::replace),

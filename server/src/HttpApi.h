@@ -11,6 +11,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "src/CorsPolicy.h"
 #include "src/Service.h"
 
 namespace hhs {
@@ -52,6 +53,7 @@ private:
     void Authenticate(Call& call);
 
     Service& service_;
+    CorsPolicy cors_;
     httplib::Server server_;
     int port_ = 0;
 };

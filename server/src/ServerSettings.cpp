@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "src/CorsPolicy.h"
+
 namespace hhs {
 
 namespace {
@@ -36,6 +38,7 @@ void ServerSettings::Load(const std::string& path) {
     Take(j, "score_burst", scoreBurst);
     Take(j, "first_score_max", firstScoreMax);
     Take(j, "daily_boards", dailyBoards);
+    Take(j, "allowed_origins", allowedOrigins);
 }
 
 void ServerSettings::Check() const {
@@ -53,6 +56,9 @@ void ServerSettings::Check() const {
          "rate_capacity must be at least 1 and rate_per_second above 0");
     need(secondsPerLevel >= 0 && scoreBurst >= 0 && firstScoreMax >= 0,
          "the score limits cannot be negative");
+    for (const std::string& origin : allowedOrigins)
+        need(CorsPolicy::IsOrigin(origin),
+             "allowed_origins: each is scheme://host[:port], http or https, with no path");
 }
 
 }  // namespace hhs

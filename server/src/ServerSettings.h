@@ -2,6 +2,7 @@
 // What a server runs with: a JSON file (--settings) for everything, a few command-line
 // flags over it for what changes from run to run. Defaults serve one machine.
 #include <string>
+#include <vector>
 
 namespace hhs {
 
@@ -16,6 +17,8 @@ struct ServerSettings {
     std::string remoteConfig;  // the file GET /v1/config serves ("" serves {})
     std::string blockList;     // words a name may not hold, one a line ("" blocks none)
     long clockOffsetSeconds = 0;
+    /// The web pages (scheme://host[:port]) a browser may call the service from.
+    std::vector<std::string> allowedOrigins;
 
     std::size_t maxBody = 64 * 1024;
     std::size_t maxEventsBody = 256 * 1024;

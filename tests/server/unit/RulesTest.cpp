@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "src/CorsPolicy.h"
 #include "src/NameRules.h"
 #include "src/SaveMerge.h"
 #include "src/ScoreRules.h"
@@ -94,4 +95,21 @@ TEST(SecretsTest, TokensAndCodesAreRandomAndOnlyTheirHashesCompare) {
     EXPECT_EQ(code.size(), 8u);
     EXPECT_EQ(code.find_first_of("01IO"), std::string::npos);
     EXPECT_FALSE(Secrets::LooksLikeToken(std::string(64, 'G')));
+}
+
+TEST(CorsPolicyTest, AnOriginIsNamedWhole) {
+    struct Case {
+        const char* origin;
+        bool ok;
+    } cases[] = {{"http://127.0.0.1:8040", true},
+                 {"https://play.example.org", true},
+                 {"http://localhost", true},
+                 {"*", false},
+                 {"http://127.0.0.1:8040/", false},
+                 {"https://a.example/page", false},
+                 {"ftp://a.example", false},
+                 {"null", false},
+                 {"", false},
+                 {"http://a.example:123456", false}};
+    for (const Case& c : cases) EXPECT_EQ(CorsPolicy::IsOrigin(c.origin), c.ok) << c.origin;
 }
