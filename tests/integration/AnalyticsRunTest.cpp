@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "GameLaunch.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/analytics/AppAnalytics.h"
 #include "game/analytics/SocialAnalytics.h"
+#include "tests/support/GameLaunch.h"
 
 namespace hh::test {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "GameLaunch.h"
 #include "game/ads/AdsManager.h"
 #include "game/localization/Language.h"
 #include "scene/MapArtwork.h"
+#include "tests/support/GameLaunch.h"
 
 namespace hh::test {
 

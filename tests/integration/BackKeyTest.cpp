@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "GameLaunch.h"
 #include "engine/core/Log.h"
 #include "game/ads/AdsManager.h"
 #include "game/economy/SpinWheel.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/KeyboardPlay.h"
 #include "game/text/Utf8.h"
+#include "tests/support/GameLaunch.h"
 
 namespace hh::test {
 

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "HeadlessFixture.h"
 #include "engine/core/Random.h"
 #include "game/content/CareerLoader.h"
 #include "game/content/ContentChecks.h"
@@ -12,6 +11,7 @@
 #include "game/state/Global.h"
 #include "scene/HighContrastTheme.h"
 #include "scene/puzzle/BoardScreen.h"
+#include "tests/support/HeadlessFixture.h"
 
 namespace hh::test {
 

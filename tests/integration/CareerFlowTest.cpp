@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "GameLaunch.h"
 #include "engine/anim/ReducedMotion.h"
 #include "engine/core/Log.h"
 #include "engine/input/ReplayScript.h"
@@ -21,6 +20,7 @@
 #include "game/state/ContentGetter.h"
 #include "game/text/Utf8.h"
 #include "scene/GameScene.h"
+#include "tests/support/GameLaunch.h"
 
 namespace hh::test {
 

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "GameLaunch.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/career/CareerMap.h"
 #include "game/feedback/Notifications.h"
 #include "game/state/CareerArithmetic.h"
 #include "scene/GameScene.h"
+#include "tests/support/GameLaunch.h"
 
 namespace hh::test {
 

@@ -9,11 +9,11 @@
 
 #include <unistd.h>
 
-#include "GameLaunch.h"
-#include "PngPixels.h"
 #include "engine/ui/Text.h"
 #include "game/app/EyesightSettings.h"
 #include "game/feedback/Notifications.h"
+#include "tests/support/GameLaunch.h"
+#include "tests/support/PngPixels.h"
 
 namespace hh::test {
 

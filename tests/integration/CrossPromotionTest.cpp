@@ -4,17 +4,17 @@
 #include <filesystem>
 #include <thread>
 
-#include "../engine/SceneFixture.h"
-#include "../support/SampleClips.h"
-#include "GameLaunch.h"
-#include "PngPixels.h"
 #include "engine/app/AppLauncher.h"
 #include "game/services/CrossPromotion.h"
 #include "game/state/FileCache.h"
 #include "platform/device/DesktopAppLauncher.h"
 #include "platform/device/ProcessSpawner.h"
 #include "platform/net/LazyHttpClient.h"
+#include "tests/engine/support/SceneFixture.h"
+#include "tests/support/GameLaunch.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/PngPixels.h"
+#include "tests/support/SampleClips.h"
 
 namespace hh::test {
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "PngPixels.h"
+#include "tests/support/PngPixels.h"
 #include "tests/support/TempFolder.h"
 
 namespace hh::test {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "GameLaunch.h"
 #include "app/Version.h"
 #include "engine/anim/ReducedMotion.h"
 #include "engine/app/Eyesight.h"
@@ -19,6 +18,7 @@
 #include "game/services/LeaderboardView.h"
 #include "game/tutorial/TutorialGuide.h"
 #include "scene/Look.h"
+#include "tests/support/GameLaunch.h"
 
 namespace hh::test {
 

@@ -1,5 +1,3 @@
-#include "../game/FreshProfile.h"
-#include "HeadlessFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -10,6 +8,8 @@
 #include "game/state/Global.h"
 #include "scene/GameScene.h"
 #include "scene/puzzle/BoardScreen.h"
+#include "tests/game/support/FreshProfile.h"
+#include "tests/support/HeadlessFixture.h"
 
 namespace hh::test {
 

@@ -5,13 +5,13 @@
 
 #include <unistd.h>
 
-#include "../game/FreshProfile.h"
-#include "GameLaunch.h"
-#include "HeadlessFixture.h"
-#include "PngPixels.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Text.h"
 #include "scene/GameScene.h"
+#include "tests/game/support/FreshProfile.h"
+#include "tests/support/GameLaunch.h"
+#include "tests/support/HeadlessFixture.h"
+#include "tests/support/PngPixels.h"
 
 namespace hh::test {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "GameLaunch.h"
 #include "game/economy/Market.h"
+#include "tests/support/GameLaunch.h"
 
 namespace hh::test {
 

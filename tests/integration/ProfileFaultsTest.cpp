@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../platform/FaultyVfs.h"
-#include "GameLaunch.h"
 #include "game/feedback/Notifications.h"
+#include "tests/support/FaultyVfs.h"
+#include "tests/support/GameLaunch.h"
 
 namespace hh::test {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "GameLaunch.h"
 #include "engine/app/Eyesight.h"
 #include "game/app/EyesightSettings.h"
 #include "game/feedback/Notifications.h"
+#include "tests/support/GameLaunch.h"
 
 namespace hh::test {
 

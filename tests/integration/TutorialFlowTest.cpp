@@ -5,7 +5,6 @@
 #include <tuple>
 #include <vector>
 
-#include "GameLaunch.h"
 #include "engine/core/Time.h"
 #include "game/localization/LanguageSetterText.h"
 #include "game/puzzle/HivePattern.h"
@@ -14,6 +13,7 @@
 #include "game/tutorial/TutorialGuide.h"
 #include "game/tutorial/TutorialLevelScreen.h"
 #include "game/tutorial/TutorialSkipper.h"
+#include "tests/support/GameLaunch.h"
 
 namespace hh::test {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "GameLaunch.h"
 #include "engine/anim/ReducedMotion.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/ads/AdsManager.h"
 #include "game/ui/ButtonPopAnim.h"
 #include "game/ui/PageSlider.h"
+#include "tests/support/GameLaunch.h"
 
 namespace hh::test {
 

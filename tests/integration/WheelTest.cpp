@@ -5,13 +5,13 @@
 #include <set>
 #include <string>
 
-#include "../engine/RecordingAudio.h"
-#include "GameLaunch.h"
 #include "engine/core/Random.h"
 #include "game/economy/SpinWheel.h"
 #include "game/feedback/SoundManager.h"
 #include "game/navigation/BackManager.h"
 #include "scene/WheelArtwork.h"
+#include "tests/engine/support/RecordingAudio.h"
+#include "tests/support/GameLaunch.h"
 
 namespace hh::test {
 

@@ -1,10 +1,10 @@
-#include "../SceneFixture.h"
 #include "engine/app/Application.h"
 #include "engine/app/Platform.h"
 #include "engine/app/Runner.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextureStore.h"
+#include "tests/engine/support/SceneFixture.h"
 
 namespace hh::test {
 

@@ -1,6 +1,6 @@
-#include "../SceneFixture.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/physics2d/Physics2D.h"
+#include "tests/engine/support/SceneFixture.h"
 
 namespace hh::test {
 

@@ -1,6 +1,6 @@
-#include "../SceneFixture.h"
 #include "engine/app/Application.h"
 #include "engine/input/PointerHandlers.h"
+#include "tests/engine/support/SceneFixture.h"
 
 namespace hh::test {
 

@@ -1,4 +1,4 @@
-#include "../SceneFixture.h"
+#include "tests/engine/support/SceneFixture.h"
 
 namespace hh::test {
 

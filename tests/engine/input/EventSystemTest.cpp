@@ -1,5 +1,5 @@
-#include "../SceneFixture.h"
 #include "engine/input/PointerHandlers.h"
+#include "tests/engine/support/SceneFixture.h"
 
 namespace hh::test {
 

@@ -1,5 +1,5 @@
-#include "../SceneFixture.h"
 #include "engine/physics2d/Physics2D.h"
+#include "tests/engine/support/SceneFixture.h"
 
 namespace hh::test {
 

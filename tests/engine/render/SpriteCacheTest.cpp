@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "IconInk.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextureStore.h"
+#include "tests/engine/support/IconInk.h"
 
 namespace hh::test {
 

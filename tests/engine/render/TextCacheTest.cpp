@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "../SceneFixture.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureStore.h"
+#include "tests/engine/support/SceneFixture.h"
 
 namespace hh::test {
 

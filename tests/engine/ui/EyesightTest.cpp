@@ -1,10 +1,10 @@
-#include "../SceneFixture.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/ReducedMotion.h"
 #include "engine/app/Eyesight.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Underline.h"
+#include "tests/engine/support/SceneFixture.h"
 
 #include <cstring>
 

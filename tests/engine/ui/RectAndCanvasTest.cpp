@@ -1,5 +1,5 @@
-#include "../SceneFixture.h"
 #include "engine/ui/FillScreen.h"
+#include "tests/engine/support/SceneFixture.h"
 
 namespace hh::test {
 

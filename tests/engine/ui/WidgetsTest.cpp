@@ -1,7 +1,7 @@
-#include "../SceneFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/support/SceneFixture.h"
 
 namespace hh::test {
 

@@ -1,12 +1,12 @@
 #include <optional>
 
-#include "../../engine/SceneFixture.h"
-#include "../FreshProfile.h"
 #include "engine/anim/ReducedMotion.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "game/feedback/SoundManager.h"
 #include "game/ui/ButtonPopAnim.h"
+#include "tests/engine/support/SceneFixture.h"
+#include "tests/game/support/FreshProfile.h"
 
 namespace hh::test {
 

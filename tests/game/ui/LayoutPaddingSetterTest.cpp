@@ -1,7 +1,7 @@
-#include "../../engine/SceneFixture.h"
 #include "engine/ui/Layout.h"
 #include "game/ui/LayoutPaddingSetter.h"
 #include "game/ui/ReferenceCentering.h"
+#include "tests/engine/support/SceneFixture.h"
 
 namespace hh::test {
 

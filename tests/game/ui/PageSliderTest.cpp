@@ -1,8 +1,8 @@
-#include "../../engine/SceneFixture.h"
 #include "engine/core/Screen.h"
 #include "game/state/Global.h"
 #include "game/ui/PageSlider.h"
 #include "game/ui/PageSliderScroll.h"
+#include "tests/engine/support/SceneFixture.h"
 
 namespace hh::test {
 

@@ -1,7 +1,7 @@
-#include "../../engine/SceneFixture.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/state/Global.h"
 #include "game/ui/ScrollAlphaScale.h"
+#include "tests/engine/support/SceneFixture.h"
 
 namespace hh::test {
 

@@ -1,5 +1,5 @@
-#include "../../engine/SceneFixture.h"
 #include "game/ui/ScrollContentStabilizer.h"
+#include "tests/engine/support/SceneFixture.h"
 
 namespace hh::test {
 

@@ -1,6 +1,6 @@
-#include "../../engine/SceneFixture.h"
 #include "game/state/Global.h"
 #include "game/ui/TallScreenSpread.h"
+#include "tests/engine/support/SceneFixture.h"
 
 namespace hh::test {
 

@@ -1,0 +1,205 @@
+#include "engine/app/Device.h"
+#include "engine/app/GameServices.h"
+#include "game/app/AppController.h"
+#include "game/feedback/Notifications.h"
+#include "game/localization/Language.h"
+#include "game/state/Global.h"
+#include "game/tutorial/TutorialGuide.h"
+#include "scene/NotificationPanel.h"
+#include "tests/engine/support/SceneFixture.h"
+#include "tests/game/support/FreshProfile.h"
+
+namespace hh::test {
+
+namespace {
+
+/// An account service whose sign-in ends as told, answering on Poll like an SDK.
+class FakeGameServices : public GameServices {
+public:
+    bool signInWorks = true, authenticated = false;
+    std::string id = "player-1", name = "Ayşe Işık";
+    int authenticateCalls = 0;
+    std::vector<int64_t> reported;
+    std::vector<std::string> shown;
+    std::vector<std::function<void()>> pending;
+
+    bool isAuthenticated() const override { return authenticated; }
+    std::string userId() const override { return authenticated ? id : ""; }
+    std::string userName() const override { return authenticated ? name : ""; }
+    void Authenticate(std::function<void(bool)> done) override {
+        ++authenticateCalls;
+        pending.push_back([this, done] {
+            authenticated = authenticated || signInWorks;
+            done(signInWorks);
+        });
+    }
+    void ReportScore(int64_t score, const std::string&, std::function<void(bool)> done) override {
+        reported.push_back(score);
+        pending.push_back([done] { done(true); });
+    }
+    std::vector<LeaderboardEntry> LoadScores(const std::string&) override { return {}; }
+    void Poll() override {
+        auto due = std::move(pending);
+        pending.clear();
+        for (auto& f : due) f();
+    }
+};
+
+class MaintainerLaunchTest : public SceneTest {
+protected:
+    FreshProfile profile;  // set up before anything below reads the profile
+    MaintainerLaunchTest() {
+        GameServices::SetActive(&services);
+        showId = services.showLeaderboard.AddListener(
+            [this](const std::string& board) { services.shown.push_back(board); });
+    }
+    ~MaintainerLaunchTest() override {
+        services.showLeaderboard.RemoveListener(showId);
+        GameServices::SetActive(nullptr);
+    }
+    /// Starts the app controller with its counters, as a launch of the game does.
+    void Launch() {
+        if (root) {
+            scene.Destroy(root);
+            Step();
+        }
+        services.authenticated = false;  // a new run: the SDK starts signed out
+        auto r = GameObject::Create("Menu");
+        r->AddComponent<Canvas>();
+        maintainer = r->AddComponent<AppController>();
+        maintainer->leaderboardId = "career";
+        tutorial = r->AddComponent<TutorialGuide>();
+        maintainer->tutorialManager = tutorial;
+        for (auto* list : {&maintainer->diamondTexts, &maintainer->hintTexts,
+                           &maintainer->passTexts, &maintainer->spinTexts})
+            list->emplace_back(r->AddChild("Counter")->AddComponent<Text>());
+        maintainer->usernameText = r->AddChild("Username")->AddComponent<Text>();
+        maintainer->scoreText = r->AddChild("Score")->AddComponent<Text>();
+        nohut = NotificationPanel::Build(r.get(), nullptr, nullptr, nullptr);
+        root = scene.Add(std::move(r));
+        Step();
+        services.Poll();
+    }
+    std::string Counters() const {
+        std::string out;
+        for (auto* list : {&maintainer->diamondTexts, &maintainer->hintTexts,
+                           &maintainer->passTexts, &maintainer->spinTexts})
+            out += (*list)[0]->text() + " ";
+        return out + maintainer->usernameText->text() + " " + maintainer->scoreText->text();
+    }
+
+    FakeGameServices services;
+    int showId = 0;
+    GameObject* root = nullptr;
+    AppController* maintainer = nullptr;
+    TutorialGuide* tutorial = nullptr;
+    Notifications* nohut = nullptr;
+};
+
+TEST_F(MaintainerLaunchTest, AFirstLaunchSignsInShowsEveryCounterAndOpensTheTutorial) {
+    Device::targetFrameRate = 30;
+    Device::multiTouchEnabled = Device::screenNeverSleeps = false;
+    Launch();
+    EXPECT_EQ(Device::targetFrameRate, 60);
+    EXPECT_TRUE(Device::multiTouchEnabled);
+    EXPECT_TRUE(Device::screenNeverSleeps) << "the screen never dims while the game runs";
+    EXPECT_EQ(Global::socialUserID(), "player-1");
+    EXPECT_EQ(Global::username(), "AYŞE IŞIK");
+    EXPECT_EQ(Counters(), "3,500 5 3 1 AYŞE IŞIK 0")
+        << "the default counters, grouped as English groups";
+    EXPECT_EQ(tutorial->openedCount, 1);
+    Global::setCareer_level_real_tr(4);  // a player who has played does not see it again
+    Launch();
+    EXPECT_EQ(tutorial->openedCount, 0);
+}
+
+TEST_F(MaintainerLaunchTest, AFailedSignInContinuesAsATemporaryAccountThatIsNotAskedAgain) {
+    services.signInWorks = false;
+    Launch();
+    EXPECT_EQ(Global::username(), "username");
+    EXPECT_EQ(Global::isTempAcc(), 1);
+    EXPECT_EQ(maintainer->usernameText->text(), "PLAYER")
+        << "the localized word, never the stored marker";
+    EXPECT_TRUE(services.reported.empty()) << "no score without an account";
+    services.signInWorks = true;
+    Launch();
+    EXPECT_EQ(services.authenticateCalls, 1)
+        << "a temporary account is not asked to sign in at launch";
+    EXPECT_EQ(Global::username(), "username");
+}
+
+TEST_F(MaintainerLaunchTest, ATemporaryAccountIsNamedInTheLanguageInEffect) {
+    services.signInWorks = false;
+    Language::SwitchLanguage("tr");
+    Launch();
+    EXPECT_EQ(maintainer->usernameText->text(), "OYUNCU");
+    Language::SwitchLanguage("en");
+    EXPECT_EQ(maintainer->usernameText->text(), "PLAYER") << "a switch renames at once";
+    EXPECT_EQ(Global::username(), "username") << "the stored marker stays";
+}
+
+TEST_F(MaintainerLaunchTest, TheFirstAccountIsKeptAndTheLeaderboardSignsInOnItsOwn) {
+    Launch();
+    services.id = "player-2";
+    services.name = "zeynep";
+    Launch();
+    EXPECT_EQ(Global::socialUserID(), "player-1");
+    EXPECT_EQ(Global::username(), "AYŞE IŞIK");
+    services.authenticated = false;
+    maintainer->OpenLeaderboard();
+    EXPECT_TRUE(services.shown.empty());
+    services.Poll();
+    EXPECT_EQ(Global::username(), "ZEYNEP") << "a fresh authentication renames";
+    EXPECT_EQ(Global::socialUserID(), "player-1");
+    EXPECT_EQ(services.shown, (std::vector<std::string>{"career"}));
+    EXPECT_EQ(services.reported.size(), 1u);
+}
+
+TEST_F(MaintainerLaunchTest, AScoreSetBeforeTheAccountSignedInReachesTheLeaderboardAtTheSignIn) {
+    Global::setScore(99);  // a career put ahead before the game started
+    Launch();
+    EXPECT_EQ(services.reported, (std::vector<int64_t>{99}));
+}
+
+TEST_F(MaintainerLaunchTest, TheLeaderboardSaysSoWhenItsSignInFails) {
+    services.signInWorks = false;
+    Launch();
+    maintainer->OpenLeaderboard();
+    services.Poll();
+    EXPECT_TRUE(services.shown.empty());
+    EXPECT_EQ(nohut->notifTitle->text() + " | " + nohut->notifMessage->text(),
+              Language::Get("error") + " | " + Language::Get("sign_in_failed"));
+    services.signInWorks = true;
+    maintainer->OpenLeaderboard();
+    services.Poll();
+    EXPECT_EQ(services.shown, (std::vector<std::string>{"career"}))
+        << "the next try that signs in opens it";
+}
+
+TEST_F(MaintainerLaunchTest, ProfileChangesRefreshTheCountersAndReportTheScore) {
+    Launch();
+    Global::setDiamond(1234567);
+    Global::setHint(9);
+    Global::setScore(4200);
+    EXPECT_EQ(maintainer->diamondTexts[0]->text(), "1,234,567");
+    EXPECT_EQ(maintainer->hintTexts[0]->text(), "9");
+    EXPECT_EQ(maintainer->scoreText->text(), "4,200");
+    EXPECT_EQ(services.reported, (std::vector<int64_t>{4200}));
+}
+
+TEST_F(MaintainerLaunchTest, EveryCounterGroupsThousandsAsTheLanguageInEffect) {
+    Launch();
+    Global::setDiamond(1234567);
+    Global::setHint(1000);
+    Global::setPass(2500);
+    Global::setSpin_remaining(1001);
+    Global::setScore(9800);
+    for (auto [code, shown] : {std::pair{"tr", "1.234.567 1.000 2.500 1.001 AYŞE IŞIK 9.800"},
+                               std::pair{"en", "1,234,567 1,000 2,500 1,001 AYŞE IŞIK 9,800"}}) {
+        Language::SwitchLanguage(code);
+        EXPECT_EQ(Counters(), shown) << "a switch regroups every counter at once (" << code << ")";
+    }
+}
+
+}  // namespace
+}  // namespace hh::test
