@@ -39,10 +39,10 @@ public:
     }
 };
 
-class MaintainerActionsTest : public SceneTest {
+class AppControllerActionsTest : public SceneTest {
 protected:
     FreshProfile profile;  // set up before anything below reads the profile
-    MaintainerActionsTest() {
+    AppControllerActionsTest() {
         AppController::storePackageId = "org.hexhunt.game";
         Application::SetServices(&services);
         Application::Reset();
@@ -54,7 +54,7 @@ protected:
         scene.Add(std::move(root));
         Step();
     }
-    ~MaintainerActionsTest() override {
+    ~AppControllerActionsTest() override {
         Application::SetServices(nullptr);
         Application::Reset();
     }
@@ -68,7 +68,7 @@ protected:
     Notifications* nohut;
 };
 
-TEST_F(MaintainerActionsTest, RatingRemembersTheClickAndOpensTheStore) {
+TEST_F(AppControllerActionsTest, RatingRemembersTheClickAndOpensTheStore) {
     maintainer->RateUs();
     EXPECT_EQ(Global::rate_us_clicked(), 1);
     EXPECT_EQ(analytics->logged, (std::vector<std::string>{"rate_us"}));
@@ -76,7 +76,7 @@ TEST_F(MaintainerActionsTest, RatingRemembersTheClickAndOpensTheStore) {
     EXPECT_TRUE(nohut->notifTitle->text().empty()) << "nothing to tell while the store opens";
 }
 
-TEST_F(MaintainerActionsTest,
+TEST_F(AppControllerActionsTest,
        ALinkThatCannotBeOpenedNamesThePageInThePlayersLanguageNeverItsAddress) {
     struct Case {
         std::function<void(AppController&)> open;
@@ -109,7 +109,7 @@ TEST_F(MaintainerActionsTest,
     }
 }
 
-TEST_F(MaintainerActionsTest, SharingPutsTheTextOnTheClipboardAndSaysSo) {
+TEST_F(AppControllerActionsTest, SharingPutsTheTextOnTheClipboardAndSaysSo) {
     AppController::storePageUrl = "";
     maintainer->ShareApp();
     EXPECT_EQ(services.clipboard, AppActions::Invitation(""));
@@ -120,13 +120,13 @@ TEST_F(MaintainerActionsTest, SharingPutsTheTextOnTheClipboardAndSaysSo) {
     EXPECT_EQ(Shown(), Language::Get("error") + " | " + Language::Get("share_failed"));
 }
 
-TEST_F(MaintainerActionsTest, QuittingEndsTheRunAfterTheFrame) {
+TEST_F(AppControllerActionsTest, QuittingEndsTheRunAfterTheFrame) {
     EXPECT_FALSE(Application::quitRequested());
     maintainer->QuitGame();
     EXPECT_TRUE(Application::quitRequested());
 }
 
-TEST_F(MaintainerActionsTest, ALowMemoryWarningFreesWhatItCanAndLowersTheQualityOneStep) {
+TEST_F(AppControllerActionsTest, ALowMemoryWarningFreesWhatItCanAndLowersTheQualityOneStep) {
     struct Case {
         bool lowMemoryDevice;
         int level, afterFirst, afterSecond;
@@ -148,7 +148,7 @@ TEST_F(MaintainerActionsTest, ALowMemoryWarningFreesWhatItCanAndLowersTheQuality
     Device::SetQualityLevel(before);
 }
 
-TEST_F(MaintainerActionsTest, ALowMemoryDeviceIsToldAtLaunch) {
+TEST_F(AppControllerActionsTest, ALowMemoryDeviceIsToldAtLaunch) {
     EXPECT_TRUE(nohut->notifTitle->text().empty());
     Global::isLowMemoryDevice() = true;
     maintainer->Start();

@@ -45,15 +45,15 @@ public:
     }
 };
 
-class MaintainerLaunchTest : public SceneTest {
+class AppControllerLaunchTest : public SceneTest {
 protected:
     FreshProfile profile;  // set up before anything below reads the profile
-    MaintainerLaunchTest() {
+    AppControllerLaunchTest() {
         GameServices::SetActive(&services);
         showId = services.showLeaderboard.AddListener(
             [this](const std::string& board) { services.shown.push_back(board); });
     }
-    ~MaintainerLaunchTest() override {
+    ~AppControllerLaunchTest() override {
         services.showLeaderboard.RemoveListener(showId);
         GameServices::SetActive(nullptr);
     }
@@ -96,7 +96,7 @@ protected:
     Notifications* nohut = nullptr;
 };
 
-TEST_F(MaintainerLaunchTest, AFirstLaunchSignsInShowsEveryCounterAndOpensTheTutorial) {
+TEST_F(AppControllerLaunchTest, AFirstLaunchSignsInShowsEveryCounterAndOpensTheTutorial) {
     Device::targetFrameRate = 30;
     Device::multiTouchEnabled = Device::screenNeverSleeps = false;
     Launch();
@@ -113,7 +113,7 @@ TEST_F(MaintainerLaunchTest, AFirstLaunchSignsInShowsEveryCounterAndOpensTheTuto
     EXPECT_EQ(tutorial->openedCount, 0);
 }
 
-TEST_F(MaintainerLaunchTest, AFailedSignInContinuesAsATemporaryAccountThatIsNotAskedAgain) {
+TEST_F(AppControllerLaunchTest, AFailedSignInContinuesAsATemporaryAccountThatIsNotAskedAgain) {
     services.signInWorks = false;
     Launch();
     EXPECT_EQ(Global::username(), "username");
@@ -128,7 +128,7 @@ TEST_F(MaintainerLaunchTest, AFailedSignInContinuesAsATemporaryAccountThatIsNotA
     EXPECT_EQ(Global::username(), "username");
 }
 
-TEST_F(MaintainerLaunchTest, ATemporaryAccountIsNamedInTheLanguageInEffect) {
+TEST_F(AppControllerLaunchTest, ATemporaryAccountIsNamedInTheLanguageInEffect) {
     services.signInWorks = false;
     Language::SwitchLanguage("tr");
     Launch();
@@ -138,7 +138,7 @@ TEST_F(MaintainerLaunchTest, ATemporaryAccountIsNamedInTheLanguageInEffect) {
     EXPECT_EQ(Global::username(), "username") << "the stored marker stays";
 }
 
-TEST_F(MaintainerLaunchTest, TheFirstAccountIsKeptAndTheLeaderboardSignsInOnItsOwn) {
+TEST_F(AppControllerLaunchTest, TheFirstAccountIsKeptAndTheLeaderboardSignsInOnItsOwn) {
     Launch();
     services.id = "player-2";
     services.name = "zeynep";
@@ -155,13 +155,13 @@ TEST_F(MaintainerLaunchTest, TheFirstAccountIsKeptAndTheLeaderboardSignsInOnItsO
     EXPECT_EQ(services.reported.size(), 1u);
 }
 
-TEST_F(MaintainerLaunchTest, AScoreSetBeforeTheAccountSignedInReachesTheLeaderboardAtTheSignIn) {
+TEST_F(AppControllerLaunchTest, AScoreSetBeforeTheAccountSignedInReachesTheLeaderboardAtTheSignIn) {
     Global::setScore(99);  // a career put ahead before the game started
     Launch();
     EXPECT_EQ(services.reported, (std::vector<int64_t>{99}));
 }
 
-TEST_F(MaintainerLaunchTest, TheLeaderboardSaysSoWhenItsSignInFails) {
+TEST_F(AppControllerLaunchTest, TheLeaderboardSaysSoWhenItsSignInFails) {
     services.signInWorks = false;
     Launch();
     maintainer->OpenLeaderboard();
@@ -176,7 +176,7 @@ TEST_F(MaintainerLaunchTest, TheLeaderboardSaysSoWhenItsSignInFails) {
         << "the next try that signs in opens it";
 }
 
-TEST_F(MaintainerLaunchTest, ProfileChangesRefreshTheCountersAndReportTheScore) {
+TEST_F(AppControllerLaunchTest, ProfileChangesRefreshTheCountersAndReportTheScore) {
     Launch();
     Global::setDiamond(1234567);
     Global::setHint(9);
@@ -187,7 +187,7 @@ TEST_F(MaintainerLaunchTest, ProfileChangesRefreshTheCountersAndReportTheScore) 
     EXPECT_EQ(services.reported, (std::vector<int64_t>{4200}));
 }
 
-TEST_F(MaintainerLaunchTest, EveryCounterGroupsThousandsAsTheLanguageInEffect) {
+TEST_F(AppControllerLaunchTest, EveryCounterGroupsThousandsAsTheLanguageInEffect) {
     Launch();
     Global::setDiamond(1234567);
     Global::setHint(1000);

@@ -12,10 +12,10 @@ namespace {
 
 /// The app controller with a menu layer, a top-order canvas holding the popups, and the
 /// out-of-stock popup's six parts.
-class MaintainerPopupsTest : public SceneTest {
+class AppControllerPopupsTest : public SceneTest {
 protected:
     FreshProfile profile;
-    MaintainerPopupsTest() {
+    AppControllerPopupsTest() {
         GameObject* canvas = MakeCanvas();
         m = canvas->AddComponent<AppController>();
         m->adsManager = ads = canvas->AddComponent<AdsManager>();
@@ -104,7 +104,7 @@ protected:
     std::vector<GameObject*> shownParts;
 };
 
-TEST_F(MaintainerPopupsTest, TheOutOfStockPopupShowsTheOptionsOfEachNeed) {
+TEST_F(AppControllerPopupsTest, TheOutOfStockPopupShowsTheOptionsOfEachNeed) {
     struct Case {
         const char *need, *source, *parts, *rewardSource;
     } cases[] = {{"dia", "diamond", "LCRd--", "diamond"},
@@ -133,7 +133,8 @@ TEST_F(MaintainerPopupsTest, TheOutOfStockPopupShowsTheOptionsOfEachNeed) {
               Language::Get("no_left_dia"));
 }
 
-TEST_F(MaintainerPopupsTest, TheTopCanvasStaysWhileAnotherPopupIsOpenButInputComesBackOnAnyClose) {
+TEST_F(AppControllerPopupsTest,
+       TheTopCanvasStaysWhileAnotherPopupIsOpenButInputComesBackOnAnyClose) {
     m->GainPopup(true);
     m->LanguageSelectPopup(true);
     m->GainPopup(false);
@@ -143,7 +144,7 @@ TEST_F(MaintainerPopupsTest, TheTopCanvasStaysWhileAnotherPopupIsOpenButInputCom
     EXPECT_FALSE(m->canvasTopOrder->activeSelf());
 }
 
-TEST_F(MaintainerPopupsTest, LoadingAndTheRatePopupLeaveTheTopCanvasAlone) {
+TEST_F(AppControllerPopupsTest, LoadingAndTheRatePopupLeaveTheTopCanvasAlone) {
     m->Loading(true);
     EXPECT_TRUE(m->isLoadingShowing);
     EXPECT_TRUE(m->loadingPanel->activeSelf());
@@ -158,14 +159,14 @@ TEST_F(MaintainerPopupsTest, LoadingAndTheRatePopupLeaveTheTopCanvasAlone) {
     EXPECT_FALSE(m->canvasTopOrder->activeSelf());
 }
 
-TEST_F(MaintainerPopupsTest, RemovingGainedItemsEmptiesTheirPlace) {
+TEST_F(AppControllerPopupsTest, RemovingGainedItemsEmptiesTheirPlace) {
     for (int i = 0; i < 3; ++i) m->gainSpawnPos->AddChild("Item");
     m->RemoveGainedItems();
     Step();
     EXPECT_EQ(m->gainSpawnPos->childCount(), 0);
 }
 
-TEST_F(MaintainerPopupsTest, GainsStackTilesThatShowTheKindAndTheAmount) {
+TEST_F(AppControllerPopupsTest, GainsStackTilesThatShowTheKindAndTheAmount) {
     m->GainedAnItem("diamond", 1500);
     m->GainedAnItem("hint", 0);
     EXPECT_TRUE(m->gainPopup->activeSelf());
@@ -187,7 +188,7 @@ TEST_F(MaintainerPopupsTest, GainsStackTilesThatShowTheKindAndTheAmount) {
         << "Turkish groups them with a dot";
 }
 
-TEST_F(MaintainerPopupsTest, TheNewSectionSignKeepsANameThatFitsOnOneLine) {
+TEST_F(AppControllerPopupsTest, TheNewSectionSignKeepsANameThatFitsOnOneLine) {
     struct Case {
         const char* language;
         int section;
@@ -210,7 +211,7 @@ TEST_F(MaintainerPopupsTest, TheNewSectionSignKeepsANameThatFitsOnOneLine) {
     }
 }
 
-TEST_F(MaintainerPopupsTest, TheNewSectionSignFitsItsNameAndTheAnnouncementWaitsForThePlayer) {
+TEST_F(AppControllerPopupsTest, TheNewSectionSignFitsItsNameAndTheAnnouncementWaitsForThePlayer) {
     m->NewMapPopup(true, 2);
     EXPECT_EQ(SignKeys(), (std::vector<std::string>{"career_level_2"}));
     Step(int(2.0f / dt));

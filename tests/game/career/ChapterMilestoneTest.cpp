@@ -9,9 +9,9 @@ namespace hh::test {
 namespace {
 
 /// One milestone with its picture, number and the three marks, as the map builds it.
-class ItemMilestoneTest : public SceneTest {
+class ChapterMilestoneTest : public SceneTest {
 protected:
-    ItemMilestoneTest() {
+    ChapterMilestoneTest() {
         GameObject* canvas = MakeCanvas();
         GameObject* g = MakeRect(canvas, "Milestone", {120, 104});
         image = g->AddComponent<Image>();
@@ -50,7 +50,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ItemMilestoneTest,
+TEST_F(ChapterMilestoneTest,
        EachStateHasItsPictureMarkAndNumberColourAndAFakeLookIsUndoneByTheTrueOne) {
     using S = ChapterMilestone::State;
     milestone->Set(S::Current, 7, nullptr);
@@ -74,7 +74,7 @@ TEST_F(ItemMilestoneTest,
     ExpectLook(S::Locked);
 }
 
-TEST_F(ItemMilestoneTest,
+TEST_F(ChapterMilestoneTest,
        TheSwitchChangesTheStateOnlyAtItsClipsPointAndNeverFromTheConstructedTarget) {
     using S = ChapterMilestone::State;
     milestone->Set(S::Locked, 3, nullptr);
@@ -100,7 +100,7 @@ TEST_F(ItemMilestoneTest,
     ExpectLook(S::Finished);
 }
 
-TEST_F(ItemMilestoneTest, SetAgainLeavesExactlyOneClickListener) {
+TEST_F(ChapterMilestoneTest, SetAgainLeavesExactlyOneClickListener) {
     milestone->Set(ChapterMilestone::State::Current, 1, nullptr);
     milestone->Set(ChapterMilestone::State::Current, 1, nullptr);
     EXPECT_EQ(milestone->gameObject()->GetComponent<Button>()->onClick.Count(), 1);

@@ -18,11 +18,11 @@ namespace {
 using N = Notifications;
 
 /// The notification card over a stand-in main menu, with sounds recorded and the banner tracked.
-class NohutTest : public SceneTest {
+class NotificationsTest : public SceneTest {
 protected:
     FreshProfile profile;
-    NohutTest() { scene.SetAudio(&audio); }
-    ~NohutTest() override { Global::isTallScreen() = false; }
+    NotificationsTest() { scene.SetAudio(&audio); }
+    ~NotificationsTest() override { Global::isTallScreen() = false; }
     void Build() {
         auto root = GameObject::Create("Canvas");
         root->AddComponent<Canvas>();
@@ -71,7 +71,7 @@ protected:
     Notifications* nohut = nullptr;
 };
 
-TEST_F(NohutTest, ANewRequestReplacesTheShownOneAndRestartsItsTime) {
+TEST_F(NotificationsTest, ANewRequestReplacesTheShownOneAndRestartsItsTime) {
     Build();
     float hidden = PanelY();
     Error("first");
@@ -94,7 +94,7 @@ TEST_F(NohutTest, ANewRequestReplacesTheShownOneAndRestartsItsTime) {
     EXPECT_FLOAT_EQ(PanelY(), hidden);
 }
 
-TEST_F(NohutTest, EveryCardsLineIsSetAtOneSizeALongerOneWrapsInsteadOfShrinking) {
+TEST_F(NotificationsTest, EveryCardsLineIsSetAtOneSizeALongerOneWrapsInsteadOfShrinking) {
     Build();
     // The second line is a little too long for one line at the size: it would shrink to fit, not
     // wrap.
@@ -111,7 +111,7 @@ TEST_F(NohutTest, EveryCardsLineIsSetAtOneSizeALongerOneWrapsInsteadOfShrinking)
     EXPECT_EQ(nohut->notifMessage->shownLines().size(), 2u);
 }
 
-TEST_F(NohutTest, DraggingTheCardStartsTheSlideOutOnce) {
+TEST_F(NotificationsTest, DraggingTheCardStartsTheSlideOutOnce) {
     Build();
     Error("oops");
     Wait(0.5f);
@@ -124,7 +124,7 @@ TEST_F(NohutTest, DraggingTheCardStartsTheSlideOutOnce) {
     EXPECT_GT(PanelY(), halfway);
 }
 
-TEST_F(NohutTest, TheCardComesOutBelowTheNotchTheMainMenusBannerAndTheTopBarWhichStay) {
+TEST_F(NotificationsTest, TheCardComesOutBelowTheNotchTheMainMenusBannerAndTheTopBarWhichStay) {
     struct Case {
         bool tall, menuActive, adsOn;
         float restingTop;  // the card's top edge below the top of the screen
@@ -168,7 +168,7 @@ public:
     }
 };
 
-TEST_F(NohutTest, FailedProfileWritesAreToldOnceUntilAWriteSucceeds) {
+TEST_F(NotificationsTest, FailedProfileWritesAreToldOnceUntilAWriteSucceeds) {
     RefusingStorage disk;
     SecuredPrefs::Configure(&disk, "HxH-Honeycomb15", "hexhunt-salt-07");
     Build();

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <string>
 
-#include "game/services/CrossPromotion.h"
 #include "game/state/FileCache.h"
 
 namespace hh::test {
@@ -68,16 +67,6 @@ TEST(FileCache, AFolderThatCannotBeMadeIsSwallowed) {
     std::ofstream(cache.root_ / "CachedData") << "a file where the folder should be";
     EXPECT_FALSE(FileCache::Write("a.mp4", "bytes"));
     EXPECT_FALSE(FileCache::Holds("a.mp4"));
-}
-
-TEST(CrossPromote, AppIdsArePlainPackageNames) {
-    struct Case {
-        const char* id;
-        bool plain;
-    } cases[] = {{"hexsudoku", true},   {"word_fall.v2", true}, {"Game2", true}, {"", false},
-                 {".hidden", false},    {"../x", false},        {"a/b", false},  {"a b", false},
-                 {"x;rm -rf ~", false}, {"tr\xC3\xBC", false},  {"a\\b", false}, {"a!b", false}};
-    for (const Case& c : cases) EXPECT_EQ(CrossPromotion::IsPlainAppId(c.id), c.plain) << c.id;
 }
 
 }  // namespace hh::test

@@ -11,10 +11,10 @@ namespace hh::test {
 
 namespace {
 
-class AnimScriptTest : public SceneTest {
+class PraisePictureTest : public SceneTest {
 protected:
-    AnimScriptTest() { canvas = MakeCanvas(); }
-    ~AnimScriptTest() override {
+    PraisePictureTest() { canvas = MakeCanvas(); }
+    ~PraisePictureTest() override {
         ReducedMotion::Set(false);
         Global::isLowMemoryDevice() = false;
         Global::languageInEffect.clear();
@@ -44,7 +44,7 @@ protected:
 
 }  // namespace
 
-TEST_F(AnimScriptTest, EachVariantCanBeDrawnInEachLanguageAndOtherLanguagesShowEnglish) {
+TEST_F(PraisePictureTest, EachVariantCanBeDrawnInEachLanguageAndOtherLanguagesShowEnglish) {
     const struct {
         const char* language;
         std::set<std::string> variants;
@@ -63,7 +63,7 @@ TEST_F(AnimScriptTest, EachVariantCanBeDrawnInEachLanguageAndOtherLanguagesShowE
     }
 }
 
-TEST_F(AnimScriptTest, ThePictureLeavesWhenItsAnimationEnds) {
+TEST_F(PraisePictureTest, ThePictureLeavesWhenItsAnimationEnds) {
     Global::languageInEffect = "en";
     Ref<GameObject> g = Attach();
     Step(25);  // 0.42 s
@@ -72,7 +72,7 @@ TEST_F(AnimScriptTest, ThePictureLeavesWhenItsAnimationEnds) {
     EXPECT_FALSE(g) << "gone at the end of its 0.5 s";
 }
 
-TEST_F(AnimScriptTest, ALowMemoryDeviceShowsItSmallerAndReducedMotionNotAtAll) {
+TEST_F(PraisePictureTest, ALowMemoryDeviceShowsItSmallerAndReducedMotionNotAtAll) {
     Global::isLowMemoryDevice() = true;
     GameObject* small = Attach();
     EXPECT_NEAR(small->transform().localScale().x, 1 / 1.7f, 1e-6f);

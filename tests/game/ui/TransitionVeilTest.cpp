@@ -11,10 +11,10 @@ namespace {
 
 /// The game's veil over a canvas, with an ads manager whose banner shows (no network: it
 /// keeps what would show) and two buttons that change screen.
-class AnimCloudsTest : public SceneTest {
+class TransitionVeilTest : public SceneTest {
 protected:
     FreshProfile profile;
-    AnimCloudsTest() {
+    TransitionVeilTest() {
         auto root = GameObject::Create("Game");
         root->AddComponent<Canvas>();
         ads = root->AddComponent<AdsManager>();
@@ -39,7 +39,7 @@ protected:
 
 }  // namespace
 
-TEST_F(AnimCloudsTest, TheScreenChangesBehindTheClosedVeilWithTheBannerGone) {
+TEST_F(TransitionVeilTest, TheScreenChangesBehindTheClosedVeilWithTheBannerGone) {
     ASSERT_TRUE(ads->isBannerShowing);
     const float L = CloudsOverlay::halfLength;
     EXPECT_FLOAT_EQ(clouds->Length(), L);
@@ -55,7 +55,7 @@ TEST_F(AnimCloudsTest, TheScreenChangesBehindTheClosedVeilWithTheBannerGone) {
     EXPECT_FALSE(Veiled()) << "gone after twice the clip's length";
 }
 
-TEST_F(AnimCloudsTest, ABannerTheNewScreenAsksForShowsOnlyOnceTheVeilHasGone) {
+TEST_F(TransitionVeilTest, ABannerTheNewScreenAsksForShowsOnlyOnceTheVeilHasGone) {
     const float L = CloudsOverlay::halfLength;
     buttons[0]->onClick.AddListener(
         [this] { ads->BannerVisibility(true); });  // as the menu does when shown
@@ -76,7 +76,7 @@ TEST_F(AnimCloudsTest, ABannerTheNewScreenAsksForShowsOnlyOnceTheVeilHasGone) {
     EXPECT_FALSE(ads->isBannerShowing) << "what hid it meanwhile holds";
 }
 
-TEST_F(AnimCloudsTest, ASecondRequestWithinOneTransitionReplacesTheFirst) {
+TEST_F(TransitionVeilTest, ASecondRequestWithinOneTransitionReplacesTheFirst) {
     const float L = CloudsOverlay::halfLength;
     clouds->OpenScene(buttons[0]);
     Seconds(L / 2);
@@ -91,7 +91,7 @@ TEST_F(AnimCloudsTest, ASecondRequestWithinOneTransitionReplacesTheFirst) {
     EXPECT_EQ(pressed.size(), 1u);
 }
 
-TEST_F(AnimCloudsTest, TheLogoIsTheLanguagesOwn) {
+TEST_F(TransitionVeilTest, TheLogoIsTheLanguagesOwn) {
     const struct {
         const char* language;
         const Sprite* logo;
