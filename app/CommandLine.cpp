@@ -10,13 +10,13 @@
 
 #include "app/Version.h"
 #include "game/services/BuildSettings.h"
-#include "game/state/Global.h"
+#include "game/state/CareerTables.h"
 
 namespace hh {
 
 namespace {
 
-constexpr int levels = Global::careerPathEdges.back();  // in each language's career
+constexpr int levels = CareerTables::careerPathEdges.back();  // in each language's career
 
 /// A number of seconds a frame may last: finite and within the range (CLI::Range lets NaN through).
 CLI::Validator FrameTime(float low, float high) {

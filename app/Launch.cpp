@@ -29,6 +29,7 @@
 #include "game/app/AppController.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/content/CareerLoader.h"
+#include "game/content/ContentLanguages.h"
 #include "game/localization/Language.h"
 #include "game/online/OnlineGameServices.h"
 #include "game/services/CrossPromotion.h"
@@ -36,8 +37,10 @@
 #include "game/services/PushRegistration.h"
 #include "game/services/RemoteConfig.h"
 #include "game/state/ContentGetter.h"
+#include "game/state/DeviceFacts.h"
 #include "game/state/FileCache.h"
-#include "game/state/Global.h"
+#include "game/state/Profile.h"
+#include "game/state/RunCounters.h"
 #include "game/state/SecuredPrefs.h"
 #include "platform/device/AssetsFolder.h"
 #include "platform/device/DataFolder.h"
@@ -132,7 +135,8 @@ void Launch::InstallTerminationSignal() {
 
 void Launch::ResetSharedState() {
     Application::Reset();
-    Global::Reset();
+    DeviceFacts::Reset();
+    RunCounters::Reset();
     Language::Reset();
     Input::Reset();
     Time::Reset();
@@ -288,7 +292,7 @@ void Launch::BuildScene() {
     scene_->SetFonts(platform_->Fonts());
     scene_->SetAudio(platform_->Audio());
     scene_->SetScreenSize(platform_->ScreenSize());
-    Global::EnsureInitialized();
+    DeviceFacts::EnsureInitialized();
     scene_->SetScreenSize(platform_->ScreenSize());  // a low-memory device may have changed it
     // --lang switches as the language popup would; otherwise the stored (or device) language.
     if (!options_.lang.empty()) Language::SwitchLanguage(options_.lang);
@@ -306,18 +310,18 @@ void Launch::BuildScene() {
 }
 
 void Launch::PutCareerAt(int level) {
-    if (Global::languageInEffect == "tr") Global::setCareer_level_real_tr(level - 1);
-    else Global::setCareer_level_real_en(level - 1);
+    if (RunCounters::languageInEffect == "tr") Profile::setCareer_level_real_tr(level - 1);
+    else Profile::setCareer_level_real_en(level - 1);
     // Every solved level (or passed one) adds one to the score: the careers put ahead
     // come with at least the score their levels would have given.
-    int64_t solved = int64_t(Global::career_level_real_en()) + Global::career_level_real_tr();
-    if (Global::score() < solved) Global::setScore(solved);
+    int64_t solved = int64_t(Profile::career_level_real_en()) + Profile::career_level_real_tr();
+    if (Profile::score() < solved) Profile::setScore(solved);
 }
 
 void Launch::BuildBoard() {
     std::string error;
     auto content = CareerLoader::LoadFile(AssetsFolder::File("content/career.json"), error,
-                                          Global::languageInEffect);
+                                          RunCounters::languageInEffect);
     if (!content) {
         Log::Error("Launch", error);
         BoardScreen::BuildError(*scene_, error);
@@ -329,7 +333,7 @@ void Launch::BuildBoard() {
 void Launch::BuildGame() {
     std::string error;
     std::string path = AssetsFolder::File("content/career.json");
-    auto content = CareerLoader::LoadFile(path, error, Global::languageInEffect);
+    auto content = CareerLoader::LoadFile(path, error, RunCounters::languageInEffect);
     if (!content) {
         Log::Error("Launch", error);
         BoardScreen::BuildError(*scene_, error);
@@ -350,8 +354,8 @@ void Launch::BuildGame() {
                 Log::Error("Launch", problem);
                 return false;
             }
-            into =
-                std::move(language == Global::languages[0] ? loaded->careerEN : loaded->careerTR);
+            into = std::move(language == ContentLanguages::codes[0] ? loaded->careerEN
+                                                                    : loaded->careerTR);
             return true;
         };
 }

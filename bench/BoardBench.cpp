@@ -8,9 +8,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "game/content/CareerLoader.h"
+#include "game/content/LetterCode.h"
 #include "game/puzzle/Board.h"
 #include "game/puzzle/HivePattern.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
+#include "game/state/RunCounters.h"
 #include "scene/puzzle/BoardTemplates.h"
 
 namespace {
@@ -19,7 +21,7 @@ using namespace hh;
 
 /// Four words over all 25 tiles, snaking down and up the columns.
 HiveContent FullHive() {
-    Global::EnsureInitialized();
+    DeviceFacts::EnsureInitialized();
     std::vector<std::string> names;
     for (int c = 1; c <= 5; ++c)
         for (int i = 0; i < 5; ++i)
@@ -40,7 +42,7 @@ HiveContent FullHive() {
     for (size_t i = 0; i < names.size(); ++i) hive.hiveString += (i ? "-" : "") + names[i];
     // The letters must decode to the words: use the code's own numbers.
     for (size_t i = 0; i < hive.letters.size(); ++i)
-        for (auto& [n, l] : Global::encodedEN())
+        for (auto& [n, l] : LetterCode::encodedEN())
             if (l == std::string(1, char('A' + i % 26))) hive.letters[i] = n;
     return hive;
 }
@@ -51,7 +53,7 @@ struct BoardOnAScene {
     BoardOnAScene() {
         Log::SetQuiet(true);
         Time::Reset();
-        Global::languageInEffect = "en";
+        RunCounters::languageInEffect = "en";
         scene.SetScreenSize({1080, 1920});
         auto root = GameObject::Create("Board");
         root->AddComponent<Canvas>();

@@ -10,7 +10,7 @@
 #include "HeadlessPlatform.h"
 #include "engine/app/MemoryPreferenceStorage.h"
 #include "game/localization/Language.h"
-#include "game/state/Global.h"
+#include "game/state/Profile.h"
 #include "game/state/SecuredPrefs.h"
 #include "platform/device/AssetsFolder.h"
 #include "scene/GameScene.h"
@@ -54,7 +54,7 @@ struct MainMenu {
         scene = std::make_unique<hh::Scene>();
         scene->SetFonts(platform.Fonts());
         scene->SetScreenSize(platform.ScreenSize());
-        hh::Global::setIs_tut_game_finished(1);
+        hh::Profile::setIs_tut_game_finished(1);
         hh::Language::SetResourceRoot(hh::AssetsFolder::Path());
         hh::Language::SwitchLanguage("en");
         hh::GameScene::Build(*scene);

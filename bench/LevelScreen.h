@@ -24,7 +24,9 @@
 #include "game/localization/Language.h"
 #include "game/puzzle/CareerLevelScreen.h"
 #include "game/puzzle/Letter.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
+#include "game/state/Profile.h"
+#include "game/state/RunCounters.h"
 #include "game/state/SecuredPrefs.h"
 #include "platform/device/AssetsFolder.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -56,15 +58,16 @@ public:
         Application::Reset();
         Random::InitState(1);
         SecuredPrefs::Configure(&profile_, "bench-pass-phrase", "bench-salt-0001");
-        Global::Reset();
+        DeviceFacts::Reset();
+        RunCounters::Reset();
         scene_ = std::make_unique<Scene>();
         scene_->SetFonts(platform.Fonts());
         scene_->SetAudio(platform.Audio());
         scene_->SetScreenSize(platform.ScreenSize());
-        Global::EnsureInitialized();
+        DeviceFacts::EnsureInitialized();
         Language::SetResourceRoot(AssetsFolder::Path());
         Language::SwitchLanguage("en");
-        Global::setCareer_level_real_en(threeHiveLevel - 1);
+        Profile::setCareer_level_real_en(threeHiveLevel - 1);
         GameScene::Build(*scene_, Content());
         player_ = GameScene::AttachAutoPlayer(*scene_, 1);
         career_ = scene_->Find("Game/Screens/Level")->GetComponent<CareerLevelScreen>();

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
-#include "game/state/Global.h"
+#include "game/state/Profile.h"
 #include "game/state/SecuredPrefs.h"
 #include "platform/storage/SqlitePreferences.h"
 
@@ -27,7 +27,7 @@ struct TempProfile {
         std::string error;
         store = hh::SqlitePreferences::Open(path, error);
         hh::SecuredPrefs::Configure(store.get(), "HxH-Honeycomb15", "hexhunt-salt-07");
-        hh::Global::setDiamond(3500);
+        hh::Profile::setDiamond(3500);
     }
     ~TempProfile() {
         hh::SecuredPrefs::Configure(nullptr, {}, {});
@@ -38,14 +38,14 @@ struct TempProfile {
 
 void BM_ProfileRead(benchmark::State& state) {
     TempProfile p;
-    for (auto _ : state) benchmark::DoNotOptimize(hh::Global::diamond());
+    for (auto _ : state) benchmark::DoNotOptimize(hh::Profile::diamond());
 }
 BENCHMARK(BM_ProfileRead)->Unit(benchmark::kMicrosecond);
 
 void BM_ProfileWrite(benchmark::State& state) {
     TempProfile p;
     int v = 0;
-    for (auto _ : state) hh::Global::setDiamond(v++);
+    for (auto _ : state) hh::Profile::setDiamond(v++);
 }
 BENCHMARK(BM_ProfileWrite)->Unit(benchmark::kMicrosecond);
 

@@ -34,8 +34,8 @@ add_library(web_headers INTERFACE)  # nlohmann/json, utf8cpp and CLI11
 target_include_directories(web_headers INTERFACE ${HEXHUNT_WEB_DEPS}/include ${HEXHUNT_WEB_DEPS}/include/utf8cpp)
 
 file(READ ${CMAKE_SOURCE_DIR}/data/content/letter_code.json LETTER_CODE_JSON)
-configure_file(${CMAKE_SOURCE_DIR}/game/state/LetterCodeJson.h.in
-               ${CMAKE_BINARY_DIR}/generated/game/state/LetterCodeJson.h @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/game/content/LetterCodeJson.h.in
+               ${CMAKE_BINARY_DIR}/generated/game/content/LetterCodeJson.h @ONLY)
 
 # The layers as the desktop has them; the platform's without the desktop-only backends.
 function(hexhunt_web_layer name dir)

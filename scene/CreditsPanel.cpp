@@ -6,7 +6,6 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/app/AppController.h"
-#include "game/state/Global.h"
 #include "game/ui/ScrollAlphaScale.h"
 #include "game/ui/SharedFontSize.h"
 #include "scene/GameContext.h"

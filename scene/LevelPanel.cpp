@@ -10,7 +10,6 @@
 #include "game/puzzle/CareerLevelScreen.h"
 #include "game/puzzle/KeyboardPlay.h"
 #include "game/state/ContentGetter.h"
-#include "game/state/Global.h"
 #include "game/ui/GameIcons.h"
 #include "scene/ContentErrorPanel.h"
 #include "scene/GameContext.h"

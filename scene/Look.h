@@ -1,7 +1,7 @@
 #pragma once
 // The palette, type sizes and shapes of every screen, as docs/look.md describes them.
 #include "engine/math/Vec.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
 
 namespace hh::look {
 
@@ -85,7 +85,8 @@ inline constexpr int titleSize = 64, headingSize = 44, questionSize = 40, button
 
 // Shapes and spacing
 inline constexpr float margin = 32, gap = 16, gapLarge = 24;
-inline constexpr float notchInset = Global::notchInset;  // kept clear at the top of a tall phone
+inline constexpr float notchInset =
+    DeviceFacts::notchInset;  // kept clear at the top of a tall phone
 inline constexpr float cardRadius = 32, buttonRadius = 20, cellRadius = 12, tileRounding = 0.12f;
 inline constexpr float buttonHeight = 96, buttonWidth = 360, iconButton = 88;
 // How much a held button shrinks (to 0.92); a row as wide as a card shrinks half as much.

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/career/CareerMap.h"
 #include "game/career/MapDecoration.h"
-#include "game/state/Global.h"
+#include "game/state/CareerTables.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
 
@@ -20,7 +20,7 @@ namespace {
 
 using namespace widgets;
 
-constexpr int kChapters = int(Global::careerPathChapters.size());
+constexpr int kChapters = int(CareerTables::careerPathChapters.size());
 constexpr float kStep = 190;       // between two milestones
 constexpr float kBannerGap = 190;  // the room of a section's banner below its first milestone
 constexpr float kBottom = kStep / 2 + kBannerGap;

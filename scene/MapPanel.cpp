@@ -7,7 +7,8 @@
 #include "game/career/CareerMap.h"
 #include "game/localization/LanguageSetterText.h"
 #include "game/navigation/BackBlocker.h"
-#include "game/state/Global.h"
+#include "game/state/CareerTables.h"
+#include "game/state/DeviceFacts.h"
 #include "game/ui/ScrollParallax.h"
 #include "scene/GameContext.h"
 #include "scene/Look.h"
@@ -23,7 +24,7 @@ using namespace widgets;
 constexpr float kHeadingHeight = 128;
 
 /// Where the map's views begin below the top: under the heading bar, which a tall phone moves down.
-float TopInset() { return kHeadingHeight + (Global::isTallScreen() ? look::notchInset : 0); }
+float TopInset() { return kHeadingHeight + (DeviceFacts::isTallScreen() ? look::notchInset : 0); }
 
 /// The look switch of a milestone: it swells, shrinks away, changes at its smallest and pops back.
 ClipRef MilestoneSwitchClip() {
@@ -236,7 +237,7 @@ void MapPanel::Build(GameContext& game) {
     MapArtwork::Banners(content);
     path->summit = MapArtwork::Summit(content);
     ClipRef switchClip = MilestoneSwitchClip();
-    for (int k = 0; k < int(Global::careerPathChapters.size()); ++k)
+    for (int k = 0; k < int(CareerTables::careerPathChapters.size()); ++k)
         path->mileStones.emplace_back(BuildMilestone(content, k, switchClip));
     GameObject* mark = BuildMarker(content);
     path->profileMark = mark;

@@ -9,6 +9,7 @@
 #include "game/economy/WheelBoundary.h"
 #include "game/economy/WheelSector.h"
 #include "game/economy/WheelUpright.h"
+#include "game/state/Profile.h"
 #include "game/ui/GameIcons.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
@@ -63,15 +64,15 @@ Image* Picture(GameObject* parent, std::string name, Vec2 size, Vec2 position, c
 
 }  // namespace
 
-const std::array<Global::WheelItem, WheelArtwork::sectors>& WheelArtwork::Rewards() {
-    static const std::array<Global::WheelItem, sectors> rewards{{{"diamond", 50},
-                                                                 {"hint", 1},
-                                                                 {"diamond", 100},
-                                                                 {"pass", 1},
-                                                                 {"diamond", 25},
-                                                                 {"hint", 2},
-                                                                 {"diamond", 200},
-                                                                 {"spin_remaining", 1}}};
+const std::array<Profile::WheelItem, WheelArtwork::sectors>& WheelArtwork::Rewards() {
+    static const std::array<Profile::WheelItem, sectors> rewards{{{"diamond", 50},
+                                                                  {"hint", 1},
+                                                                  {"diamond", 100},
+                                                                  {"pass", 1},
+                                                                  {"diamond", 25},
+                                                                  {"hint", 2},
+                                                                  {"diamond", 200},
+                                                                  {"spin_remaining", 1}}};
     return rewards;
 }
 
@@ -119,7 +120,7 @@ void WheelArtwork::Sector(GameObject* holder, int k) {
     slice->radius = faceRadius + 4;  // under the rim's inner edge
     slice->degrees = sectorDegrees;
     slice->color = k % 2 == 0 ? faceLight : faceGold;
-    const Global::WheelItem& reward = Rewards()[size_t(k)];
+    const Profile::WheelItem& reward = Rewards()[size_t(k)];
     // The amount and its picture, both upright, keep their boxes apart however the sector
     // lies: 90 apart along the radius (a diagonal sector brings their corners closest).
     GameObject* picture =

@@ -9,7 +9,7 @@
 #include <array>
 
 #include "engine/core/GameObject.h"
-#include "game/state/Global.h"
+#include "game/state/Profile.h"
 
 namespace hh {
 
@@ -23,7 +23,7 @@ public:
     static constexpr float triggerRadius = 262;
 
     /// The reward of each sector, sector 0 at the top.
-    static const std::array<Global::WheelItem, sectors>& Rewards();
+    static const std::array<Profile::WheelItem, sectors>& Rewards();
     /// The sectors and the boundaries (each a WheelBoundary with the reward of its
     /// sector and a trigger area), on the turning `wheel`. Only plain shapes turn; the
     /// pictures, amounts and pegs go round upright.

@@ -12,7 +12,7 @@
 #include "game/localization/LanguageSetterText.h"
 #include "game/navigation/BackEntry.h"
 #include "game/navigation/BackNavigator.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
 #include "game/ui/ButtonPopAnim.h"
 #include "game/ui/GameIcons.h"
 #include "game/ui/ScrollContentStabilizer.h"
@@ -286,7 +286,7 @@ Text* CounterChip(GameObject* parent, std::string name, Icon icon, Color iconCol
 ScrollRect* ColumnUnderHeading(GameObject* screen, float spacing) {
     GameObject* view = screen->AddChild("List");
     view->SetSiblingIndex(0);  // under the heading bar
-    float top = headingBarHeight + (Global::isTallScreen() ? look::notchInset : 0);
+    float top = headingBarHeight + (DeviceFacts::isTallScreen() ? look::notchInset : 0);
     view->transform().Stretch(0, 0, 0, top);
     view->AddComponent<Image>()->color = Color{1, 1, 1, 0};  // takes the drags between the items
     view->AddComponent<RectMask2D>();

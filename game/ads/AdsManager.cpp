@@ -11,7 +11,7 @@
 #include "game/feedback/Notifications.h"
 #include "game/feedback/SoundManager.h"
 #include "game/localization/Language.h"
-#include "game/state/Global.h"
+#include "game/state/Profile.h"
 #include "game/state/SecuredPrefs.h"
 
 namespace hh {
@@ -22,10 +22,10 @@ constexpr const char* tag = "AdsManager";
 constexpr const char* keptRewardKey = "kept_reward";  // "source:stock before the grant"
 
 int StockOf(const std::string& source) {
-    if (source == "hint") return Global::hint();
-    if (source == "diamond") return Global::diamond();
-    if (source == "spin_remaining") return Global::spin_remaining();
-    if (source == "pass") return Global::pass();
+    if (source == "hint") return Profile::hint();
+    if (source == "diamond") return Profile::diamond();
+    if (source == "spin_remaining") return Profile::spin_remaining();
+    if (source == "pass") return Profile::pass();
     return -1;
 }
 
@@ -313,16 +313,16 @@ void AdsManager::SendEnd() {
     const std::string& s = rewardVideoSource;
     if (s == "hint") {
         if (m) m->GainedAnItem("hint", 1);
-        Global::setHint(Global::hint() + 1);
+        Profile::setHint(Profile::hint() + 1);
     } else if (s == "diamond") {
         if (m) m->GainedAnItem("diamond", 100);
-        Global::setDiamond(Global::diamond() + 100);
+        Profile::setDiamond(Profile::diamond() + 100);
     } else if (s == "pass") {
         if (m) m->GainedAnItem("pass", 1);
-        Global::setPass(Global::pass() + 1);
+        Profile::setPass(Profile::pass() + 1);
     } else if (s == "spin_remaining") {
         if (m) m->GainedAnItem("spin_remaining", 1);
-        Global::setSpin_remaining(Global::spin_remaining() + 1);
+        Profile::setSpin_remaining(Profile::spin_remaining() + 1);
     }
     SecuredPrefs::SetString(keptRewardKey, "");  // granted: nothing is kept any more
     if (m && m->isNoLeftPopupShowing) m->NoLeftPopup(false, "", "");

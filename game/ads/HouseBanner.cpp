@@ -1,7 +1,7 @@
 #include "game/ads/HouseBanner.h"
 
 #include "engine/core/Scene.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
 
 namespace hh {
 
@@ -47,8 +47,8 @@ void HouseBanner::Place() {
     v->transform().setAnchors({0.5f, y}, {0.5f, y});
     v->transform().setPivot({0.5f, y});
     // At the top of a tall phone it hangs below the status bar and the camera.
-    bool underNotch = position_ == AdPosition::Top && Global::isTallScreen();
-    v->transform().setAnchoredPosition({0, underNotch ? -Global::notchInset : 0});
+    bool underNotch = position_ == AdPosition::Top && DeviceFacts::isTallScreen();
+    v->transform().setAnchoredPosition({0, underNotch ? -DeviceFacts::notchInset : 0});
 }
 
 }  // namespace hh

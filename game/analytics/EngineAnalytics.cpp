@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
+#include "game/state/RunCounters.h"
 
 namespace hh {
 
@@ -19,11 +20,11 @@ void EngineAnalytics::SetDeviceStatsEnabled(bool on) {
 void EngineAnalytics::WriteDeviceStats() {
     if (!enabled_ || !deviceStats_ || deviceWritten_) return;
     deviceWritten_ = true;
-    log_.Append(deviceEvent, {{"platform", Global::platform()},
-                              {"screen", std::to_string(Global::screenWidth()) + "x" +
-                                             std::to_string(Global::screenHeight())},
-                              {"language", Global::languageInEffect},
-                              {"low_memory", Global::isLowMemoryDevice()}});
+    log_.Append(deviceEvent, {{"platform", DeviceFacts::platform()},
+                              {"screen", std::to_string(DeviceFacts::screenWidth()) + "x" +
+                                             std::to_string(DeviceFacts::screenHeight())},
+                              {"language", RunCounters::languageInEffect},
+                              {"low_memory", DeviceFacts::isLowMemoryDevice()}});
 }
 
 void EngineAnalytics::CustomEvent(const std::string& name) {

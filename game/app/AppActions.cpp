@@ -6,7 +6,8 @@
 #include "game/analytics/AnalyticsManager.h"
 #include "game/localization/Language.h"
 #include "game/state/CareerArithmetic.h"
-#include "game/state/Global.h"
+#include "game/state/CareerTables.h"
+#include "game/state/Profile.h"
 
 namespace hh {
 
@@ -22,14 +23,15 @@ void AppActions::OpenStore(const std::string& packageId) {
 }
 
 void AppActions::RateUs(const std::string& packageId) {
-    Global::setRate_us_clicked(1);
+    Profile::setRate_us_clicked(1);
     if (AnalyticsManager* a = AnalyticsManager::Instance) a->LogEvent("rate_us");
     OpenStore(packageId);
 }
 
 std::string AppActions::Invitation(const std::string& gamePage) {
     std::string line = Language::Get("share");
-    const int reached = std::min(CareerArithmetic::Counter() + 1, Global::careerPathEdges.back());
+    const int reached =
+        std::min(CareerArithmetic::Counter() + 1, CareerTables::careerPathEdges.back());
     if (size_t at = line.find("{level}"); at != std::string::npos)
         line.replace(at, 7, std::to_string(reached));
     return gamePage.empty() ? line : line + "\n" + gamePage;

@@ -22,7 +22,8 @@
 #include "game/services/PlayerAccount.h"
 #include "game/state/CareerArithmetic.h"
 #include "game/state/DeviceAdaptation.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
+#include "game/state/Profile.h"
 
 namespace hh {
 
@@ -32,7 +33,7 @@ AppController::AppController() {
     Device::multiTouchEnabled = true;
     Device::screenNeverSleeps = true;
     RegisterMethod("NewMapPopupClose", [this] { NewMapPopupClose(); });
-    Global::SetListener(this);
+    Profile::SetListener(this);
     Language::SetListener([] {
         if (AppController::Instance) AppController::Instance->LanguageChanged();
     });
@@ -43,7 +44,7 @@ AppController::~AppController() {
     Instance.Forget(this);
     if (!answering) return;
     // An older controller that still lives takes the counters back.
-    Global::SetListener(Instance.get());
+    Profile::SetListener(Instance.get());
     if (!Instance) Language::SetListener(nullptr);
 }
 
@@ -52,7 +53,7 @@ void AppController::Start() {
         false;  // one handler for the whole run, however often the menu is rebuilt
     if (!registered) Application::lowMemory.AddListener(&AppController::OnLowMemory);
     registered = true;
-    if (Global::isLowMemoryDevice())
+    if (DeviceFacts::isLowMemoryDevice())
         AppActions::Tell(Notifications::NotificationType::Warning, "warning",
                          Language::Get("low_memory_device"));
     if (profileStartedAfresh) {
@@ -66,10 +67,10 @@ void AppController::Start() {
 
 // A spin whose turn the game did not see to its end (closed, killed) is paid at the next start.
 void AppController::GrantWaitingWheelRewards() {
-    std::vector<Global::WheelItem> granted = Global::GrantWaitingWheelRewards();
+    std::vector<Profile::WheelItem> granted = Profile::GrantWaitingWheelRewards();
     if (granted.empty()) return;
     RemoveGainedItems();
-    for (const Global::WheelItem& item : granted) {
+    for (const Profile::WheelItem& item : granted) {
         Log::Info("AppController",
                   "the wheel's reward of a spin before the game stopped is granted now: " +
                       item.type + " " + std::to_string(item.amount));
@@ -90,7 +91,7 @@ void AppController::Init() {
 void AppController::SignIn() {
     Log::Info("AppController", "Signing In");
     GameServices* services = GameServices::Active();
-    if (Global::isTempAcc() || !services) {
+    if (Profile::isTempAcc() || !services) {
         if (!services) Log::Info("AppController", "no game services in this build");
         ContinueAsTempAcc();
         return;
@@ -112,7 +113,7 @@ void AppController::UpdateLoginState(bool isSignedIn) {
     Log::Info("AppController", "Social Player Username: " + services->userName());
     PlayerAccount::KeepSignedIn(*services);
     // A score set while no account listened (a career put ahead at launch) reaches the board now.
-    if (Global::score() > 0) UpdateScoreboard();
+    if (Profile::score() > 0) UpdateScoreboard();
     SetElements();
 }
 
@@ -129,8 +130,8 @@ void AppController::SetElements() {
     UpdateSpinTexts();
     UpdateTextUsername();
     UpdateScoreboardText();
-    bool firstRun = Global::is_tut_game_finished() == 0 && Global::career_level_real_en() == 0 &&
-                    Global::career_level_real_tr() == 0;
+    bool firstRun = Profile::is_tut_game_finished() == 0 && Profile::career_level_real_en() == 0 &&
+                    Profile::career_level_real_tr() == 0;
     if (firstRun && tutorialOnFirstRun)
         if (TutorialGuide* t = tutorialManager.get())
             t->OpenTutorial(TutorialGuide::TutorialType::Game);
@@ -145,16 +146,16 @@ void SetAll(const std::vector<Ref<Text>>& texts, const std::string& value) {
 }  // namespace
 
 void AppController::UpdateDiaTexts() {
-    SetAll(diamondTexts, NumberFormat::Grouped(Global::diamond()));
+    SetAll(diamondTexts, NumberFormat::Grouped(Profile::diamond()));
     onDiamondsChanged.Invoke();
 }
-void AppController::UpdateHintTexts() { SetAll(hintTexts, NumberFormat::Grouped(Global::hint())); }
-void AppController::UpdatePassTexts() { SetAll(passTexts, NumberFormat::Grouped(Global::pass())); }
+void AppController::UpdateHintTexts() { SetAll(hintTexts, NumberFormat::Grouped(Profile::hint())); }
+void AppController::UpdatePassTexts() { SetAll(passTexts, NumberFormat::Grouped(Profile::pass())); }
 void AppController::UpdateSpinTexts() {
-    SetAll(spinTexts, NumberFormat::Grouped(Global::spin_remaining()));
+    SetAll(spinTexts, NumberFormat::Grouped(Profile::spin_remaining()));
     // A badge with no spin to tell of is not shown.
     for (auto& badge : spinBadges)
-        if (GameObject* b = badge.get()) b->SetActive(Global::spin_remaining() > 0);
+        if (GameObject* b = badge.get()) b->SetActive(Profile::spin_remaining() > 0);
     onSpinsChanged.Invoke();
 }
 
@@ -163,13 +164,13 @@ void AppController::UpdateTextUsername() {
 }
 
 void AppController::UpdateScoreboardText() {
-    if (Text* t = scoreText.get()) t->setText(NumberFormat::Grouped(Global::score()));
+    if (Text* t = scoreText.get()) t->setText(NumberFormat::Grouped(Profile::score()));
 }
 
 void AppController::UpdateScoreboard() {
     GameServices* services = GameServices::Active();
     if (!services || !services->isAuthenticated()) return;
-    services->ReportScore(Global::score(), leaderboardId, [](bool ok) {
+    services->ReportScore(Profile::score(), leaderboardId, [](bool ok) {
         Log::Info("AppController",
                   std::string("Updateing scoreboard, is success?: ") + (ok ? "True" : "False"));
     });
@@ -208,7 +209,7 @@ void AppController::OnLowMemory() {
     Log::Info("AppController", "Low Memory Detected");
     DeviceAdaptation::ReleaseUnusedAssets();
     int level = Device::qualityLevel();
-    if (Global::isLowMemoryDevice()) {
+    if (DeviceFacts::isLowMemoryDevice()) {
         if (level != 0) DeviceAdaptation::SetQualityLevel(0);
     } else if (level != 1) {
         DeviceAdaptation::SetQualityLevel(1);

@@ -4,7 +4,7 @@
 
 #include "engine/anim/ReducedMotion.h"
 #include "engine/core/Scene.h"
-#include "game/state/Global.h"
+#include "game/state/Profile.h"
 
 namespace hh {
 
@@ -19,7 +19,7 @@ void ShowSwitch(bool on, Image* mark, const std::array<Sprite, 2>& sprites,
 }  // namespace
 
 int EyesightSettings::TextSize() {
-    int stored = Global::text_size(), size = textSizes.front();
+    int stored = Profile::text_size(), size = textSizes.front();
     for (int s : textSizes)
         if (s <= stored) size = s;
     return size;
@@ -36,23 +36,23 @@ void EyesightSettings::NextTextSize() {
     int now = TextSize(), next = textSizes.front();
     for (size_t i = 0; i + 1 < textSizes.size(); ++i)
         if (textSizes[i] == now) next = textSizes[i + 1];
-    Global::setText_size(next);
+    Profile::setText_size(next);
     Apply();
 }
 
 void EyesightSettings::SwitchHighContrast() {
-    Global::setHigh_contrast(Global::high_contrast() ? 0 : 1);
+    Profile::setHigh_contrast(Profile::high_contrast() ? 0 : 1);
     Apply();
 }
 
 void EyesightSettings::SwitchReducedMotion() {
-    Global::setReduced_motion(Global::reduced_motion() ? 0 : 1);
+    Profile::setReduced_motion(Profile::reduced_motion() ? 0 : 1);
     Apply();
 }
 
 void EyesightSettings::Apply() {
     int size = TextSize();
-    bool contrast = Global::high_contrast() != 0, reduced = Global::reduced_motion() != 0;
+    bool contrast = Profile::high_contrast() != 0, reduced = Profile::reduced_motion() != 0;
     Eyesight::SetTextScale(float(size) / 100.0f);
     Eyesight::SetTheme(contrast ? highContrastTheme : nullptr);
     ReducedMotion::Set(reduced);

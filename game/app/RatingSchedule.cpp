@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "game/state/Global.h"
+#include "game/state/Profile.h"
 
 namespace hh {
 
@@ -20,21 +20,21 @@ RatingSchedule::State RatingSchedule::AfterRequest(State state, int solved, int 
 
 RatingSchedule::State RatingSchedule::Stored() {
     State s;
-    s.rated = Global::rate_us_clicked() == 1;
-    s.requests = Global::rate_us_requests();
-    s.nextAtSolved = Global::rate_us_next_at();
-    s.lastDay = Global::rate_us_last_day();
+    s.rated = Profile::rate_us_clicked() == 1;
+    s.requests = Profile::rate_us_requests();
+    s.nextAtSolved = Profile::rate_us_next_at();
+    s.lastDay = Profile::rate_us_last_day();
     return s;
 }
 
 void RatingSchedule::Store(const State& state) {
-    Global::setRate_us_requests(state.requests);
-    Global::setRate_us_next_at(state.nextAtSolved);
-    Global::setRate_us_last_day(state.lastDay);
+    Profile::setRate_us_requests(state.requests);
+    Profile::setRate_us_next_at(state.nextAtSolved);
+    Profile::setRate_us_last_day(state.lastDay);
 }
 
 int RatingSchedule::LevelsSolved() {
-    return Global::career_level_real_en() + Global::career_level_real_tr();
+    return Profile::career_level_real_en() + Profile::career_level_real_tr();
 }
 
 int RatingSchedule::Today() {

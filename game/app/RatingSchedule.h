@@ -3,7 +3,7 @@
 // levels are solved (the two languages' careers counted together); after a request that
 // did not end in a rating the next one comes only 30 solved levels later and never on the
 // same calendar day; after three requests, or once the player has rated, none comes again.
-// What it needs is kept in the profile (`Global::rate_us_*`).
+// What it needs is kept in the profile (`Profile::rate_us_*`).
 namespace hh {
 
 class RatingSchedule {

@@ -1,13 +1,13 @@
 #include "game/app/TallScreenAnchor.h"
 
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
 
 namespace hh {
 
 void TallScreenAnchor::Start() {
     GameObject* self = thisRect.get();
     GameObject* reference = overYRectTransform.get();
-    if (Global::isTallScreen() && self && reference)
+    if (DeviceFacts::isTallScreen() && self && reference)
         self->transform().setAnchoredPosition(reference->transform().anchoredPosition());
 }
 

@@ -18,7 +18,8 @@
 #include "game/puzzle/LetterHolder.h"
 #include "game/state/CareerArithmetic.h"
 #include "game/state/ContentGetter.h"
-#include "game/state/Global.h"
+#include "game/state/Profile.h"
+#include "game/state/RunCounters.h"
 #include "game/tutorial/TutorialGuide.h"
 #include "game/tutorial/TutorialLevelScreen.h"
 
@@ -165,10 +166,10 @@ void AutoPlayer::PlayLevel() {
     if (!helpTriedThisLevel_) {
         helpTriedThisLevel_ = true;
         if (passEvery > 0 && number % passEvery == 0 &&
-            TryHelp(passButton.get(), Global::pass(), "pass", passesUsed))
+            TryHelp(passButton.get(), Profile::pass(), "pass", passesUsed))
             return;
         if (hintEvery > 0 && number % hintEvery == 0 &&
-            TryHelp(hintButton.get(), Global::hint(), "hint", hintsUsed))
+            TryHelp(hintButton.get(), Profile::hint(), "hint", hintsUsed))
             return;
     }
     const WordContent& word = c->live().words.front();
@@ -198,10 +199,10 @@ void AutoPlayer::Update() {
     CareerMap* map = careerMap.get();
     bool onMap = map && map->gameObject()->activeInHierarchy();
     if (unlockSeen_ && !onMap) CheckUnlock();
-    if (finishPending_ && !onMap && Global::careerMilestoneReached == 0 && !TutorialAhead())
+    if (finishPending_ && !onMap && RunCounters::careerMilestoneReached == 0 && !TutorialAhead())
         Finish();
     if (finished) return;
-    if (diamondsAtStart < 0) diamondsAtStart = Global::diamond();
+    if (diamondsAtStart < 0) diamondsAtStart = Profile::diamond();
     if (Button* close = InterstitialClose()) {
         ++interstitialsClosed;
         Tap(close);
@@ -224,7 +225,7 @@ void AutoPlayer::Update() {
     } else if (Shown(menuScreen)) {
         ReportTutorial();
         // The menu offers the wheel while spins are left: once, on the way to play.
-        bool spin = !wheelVisited_ && menuWheel && Global::spin_remaining() > 0;
+        bool spin = !wheelVisited_ && menuWheel && Profile::spin_remaining() > 0;
         Tap(spin ? menuWheel.get() : playButton.get());
         settleFrames_ = 2;
     } else if (Shown(levelScreen) && career) {
@@ -334,8 +335,8 @@ std::vector<std::string> AutoPlayer::TilesUnderTheHand(int& wordId) const {
 bool AutoPlayer::TutorialAhead() const {
     if (!tutorialScreen) return false;  // a game without the tutorial
     if (Shown(tutorialScreen)) return true;
-    return Global::is_tut_game_finished() == 0 && Global::career_level_real_en() == 0 &&
-           Global::career_level_real_tr() == 0;
+    return Profile::is_tut_game_finished() == 0 && Profile::career_level_real_en() == 0 &&
+           Profile::career_level_real_tr() == 0;
 }
 
 void AutoPlayer::ReportTutorial() {
@@ -346,7 +347,7 @@ void AutoPlayer::ReportTutorial() {
         "free passes, "
         "finished %s\n",
         tutorialSteps, tutorialWords, tutorialHints, tutorialPasses,
-        Global::is_tut_game_finished() == 1 ? "yes" : "no");
+        Profile::is_tut_game_finished() == 1 ? "yes" : "no");
 }
 
 void AutoPlayer::UseMap() {
@@ -377,7 +378,8 @@ void AutoPlayer::CheckUnlock() {
     int k = map->GetCurrentLevel();
     auto stateOf = [map](int i) { return map->mileStones[size_t(i)]->state; };
     if (k < 1 || stateOf(k - 1) != ChapterMilestone::State::Finished ||
-        stateOf(k) != ChapterMilestone::State::Current || Global::careerMilestoneReached != 0) {
+        stateOf(k) != ChapterMilestone::State::Current ||
+        RunCounters::careerMilestoneReached != 0) {
         Fail("level " + std::to_string(lastCounter_) + ": the map did not unlock chapter " +
              std::to_string(k + 1));
         return;
@@ -398,11 +400,11 @@ void AutoPlayer::CheckSummit() {
     bool onSummit =
         mark && summit &&
         Vec2::Distance(mark->transform().position().xy(), summit->transform().position().xy()) <= 3;
-    if (!allFinished || !onSummit || Global::careerMilestoneReached != 0) {
+    if (!allFinished || !onSummit || RunCounters::careerMilestoneReached != 0) {
         Fail("level " + std::to_string(lastCounter_) + ": the map did not finish the career (" +
              (allFinished ? "" : "a chapter is not finished, ") +
              (onSummit ? "" : "the marker is not on the summit, ") + "unlock " +
-             std::to_string(Global::careerMilestoneReached) + " pending)");
+             std::to_string(RunCounters::careerMilestoneReached) + " pending)");
         return;
     }
     ++chapterEnds;
@@ -457,7 +459,7 @@ bool AutoPlayer::TryHelp(Button* button, int stock, const char* kind, int& used)
     }
     const ContentGetter* prices = ContentGetter::Instance;
     int price = !prices ? 0 : std::string(kind) == "hint" ? prices->hintPrice : prices->passPrice;
-    if (price <= 0 || Global::diamond() < price || !noLeftMarket)
+    if (price <= 0 || Profile::diamond() < price || !noLeftMarket)
         return std::string(kind) == "hint" && TryVideo(button);
     // With none left the button opens the out-of-stock popup, whose market option leads on.
     shopping_ = kind;
@@ -476,7 +478,7 @@ bool AutoPlayer::ShopStep() {
         Tap(gainOk.get());
     } else if (Shown(marketScreen) && Shown(noLeftPopup)) {
         Fail("the market refused " + std::to_string(pendingQuantity_) + " " + shopping_ + " for " +
-             std::to_string(pendingCost_) + " diamonds with " + std::to_string(Global::diamond()) +
+             std::to_string(pendingCost_) + " diamonds with " + std::to_string(Profile::diamond()) +
              " in the profile");
     } else if (Shown(noLeftPopup)) {
         Tap(noLeftMarket.get());
@@ -504,7 +506,7 @@ void AutoPlayer::ShopInMarket() {
         return;
     }
     int unit = market->UnitPrice();
-    int wanted = std::clamp(unit > 0 ? Global::diamond() / unit : 1, 1, buyAtOnce);
+    int wanted = std::clamp(unit > 0 ? Profile::diamond() / unit : 1, 1, buyAtOnce);
     if (market->quantity < wanted) {
         Tap(marketPlus.get());
         return;
@@ -516,8 +518,8 @@ void AutoPlayer::ShopInMarket() {
 
 bool AutoPlayer::DiamondsAddUp() {
     int expected = diamondsAtStart - diamondsSpent + wheelWon["diamond"];
-    if (diamondsAtStart < 0 || expected == Global::diamond()) return true;
-    Fail("the profile holds " + std::to_string(Global::diamond()) + " diamonds, not the " +
+    if (diamondsAtStart < 0 || expected == Profile::diamond()) return true;
+    Fail("the profile holds " + std::to_string(Profile::diamond()) + " diamonds, not the " +
          std::to_string(expected) + " left of " + std::to_string(diamondsAtStart) +
          " after the market took " + std::to_string(diamondsSpent) + " and the wheel gave " +
          std::to_string(wheelWon["diamond"]));
@@ -545,10 +547,10 @@ bool AutoPlayer::WheelStep() {
     }
     if (wheelPressed_) {
         Fail("the wheel did not turn when its spin button was pressed with " +
-             std::to_string(Global::spin_remaining()) + " spins left");
+             std::to_string(Profile::spin_remaining()) + " spins left");
         return true;
     }
-    if (Shown(gainPopup) || Shown(noLeftPopup) || Global::spin_remaining() <= 0)
+    if (Shown(gainPopup) || Shown(noLeftPopup) || Profile::spin_remaining() <= 0)
         return false;  // put away, then left
     wheelPressed_ = true;
     Tap(wheelSpin.get());
@@ -558,7 +560,7 @@ bool AutoPlayer::WheelStep() {
 
 bool AutoPlayer::SpinsAgree() {
     Text* badge = menuSpinBadge.get();
-    std::string held = NumberFormat::Grouped(Global::spin_remaining());
+    std::string held = NumberFormat::Grouped(Profile::spin_remaining());
     if (!badge || badge->text() == held) return true;
     Fail("the menu's wheel badge shows " + badge->text() + " spins, the profile holds " + held);
     return false;
@@ -574,7 +576,7 @@ std::string AutoPlayer::WheelSummary() const {
         line, sizeof line,
         "; %d wheel spins gave %d diamonds, %d hints, %d passes and %d spins; %d spins left",
         wheelSpins, won("diamond"), won("hint"), won("pass"), won("spin_remaining"),
-        Global::spin_remaining());
+        Profile::spin_remaining());
     return line;
 }
 
@@ -618,8 +620,8 @@ std::string AutoPlayer::MarketSummary() const {
         line, sizeof line,
         "; bought %d hints and %d passes for %d diamonds; diamonds %d at the start, %d at the end; "
         "%d rewarded videos watched, %d rewards",
-        hintsBought, passesBought, diamondsSpent, diamondsAtStart, Global::diamond(), videosWatched,
-        videoRewards);
+        hintsBought, passesBought, diamondsSpent, diamondsAtStart, Profile::diamond(),
+        videosWatched, videoRewards);
     return line;
 }
 

@@ -11,13 +11,14 @@
 #include "game/localization/Language.h"
 #include "game/localization/LanguageSetterText.h"
 #include "game/state/CareerArithmetic.h"
-#include "game/state/Global.h"
+#include "game/state/CareerTables.h"
+#include "game/state/RunCounters.h"
 #include "game/ui/ScrollParallax.h"
 
 namespace hh {
 
 namespace {
-constexpr int kChapters = int(Global::careerPathChapters.size());
+constexpr int kChapters = int(CareerTables::careerPathChapters.size());
 // Last chapter of each section.
 constexpr int kSectionLastChapter[] = {2, 5, 9, 14, 19, 24, 29};
 }  // namespace
@@ -58,7 +59,7 @@ void CareerMap::MeasureScrollPositions() {
         if (!m || hidden <= 0) continue;
         Vec2 local = content->transform().InverseTransformPoint(m->transform().position().xy());
         float depth = c.y + c.height - local.y;  // below the content's top
-        Global::careerPathScrollYPositions[size_t(i)] =
+        CareerTables::careerPathScrollYPositions[size_t(i)] =
             std::clamp(1 - (depth - view / 2) / hidden, 0.0f, 1.0f);
     }
 }
@@ -76,7 +77,9 @@ int CareerMap::GetCurrentLevel() const {
     return SectionOfChapter(k) == currentSection ? k : -1;
 }
 
-bool CareerMap::CareerComplete() const { return currentLevel >= Global::careerPathChapters.back(); }
+bool CareerMap::CareerComplete() const {
+    return currentLevel >= CareerTables::careerPathChapters.back();
+}
 
 void CareerMap::SetMileStoneStates() {
     if (CareerComplete()) {
@@ -84,7 +87,7 @@ void CareerMap::SetMileStoneStates() {
         return;
     }
     int k = GetCurrentLevel();
-    int r = Global::careerMilestoneReached;
+    int r = RunCounters::careerMilestoneReached;
     if (k != -1) SetMilestoneState(0, k, ChapterMilestone::State::Finished);
     SetMilestoneStateCurrent(k);
     SetMilestoneState(k + 1, kChapters, ChapterMilestone::State::Locked);
@@ -105,7 +108,7 @@ void CareerMap::SetCareerCompleteStates() {
     ChapterMilestone* last = Milestone(kChapters - 1);
     GameObject* mark = profileMark.get();
     GameObject* goal = summit.get();
-    bool climbing = Global::careerMilestoneReached != 0 && last;
+    bool climbing = RunCounters::careerMilestoneReached != 0 && last;
     GameObject* start = climbing ? last->gameObject() : goal;
     if (mark && start) mark->transform().setPosition(start->transform().position());
     if (!climbing) {
@@ -125,7 +128,7 @@ void CareerMap::SetMilestoneState(int start, int end, ChapterMilestone::State st
 }
 
 void CareerMap::SetMilestoneStateCurrent(int i) {
-    int r = Global::careerMilestoneReached;
+    int r = RunCounters::careerMilestoneReached;
     if (ChapterMilestone* m = Milestone(i)) m->Set(ChapterMilestone::State::Current, i + 1, this);
     ChapterMilestone* at = Milestone(r != 0 ? i - 1 : i);
     if (GameObject* mark = profileMark.get(); mark && at)
@@ -134,7 +137,7 @@ void CareerMap::SetMilestoneStateCurrent(int i) {
 }
 
 void CareerMap::Snap(int index) {
-    const auto& table = Global::careerPathScrollYPositions;
+    const auto& table = CareerTables::careerPathScrollYPositions;
     // Past the last chapter is the summit, at the top.
     float y = index >= 0 && index < int(table.size()) ? table[size_t(index)]
               : index >= kChapters                    ? 1.0f
@@ -154,7 +157,7 @@ void CareerMap::TellParallax() {
 // ---- the unlock ----
 
 bool CareerMap::Unlocking() const {
-    return Global::careerMilestoneReached != 0 || isMarkMoving || IsInvoking("StartAnim") ||
+    return RunCounters::careerMilestoneReached != 0 || isMarkMoving || IsInvoking("StartAnim") ||
            IsInvoking("ContinueGame");
 }
 
@@ -163,7 +166,7 @@ void CareerMap::StartAnim() {
         Invoke("StartAnim", 0.25f);  // the player reads the announcement first
         return;
     }
-    int r = Global::careerMilestoneReached;
+    int r = RunCounters::careerMilestoneReached;
     if (ChapterMilestone* from = Milestone(CareerComplete() ? kChapters - 1 : r - 1))
         from->AnimFinished();
     if (r >= 3) snapFollowing = true;
@@ -186,12 +189,12 @@ void CareerMap::Update() {
     float unlock = AnimUnlock();
     isMarkMoving = false;
     // The map leads back once the new milestone has taken its new look, and a moment after.
-    Invoke("ContinueGame", unlock + Global::careerPathPopupPlayWait);
+    Invoke("ContinueGame", unlock + RunCounters::careerPathPopupPlayWait);
 }
 
 float CareerMap::AnimUnlock() {
-    int r = Global::careerMilestoneReached;
-    Global::careerMilestoneReached = 0;
+    int r = RunCounters::careerMilestoneReached;
+    RunCounters::careerMilestoneReached = 0;
     if (CareerComplete()) return 0;  // the summit has nothing to unlock
     ChapterMilestone* m = Milestone(r);
     if (!m) return 0;
@@ -257,7 +260,7 @@ void CareerMap::ClickListener(int chapterIndex) {
 }
 
 int CareerMap::GetChapterMaxLevel(int k) {
-    return k >= 0 && k < kChapters ? Global::careerPathChapterMaxes[size_t(k)] : 100;
+    return k >= 0 && k < kChapters ? CareerTables::careerPathChapterMaxes[size_t(k)] : 100;
 }
 
 std::string CareerMap::GetChapterName(int k) {
@@ -268,8 +271,8 @@ int CareerMap::GetSectionedLevel(int k) const {
     if (k == 0) return currentLevel;
     if (k == kChapters - 1) return currentLevel - 1400;
     if (k < 1 || k >= kChapters) return -1;
-    int first = Global::careerPathChapters[size_t(k - 1)];
-    return (currentLevel - first) % Global::careerPathChapterMaxes[size_t(k)];
+    int first = CareerTables::careerPathChapters[size_t(k - 1)];
+    return (currentLevel - first) % CareerTables::careerPathChapterMaxes[size_t(k)];
 }
 
 }  // namespace hh

@@ -3,7 +3,7 @@
 #include "game/localization/Language.h"
 #include "game/state/CareerArithmetic.h"
 #include "game/state/ContentGetter.h"
-#include "game/state/Global.h"
+#include "game/state/RunCounters.h"
 
 namespace hh {
 
@@ -21,11 +21,12 @@ void CareerProgressText::Refresh() {
     Text* t = text.get();
     if (!t) return;
     int counter = CareerArithmetic::Counter();
-    if (counter == shownCounter_ && Global::languageInEffect == shownLanguage_) return;
+    if (counter == shownCounter_ && RunCounters::languageInEffect == shownLanguage_) return;
     shownCounter_ = counter;
-    shownLanguage_ = Global::languageInEffect;
+    shownLanguage_ = RunCounters::languageInEffect;
     ContentGetter* getter = content.get();
-    const CareerContent* career = getter ? getter->EnsureCareer(Global::languageInEffect) : nullptr;
+    const CareerContent* career =
+        getter ? getter->EnsureCareer(RunCounters::languageInEffect) : nullptr;
     t->setText(TextFor(shows, counter, career ? int(career->levels.size()) : -1));
 }
 

@@ -6,8 +6,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "game/content/LetterCode.h"
 #include "game/content/WordRowLayout.h"
-#include "game/state/Global.h"
 #include "game/text/Utf8.h"
 
 namespace hh {
@@ -82,7 +82,7 @@ std::vector<std::string> ContentChecks::CheckHive(const HiveContent& hive,
             if (j < hive.letters.size() && i < letters.size()) {
                 std::string decoded;
                 try {
-                    decoded = Global::EncodedLetter(hive.letters[j], language);
+                    decoded = LetterCode::EncodedLetter(hive.letters[j], language);
                 } catch (const std::out_of_range&) {
                     problems.push_back(label + ": letter number " +
                                        std::to_string(hive.letters[j]) + " is not in the code");
@@ -156,7 +156,7 @@ int ContentChecks::SpellingPaths(const HiveContent& hive, const std::string& wor
         ParseTileName(tiles[j], rows[j], columns[j]);
         try {
             if (j < hive.letters.size())
-                letters[j] = Global::EncodedLetter(hive.letters[j], language);
+                letters[j] = LetterCode::EncodedLetter(hive.letters[j], language);
         } catch (const std::out_of_range&) {}
     }
     // Neighbour table of the hive's own tiles, worked out once.

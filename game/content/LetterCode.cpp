@@ -2,6 +2,10 @@
 
 #include <simdjson.h>
 
+#include "engine/core/Log.h"
+#include "game/content/ContentLanguages.h"
+#include "game/content/LetterCodeJson.h"
+
 namespace hh {
 
 namespace {
@@ -63,6 +67,32 @@ bool LetterCode::Fill(std::string_view json, std::map<int, std::string>& en,
         return false;
     }
     return true;
+}
+
+namespace {
+/// Both maps of the compiled-in code, read once (a static of the function: the first use
+/// from any thread reads it, later ones share it).
+struct GameCode {
+    std::map<int, std::string> en, tr;
+    GameCode() {
+        std::string error;
+        if (!LetterCode::Fill(kEncodedLettersJSON, en, tr, error))
+            Log::Error("Global", "the letter code does not read: " + error);
+    }
+};
+const GameCode& TheGameCode() {
+    static const GameCode code;
+    return code;
+}
+}  // namespace
+
+const char* LetterCode::encodedLettersJSON() { return kEncodedLettersJSON; }
+const std::map<int, std::string>& LetterCode::encodedEN() { return TheGameCode().en; }
+const std::map<int, std::string>& LetterCode::encodedTR() { return TheGameCode().tr; }
+std::string LetterCode::EncodedLetter(int letterID, const std::string& langCode) {
+    if (langCode == ContentLanguages::codes[0]) return encodedEN().at(letterID);
+    if (langCode == ContentLanguages::codes[1]) return encodedTR().at(letterID);
+    return {};
 }
 
 }  // namespace hh

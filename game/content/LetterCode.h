@@ -14,6 +14,15 @@ public:
     /// Fills both maps; false with a reason when the document does not have that shape.
     static bool Fill(std::string_view json, std::map<int, std::string>& en,
                      std::map<int, std::string>& tr, std::string& error);
+
+    /// The game's letter code (compiled in), number to letter, per language; read at the
+    /// first use.
+    static const std::map<int, std::string>& encodedEN();
+    static const std::map<int, std::string>& encodedTR();
+    /// The letter with this number in the language's letter code; empty for a
+    /// language without one. A number outside the code throws std::out_of_range.
+    static std::string EncodedLetter(int letterID, const std::string& langCode);
+    static const char* encodedLettersJSON();
 };
 
 }  // namespace hh

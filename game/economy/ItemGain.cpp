@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "game/localization/LanguageSetterText.h"
 #include "game/localization/NumberFormat.h"
-#include "game/state/Global.h"
+#include "game/state/Profile.h"
 
 namespace hh {
 
@@ -21,7 +21,7 @@ void ItemGain::Set(const std::string& type, int quantity) {
         t->gameObject()->SetActive(true);
         t->setText(NumberFormat::Grouped(quantity));
     }
-    const auto& kinds = Global::gainCategories;
+    const auto& kinds = Profile::gainCategories;
     size_t index = size_t(std::find(kinds.begin(), kinds.end(), type) - kinds.begin());
     if (Image* a = awardImage.get(); a && index < awardImages.size())
         a->sprite = awardImages[index];

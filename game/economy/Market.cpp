@@ -9,7 +9,7 @@
 #include "game/feedback/SoundManager.h"
 #include "game/localization/NumberFormat.h"
 #include "game/state/ContentGetter.h"
-#include "game/state/Global.h"
+#include "game/state/Profile.h"
 
 namespace hh {
 
@@ -65,14 +65,14 @@ int Market::MaxCount() const {
 int Market::PayableCount() const {
     int unit = UnitPrice();
     if (unit <= 0) return 1;
-    return int(std::clamp<int64_t>(Global::diamond() / unit, 1, MaxCount()));
+    return int(std::clamp<int64_t>(Profile::diamond() / unit, 1, MaxCount()));
 }
 
 void Market::RefreshControls() {
     if (Button* plus = increaseButton.get()) plus->interactable = quantity < PayableCount();
     if (Button* minus = decreaseButton.get()) minus->interactable = quantity > 1;
     if (Button* buy = buyButton.get())
-        buy->interactable = Global::diamond() >= int64_t(UnitPrice()) * quantity;
+        buy->interactable = Profile::diamond() >= int64_t(UnitPrice()) * quantity;
 }
 
 void Market::RefusePlus() {
@@ -169,7 +169,7 @@ void Market::Buy() {
     const char* kind = section == 1 ? "hint" : section == 0 ? "pass" : nullptr;
     if (!kind) return;
     int64_t total = int64_t(UnitPrice()) * quantity;
-    if (Global::diamond() < total) {
+    if (Profile::diamond() < total) {
         if (AppController* m = AppController::Instance) {
             m->NoLeftPopup(true, "dia", "diamond");
             // The player is in the market already: its option would only open it again.
@@ -177,7 +177,7 @@ void Market::Buy() {
         }
         return;
     }
-    if (!Global::Buy(kind, quantity, total)) return;
+    if (!Profile::Buy(kind, quantity, total)) return;
     if (SoundManager* s = SoundManager::Instance) s->SoundBuy();
     if (AppController* m = AppController::Instance) {
         m->RemoveGainedItems();

@@ -15,6 +15,7 @@
 #include "game/navigation/BackBlocker.h"
 #include "game/navigation/BackEntry.h"
 #include "game/navigation/BackManager.h"
+#include "game/state/Profile.h"
 
 namespace hh {
 
@@ -34,7 +35,7 @@ void SpinWheel::OnDestroy() {
 }
 
 void SpinWheel::RefreshSpinButton() {
-    if (Button* b = spinButton.get()) b->interactable = !spinning && Global::spin_remaining() > 0;
+    if (Button* b = spinButton.get()) b->interactable = !spinning && Profile::spin_remaining() > 0;
 }
 
 int SpinWheel::RestingPicks(int n) {
@@ -51,7 +52,7 @@ int SpinWheel::RestingDraw(int pick, int n) {
 void SpinWheel::OnEnable() {
     SetRotation(0);
     // A spin cut short by the screen going away pays its reward now, as its end would have.
-    if (spinning && Global::GrantWheelReward(item))
+    if (spinning && Profile::GrantWheelReward(item))
         Log::Info(name(), "the reward of a spin cut short is granted");
     spinning = false;
     // Hidden in the middle of a spin (its routine ends with the object), it comes back free.
@@ -72,14 +73,14 @@ void SpinWheel::FreeControls(bool free) {
 
 void SpinWheel::Spin() {
     if (spinning) return;
-    if (Global::spin_remaining() <= 0) {
+    if (Profile::spin_remaining() <= 0) {
         if (AppController* m = maintainer.get()) m->NoLeftPopup(true, "spin", "spin_remaining");
         return;
     }
     const int n = std::max(1, int(sectors.size()));
     int draw = RestingDraw(Random::Range(0, RestingPicks(n)), n);
     // Another copy of the game may have taken the last spin since it was read.
-    if (!Global::KeepWheelReward(SectorUnder(baseRotation - draw), 1)) {
+    if (!Profile::KeepWheelReward(SectorUnder(baseRotation - draw), 1)) {
         if (AppController* m = maintainer.get()) m->NoLeftPopup(true, "spin", "spin_remaining");
         return;
     }
@@ -90,11 +91,11 @@ void SpinWheel::Spin() {
 }
 
 void SpinWheel::SetAngle(int _angle) {
-    Global::KeepWheelReward(SectorUnder(baseRotation - _angle), 0);
+    Profile::KeepWheelReward(SectorUnder(baseRotation - _angle), 0);
     StartTurn(_angle);
 }
 
-Global::WheelItem SpinWheel::SectorUnder(int rotation) const {
+Profile::WheelItem SpinWheel::SectorUnder(int rotation) const {
     if (sectors.empty()) return {};
     int n = int(sectors.size());
     // The pointer stands still at the top; turned counter-clockwise by `rotation`, the wheel
@@ -136,10 +137,10 @@ Routine SpinWheel::Turn() {
         m->RemoveGainedItems();
         m->GainedAnItem(item.type, item.amount);
     }
-    Global::GrantWheelReward(item);
+    Profile::GrantWheelReward(item);
 }
 
-void SpinWheel::SeperatorReached(const Global::WheelItem&) {
+void SpinWheel::SeperatorReached(const Profile::WheelItem&) {
     if (!gameObject()->activeInHierarchy()) return;
     if (SoundManager* s = soundManager.get()) s->PlaySound(s->soundSpin);
 }

@@ -14,7 +14,7 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
-#include "game/state/Global.h"
+#include "game/state/Profile.h"
 
 namespace hh {
 
@@ -30,10 +30,10 @@ public:
 
     int angle = 0;  // the rotation the spin ends at, in degrees
     bool spinning = false;
-    Global::WheelItem item;  // the reward of the sector the spin stops in
+    Profile::WheelItem item;  // the reward of the sector the spin stops in
     /// The rewards of the sectors, sector k centred at k whole sectors counter-clockwise
     /// from the top (set by the screen that builds the wheel).
-    std::vector<Global::WheelItem> sectors;
+    std::vector<Profile::WheelItem> sectors;
     AnimationCurve animationCurve =
         AnimationCurve::EaseOut(0, 0, 1, 1);  // time 0..1 to covered 0..1
     Ref<Button> spinButton, closeButton;
@@ -56,9 +56,9 @@ public:
     /// Starts a spin that ends at 1080 - `_angle` degrees.
     void SetAngle(int _angle);
     /// The reward of the sector under the pointer with the wheel at `rotation` degrees.
-    Global::WheelItem SectorUnder(int rotation) const;
+    Profile::WheelItem SectorUnder(int rotation) const;
     /// A boundary passed the pointer: it ticks.
-    void SeperatorReached(const Global::WheelItem& _item);
+    void SeperatorReached(const Profile::WheelItem& _item);
     /// Whether the wheel turns (the back key is held back meanwhile).
     bool isSpinning() const { return spinning; }
 

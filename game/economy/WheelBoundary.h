@@ -4,7 +4,7 @@
 // When the pointer's area (tagged "chooser") enters its own, it tells the wheel, the
 // SpinWheel on the parent of its parent.
 #include "engine/core/Component.h"
-#include "game/state/Global.h"
+#include "game/state/Profile.h"
 
 namespace hh {
 
@@ -12,7 +12,7 @@ class SpinWheel;
 
 class WheelBoundary : public Component {
 public:
-    Global::WheelItem item;
+    Profile::WheelItem item;
     Ref<SpinWheel> spinWheel;
 
     void Awake() override;

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/ads/AdsManager.h"
 #include "game/feedback/SoundManager.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
 
 namespace hh {
 
@@ -49,7 +49,7 @@ void Notifications::Notification(const NotifObject& n) {
 }
 
 float Notifications::LaneTop() const {
-    float top = Global::isTallScreen() ? Global::notchInset : 0;
+    float top = DeviceFacts::isTallScreen() ? DeviceFacts::notchInset : 0;
     // The menu keeps the band whenever the game shows ads, also while its banner is hidden or
     // loading.
     const AdsManager* ads = adsManager.get();

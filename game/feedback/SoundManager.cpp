@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/localization/LanguageSetterText.h"
-#include "game/state/Global.h"
+#include "game/state/Profile.h"
 
 namespace hh {
 
@@ -12,8 +12,8 @@ SoundManager::~SoundManager() { Instance.Forget(this); }
 
 void SoundManager::Awake() {
     Instance.Register(this);
-    SetSoundState(Global::sound_enabled());
-    SetMusicState(Global::music_enabled());
+    SetSoundState(Profile::sound_enabled());
+    SetMusicState(Profile::music_enabled());
 }
 
 bool SoundManager::isSoundEnabled() const {
@@ -62,20 +62,20 @@ void SoundManager::SetMusicState(int state) {
 }
 
 void SoundManager::ChangeSoundState() {
-    bool on = Global::sound_enabled() != 0;
+    bool on = Profile::sound_enabled() != 0;
     if (AnalyticsManager* a = analyticsManager.get())
         a->LogEvent(on ? "pressed_sound_on" : "pressed_sound_off");
     int state = on ? 0 : 1;
-    Global::setSound_enabled(state);
+    Profile::setSound_enabled(state);
     SetSoundState(state);
 }
 
 void SoundManager::ChangeMusicState() {
-    bool on = Global::music_enabled() != 0;
+    bool on = Profile::music_enabled() != 0;
     if (AnalyticsManager* a = analyticsManager.get())
         a->LogEvent(on ? "pressed_music_off" : "pressed_music_on");
     int state = on ? 0 : 1;
-    Global::setMusic_enabled(state);
+    Profile::setMusic_enabled(state);
     SetMusicState(state);
 }
 

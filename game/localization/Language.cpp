@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/state/Global.h"
+#include "game/content/ContentLanguages.h"
+#include "game/state/DeviceFacts.h"
+#include "game/state/Profile.h"
 
 namespace hh {
 
@@ -33,12 +35,12 @@ std::string SafeCode(const std::string& requested) {
     std::string code = requested;
     std::transform(code.begin(), code.end(), code.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
-    if (std::find(Global::languages.begin(), Global::languages.end(), code) !=
-        Global::languages.end())
+    if (std::find(ContentLanguages::codes.begin(), ContentLanguages::codes.end(), code) !=
+        ContentLanguages::codes.end())
         return code;
     Log::Error("Language", "unknown language code \"" + requested + "\"; using \"" +
-                               Global::defaultClientLanguage() + "\"");
-    return Global::defaultClientLanguage();
+                               DeviceFacts::defaultClientLanguage() + "\"");
+    return DeviceFacts::defaultClientLanguage();
 }
 }  // namespace
 
@@ -97,8 +99,8 @@ void Language::EnsureInitialized() {
     if (initialized_) return;
     initialized_ = true;
     currentLanguage.clear();
-    std::string code = Global::client_language();
-    if (code.empty()) code = Global::defaultClientLanguage();
+    std::string code = Profile::client_language();
+    if (code.empty()) code = DeviceFacts::defaultClientLanguage();
     SwitchLanguage(code);
 }
 
@@ -108,8 +110,9 @@ void Language::SwitchLanguage(const std::string& langCode) {
     currentEntrySheets = LoadEntries(currentLanguage);
     // A broken file leaves the language in effect (content, career) and borrows the
     // texts of the default language, then of any other, rather than showing keys.
-    std::vector<std::string> fallbacks{Global::defaultClientLanguage()};
-    fallbacks.insert(fallbacks.end(), Global::languages.begin(), Global::languages.end());
+    std::vector<std::string> fallbacks{DeviceFacts::defaultClientLanguage()};
+    fallbacks.insert(fallbacks.end(), ContentLanguages::codes.begin(),
+                     ContentLanguages::codes.end());
     for (const std::string& fallback : fallbacks) {
         if (!currentEntrySheets.empty()) break;
         if (fallback == currentLanguage) continue;
@@ -118,7 +121,7 @@ void Language::SwitchLanguage(const std::string& langCode) {
             Log::Error("Language", "the texts of \"" + fallback + "\" are shown for \"" +
                                        currentLanguage + "\"");
     }
-    Global::setClient_language(currentLanguage);
+    Profile::setClient_language(currentLanguage);
     if (listener_) listener_();
 }
 

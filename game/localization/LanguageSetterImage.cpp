@@ -5,9 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
+#include "game/content/ContentLanguages.h"
 #include "game/localization/Language.h"
 #include "game/state/ContentGetter.h"
-#include "game/state/Global.h"
+#include "game/state/RunCounters.h"
 
 namespace hh {
 
@@ -21,8 +22,10 @@ void LanguageSetterImage::Set() {
     if (key == "logo") {
         ContentGetter* content = ContentGetter::Instance;
         if (!content) return;
-        if (Global::languageInEffect == Global::languages[0]) image->sprite = content->logoEN;
-        else if (Global::languageInEffect == Global::languages[1]) image->sprite = content->logoTR;
+        if (RunCounters::languageInEffect == ContentLanguages::codes[0])
+            image->sprite = content->logoEN;
+        else if (RunCounters::languageInEffect == ContentLanguages::codes[1])
+            image->sprite = content->logoTR;
         return;
     }
     std::string file = Language::GetAsset(key);

@@ -1,6 +1,7 @@
 #include "game/localization/NumberFormat.h"
 
-#include "game/state/Global.h"
+#include "game/content/ContentLanguages.h"
+#include "game/state/RunCounters.h"
 
 namespace hh {
 
@@ -19,7 +20,8 @@ std::string GroupThousands(int64_t n, char separator) {
 }  // namespace
 
 std::string NumberFormat::Grouped(int64_t n) {
-    return GroupThousands(n, Global::languageInEffect == Global::languages[1] ? '.' : ',');
+    return GroupThousands(n,
+                          RunCounters::languageInEffect == ContentLanguages::codes[1] ? '.' : ',');
 }
 
 }  // namespace hh

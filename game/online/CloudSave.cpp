@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/online/ServicesLink.h"
-#include "game/state/Global.h"
+#include "game/state/Profile.h"
 #include "game/state/SecuredPrefs.h"
 
 namespace hh {
@@ -23,18 +23,18 @@ bool applying =
 const char* const kStocks[] = {"diamonds", "hints", "passes", "spins"};
 
 int64_t Stock(const std::string& item) {
-    if (item == "diamonds") return Global::diamond();
-    if (item == "hints") return Global::hint();
-    if (item == "passes") return Global::pass();
-    return Global::spin_remaining();
+    if (item == "diamonds") return Profile::diamond();
+    if (item == "hints") return Profile::hint();
+    if (item == "passes") return Profile::pass();
+    return Profile::spin_remaining();
 }
 
 void SetStock(const std::string& item, int64_t v) {
     int value = int(std::clamp<int64_t>(v, 0, 1'000'000'000));
-    if (item == "diamonds") Global::setDiamond(value);
-    else if (item == "hints") Global::setHint(value);
-    else if (item == "passes") Global::setPass(value);
-    else Global::setSpin_remaining(value);
+    if (item == "diamonds") Profile::setDiamond(value);
+    else if (item == "hints") Profile::setHint(value);
+    else if (item == "passes") Profile::setPass(value);
+    else Profile::setSpin_remaining(value);
 }
 
 std::string NewEntryId() {
@@ -52,12 +52,12 @@ int64_t Counter(const json& counters, const char* key) {
 }  // namespace
 
 CloudSave::CloudSave(ServicesLink& link) : link_(link) {
-    Global::walletChanged = [this](const std::string& item, int64_t delta) {
+    Profile::walletChanged = [this](const std::string& item, int64_t delta) {
         if (!applying) Record(item, delta);
     };
 }
 
-CloudSave::~CloudSave() { Global::walletChanged = nullptr; }
+CloudSave::~CloudSave() { Profile::walletChanged = nullptr; }
 
 long long CloudSave::agreedVersion() const {
     std::string text = SecuredPrefs::GetString(kVersionKey);
@@ -85,22 +85,23 @@ void CloudSave::Record(const std::string& item, int64_t delta) {
 
 json CloudSave::Snapshot() {
     return {{"counters",
-             {{"career_en", Global::career_level_real_en()},
-              {"career_tr", Global::career_level_real_tr()},
-              {"score", Global::score()},
-              {"tutorial", Global::is_tut_game_finished()}}}};
+             {{"career_en", Profile::career_level_real_en()},
+              {"career_tr", Profile::career_level_real_tr()},
+              {"score", Profile::score()},
+              {"tutorial", Profile::is_tut_game_finished()}}}};
 }
 
 void CloudSave::Adopt(const json& save, bool takeWallet) {
     json counters = save.value("counters", json::object());
     if (!counters.is_object()) counters = json::object();
-    Global::setCareer_level_real_en(
-        int(std::max<int64_t>(Global::career_level_real_en(), Counter(counters, "career_en"))));
-    Global::setCareer_level_real_tr(
-        int(std::max<int64_t>(Global::career_level_real_tr(), Counter(counters, "career_tr"))));
-    Global::setIs_tut_game_finished(
-        int(std::max<int64_t>(Global::is_tut_game_finished(), Counter(counters, "tutorial"))));
-    if (Counter(counters, "score") > Global::score()) Global::setScore(Counter(counters, "score"));
+    Profile::setCareer_level_real_en(
+        int(std::max<int64_t>(Profile::career_level_real_en(), Counter(counters, "career_en"))));
+    Profile::setCareer_level_real_tr(
+        int(std::max<int64_t>(Profile::career_level_real_tr(), Counter(counters, "career_tr"))));
+    Profile::setIs_tut_game_finished(
+        int(std::max<int64_t>(Profile::is_tut_game_finished(), Counter(counters, "tutorial"))));
+    if (Counter(counters, "score") > Profile::score())
+        Profile::setScore(Counter(counters, "score"));
     if (!takeWallet) return;
     json wallet = save.value("wallet", json::object());
     json pending = json::parse(SecuredPrefs::GetString(kLedgerKey, "[]"), nullptr, false);

@@ -7,7 +7,7 @@
 #include "game/app/AppActions.h"
 #include "game/feedback/Notifications.h"
 #include "game/localization/Language.h"
-#include "game/state/Global.h"
+#include "game/state/Profile.h"
 #include "game/state/SecuredPrefs.h"
 
 namespace hh {
@@ -113,7 +113,7 @@ void OnlineGameServices::TakeAccount(const std::string& account, const std::stri
     if (moved) save_.AccountChanged();
     save_.Start();
     // What was played before (offline, or before this service) goes with the first score.
-    pendingScore_ = std::max(pendingScore_, Global::score() > 0 ? Global::score() : int64_t(-1));
+    pendingScore_ = std::max(pendingScore_, Profile::score() > 0 ? Profile::score() : int64_t(-1));
     SendScore();
     auto waiting = std::move(afterSignIn_);
     afterSignIn_.clear();

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteCache.h"
 #include "engine/ui/Canvas.h"
 #include "game/content/ContentChecks.h"
+#include "game/content/ContentLanguages.h"
 #include "game/content/WordRowLayout.h"
 #include "game/feedback/Notifications.h"
 #include "game/feedback/SoundManager.h"
@@ -20,7 +21,8 @@
 #include "game/puzzle/HiveShelf.h"
 #include "game/puzzle/Letter.h"
 #include "game/puzzle/LetterHolder.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
+#include "game/state/RunCounters.h"
 #include "game/text/Utf8.h"
 
 namespace hh {
@@ -44,8 +46,8 @@ Board::Board() {
 }
 
 void Board::Awake() {
-    Global::EnsureInitialized();
-    live_.screenWidth = Global::screenWidth();
+    DeviceFacts::EnsureInitialized();
+    live_.screenWidth = DeviceFacts::screenWidth();
 }
 
 void Board::Start() { CalculateLetterHolderValues(); }
@@ -141,7 +143,7 @@ void Board::BuildLevelHives(const std::vector<HiveContent>& hives) {
 void Board::PreloadPraise() {
     Scene* s = scene();
     if (!s) return;
-    bool turkish = Global::languageInEffect == Global::languages[1];
+    bool turkish = RunCounters::languageInEffect == ContentLanguages::codes[1];
     for (const Sprite& picture : turkish ? refs.praisePicturesTR : refs.praisePicturesEN)
         s->sprites().Preload(picture);
 }

@@ -11,6 +11,7 @@
 #include "game/app/AppActions.h"
 #include "game/app/AppController.h"
 #include "game/content/ContentChecks.h"
+#include "game/content/ContentLanguages.h"
 #include "game/feedback/SoundManager.h"
 #include "game/localization/Language.h"
 #include "game/localization/LanguageSetterText.h"
@@ -19,7 +20,8 @@
 #include "game/puzzle/LetterHolder.h"
 #include "game/state/CareerArithmetic.h"
 #include "game/state/ContentGetter.h"
-#include "game/state/Global.h"
+#include "game/state/Profile.h"
+#include "game/state/RunCounters.h"
 
 namespace hh {
 
@@ -31,7 +33,7 @@ CareerLevelScreen::CareerLevelScreen() {
 
 const CareerContent* CareerLevelScreen::GetCareer() {
     ContentGetter* c = contentGetter.get();
-    return c ? c->EnsureCareer(Global::languageInEffect) : nullptr;
+    return c ? c->EnsureCareer(RunCounters::languageInEffect) : nullptr;
 }
 
 // ---- the screen ----
@@ -64,7 +66,7 @@ void CareerLevelScreen::UpdateMapView(int _section) {
 
 void CareerLevelScreen::OpenLevel() {
     liveState().isWaitingActive = true;
-    const std::string& language = Global::languageInEffect;
+    const std::string& language = RunCounters::languageInEffect;
     const CareerContent* career = GetCareer();
     if (!career || career->levels.empty()) {
         ClearBeforeCreatingLevel();
@@ -128,7 +130,7 @@ void CareerLevelScreen::CheckForNewLevels() {
 
 void CareerLevelScreen::ShowContentError(const std::vector<std::string>& problems) {
     for (const std::string& p : problems)
-        Log::Error(name(), "the " + Global::languageInEffect + " content is damaged: " + p);
+        Log::Error(name(), "the " + RunCounters::languageInEffect + " content is damaged: " + p);
     ShowInsteadOfBoard(contentErrorPanel.get());
 }
 
@@ -169,7 +171,7 @@ void CareerLevelScreen::CreateLevel(const CareerContent& career) {
                               [&](const LevelContent& l) { return l.levelID == category.id; });
     std::vector<HiveContent> hives =
         level != career.levels.end() ? level->hives : std::vector<HiveContent>{};
-    progress_ = LevelProgress::Load(Global::languageInEffect, a);
+    progress_ = LevelProgress::Load(RunCounters::languageInEffect, a);
     restoring_ = !progress_.empty();
     // Solved hives stay solved: the level opens at the hive that was in play.
     size_t solved = hives.empty() ? 0 : std::min(size_t(progress_.hivesSolved), hives.size() - 1);
@@ -227,7 +229,7 @@ void CareerLevelScreen::Update() {
 void CareerLevelScreen::HiveSolved() {
     if (live().hivePatterns.size() <= 1) {
         if (SoundManager* s = refs.soundManager.get()) s->SoundWin();
-        LevelProgress::Clear(Global::languageInEffect);
+        LevelProgress::Clear(RunCounters::languageInEffect);
         ++liveState().levelIndex;
         SetCareerLevel(false);
         OpenLevel();
@@ -256,41 +258,42 @@ void CareerLevelScreen::SetCareerLevel(bool isPassUsed) {
     // The solved level was its section's last: the next section is announced (once, as the
     // counter only goes up), however the level was reached.
     if (section != CareerArithmetic::SectionOfLevel(a + 1)) {
-        Global::isChapterAchieved = true;
+        RunCounters::isChapterAchieved = true;
         if (AppController* m = AppController::Instance) m->NewMapPopup(true, section);
     }
     bool chapterEnd = CareerArithmetic::IsChapterEnd(a + 1);
     if (chapterEnd) {
-        Global::careerMilestoneReached = CareerArithmetic::ChapterOpenedBySolving(a);
+        RunCounters::careerMilestoneReached = CareerArithmetic::ChapterOpenedBySolving(a);
         Log::Info(name(),
-                  "New Milestone Reached: " + std::to_string(Global::careerMilestoneReached) +
+                  "New Milestone Reached: " + std::to_string(RunCounters::careerMilestoneReached) +
                       ", Current Level: " + std::to_string(next));
     }
-    if (Global::languageInEffect == Global::languages[0])
-        Global::setCareer_level_real_en(Global::career_level_real_en() + 1);
-    else if (Global::languageInEffect == Global::languages[1])
-        Global::setCareer_level_real_tr(Global::career_level_real_tr() + 1);
-    Global::setScore(Global::score() + 1);
+    if (RunCounters::languageInEffect == ContentLanguages::codes[0])
+        Profile::setCareer_level_real_en(Profile::career_level_real_en() + 1);
+    else if (RunCounters::languageInEffect == ContentLanguages::codes[1])
+        Profile::setCareer_level_real_tr(Profile::career_level_real_tr() + 1);
+    Profile::setScore(Profile::score() + 1);
     // The map reads the counter when it comes up: it is pressed once the counter counts the solve.
     if (Button* b = mapButton.get(); b && chapterEnd) b->Press();
 }
 
 void CareerLevelScreen::CheckInterstitial() {
-    ++Global::totalPassedLevelForAd;
-    ++Global::totalPassedLevelForSpinWheel;
-    if (Global::totalPassedLevelForSpinWheel >= Global::spinWheelOpenPerXGame) {
-        Global::totalPassedLevelForSpinWheel = 0;
+    ++RunCounters::totalPassedLevelForAd;
+    ++RunCounters::totalPassedLevelForSpinWheel;
+    if (RunCounters::totalPassedLevelForSpinWheel >= RunCounters::spinWheelOpenPerXGame) {
+        RunCounters::totalPassedLevelForSpinWheel = 0;
         // A pass that ends a chapter opens the map, whose change of screen would take the
         // wheel away: it comes over the level the map leads back to.
         if (CareerArithmetic::IsChapterEnd(CareerArithmetic::Counter())) wheelAfterMap_ = true;
         else if (GameObject* w = spinWheelPopup.get()) w->SetActive(true);
     }
-    if (Global::totalPassedLevelForAd >= CareerArithmetic::InterstitialSpacing(live().levelIndex)) {
-        Log::Info(name(),
-                  "Total Career Level Count: " + std::to_string(Global::totalPassedLevelForAd) +
-                      ", Showing Interstitial");
+    if (RunCounters::totalPassedLevelForAd >=
+        CareerArithmetic::InterstitialSpacing(live().levelIndex)) {
+        Log::Info(name(), "Total Career Level Count: " +
+                              std::to_string(RunCounters::totalPassedLevelForAd) +
+                              ", Showing Interstitial");
         if (AdsManager* a = refs.adsManager.get()) a->RequestInterstitialVideo(true);
-        Global::totalPassedLevelForAd = 0;
+        RunCounters::totalPassedLevelForAd = 0;
     }
 }
 
@@ -333,8 +336,8 @@ void CareerLevelScreen::UseHint() {
 
 void CareerLevelScreen::WordFoundRandom() {
     if (live().isWaitingActive || !CellLeftForHint()) return;
-    if (Global::hint() > 0) {
-        Global::setHint(Global::hint() - 1);
+    if (Profile::hint() > 0) {
+        Profile::setHint(Profile::hint() - 1);
         if (SoundManager* s = refs.soundManager.get()) s->SoundClick();
         WordFoundRandomFinal();
     } else if (AppController* m = AppController::Instance) {
@@ -356,7 +359,7 @@ void CareerLevelScreen::WordFoundAll(bool isPassUsed, bool byPassNetwork) {
         return;
     }
     if (live().isWaitingActive) return;
-    if (Global::pass() <= 0) {
+    if (Profile::pass() <= 0) {
         if (AppController* m = AppController::Instance) m->NoLeftPopup(true, "pass", "pass");
         return;
     }
@@ -370,16 +373,16 @@ void CareerLevelScreen::WordFoundAll(bool isPassUsed, bool byPassNetwork) {
     RevealMissedWords();
     passRevealing_ = true;
     passRevealFrames_ = 0;
-    if (ReducedMotion::On() || Global::passRevealSeconds <= 0) FinishPass();
-    else Invoke("FinishPass", Global::passRevealSeconds);
+    if (ReducedMotion::On() || RunCounters::passRevealSeconds <= 0) FinishPass();
+    else Invoke("FinishPass", RunCounters::passRevealSeconds);
 }
 
 void CareerLevelScreen::FinishPass() {
     if (!passRevealing_) return;
     passRevealing_ = false;
     CancelInvoke("FinishPass");
-    Global::setPass(Global::pass() - 1);
-    LevelProgress::Clear(Global::languageInEffect);
+    Profile::setPass(Profile::pass() - 1);
+    LevelProgress::Clear(RunCounters::languageInEffect);
     ++liveState().levelIndex;
     SetCareerLevel(true);
     CheckInterstitial();
@@ -390,7 +393,7 @@ void CareerLevelScreen::FinishPass() {
 
 void CareerLevelScreen::SaveProgress() {
     progress_.level = CareerArithmetic::Counter();
-    progress_.Save(Global::languageInEffect);
+    progress_.Save(RunCounters::languageInEffect);
 }
 
 void CareerLevelScreen::WordRowsBuilt() {

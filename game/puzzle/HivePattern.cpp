@@ -7,9 +7,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/physics2d/Physics2D.h"
+#include "game/content/LetterCode.h"
 #include "game/puzzle/Board.h"
 #include "game/puzzle/Letter.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
+#include "game/state/RunCounters.h"
 #include "game/text/Utf8.h"
 
 namespace hh {
@@ -64,8 +66,8 @@ void HivePattern::CreatePattern(const HiveContent& dataModel, bool _isPrimary, B
                 throw std::invalid_argument("tile " + tile->GetUniqueName() +
                                             " is named twice in the hive");
         }
-        tile->Set(Global::EncodedLetter(dataModel.letters.at(j), Global::languageInEffect), false,
-                  delay, manager);
+        tile->Set(LetterCode::EncodedLetter(dataModel.letters.at(j), RunCounters::languageInEffect),
+                  false, delay, manager);
     }
     float latest =
         animBornTimes.empty() ? 0 : *std::max_element(animBornTimes.begin(), animBornTimes.end());
@@ -91,7 +93,7 @@ void HivePattern::LookingFix() {
     Vec3 p = transform().position();
     Vec3 shift = Vec3{centerOfMass.x, centerOfMass.y, 0} - centerVector;
     p = {p.x - shift.x, p.y - shift.y, p.z};
-    if (isTopRowUsed) p.y -= float(Global::screenHeight() / 48);
+    if (isTopRowUsed) p.y -= float(DeviceFacts::screenHeight() / 48);
     transform().setPosition(p);
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/content/ContentChecks.h"
 #include "game/puzzle/HivePattern.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
 #include "game/text/Utf8.h"
 
 namespace hh {
@@ -68,7 +68,8 @@ HiveShelf::Hive HiveShelf::Measure(const HiveContent& content) const {
     }
     if (count == 0) return h;
     float worldScale = transform().lossyScale().y;
-    float shift = topRow && worldScale > 0 ? float(Global::screenHeight() / 48) / worldScale : 0;
+    float shift =
+        topRow && worldScale > 0 ? float(DeviceFacts::screenHeight() / 48) / worldScale : 0;
     Vec2 mean = sum / float(count);
     h.position = {-mean.x, -mean.y - shift};
     h.scale = HivePattern::ScaleForTileCount(count);

@@ -8,7 +8,7 @@
 #include "engine/input/Input.h"
 #include "game/puzzle/Board.h"
 #include "game/puzzle/Letter.h"
-#include "game/state/Global.h"
+#include "game/state/RunCounters.h"
 #include "game/text/Utf8.h"
 
 namespace hh {
@@ -99,7 +99,7 @@ void KeyboardPlay::Type(const std::string& text) {
     if (b->live().openedLetters.size() != typed_.size()) typed_.clear();
     for (const std::string& letter : Utf8::Letters(text)) {
         if (letter == " ") continue;
-        std::string next = ContentLetter(letter, Global::languageInEffect);
+        std::string next = ContentLetter(letter, RunCounters::languageInEffect);
         typed_.push_back(next);
         std::vector<std::string> tiles = PathFor(typed_);
         if (tiles.empty()) {

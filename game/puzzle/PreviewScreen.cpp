@@ -12,7 +12,7 @@
 #include "game/puzzle/Letter.h"
 #include "game/puzzle/LetterHolder.h"
 #include "game/state/ContentGetter.h"
-#include "game/state/Global.h"
+#include "game/state/RunCounters.h"
 
 namespace hh {
 
@@ -35,7 +35,7 @@ void PreviewScreen::Start() {
 
 const CareerContent* PreviewScreen::Career() const {
     ContentGetter* c = contentGetter.get();
-    return c ? c->CareerFor(Global::languageInEffect) : nullptr;
+    return c ? c->CareerFor(RunCounters::languageInEffect) : nullptr;
 }
 
 int PreviewScreen::levelCount() const {
@@ -46,8 +46,8 @@ int PreviewScreen::levelCount() const {
 void PreviewScreen::ShowLevel(int index) {
     int count = levelCount();
     if (count == 0) {
-        Log::Error(name(),
-                   "there is no content to show for language \"" + Global::languageInEffect + "\"");
+        Log::Error(name(), "there is no content to show for language \"" +
+                               RunCounters::languageInEffect + "\"");
         return;
     }
     liveState().levelIndex = ((index % count) + count) % count;
@@ -63,7 +63,7 @@ void PreviewScreen::ShowLevel(int index) {
         t->setText(Language::Get("level") + " " + std::to_string(live().levelIndex + 1) + " " +
                    Language::Get("board_of") + " " + std::to_string(count));
     std::vector<std::string> problems =
-        ContentChecks::CheckLevel(career, size_t(live().levelIndex), Global::languageInEffect);
+        ContentChecks::CheckLevel(career, size_t(live().levelIndex), RunCounters::languageInEffect);
     for (const std::string& p : problems) Log::Error(name(), "the content is damaged: " + p);
     if (!problems.empty()) return;
     auto level = std::find_if(career.levels.begin(), career.levels.end(),

@@ -7,7 +7,7 @@
 #include "game/localization/NumberFormat.h"
 #include "game/services/LocalRivals.h"
 #include "game/services/PlayerAccount.h"
-#include "game/state/Global.h"
+#include "game/state/RunCounters.h"
 #include "game/text/Utf8.h"
 
 namespace hh {
@@ -97,7 +97,7 @@ void LeaderboardView::HidePanel() {
 
 std::string LeaderboardView::NameOf(const LeaderboardEntry& e) {
     if (e.isLocalRival) {
-        std::string name = LocalRivals::NameOf(e.name, Global::languageInEffect);
+        std::string name = LocalRivals::NameOf(e.name, RunCounters::languageInEffect);
         if (!name.empty()) return name;
     }
     if (e.isLocalPlayer && e.name.empty()) return PlayerAccount::ShownName();

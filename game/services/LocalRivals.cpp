@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "game/state/Global.h"
+#include "game/content/ContentLanguages.h"
 
 namespace hh {
 
@@ -35,7 +35,7 @@ bool ReadRival(const nlohmann::json& item, LocalRival& out, std::string& error) 
     }
     out.score = score.get<int64_t>();
     const nlohmann::json& names = item.contains("name") ? item["name"] : nlohmann::json();
-    for (const std::string& language : Global::languages) {
+    for (const std::string& language : ContentLanguages::codes) {
         const nlohmann::json* name =
             names.is_object() && names.contains(language) ? &names[language] : nullptr;
         if (!name || !name->is_string() || name->get<std::string>().empty() ||

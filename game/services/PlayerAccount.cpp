@@ -2,7 +2,7 @@
 
 #include "engine/app/GameServices.h"
 #include "game/localization/Language.h"
-#include "game/state/Global.h"
+#include "game/state/Profile.h"
 #include "game/text/Utf8.h"
 
 namespace hh {
@@ -13,23 +13,23 @@ constexpr const char* tempAccountName = "username";
 }  // namespace
 
 void PlayerAccount::KeepSignedIn(const GameServices& services) {
-    if (!Global::socialUserID().empty()) return;
-    Global::setSocialUserID(services.userId());
+    if (!Profile::socialUserID().empty()) return;
+    Profile::setSocialUserID(services.userId());
     TakeName(services);
 }
 
 void PlayerAccount::TakeName(const GameServices& services) {
-    Global::setUsername(Utf8::ToUpperInvariant(services.userName()));
+    Profile::setUsername(Utf8::ToUpperInvariant(services.userName()));
 }
 
 void PlayerAccount::KeepTemporary() {
-    if (!Global::username().empty()) return;
-    Global::setUsername(tempAccountName);
-    Global::setIsTempAcc(1);
+    if (!Profile::username().empty()) return;
+    Profile::setUsername(tempAccountName);
+    Profile::setIsTempAcc(1);
 }
 
 std::string PlayerAccount::ShownName() {
-    std::string name = Global::username();
+    std::string name = Profile::username();
     if (name.empty() || name == tempAccountName)
         return Utf8::ToUpperInvariant(Language::Get("username"));
     return name;

@@ -10,7 +10,8 @@
 #include "game/services/CrossPromoteList.h"
 #include "game/services/CrossPromotion.h"
 #include "game/services/RemoteSettings.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
+#include "game/state/RunCounters.h"
 #include "game/text/JsonDuplicates.h"
 
 namespace hh {
@@ -79,7 +80,7 @@ bool RemoteConfig::ApplyRemote(std::string_view text, const std::string& source)
     if (ok && values.interstitialSchedule && !values.interstitialSchedule->empty())
         ok = ParseSchedule(*values.interstitialSchedule, levels, perLevels, error);
     if (ok && values.crossPromote)
-        ok = CrossPromoteList::Parse(*values.crossPromote, Global::platform(), lists, error,
+        ok = CrossPromoteList::Parse(*values.crossPromote, DeviceFacts::platform(), lists, error,
                                      CrossPromotion::maxVideos);
     if (!ok) {
         Log::Error(tag, "the remote settings of " + source + " are ignored: " + error);
@@ -93,15 +94,15 @@ bool RemoteConfig::ApplyRemote(std::string_view text, const std::string& source)
     return true;
 }
 
-std::string RemoteConfig::rcCrossPromote() const { return Global::rcCrossPromote; }
+std::string RemoteConfig::rcCrossPromote() const { return RunCounters::rcCrossPromote; }
 
 void RemoteConfig::setRcCrossPromote(const std::string& value) {
     Log::Info(tag, "Remote Config Retrieved. Key rcCrossPromote");
-    Global::rcCrossPromote = value;
+    RunCounters::rcCrossPromote = value;
     std::string error;
     CrossPromoteList lists;
-    bool complete =
-        CrossPromoteList::Parse(value, Global::platform(), lists, error, CrossPromotion::maxVideos);
+    bool complete = CrossPromoteList::Parse(value, DeviceFacts::platform(), lists, error,
+                                            CrossPromotion::maxVideos);
     CrossPromotion* promote = crossPromote.get();
     if (promote) {
         promote->vidUrls = std::move(lists.vidUrls);
@@ -122,7 +123,7 @@ void RemoteConfig::HardCodeDelayed() {
 }
 
 std::string RemoteConfig::rcInterstitialCareerLevelRaw() {
-    return Global::rcInterstitialCareerLevelRaw;
+    return RunCounters::rcInterstitialCareerLevelRaw;
 }
 
 void RemoteConfig::setRcInterstitialCareerLevelRaw(const std::string& value) {
@@ -130,9 +131,9 @@ void RemoteConfig::setRcInterstitialCareerLevelRaw(const std::string& value) {
         std::vector<int> levels, perLevels;
         std::string error;
         if (ParseSchedule(value, levels, perLevels, error)) {
-            Global::rcInterstitialCareerLevelRaw = value;
-            Global::adCareerLevels = std::move(levels);
-            Global::adCareerPerLevels = std::move(perLevels);
+            RunCounters::rcInterstitialCareerLevelRaw = value;
+            RunCounters::adCareerLevels = std::move(levels);
+            RunCounters::adCareerPerLevels = std::move(perLevels);
         } else {
             Log::Error(tag, "the interstitial schedule is kept as it was: " + error);
         }

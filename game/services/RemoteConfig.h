@@ -8,7 +8,7 @@
 // nothing. Values may arrive any number of times: each rebuilds what derives from it.
 //
 // The interstitial schedule arrives as a JSON object of career level to spacing
-// ({"0": 3, "50": 4}) and becomes the two schedule lists of Global, in the order of the
+// ({"0": 3, "50": 4}) and becomes the two schedule lists of RunCounters, in the order of the
 // text. A level is one of the career (0 to 1500), a spacing a number of levels from 1
 // to 1500 (whole numbers by halves to the even neighbour); anything else, or a level
 // named twice, makes the answer malformed. The cross-promotion text becomes the video

@@ -5,13 +5,18 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/state/Global.h"
+#include "game/content/ContentLanguages.h"
+#include "game/state/CareerTables.h"
+#include "game/state/Profile.h"
+#include "game/state/RunCounters.h"
 
 namespace hh {
 
 int CareerArithmetic::Counter() {
-    if (Global::languageInEffect == Global::languages[0]) return Global::career_level_real_en();
-    if (Global::languageInEffect == Global::languages[1]) return Global::career_level_real_tr();
+    if (RunCounters::languageInEffect == ContentLanguages::codes[0])
+        return Profile::career_level_real_en();
+    if (RunCounters::languageInEffect == ContentLanguages::codes[1])
+        return Profile::career_level_real_tr();
     return 0;
 }
 
@@ -28,18 +33,18 @@ int CareerArithmetic::SectionOfLevel(int levelNumber) {
 int CareerArithmetic::ChapterOfIndex(int levelIndex) {
     // Counts the chapter ends reached, leaving out the last, so the index is capped at 34.
     int chapter = 0;
-    for (size_t k = 0; k + 1 < Global::careerPathChapters.size(); ++k)
-        if (Global::careerPathChapters[k] <= levelIndex) ++chapter;
+    for (size_t k = 0; k + 1 < CareerTables::careerPathChapters.size(); ++k)
+        if (CareerTables::careerPathChapters[k] <= levelIndex) ++chapter;
     return chapter;
 }
 
 bool CareerArithmetic::IsChapterEnd(int levelNumber) {
-    const auto& ends = Global::careerPathChapters;
+    const auto& ends = CareerTables::careerPathChapters;
     return std::find(ends.begin(), ends.end(), levelNumber) != ends.end();
 }
 
 bool CareerArithmetic::IsHiddenLevel(int levelNumber) {
-    const auto& hidden = Global::hiddenLevels;
+    const auto& hidden = CareerTables::hiddenLevels;
     return std::find(hidden.begin(), hidden.end(), levelNumber) != hidden.end();
 }
 
@@ -48,8 +53,8 @@ int CareerArithmetic::ChapterOpenedBySolving(int counter) {
 }
 
 int CareerArithmetic::InterstitialSpacing(int careerLevel) {
-    const std::vector<int>& starts = Global::adCareerLevels;
-    const std::vector<int>& spacing = Global::adCareerPerLevels;
+    const std::vector<int>& starts = RunCounters::adCareerLevels;
+    const std::vector<int>& spacing = RunCounters::adCareerPerLevels;
     // Both bounds of an entry are inclusive, and a level that falls in no entry (below the
     // first start) takes the last entry's spacing.
     int result = 10;
@@ -60,10 +65,9 @@ int CareerArithmetic::InterstitialSpacing(int careerLevel) {
             break;
         }
     }
-    Log::Info("UtilScript",
-              "AdPerLevel: " + std::to_string(result) +
-                  ", Current Level: " + std::to_string(careerLevel) +
-                  ", Total Career Level Count: " + std::to_string(Global::totalPassedLevelForAd));
+    Log::Info("UtilScript", "AdPerLevel: " + std::to_string(result) + ", Current Level: " +
+                                std::to_string(careerLevel) + ", Total Career Level Count: " +
+                                std::to_string(RunCounters::totalPassedLevelForAd));
     return result;
 }
 

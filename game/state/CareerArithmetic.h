@@ -3,7 +3,7 @@
 // counter or a level number (its section, its chapter, whether it ends a chapter or hides its
 // question, the chapter a solve opens, the spacing of interstitials). A counter c means c levels
 // are solved and the level to play has the 0-based index c and the number c + 1. Reads the
-// profile, the career tables of Global and the interstitial schedule; changes nothing.
+// profile, the career tables and the interstitial schedule; changes nothing.
 namespace hh {
 
 class CareerArithmetic {

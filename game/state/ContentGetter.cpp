@@ -1,13 +1,13 @@
 #include "game/state/ContentGetter.h"
 
+#include "game/content/ContentLanguages.h"
 #include "game/localization/NumberFormat.h"
-#include "game/state/Global.h"
 
 namespace hh {
 
 const CareerContent* ContentGetter::CareerFor(const std::string& language) const {
-    if (language == Global::languages[0]) return &gameData.careerEN;
-    if (language == Global::languages[1]) return &gameData.careerTR;
+    if (language == ContentLanguages::codes[0]) return &gameData.careerEN;
+    if (language == ContentLanguages::codes[1]) return &gameData.careerTR;
     return nullptr;
 }
 
@@ -16,7 +16,8 @@ const CareerContent* ContentGetter::EnsureCareer(const std::string& language) {
     if (!career || !career->levels.empty() || !loadCareer ||
         !triedLanguages_.insert(language).second)
         return career;
-    CareerContent& slot = language == Global::languages[0] ? gameData.careerEN : gameData.careerTR;
+    CareerContent& slot =
+        language == ContentLanguages::codes[0] ? gameData.careerEN : gameData.careerTR;
     if (!loadCareer(language, slot)) slot = CareerContent{};
     return career;
 }

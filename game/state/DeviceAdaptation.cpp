@@ -5,7 +5,7 @@
 #include "engine/app/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
 
 namespace hh {
 
@@ -20,8 +20,8 @@ bool DeviceAdaptation::IsLowMemoryDevice() {
 }
 
 bool DeviceAdaptation::IsTallScreen() {
-    if (Global::screenHeight() <= 0) return false;
-    return float(Global::screenWidth()) / float(Global::screenHeight()) < 0.47f;
+    if (DeviceFacts::screenHeight() <= 0) return false;
+    return float(DeviceFacts::screenWidth()) / float(DeviceFacts::screenHeight()) < 0.47f;
 }
 
 void DeviceAdaptation::SetQualityLevel(int i) {

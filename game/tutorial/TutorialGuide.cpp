@@ -8,7 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/localization/LanguageSetterText.h"
-#include "game/state/Global.h"
+#include "game/state/Profile.h"
 #include "game/tutorial/BubblePlacement.h"
 #include "game/tutorial/TutorialLevelScreen.h"
 #include "game/tutorial/TutorialSkipper.h"
@@ -173,7 +173,7 @@ void TutorialGuide::CloseTutorial() {
     CancelInvoke("CloseTutorial");
     if (TutorialSkipper* s = skipper.get()) s->Deactivate();
     Time::setTimeScale(1);
-    Global::setIs_tut_game_finished(1);
+    Profile::setIs_tut_game_finished(1);
     Log::Info(name(), "CloseTutorial()");
     if (AnalyticsManager* a = AnalyticsManager::Instance)
         a->LogEvent("tutorial_end", "how", gameTutStep_ >= finalStep ? "finished" : "skipped");

@@ -5,13 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/ads/AdsManager.h"
+#include "game/content/ContentLanguages.h"
 #include "game/feedback/SoundManager.h"
 #include "game/localization/Language.h"
 #include "game/puzzle/HiveShelf.h"
 #include "game/puzzle/Letter.h"
 #include "game/puzzle/LetterHolder.h"
 #include "game/state/CareerArithmetic.h"
-#include "game/state/Global.h"
+#include "game/state/RunCounters.h"
 #include "game/tutorial/BubblePlacement.h"
 #include "game/tutorial/TutorialGuide.h"
 
@@ -24,8 +25,8 @@ TutorialLevelScreen::TutorialLevelScreen() {
 }
 
 const CareerContent* TutorialLevelScreen::GetCareer() const {
-    if (Global::languageInEffect == Global::languages[0]) return &gameData.careerEN;
-    if (Global::languageInEffect == Global::languages[1]) return &gameData.careerTR;
+    if (RunCounters::languageInEffect == ContentLanguages::codes[0]) return &gameData.careerEN;
+    if (RunCounters::languageInEffect == ContentLanguages::codes[1]) return &gameData.careerTR;
     return nullptr;
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/localization/Language.h"
-#include "game/state/Global.h"
+#include "game/state/RunCounters.h"
 #include "game/text/Utf8.h"
 
 namespace hh {
@@ -53,9 +53,9 @@ std::vector<Vec2> NameHoneycomb::SpiralCells(int count) {
 }
 
 void NameHoneycomb::Refresh() {
-    if (!makeTile || (built_ && shownLanguage_ == Global::languageInEffect)) return;
+    if (!makeTile || (built_ && shownLanguage_ == RunCounters::languageInEffect)) return;
     built_ = true;
-    shownLanguage_ = Global::languageInEffect;
+    shownLanguage_ = RunCounters::languageInEffect;
     Build(Utf8::ToUpperInvariant(Language::Get(nameKey)));
 }
 

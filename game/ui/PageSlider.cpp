@@ -4,7 +4,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
 
 namespace hh {
 
@@ -13,7 +13,7 @@ int PageSlider::SwipeWidth() {
     // a third of the window could be longer than the pages themselves.
     float column = Canvas::referenceResolution.x *
                    Canvas::ScaleFor({float(Screen::width()), float(Screen::height())});
-    return std::min(Global::screenWidth(), int(column));
+    return std::min(DeviceFacts::screenWidth(), int(column));
 }
 
 void PageSlider::Awake() { swipeThreshold = float(SwipeWidth() / 3); }

@@ -4,7 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "game/state/Global.h"
+#include "game/content/ContentLanguages.h"
+#include "game/state/DeviceFacts.h"
+#include "game/state/RunCounters.h"
 
 namespace hh {
 
@@ -17,14 +19,15 @@ void PraisePicture::Awake() {
         Destroy();  // a decoration that only comes and goes: not shown at all
         return;
     }
-    if (Global::isLowMemoryDevice()) transform().setLocalScale({1 / 1.7f, 1 / 1.7f, 1 / 1.7f});
+    if (DeviceFacts::isLowMemoryDevice()) transform().setLocalScale({1 / 1.7f, 1 / 1.7f, 1 / 1.7f});
     if (Image* image = scriptImage.get()) image->sprite = GetSprite();
 }
 
 Sprite PraisePicture::GetSprite() const {
     if (scriptsEN.empty()) return {};
     size_t index = size_t(Random::Range(0, int(scriptsEN.size())));
-    bool turkish = Global::languageInEffect == Global::languages[1] && index < scriptsTR.size();
+    bool turkish =
+        RunCounters::languageInEffect == ContentLanguages::codes[1] && index < scriptsTR.size();
     return turkish ? scriptsTR[index] : scriptsEN[index];
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
 
 namespace hh {
 
@@ -20,7 +20,7 @@ void ScrollAlphaScale::Start() {
         distance.push_back(0);
     }
     contentsLength = int(contents.size());
-    if (Global::screenWidth() >= 1440) alphaRatio = alphaOver1440;
+    if (DeviceFacts::screenWidth() >= 1440) alphaRatio = alphaOver1440;
 }
 
 void ScrollAlphaScale::Update() {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics2d/Physics2D.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
 
 namespace hh {
 
@@ -20,7 +20,7 @@ float TallScreenSpread::ShareOf(int group, float extra) const {
 
 void TallScreenSpread::LateUpdate() {
     // A tall phone's notch has taken its part of the height already.
-    float above = Global::isTallScreen() ? Global::notchInset : 0;
+    float above = DeviceFacts::isTallScreen() ? DeviceFacts::notchInset : 0;
     float extra = std::max(0.0f, transform().rect().height - referenceHeight - above);
     if (extra == spread_) return;
     for (const Part& p : parts) {

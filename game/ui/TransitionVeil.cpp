@@ -3,7 +3,8 @@
 #include "engine/anim/ReducedMotion.h"
 #include "engine/core/GameObject.h"
 #include "game/ads/AdsManager.h"
-#include "game/state/Global.h"
+#include "game/content/ContentLanguages.h"
+#include "game/state/RunCounters.h"
 
 namespace hh {
 
@@ -19,8 +20,10 @@ void TransitionVeil::OpenScene(Button* _continueButton) {
         ads->HoldBanner(true);  // the screen behind brings it back once the veil has gone
     }
     if (Image* logo = logoImage.get()) {
-        if (Global::languageInEffect == Global::languages[0]) logo->sprite = logoSpriteEN;
-        else if (Global::languageInEffect == Global::languages[1]) logo->sprite = logoSpriteTR;
+        if (RunCounters::languageInEffect == ContentLanguages::codes[0])
+            logo->sprite = logoSpriteEN;
+        else if (RunCounters::languageInEffect == ContentLanguages::codes[1])
+            logo->sprite = logoSpriteTR;
     }
     continueButton = _continueButton;
     float length = Length();

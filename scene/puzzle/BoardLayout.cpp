@@ -8,7 +8,7 @@
 #include "game/puzzle/Board.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/HiveShelf.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
 #include "scene/puzzle/BoardTemplates.h"
@@ -88,7 +88,7 @@ GameObject* HiveArea(GameObject* parent, float questionTop) {
 GameObject* BoardLayout::Build(GameObject* parent, Board* board, float questionTopOnAPlainScreen) {
     // The question and the rows hang below the heading, which a tall screen lowers past its notch.
     const float questionTop =
-        questionTopOnAPlainScreen + (Global::isTallScreen() ? look::notchInset : 0);
+        questionTopOnAPlainScreen + (DeviceFacts::isTallScreen() ? look::notchInset : 0);
     board->refs.letterHolder = board::MakeCell;
     board->refs.letterHolderSpace = board::MakeGap;
     board->refs.particleScript = board::MakePraise;

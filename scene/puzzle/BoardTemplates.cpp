@@ -17,7 +17,6 @@
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/Letter.h"
 #include "game/puzzle/LetterHolder.h"
-#include "game/state/Global.h"
 #include "game/ui/PraisePicture.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"

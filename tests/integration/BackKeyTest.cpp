@@ -10,6 +10,7 @@
 #include "game/economy/SpinWheel.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/KeyboardPlay.h"
+#include "game/state/Profile.h"
 #include "game/text/Utf8.h"
 #include "tests/support/GameLaunch.h"
 
@@ -75,7 +76,7 @@ struct Case {
 TEST_P(BackKeyTest, EveryPanelAndPopupClosesWithTheBackKeyAsItsOwnButtonWould) {
     game.Tap("Screens/Tutorial/Skip");
     ASSERT_TRUE(OnlyScreen("MainMenu"));
-    Global::setHint(0);
+    Profile::setHint(0);
     const Case cases[] = {
         {"settings",
          {Tap("Screens/MainMenu/Settings")},
@@ -222,7 +223,7 @@ TEST_P(BackKeyTest, TheTutorialIsLeftAsItsSkipLeavesIt) {
     Key();
     EXPECT_EQ(pressed, std::vector<std::string>{"Screens/Tutorial/Skip"});
     EXPECT_TRUE(OnlyScreen("MainMenu"));
-    EXPECT_EQ(Global::is_tut_game_finished(), 1);
+    EXPECT_EQ(Profile::is_tut_game_finished(), 1);
 }
 
 TEST_P(BackKeyTest, AtAFirstStartTheBackKeyWaitsUntilTheTutorialIsUp) {
@@ -238,8 +239,8 @@ TEST_P(BackKeyTest, AtAFirstStartTheBackKeyWaitsUntilTheTutorialIsUp) {
 
 TEST_P(BackKeyTest, BackFromTheMapOfALevelGivesTheLevelBackWithItsFoundWords) {
     game.Tap("Screens/Tutorial/Skip");
-    Global::setCareer_level_real_en(40);
-    Global::setCareer_level_real_tr(40);
+    Profile::setCareer_level_real_en(40);
+    Profile::setCareer_level_real_tr(40);
     ASSERT_TRUE(game.OpenLevel());
     ASSERT_TRUE(game.Shown("RateUsPopup")) << "asked for past level 25";
     Key();
@@ -275,7 +276,7 @@ TEST_P(BackKeyTest, TheWheelBroughtUpOverALevelGoesBackToThatLevelWithoutRebuild
 
 TEST_P(BackKeyTest, TheWheelIgnoresTheBackKeyWhileItTurnsAndClosesItsGainFirstAtRest) {
     game.Tap("Screens/Tutorial/Skip");
-    Global::setSpin_remaining(1);
+    Profile::setSpin_remaining(1);
     game.Tap("Screens/MainMenu/Buttons/Wheel", 40);
     game.Tap("Screens/Wheel/Spin", 10);
     ASSERT_TRUE(game.Find("Screens/Wheel/Wheel")->GetComponent<SpinWheel>()->isSpinning());
@@ -357,7 +358,7 @@ TEST_P(BackKeyTest, TheBackKeyWaitsWhileTheScreenChangesAndWhileAnAdStillRuns) {
     ASSERT_TRUE(OnlyScreen("MainMenu"));
 
     // Out of hints in a level, the player watches a video for one.
-    Global::setHint(0);
+    Profile::setHint(0);
     ASSERT_TRUE(game.OpenLevel());
     game.Tap("Screens/Level/Bottom/Hint");
     game.Tap("TopOrder/NoLeftPopup/Card/Options/Right", 0);
@@ -371,7 +372,7 @@ TEST_P(BackKeyTest, TheBackKeyWaitsWhileTheScreenChangesAndWhileAnAdStillRuns) {
     EXPECT_EQ(pressed, std::vector<std::string>{"Ads/RewardedVideo/Card/Close"})
         << "at its end it closes";
     EXPECT_EQ(game.Find("Ads/RewardedVideo"), nullptr);
-    EXPECT_TRUE(game.WaitUntil([] { return Global::hint() == 1; }))
+    EXPECT_TRUE(game.WaitUntil([] { return Profile::hint() == 1; }))
         << "the hint it was watched for";
     EXPECT_TRUE(OnlyScreen("Level"));
 

@@ -8,7 +8,8 @@
 #include "game/puzzle/Letter.h"
 #include "game/puzzle/LetterHolder.h"
 #include "game/puzzle/PreviewScreen.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
+#include "game/state/RunCounters.h"
 #include "scene/HighContrastTheme.h"
 #include "scene/puzzle/BoardScreen.h"
 #include "tests/support/HeadlessFixture.h"
@@ -20,7 +21,8 @@ namespace {
 /// The board screen on the shipped content, in the real headless backend.
 struct BoardRun {
     explicit BoardRun(int w, int h, int level, const char* lang = "en") : headless(w, h) {
-        Global::Reset();
+        DeviceFacts::Reset();
+        RunCounters::Reset();
         Language::SwitchLanguage(lang);
         Random::InitState(3);
         std::string error;

@@ -17,7 +17,10 @@
 #include "game/puzzle/LetterHolder.h"
 #include "game/puzzle/LevelProgress.h"
 #include "game/state/CareerArithmetic.h"
+#include "game/state/CareerTables.h"
 #include "game/state/ContentGetter.h"
+#include "game/state/Profile.h"
+#include "game/state/RunCounters.h"
 #include "game/text/Utf8.h"
 #include "scene/GameScene.h"
 #include "tests/support/GameLaunch.h"
@@ -33,7 +36,7 @@ protected:
         game.Tap("Screens/Tutorial/Skip");
     }
     void StartAt(int counter) {
-        Global::setCareer_level_real_en(counter);
+        Profile::setCareer_level_real_en(counter);
         ASSERT_TRUE(game.OpenLevel());
         // Past level 26 the first level start asks for a rating.
         if (game.Shown("RateUsPopup")) game.Tap("RateUsPopup/Card/Later");
@@ -116,23 +119,23 @@ TEST(CareerPlay, AReplayThatTypesTheWordsSolvesALevelWithTheKeyboardAloneInBothL
         o.script = &*script;
         Runner::Run(game.game->platform(), game.scene(), o);
         EXPECT_EQ(CareerArithmetic::Counter(), 1) << language << ": " << replay;
-        EXPECT_EQ(Global::score(), 1) << language;
+        EXPECT_EQ(Profile::score(), 1) << language;
     }
 }
 
 TEST(CareerPlay, ACareerPutAheadAtStartHasTheScoreOfTheLevelsSolvedInBothLanguages) {
     GameLaunch g("en");
-    Global::setCareer_level_real_tr(20);
+    Profile::setCareer_level_real_tr(20);
     g.startLevel = 1501;
     g.Launch();
-    EXPECT_EQ(Global::career_level_real_en(), 1500);
-    EXPECT_EQ(Global::score(), 1520);
+    EXPECT_EQ(Profile::career_level_real_en(), 1500);
+    EXPECT_EQ(Profile::score(), 1520);
     EXPECT_EQ(AppController::Instance->scoreText->text(), NumberFormat::Grouped(1520));
-    Global::setScore(5000);  // a score above the levels (kept from before) stays
+    Profile::setScore(5000);  // a score above the levels (kept from before) stays
     g.startLevel = 3;
     g.Launch();
-    EXPECT_EQ(Global::career_level_real_en(), 2);
-    EXPECT_EQ(Global::score(), 5000);
+    EXPECT_EQ(Profile::career_level_real_en(), 2);
+    EXPECT_EQ(Profile::score(), 5000);
 }
 
 TEST(CareerPlay, TheBuiltInPlayerPlaysTheFirstLevelsOfBothLanguagesThroughTheScene) {
@@ -144,7 +147,7 @@ TEST(CareerPlay, TheBuiltInPlayerPlaysTheFirstLevelsOfBothLanguagesThroughTheSce
         EXPECT_TRUE(player->finished) << language;
         EXPECT_FALSE(player->failed) << language << ": " << player->failure;
         EXPECT_EQ(CareerArithmetic::Counter(), 12) << language;
-        EXPECT_EQ(Global::score(), 12) << language;
+        EXPECT_EQ(Profile::score(), 12) << language;
         EXPECT_GE(player->wordsEntered, 20) << language;
         EXPECT_EQ(game.TextOf("Screens/MainMenu/Player/Score"), "12") << language;
     }
@@ -157,7 +160,7 @@ TEST_F(CareerFlow, ALevelShowsItsQuestionAndNumberAndAdvancesTheCareerWhenSolved
     EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 1");
     EXPECT_EQ(career()->live().words.size(), en.levels[0].hives[0].words.size());
     SolveLevel();
-    EXPECT_EQ(Global::score(), 1);
+    EXPECT_EQ(Profile::score(), 1);
     EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 2");
     EXPECT_EQ(game.TextOf("Screens/Level/Game/Question/Text"), en.categories[1].name);
 }
@@ -189,8 +192,8 @@ TEST(CareerPlay, AHiddenLevelAsksItsMysteryQuestionOnOneLineInBothLanguages) {
         SCOPED_TRACE(language);
         GameLaunch game(language);
         game.Tap("Screens/Tutorial/Skip");
-        if (std::string(language) == "tr") Global::setCareer_level_real_tr(24);
-        else Global::setCareer_level_real_en(24);
+        if (std::string(language) == "tr") Profile::setCareer_level_real_tr(24);
+        else Profile::setCareer_level_real_en(24);
         ASSERT_TRUE(game.OpenLevel());
         auto* question = game.Find("Screens/Level/Game/Question/Text")->GetComponent<Text>();
         EXPECT_EQ(question->text(), Language::Get("level_hidden"));
@@ -236,9 +239,9 @@ TEST(CareerPlay, TheLongestQuestionsStayInsideTheQuestionCardsPaddingAtTheLarges
 TEST(CareerPlay, OutOfHintsAndDiamondsTheBuiltInPlayerWatchesAVideoForItsHint) {
     GameLaunch game("en");
     game.Tap("Screens/Tutorial/Skip");
-    Global::setHint(0);
-    Global::setDiamond(0);
-    Global::setSpin_remaining(0);  // no spin of the menu's wheel to win a hint or diamonds first
+    Profile::setHint(0);
+    Profile::setDiamond(0);
+    Profile::setSpin_remaining(0);  // no spin of the menu's wheel to win a hint or diamonds first
     AutoPlayer* player =
         GameScene::AttachAutoPlayer(game.scene(), 9);  // the ninth level asks for a hint
     ASSERT_TRUE(player);
@@ -247,7 +250,7 @@ TEST(CareerPlay, OutOfHintsAndDiamondsTheBuiltInPlayerWatchesAVideoForItsHint) {
     EXPECT_EQ(player->videosWatched, 1);
     EXPECT_EQ(player->videoRewards, 1);
     EXPECT_EQ(player->hintsUsed, 1) << "the hint it watched for";
-    EXPECT_EQ(Global::hint(), 0);
+    EXPECT_EQ(Profile::hint(), 0);
 }
 
 TEST_F(CareerFlow, AWrongWordIsClearedOnReleaseButATentativeOneWaitsForTheBackground) {
@@ -326,7 +329,7 @@ TEST_F(CareerFlow, TheNextHiveSlidesInOneSecondAfterTheLastLetterLands) {
 TEST_F(CareerFlow, AChapterEndOpensTheMapAndANewSectionItsAnnouncement) {
     StartAt(2);  // level 3 closes chapter 0
     SolveLevel();
-    EXPECT_EQ(Global::careerMilestoneReached, 1);
+    EXPECT_EQ(RunCounters::careerMilestoneReached, 1);
     ASSERT_TRUE(
         game.WaitUntil([this] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 60));
     EXPECT_FALSE(game.Shown("TopOrder/NewMapPopup")) << "level 4 is in the same section";
@@ -348,8 +351,8 @@ TEST_F(CareerFlow, AChapterEndOpensTheMapAndANewSectionItsAnnouncement) {
     GameObject* sign = game.Find("TopOrder/NewMapPopup/Card/SignPos/SignSingle");
     ASSERT_TRUE(sign);
     EXPECT_EQ(sign->Find("Line1")->GetComponent<Text>()->text(), Language::Get("career_level_1"));
-    EXPECT_EQ(Global::careerMilestoneReached, 3);
-    EXPECT_TRUE(Global::isChapterAchieved);
+    EXPECT_EQ(RunCounters::careerMilestoneReached, 3);
+    EXPECT_TRUE(RunCounters::isChapterAchieved);
 }
 
 TEST_F(CareerFlow, TheNewSectionAnnouncementWaitsForThePlayerAndTheMapLeavesAfterItsUnlock) {
@@ -383,7 +386,7 @@ TEST_F(CareerFlow, TheNewSectionAnnouncementWaitsForThePlayerAndTheMapLeavesAfte
 
 TEST_F(CareerFlow, ANewSectionIsAnnouncedWhenTheGameResumesAtItsSectionsLastLevel) {
     for (int last : {10, 25}) {
-        Global::setCareer_level_real_en(last - 1);
+        Profile::setCareer_level_real_en(last - 1);
         game.Launch();  // a new start of the game at the section's last level
         StartAt(last - 1);
         SolveLevel();
@@ -406,10 +409,10 @@ TEST_F(CareerFlow, ANewSectionIsAnnouncedWhenTheGameResumesAtItsSectionsLastLeve
 }
 
 TEST_F(CareerFlow, AHintRevealsAFirstLetterAndWithoutHintsTheOutOfStockPopupOpens) {
-    Global::setHint(1);
+    Profile::setHint(1);
     StartAt(0);
     game.Tap("Screens/Level/Bottom/Hint", 0);
-    EXPECT_EQ(Global::hint(), 0);
+    EXPECT_EQ(Profile::hint(), 0);
     ASSERT_TRUE(game.WaitUntil([this] { return career()->live().isHintUsable; }, 240))
         << "the hint arrives";
     EXPECT_EQ(FilledByHint(career()), 1);
@@ -423,25 +426,25 @@ TEST_F(CareerFlow, AHintRevealsAFirstLetterAndWithoutHintsTheOutOfStockPopupOpen
     EXPECT_TRUE(game.Shown("TopOrder/NoLeftPopup"));
     EXPECT_EQ(game.TextOf("TopOrder/NoLeftPopup/Card/Title"), Language::Get("no_left_hint"));
     EXPECT_EQ(FilledByHint(career()), 1) << "nothing else changed";
-    EXPECT_EQ(Global::hint(), 0);
+    EXPECT_EQ(Profile::hint(), 0);
 }
 
 TEST_F(CareerFlow, APassSkipsTheLevelAndTenOfThemBringUpTheWheel) {
-    Global::setPass(1);
+    Profile::setPass(1);
     StartAt(0);
     game.Tap("Screens/Level/Bottom/Pass", 0);
-    EXPECT_EQ(Global::pass(), 0);
+    EXPECT_EQ(Profile::pass(), 0);
     EXPECT_EQ(CareerArithmetic::Counter(), 1);
-    EXPECT_EQ(Global::score(), 1);
+    EXPECT_EQ(Profile::score(), 1);
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
     game.Tap("Screens/Level/Bottom/Pass", 15);
     EXPECT_TRUE(game.Shown("TopOrder/NoLeftPopup"));
     EXPECT_EQ(CareerArithmetic::Counter(), 1);
     game.Tap("TopOrder/NoLeftPopup/Card/Close");
 
-    Global::setPass(10);
-    Global::totalPassedLevelForSpinWheel = 0;
-    Global::totalPassedLevelForAd = 0;
+    Profile::setPass(10);
+    RunCounters::totalPassedLevelForSpinWheel = 0;
+    RunCounters::totalPassedLevelForAd = 0;
     int interstitials = AdsManager::Instance->interstitialsRequested;
     for (int i = 0; i < 9; ++i) {
         ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
@@ -457,21 +460,21 @@ TEST_F(CareerFlow, APassSkipsTheLevelAndTenOfThemBringUpTheWheel) {
         }
     }
     EXPECT_FALSE(game.Shown("Screens/Wheel"));
-    EXPECT_EQ(Global::totalPassedLevelForSpinWheel, 9);
+    EXPECT_EQ(RunCounters::totalPassedLevelForSpinWheel, 9);
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
     career()->UsePass();
     EXPECT_TRUE(game.Shown("Screens/Wheel")) << "the tenth pass";
     EXPECT_EQ(AdsManager::Instance->interstitialsRequested, interstitials + 1)
         << "the tenth counted level asks for an interstitial";
-    EXPECT_EQ(Global::totalPassedLevelForSpinWheel, 0);
+    EXPECT_EQ(RunCounters::totalPassedLevelForSpinWheel, 0);
     EXPECT_EQ(CareerArithmetic::Counter(), 11);
 }
 
 TEST_F(CareerFlow, AWordWhoseEveryCellAHintOpenedIsFoundAndHintsAloneSolveTheLevel) {
-    Global::setHint(200);
+    Profile::setHint(200);
     StartAt(1);
     int cells = int(career()->live().wordHolderLetterHolders.size());
-    int score = int(Global::score());
+    int score = int(Profile::score());
     int hints = 0;
     auto solved = [this] { return CareerArithmetic::Counter() == 2; };
     while (!solved() && hints <= cells) {
@@ -494,14 +497,14 @@ TEST_F(CareerFlow, AWordWhoseEveryCellAHintOpenedIsFoundAndHintsAloneSolveTheLev
     }
     EXPECT_TRUE(solved()) << "a level whose every cell a hint opened is solved";
     EXPECT_LE(hints, cells);
-    EXPECT_EQ(Global::score(), score + 1);
-    EXPECT_EQ(Global::hint(), 200 - hints);
+    EXPECT_EQ(Profile::score(), score + 1);
+    EXPECT_EQ(Profile::hint(), 200 - hints);
 }
 
 TEST_F(CareerFlow, TheTenthPassThatEndsAChapterBringsTheWheelOnceTheMapHasUnlocked) {
-    Global::setPass(1);
+    Profile::setPass(1);
     StartAt(19);  // level 20 ends a chapter
-    Global::totalPassedLevelForSpinWheel = Global::spinWheelOpenPerXGame - 1;
+    RunCounters::totalPassedLevelForSpinWheel = RunCounters::spinWheelOpenPerXGame - 1;
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
     career()->UsePass();
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Map"); }, 60));
@@ -529,12 +532,12 @@ TEST_F(CareerFlow, ARatingRequestDueBehindTheWheelOrAnInterstitialWaitsForTheNex
     while (CareerArithmetic::IsChapterEnd(counter + 1) ||
            CareerArithmetic::IsChapterEnd(counter + 2))
         ++counter;
-    Global::setPass(2);
-    Global::setRate_us_next_at(counter + 1);  // due from the next level's start
+    Profile::setPass(2);
+    Profile::setRate_us_next_at(counter + 1);  // due from the next level's start
     StartAt(counter);
     ASSERT_FALSE(game.Shown("RateUsPopup"));
-    Global::totalPassedLevelForSpinWheel = Global::spinWheelOpenPerXGame - 1;
-    Global::totalPassedLevelForAd = 1000;  // the interstitial falls due on the same pass
+    RunCounters::totalPassedLevelForSpinWheel = RunCounters::spinWheelOpenPerXGame - 1;
+    RunCounters::totalPassedLevelForAd = 1000;  // the interstitial falls due on the same pass
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
     career()->UsePass();
     game.Frames(60);  // the interstitial has loaded meanwhile
@@ -551,12 +554,12 @@ TEST_F(CareerFlow, ARatingRequestDueBehindTheWheelOrAnInterstitialWaitsForTheNex
     close->GetComponent<Button>()->Press();
     game.Frames(30);
     EXPECT_FALSE(game.Shown("RateUsPopup")) << "not over the level in the middle of play";
-    EXPECT_EQ(Global::rate_us_requests(), 0);
+    EXPECT_EQ(Profile::rate_us_requests(), 0);
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
     career()->UsePass();
     EXPECT_TRUE(game.WaitUntil([this] { return game.Shown("RateUsPopup"); }, 60))
         << "the next level's start asks";
-    EXPECT_EQ(Global::rate_us_requests(), 1);
+    EXPECT_EQ(Profile::rate_us_requests(), 1);
 }
 
 /// The rating request: first after level 26, then only 30 solved levels later on another
@@ -570,7 +573,7 @@ protected:
             ASSERT_TRUE(game.WaitUntil(
                 [this] { return game.Shown("Screens/MainMenu") && !game.Shown("Clouds"); }));
         }
-        Global::setCareer_level_real_en(counter);
+        Profile::setCareer_level_real_en(counter);
         ASSERT_TRUE(game.OpenLevel());
     }
     /// The level start asked; the request is put off with Later.
@@ -579,7 +582,7 @@ protected:
         game.Tap("RateUsPopup/Card/Later");
         return !game.Shown("RateUsPopup");
     }
-    static void ADayPasses() { Global::setRate_us_last_day(20000101); }
+    static void ADayPasses() { Profile::setRate_us_last_day(20000101); }
 };
 
 TEST_F(RatingRequests, FirstAfterLevel26ThenThirtyLevelsLaterOnAnotherDayThreeTimesAtMost) {
@@ -603,22 +606,22 @@ TEST_F(RatingRequests, FirstAfterLevel26ThenThirtyLevelsLaterOnAnotherDayThreeTi
     ADayPasses();
     ReopenAt(400);
     EXPECT_FALSE(AskedThenLater()) << "after three Laters, never again";
-    EXPECT_EQ(Global::rate_us_requests(), 3);
+    EXPECT_EQ(Profile::rate_us_requests(), 3);
 }
 
 TEST_F(RatingRequests, OnceThePlayerHasRatedNeverAgain) {
     ReopenAt(40);
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("RateUsPopup"); }, 30));
     game.Tap("RateUsPopup/Card/RateNow");
-    EXPECT_EQ(Global::rate_us_clicked(), 1);
+    EXPECT_EQ(Profile::rate_us_clicked(), 1);
     ADayPasses();
     ReopenAt(200);
     EXPECT_FALSE(AskedThenLater());
 }
 
 TEST_F(RatingRequests, AChapterEndsMapIsLeftBeforeTheRequestComes) {
-    Global::setPass(1);
-    Global::setRate_us_next_at(
+    Profile::setPass(1);
+    Profile::setRate_us_next_at(
         30);  // due from level 31, the first after the chapter that ends at 30
     ReopenAt(29);
     ASSERT_FALSE(game.Shown("RateUsPopup"));
@@ -645,7 +648,7 @@ TEST_F(RatingRequests, AChapterEndsMapIsLeftBeforeTheRequestComes) {
 }
 
 TEST_F(CareerFlow, LettersTypedAsAPopupClosesOverALevelStartingReachTheBoardOnceItIsReady) {
-    Global::setCareer_level_real_en(3);
+    Profile::setCareer_level_real_en(3);
     game.Tap("Screens/MainMenu/Play", 0);
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Level"); }));
     AppController::Instance->RateUsPopup();  // over the level as it starts
@@ -665,8 +668,8 @@ TEST_F(CareerFlow, LettersTypedAsAPopupClosesOverALevelStartingReachTheBoardOnce
 }
 
 TEST_F(CareerFlow, APassShowsTheMissedWordsForAMomentThenTheNextLevelAndATapSkipsIt) {
-    Global::passRevealSeconds = 1.5f;
-    Global::setPass(3);
+    RunCounters::passRevealSeconds = 1.5f;
+    Profile::setPass(3);
     StartAt(10);  // levels 11 to 14 end no chapter
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
     std::vector<LetterHolder*> cells;
@@ -678,11 +681,11 @@ TEST_F(CareerFlow, APassShowsTheMissedWordsForAMomentThenTheNextLevelAndATapSkip
         EXPECT_EQ(cell->text->text(), cell->letter) << "every missed cell shows its letter";
     EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 11")
         << "for a moment, before the next level";
-    EXPECT_EQ(Global::pass(), 3) << "spent when it takes effect";
+    EXPECT_EQ(Profile::pass(), 3) << "spent when it takes effect";
     game.Shot("a_pass_shows_the_missed_words");
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->passRevealing(); }, 90)) << "about 1.5 s";
     EXPECT_EQ(CareerArithmetic::Counter(), 11);
-    EXPECT_EQ(Global::pass(), 2);
+    EXPECT_EQ(Profile::pass(), 2);
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
     career()->UsePass();
     game.Frames(5);
@@ -697,7 +700,7 @@ TEST_F(CareerFlow, APassShowsTheMissedWordsForAMomentThenTheNextLevelAndATapSkip
     EXPECT_EQ(CareerArithmetic::Counter(), 13);
     ReducedMotion::Set(false);
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
-    Global::setPass(1);
+    Profile::setPass(1);
     career()->UsePass();
     game.Frames(5);
     ASSERT_TRUE(career()->passRevealing());
@@ -706,11 +709,11 @@ TEST_F(CareerFlow, APassShowsTheMissedWordsForAMomentThenTheNextLevelAndATapSkip
 }
 
 TEST_F(CareerFlow, AHiddenLevelShowsItsThemeOnceSolvedOrPassed) {
-    const auto& hidden = Global::hiddenLevels;
+    const auto& hidden = CareerTables::hiddenLevels;
     ASSERT_GE(hidden.size(), 2u);
     const CareerContent& en = GameLaunch::Content().careerEN;
-    Global::setPass(1);
-    game.passRevealSeconds = Global::passRevealSeconds = 1.5f;
+    Profile::setPass(1);
+    game.passRevealSeconds = RunCounters::passRevealSeconds = 1.5f;
     for (int way = 0; way < 2; ++way) {
         int level = hidden[size_t(way)];
         if (way == 1) game.Launch();  // a new start, at the menu
@@ -772,24 +775,24 @@ TEST_F(CareerFlow, TheQuestionAndTheEnteredWordAreNeverDrawnOverEachOther) {
 }
 
 TEST_F(CareerFlow, CtrlHCtrlPAndCtrlMPressTheHintPassAndMapButtonsOnlyWhereATapWouldReachThem) {
-    Global::setHint(3);
-    Global::setPass(3);
+    Profile::setHint(3);
+    Profile::setPass(3);
     StartAt(0);
     auto press = [this](Key key) { game.Press(key); };
     game.Type("h");
-    EXPECT_EQ(Global::hint(), 3) << "a plain letter is typing, not a shortcut";
+    EXPECT_EQ(Profile::hint(), 3) << "a plain letter is typing, not a shortcut";
     press(Key::CtrlH);
-    EXPECT_EQ(Global::hint(), 2);
+    EXPECT_EQ(Profile::hint(), 2);
     ASSERT_TRUE(game.WaitUntil([this] { return career()->live().isHintUsable; }, 240));
     AppController::Instance->NoLeftPopup(true, "hint", "");
     game.Frames(20);
     press(Key::CtrlP);
     press(Key::CtrlH);
-    EXPECT_EQ(Global::pass(), 3) << "the popup lies over the pass button";
-    EXPECT_EQ(Global::hint(), 2);
+    EXPECT_EQ(Profile::pass(), 3) << "the popup lies over the pass button";
+    EXPECT_EQ(Profile::hint(), 2);
     game.Tap("TopOrder/NoLeftPopup/Card/Close");
     press(Key::CtrlP);
-    EXPECT_EQ(Global::pass(), 2);
+    EXPECT_EQ(Profile::pass(), 2);
     EXPECT_EQ(CareerArithmetic::Counter(), 1);
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
     press(Key::CtrlM);
@@ -830,16 +833,16 @@ TEST_F(CareerFlow, ARestartInTheMiddleOfALevelKeepsItsFoundWordsAndThePaidHint) 
     SolveLevel();
     ASSERT_TRUE(game.WaitUntil(
         [this] { return !career()->live().isWaitingActive && !career()->live().words.empty(); }));
-    int diamonds = Global::diamond();
+    int diamonds = Profile::diamond();
     WordContent found = career()->live().words.front();
     game.Enter(found);  // half of level 2
     ASSERT_TRUE(game.WaitUntil([this] {
         return career()->live().openedLetters.empty() && !career()->live().isWaitingActive;
     }));
     ASSERT_NE(career()->live().words.front().id, found.id) << "taken";
-    Global::setHint(1);
+    Profile::setHint(1);
     game.Tap("Screens/Level/Bottom/Hint", 0);
-    ASSERT_EQ(Global::hint(), 0) << "paid";
+    ASSERT_EQ(Profile::hint(), 0) << "paid";
     ASSERT_TRUE(game.WaitUntil([this] { return career()->live().isHintUsable; }, 240));
     LetterHolder* hinted = career()->live().tempHintLH.get();
     ASSERT_TRUE(hinted);
@@ -847,10 +850,10 @@ TEST_F(CareerFlow, ARestartInTheMiddleOfALevelKeepsItsFoundWordsAndThePaidHint) 
 
     game.Launch();
     EXPECT_TRUE(game.Shown("Screens/MainMenu")) << "the tutorial stays finished";
-    EXPECT_EQ(Global::career_level_real_en(), 1);
-    EXPECT_EQ(Global::score(), 1);
-    EXPECT_EQ(Global::diamond(), diamonds);
-    EXPECT_EQ(Global::hint(), 0) << "the hint was paid once";
+    EXPECT_EQ(Profile::career_level_real_en(), 1);
+    EXPECT_EQ(Profile::score(), 1);
+    EXPECT_EQ(Profile::diamond(), diamonds);
+    EXPECT_EQ(Profile::hint(), 0) << "the hint was paid once";
     ASSERT_TRUE(game.OpenLevel());
     EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 2");
     const auto& all = GameLaunch::Content().careerEN.levels[1].hives[0].words;
@@ -898,7 +901,7 @@ TEST_F(CareerFlow, LeavingALevelKeepsItsSolvedHivesAndAPassClearsWhatWasKept) {
     for (const WordContent& w : career()->live().words) reopened.push_back(w.id);
     EXPECT_EQ(reopened, second);
 
-    Global::setPass(1);
+    Profile::setPass(1);
     career()->UsePass();
     EXPECT_TRUE(LevelProgress::Load("en", counter).empty()) << "a pass clears it";
 }
@@ -939,7 +942,7 @@ TEST_F(CareerFlow, ALevelWithDamagedContentShowsTheContentErrorLogsWhyAndCostsNo
         int id = Log::AddListener([&](Log::Level l, std::string_view, std::string_view m) {
             if (l == Log::Level::Error) errors.emplace_back(m);
         });
-        int passes = Global::pass(), hints = Global::hint();
+        int passes = Profile::pass(), hints = Profile::hint();
         game.Tap("Screens/MainMenu/Play", 60);
         Log::RemoveListener(id);
         EXPECT_TRUE(game.Shown("Screens/Level/ContentError"));
@@ -947,8 +950,8 @@ TEST_F(CareerFlow, ALevelWithDamagedContentShowsTheContentErrorLogsWhyAndCostsNo
         EXPECT_FALSE(game.Shown("Screens/Level/NoPanel"));
         ASSERT_FALSE(errors.empty());
         EXPECT_NE(errors[0].find("content is damaged"), std::string::npos) << errors[0];
-        EXPECT_EQ(Global::pass(), passes);
-        EXPECT_EQ(Global::hint(), hints);
+        EXPECT_EQ(Profile::pass(), passes);
+        EXPECT_EQ(Profile::hint(), hints);
         EXPECT_EQ(CareerArithmetic::Counter(), 0);
         game.Tap("Screens/Level/ContentError/Back", 60);
         EXPECT_TRUE(game.Shown("Screens/MainMenu")) << "the way back";

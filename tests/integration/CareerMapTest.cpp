@@ -7,6 +7,9 @@
 #include "game/career/CareerMap.h"
 #include "game/feedback/Notifications.h"
 #include "game/state/CareerArithmetic.h"
+#include "game/state/CareerTables.h"
+#include "game/state/Profile.h"
+#include "game/state/RunCounters.h"
 #include "scene/GameScene.h"
 #include "tests/support/GameLaunch.h"
 
@@ -34,7 +37,7 @@ protected:
     bool MapReady() const { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }
     /// From the main menu, at a counter.
     void OpenMapAt(int counter) {
-        Global::setCareer_level_real_en(counter);
+        Profile::setCareer_level_real_en(counter);
         game.Tap("Screens/MainMenu/Buttons/Map", 0);
         ASSERT_TRUE(game.WaitUntil([this] { return MapReady(); }, 120));
     }
@@ -76,7 +79,7 @@ protected:
                 EXPECT_EQ(Look(k), want) << "chapter " << k + 1;
             }
             EXPECT_LT(MarkToMilestone(e.chapter), 1) << "the marker is on the current chapter";
-            float n = Global::careerPathScrollYPositions[size_t(e.chapter)];
+            float n = CareerTables::careerPathScrollYPositions[size_t(e.chapter)];
             if (e.chapter >= 3 && e.chapter <= 31) {
                 EXPECT_TRUE(n > 0 && n < 1) << n << ": the middle chapters can be centred";
             }
@@ -137,7 +140,7 @@ TEST_F(CareerMapScreen, TheMarkerOverTheLastChapterOfASectionStaysClearOfTheNext
     for (int s = 0; s < 7; ++s) {
         int k = lastOfSection[s];
         SCOPED_TRACE("chapter " + std::to_string(k + 1));
-        OpenMapAt(Global::careerPathChapters[size_t(k - 1)]);  // the chapter's first level
+        OpenMapAt(CareerTables::careerPathChapters[size_t(k - 1)]);  // the chapter's first level
         ASSERT_LT(MarkToMilestone(k), 1);
         GameObject* banner = game.Find("Screens/Map/Path/Content/Banner" + std::to_string(s + 2));
         for (int frame = 0; frame < 90; ++frame) {  // a whole bob of the pin
@@ -152,15 +155,15 @@ TEST_F(CareerMapScreen, TheMarkerOverTheLastChapterOfASectionStaysClearOfTheNext
 
 TEST_F(CareerMapScreen,
        TheLastLevelSolvedTheMarkerClimbsToTheSummitAndTheLevelScreenSaysAllIsSolved) {
-    Global::setPass(3);
-    Global::setCareer_level_real_en(1499);
+    Profile::setPass(3);
+    Profile::setCareer_level_real_en(1499);
     ASSERT_TRUE(game.OpenLevel());
     if (game.Shown("RateUsPopup")) game.Tap("RateUsPopup/Card/Later");
     game.Tap("Screens/Level/Bottom/Pass", 0);
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Map"); }, 60));
     EXPECT_LT(MarkToMilestone(34), 1) << "the marker starts on the last chapter";
     EXPECT_EQ(Look(34), State::Current) << "in its old look until the climb";
-    ASSERT_TRUE(game.WaitUntil([] { return Global::careerMilestoneReached == 0; }, 400))
+    ASSERT_TRUE(game.WaitUntil([] { return RunCounters::careerMilestoneReached == 0; }, 400))
         << "the marker arrives";
     GameObject* summit = game.Find("Screens/Map/Path/Content/Summit");
     EXPECT_LE(Vec2::Distance(map()->profileMark->transform().position().xy(),
@@ -230,12 +233,12 @@ TEST_F(CareerMapScreen, TheChapterPopupTellsNumberSectionProgressAndStateAndClos
 }
 
 TEST_F(CareerMapScreen, AChapterEndPlaysTheUnlockStepByStepAndLeadsBackIntoTheNextLevel) {
-    Global::setPass(3);
-    Global::setCareer_level_real_en(34);  // level 35 closes chapter 8
+    Profile::setPass(3);
+    Profile::setCareer_level_real_en(34);  // level 35 closes chapter 8
     ASSERT_TRUE(game.OpenLevel());
     if (game.Shown("RateUsPopup")) game.Tap("RateUsPopup/Card/Later");  // asked beyond level 25
     game.Tap("Screens/Level/Bottom/Pass", 0);
-    EXPECT_EQ(Global::careerMilestoneReached, 8);
+    EXPECT_EQ(RunCounters::careerMilestoneReached, 8);
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Map"); }, 60));
     // Set up with the counter that counts the solve: chapter 9 current, both in their old looks.
     CareerMap* m = map();
@@ -245,8 +248,8 @@ TEST_F(CareerMapScreen, AChapterEndPlaysTheUnlockStepByStepAndLeadsBackIntoTheNe
     EXPECT_EQ(milestone(8)->state, State::Current);
     EXPECT_EQ(Look(8), State::Locked);
     EXPECT_LT(MarkToMilestone(7), 1) << "the marker starts on the finished chapter";
-    EXPECT_NEAR(m->contentScroll->normalizedPosition().y, Global::careerPathScrollYPositions[7],
-                0.001);
+    EXPECT_NEAR(m->contentScroll->normalizedPosition().y,
+                CareerTables::careerPathScrollYPositions[7], 0.001);
     EXPECT_TRUE(game.Shown("Screens/Map/InputBlock")) << "no touch while the unlock plays";
     float scrolled = m->scrollRect->transform().anchoredPosition().y;
 
@@ -264,7 +267,7 @@ TEST_F(CareerMapScreen, AChapterEndPlaysTheUnlockStepByStepAndLeadsBackIntoTheNe
     EXPECT_EQ(Look(8), State::Locked);
     EXPECT_TRUE(game.Shown("Screens/Map"));
 
-    ASSERT_TRUE(game.WaitUntil([] { return Global::careerMilestoneReached == 0; }, 300))
+    ASSERT_TRUE(game.WaitUntil([] { return RunCounters::careerMilestoneReached == 0; }, 300))
         << "the marker arrives";
     EXPECT_LE(MarkToMilestone(8), 3);
     EXPECT_FALSE(m->snapFollowing);
@@ -280,12 +283,12 @@ TEST_F(CareerMapScreen, AChapterEndPlaysTheUnlockStepByStepAndLeadsBackIntoTheNe
     EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 36");
     EXPECT_FALSE(m->Unlocking());
     EXPECT_FALSE(game.Find("Screens/Map/InputBlock")->activeSelf());
-    EXPECT_EQ(Global::pass(), 2) << "nothing else was pressed";
+    EXPECT_EQ(Profile::pass(), 2) << "nothing else was pressed";
 }
 
 TEST_F(CareerMapScreen, WithoutATransitionTheMapStillComesUpAfterTheCounterCountsTheSolve) {
-    Global::setPass(3);
-    Global::setCareer_level_real_en(2);
+    Profile::setPass(3);
+    Profile::setCareer_level_real_en(2);
     ASSERT_TRUE(game.OpenLevel());
     game.scene().Destroy(game.Find("Clouds"));  // screens change at once
     game.Frames(1);
@@ -300,8 +303,8 @@ TEST(CareerMapPlay, TheBuiltInPlayerPassesTheFirstChapterEndThroughTheMapInBothL
     for (const char* language : {"en", "tr"}) {
         GameLaunch game(language);
         game.Tap("Screens/Tutorial/Skip");
-        if (std::string(language) == "en") Global::setCareer_level_real_en(2);
-        else Global::setCareer_level_real_tr(2);
+        if (std::string(language) == "en") Profile::setCareer_level_real_en(2);
+        else Profile::setCareer_level_real_tr(2);
         AutoPlayer* player = GameScene::AttachAutoPlayer(game.scene(), 1);
         ASSERT_TRUE(player);
         game.WaitUntil([player] { return player->finished; }, 60 * 60);

@@ -7,6 +7,7 @@
 #include "engine/app/AppLauncher.h"
 #include "game/services/CrossPromotion.h"
 #include "game/state/FileCache.h"
+#include "game/state/Profile.h"
 #include "platform/device/DesktopAppLauncher.h"
 #include "platform/device/ProcessSpawner.h"
 #include "platform/net/LazyHttpClient.h"
@@ -35,7 +36,7 @@ bool Await(GameLaunch& game, const std::function<bool()>& done) {
 /// The game at its main menu with the promotion's videos of `ids` in its cache.
 struct PromoGame {
     explicit PromoGame(const std::vector<std::string>& ids, int frames = 8) {
-        Global::setIs_tut_game_finished(1);
+        Profile::setIs_tut_game_finished(1);
         game.Launch();
         for (size_t i = 0; i < ids.size(); ++i)
             SampleClips::Write(FileCache::PathOf(CrossPromotion::VideoFile(ids[i])), frames,
@@ -58,7 +59,7 @@ struct PromoGame {
 struct DownloadGame {
     using Answer = LocalHttpServer::Answer;
     explicit DownloadGame(const std::vector<std::pair<std::string, Answer>>& routes) {
-        Global::setIs_tut_game_finished(1);
+        Profile::setIs_tut_game_finished(1);
         game.Launch();
         promote = game.scene().Find("Game")->GetComponent<CrossPromotion>();
         for (const auto& [id, answer] : routes) {

@@ -16,6 +16,8 @@
 #include "game/app/AppActions.h"
 #include "game/feedback/Notifications.h"
 #include "game/services/LeaderboardView.h"
+#include "game/state/Profile.h"
+#include "game/state/RunCounters.h"
 #include "game/tutorial/TutorialGuide.h"
 #include "scene/Look.h"
 #include "tests/support/GameLaunch.h"
@@ -38,8 +40,8 @@ protected:
 
 TEST(GameScene, AFirstLaunchSignsInShowsEveryCounterAndOpensTheTutorialOnce) {
     GameLaunch game;
-    EXPECT_FALSE(Global::socialUserID().empty()) << "signed in to the local account";
-    EXPECT_EQ(Global::username(), "")
+    EXPECT_FALSE(Profile::socialUserID().empty()) << "signed in to the local account";
+    EXPECT_EQ(Profile::username(), "")
         << "made without a name: the menu shows the word of the language";
     EXPECT_TRUE(game.Shown("Screens/Tutorial"));
     EXPECT_FALSE(game.Shown("Screens/MainMenu"));
@@ -47,16 +49,16 @@ TEST(GameScene, AFirstLaunchSignsInShowsEveryCounterAndOpensTheTutorialOnce) {
     EXPECT_EQ(game.TextOf("Screens/MainMenu/Diamonds/Number"), "3,500")
         << "grouped as English groups thousands";
     EXPECT_EQ(game.TextOf("Screens/Market/HeadingBar/Diamonds/Number"), "3,500");
-    EXPECT_EQ(game.TextOf("Screens/MainMenu/Hints/Number"), std::to_string(Global::hint()));
+    EXPECT_EQ(game.TextOf("Screens/MainMenu/Hints/Number"), std::to_string(Profile::hint()));
     EXPECT_EQ(game.TextOf("Screens/Level/Bottom/Hint/Badge/Number"),
-              std::to_string(Global::hint()));
-    EXPECT_EQ(game.TextOf("Screens/MainMenu/Passes/Number"), std::to_string(Global::pass()));
+              std::to_string(Profile::hint()));
+    EXPECT_EQ(game.TextOf("Screens/MainMenu/Passes/Number"), std::to_string(Profile::pass()));
     EXPECT_EQ(game.TextOf("Screens/MainMenu/Buttons/Wheel/Badge/Number"),
-              std::to_string(Global::spin_remaining()));
+              std::to_string(Profile::spin_remaining()));
     // The wheel's badge tells of spins only while there are some.
-    Global::setSpin_remaining(0);
+    Profile::setSpin_remaining(0);
     EXPECT_FALSE(game.Find("Screens/MainMenu/Buttons/Wheel/Badge")->activeSelf());
-    Global::setSpin_remaining(2);
+    Profile::setSpin_remaining(2);
     EXPECT_TRUE(game.Find("Screens/MainMenu/Buttons/Wheel/Badge")->activeSelf());
     EXPECT_EQ(game.TextOf("Screens/MainMenu/Buttons/Wheel/Badge/Number"), "2");
     EXPECT_EQ(game.TextOf("Screens/MainMenu/Player/Username"), "PLAYER");
@@ -67,12 +69,12 @@ TEST(GameScene, AFirstLaunchSignsInShowsEveryCounterAndOpensTheTutorialOnce) {
     game.Tap("Screens/Tutorial/Skip");
     EXPECT_TRUE(game.Shown("Screens/MainMenu"));
     EXPECT_FALSE(game.Shown("Screens/Tutorial"));
-    EXPECT_EQ(Global::is_tut_game_finished(), 1);
-    Global::setCareer_level_real_en(1500);
+    EXPECT_EQ(Profile::is_tut_game_finished(), 1);
+    Profile::setCareer_level_real_en(1500);
     game.Frames(1);
     EXPECT_EQ(game.TextOf("Screens/MainMenu/Play/Level"), Language::Get("level_finished"))
         << "after the last level";
-    Global::setCareer_level_real_en(0);
+    Profile::setCareer_level_real_en(0);
     game.Launch();
     EXPECT_TRUE(game.Shown("Screens/MainMenu"));
     EXPECT_EQ(game.Find("")->GetComponent<TutorialGuide>()->openedCount, 0);
@@ -147,7 +149,7 @@ TEST_F(MainMenuTest, TheOtherMenuButtonsRunTheirActions) {
     EXPECT_FALSE(game.Find("Screens/MainMenu")->GetComponent<CanvasGroup>()->interactable)
         << "the menu waits";
     game.Tap("TopOrder/LanguagePopup/Card/Language_tr");
-    EXPECT_EQ(Global::languageInEffect, "tr");
+    EXPECT_EQ(RunCounters::languageInEffect, "tr");
     EXPECT_FALSE(game.Shown("TopOrder"))
         << "the last popup closing takes the top-order canvas with it";
     EXPECT_EQ(game.TextOf("Screens/MainMenu/Play/Label"), "Oyna");
@@ -158,13 +160,13 @@ TEST_F(MainMenuTest, TheOtherMenuButtonsRunTheirActions) {
 TEST_F(MainMenuTest, TheSettingsSwitchTheSoundAndTheMusicAndShowIt) {
     game.Tap("Screens/MainMenu/Settings");
     game.Tap("Screens/Settings/Switches/Sound");
-    EXPECT_EQ(Global::sound_enabled(), 0);
+    EXPECT_EQ(Profile::sound_enabled(), 0);
     EXPECT_EQ(game.TextOf("Screens/Settings/Switches/Sound/Caption"), Language::Get("u_sound_off"));
     game.Tap("Screens/Settings/Switches/Music");
-    EXPECT_EQ(Global::music_enabled(), 0);
+    EXPECT_EQ(Profile::music_enabled(), 0);
     EXPECT_EQ(game.TextOf("Screens/Settings/Switches/Music/Caption"), Language::Get("u_music_off"));
     game.Tap("Screens/Settings/Switches/Sound");
-    EXPECT_EQ(Global::sound_enabled(), 1);
+    EXPECT_EQ(Profile::sound_enabled(), 1);
     // The project's version, as `hexhunt --version` and the package give it.
     EXPECT_EQ(game.TextOf("Screens/Settings/Footer/Version"),
               std::string("Version ") + Version::Number());
@@ -192,7 +194,7 @@ TEST_F(MainMenuTest, TheSettingsForTheEyesApplyToScreensAlreadyBuiltAndComeBackA
     auto shows = [this](const char* path, const char* key) {
         EXPECT_EQ(game.TextOf(path), Language::Get(key)) << path;
     };
-    EXPECT_EQ(Global::text_size(), 150);
+    EXPECT_EQ(Profile::text_size(), 150);
     EXPECT_FLOAT_EQ(Eyesight::textScale(), 1.5f);
     EXPECT_NE(Eyesight::theme(), nullptr);
     EXPECT_TRUE(ReducedMotion::On());
@@ -202,7 +204,7 @@ TEST_F(MainMenuTest, TheSettingsForTheEyesApplyToScreensAlreadyBuiltAndComeBackA
     game.Tap("Screens/MainMenu/Settings");
     for (const char* row : {"TextSize", "Contrast", "Motion"})
         game.Tap(std::string("Screens/Settings/Switches/") + row);
-    EXPECT_EQ(Global::text_size(), 100) << "after the largest size, the first";
+    EXPECT_EQ(Profile::text_size(), 100) << "after the largest size, the first";
     EXPECT_FLOAT_EQ(Eyesight::textScale(), 1);
     EXPECT_EQ(Eyesight::theme(), nullptr);
     EXPECT_FALSE(ReducedMotion::On());
@@ -462,11 +464,11 @@ TEST_F(MainMenuTest, TheRatePopupRatesOrWaitsAndGivesTheMenuBack) {
     game.Tap("RateUsPopup/Card/Later");
     EXPECT_FALSE(game.Shown("RateUsPopup"));
     EXPECT_TRUE(menu->interactable);
-    EXPECT_EQ(Global::rate_us_clicked(), 0);
+    EXPECT_EQ(Profile::rate_us_clicked(), 0);
     m->RateUsPopup();
     game.Frames(15);
     game.Tap("RateUsPopup/Card/RateNow");
-    EXPECT_EQ(Global::rate_us_clicked(), 1);
+    EXPECT_EQ(Profile::rate_us_clicked(), 1);
     EXPECT_EQ(game.app.opened.back(), "market://details?id=org.hexhunt.game");
     EXPECT_TRUE(menu->interactable);
     EXPECT_EQ(game.Find("RateUsPopup/Card/Close"), nullptr) << "Later is the one way to put it off";
@@ -476,13 +478,13 @@ TEST_F(MainMenuTest, EachStarOfTheRatePopupRatesAsRateNowDoes) {
     AppController* m = AppController::Instance;
     for (int star = 1; star <= 5; ++star) {
         SCOPED_TRACE(star);
-        Global::setRate_us_clicked(0);
+        Profile::setRate_us_clicked(0);
         size_t opened = game.app.opened.size();
         m->RateUsPopup();
         game.Frames(15);
         game.Tap("RateUsPopup/Card/Star" + std::to_string(star));
         EXPECT_FALSE(game.Shown("RateUsPopup"));
-        EXPECT_EQ(Global::rate_us_clicked(), 1);
+        EXPECT_EQ(Profile::rate_us_clicked(), 1);
         ASSERT_EQ(game.app.opened.size(), opened + 1);
         EXPECT_EQ(game.app.opened.back(), "market://details?id=org.hexhunt.game");
         EXPECT_TRUE(game.Find("Screens/MainMenu")->GetComponent<CanvasGroup>()->interactable);
@@ -529,7 +531,7 @@ TEST_F(MainMenuTest, TheBannerIsThereOnlyWhereWhatIsShownNowLetsIt) {
     game.Tap("Screens/Settings/HeadingBar/Back", 40);
     EXPECT_TRUE(game.WaitUntil(banner, 60)) << "back on the menu";
 
-    Global::setSpin_remaining(1);
+    Profile::setSpin_remaining(1);
     game.Tap("Screens/MainMenu/Buttons/Wheel", 40);
     game.Tap("Screens/Wheel/Spin");
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("TopOrder/GainPopup"); }, 400));

@@ -5,7 +5,8 @@
 #include "game/content/CareerLoader.h"
 #include "game/localization/ChangeLanguage.h"
 #include "game/localization/Language.h"
-#include "game/state/Global.h"
+#include "game/state/Profile.h"
+#include "game/state/RunCounters.h"
 #include "scene/GameScene.h"
 #include "scene/puzzle/BoardScreen.h"
 #include "tests/game/support/FreshProfile.h"
@@ -80,7 +81,7 @@ TEST(LocalizedScreens, SwitchingChangesEveryTextAndTheLogoInTheSameFrame) {
     EXPECT_NE(logo->sprite.file.find("/tr/logo.png"), std::string::npos);
     // The language popup switches back through the same switch.
     h.scene->Find("Game/TopOrder/LanguagePopup/Card/Language_en")->GetComponent<Button>()->Press();
-    EXPECT_EQ(Global::languageInEffect, "en");
+    EXPECT_EQ(RunCounters::languageInEffect, "en");
     EXPECT_EQ(play->text(), "Play");
 }
 
@@ -89,8 +90,8 @@ TEST(LocalizedScreens, NumbersOnEveryScreenGroupThousandsAsTheLanguageInEffect) 
     Headless h;
     GameScene::Build(*h.scene);
     h.Run(3);
-    Global::setDiamond(12500);
-    Global::setScore(9800);
+    Profile::setDiamond(12500);
+    Profile::setScore(9800);
     auto text = [&](const char* path) { return h.scene->Find(path)->GetComponent<Text>()->text(); };
     const char* menuDiamonds = "Game/Screens/MainMenu/Diamonds/Number";
     const char* marketDiamonds = "Game/Screens/Market/HeadingBar/Diamonds/Number";

@@ -7,6 +7,9 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/ui/Text.h"
+#include "game/state/DeviceFacts.h"
+#include "game/state/Profile.h"
+#include "game/state/RunCounters.h"
 #include "scene/GameScene.h"
 #include "tests/game/support/FreshProfile.h"
 #include "tests/support/GameLaunch.h"
@@ -57,9 +60,10 @@ uint64_t HashDrawList(const DrawList& d) {
 TEST(MainMenuLook, LooksTheSameAtTwoWindowSizesOnlyScaled) {
     std::string smallPath = TempPng("small"), bigPath = TempPng("big");
     FreshProfile profile;
-    Global::setIs_tut_game_finished(1);  // the menu in front
+    Profile::setIs_tut_game_finished(1);  // the menu in front
     for (auto [w, h, path] : {std::tuple{540, 960, smallPath}, std::tuple{1080, 1920, bigPath}}) {
-        Global::Reset();
+        DeviceFacts::Reset();
+        RunCounters::Reset();
         Headless run(w, h);
         GameScene::Build(*run.scene);
         run.Run(30);
@@ -94,8 +98,9 @@ TEST(MainMenuLook, AReplayOfTheSameTapsGivesTheSameFrames) {
     uint64_t hashes[2];
     for (uint64_t& hash : hashes) {
         FreshProfile profile;
-        Global::setIs_tut_game_finished(1);
-        Global::Reset();
+        Profile::setIs_tut_game_finished(1);
+        DeviceFacts::Reset();
+        RunCounters::Reset();
         Headless h;
         GameScene::Build(*h.scene);
         std::string error;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/economy/Market.h"
+#include "game/state/Profile.h"
 #include "tests/support/GameLaunch.h"
 
 namespace hh::test {
@@ -52,7 +53,7 @@ TEST_F(MarketScreenTest, EveryWayInLeadsBackToWhereThePlayerWas) {
         }
         if (std::string(c.from) == "Map") game.Tap("Screens/MainMenu/Buttons/Map");
         if (std::string(c.press).rfind("TopOrder", 0) == 0) {
-            Global::setHint(0);
+            Profile::setHint(0);
             game.Tap("Screens/Level/Bottom/Hint");
             ASSERT_TRUE(game.Shown("TopOrder/NoLeftPopup")) << "no hints left";
         }
@@ -85,8 +86,8 @@ TEST_F(MarketScreenTest, EachWayInOpensAtTheTabOfWhatItIsFor) {
         SCOPED_TRACE(std::string(c.press) + " " + c.outOf);
         std::string outOf = c.outOf;
         if (!outOf.empty()) {
-            Global::setHint(0);
-            Global::setPass(0);
+            Profile::setHint(0);
+            Profile::setPass(0);
             ASSERT_TRUE(game.OpenLevel());
             game.Tap("Screens/Level/Bottom/" + outOf);
             ASSERT_TRUE(game.Shown("TopOrder/NoLeftPopup"));
@@ -107,7 +108,7 @@ TEST_F(MarketScreenTest, EachWayInOpensAtTheTabOfWhatItIsFor) {
         ASSERT_TRUE(game.Shown("Screens/MainMenu"));
     }
     // Short of diamonds on the hints tab, the popup's market keeps the market at the hints.
-    Global::setDiamond(0);
+    Profile::setDiamond(0);
     game.Tap("Screens/MainMenu/Hints", 60);
     game.Tap("Screens/Market/BuyGroup/Buy");
     ASSERT_TRUE(game.Shown("TopOrder/NoLeftPopup"));
@@ -122,7 +123,7 @@ TEST_F(MarketScreenTest, TheControlsShowWhatAPressDoesNow) {
             ->GetComponent<Button>()
             ->interactable;
     };
-    Global::setDiamond(5000);
+    Profile::setDiamond(5000);
     game.Tap("Screens/MainMenu/Hints", 60);  // a hint costs 150
     EXPECT_FALSE(usable("Counter/Minus")) << "at 1";
     EXPECT_TRUE(usable("Counter/Plus"));
@@ -130,7 +131,7 @@ TEST_F(MarketScreenTest, TheControlsShowWhatAPressDoesNow) {
     Press("Screens/Market/Counter/Plus");
     Lift();
     EXPECT_TRUE(usable("Counter/Minus")) << "at 2";
-    Global::setDiamond(200);  // pays one, not two
+    Profile::setDiamond(200);  // pays one, not two
     game.Frames(1);
     EXPECT_FALSE(usable("Counter/Plus"));
     EXPECT_FALSE(usable("BuyGroup/Buy")) << "the total of two is not paid";
@@ -139,19 +140,19 @@ TEST_F(MarketScreenTest, TheControlsShowWhatAPressDoesNow) {
     EXPECT_EQ(Count(), "1");
     EXPECT_FALSE(usable("Counter/Minus"));
     EXPECT_TRUE(usable("BuyGroup/Buy")) << "one is paid";
-    Global::setDiamond(100);
+    Profile::setDiamond(100);
     game.Frames(1);
     EXPECT_FALSE(usable("BuyGroup/Buy"));
-    int hints = Global::hint();
+    int hints = Profile::hint();
     game.Tap("Screens/Market/BuyGroup/Buy");
     EXPECT_TRUE(game.Shown("TopOrder/NoLeftPopup"))
         << "dimmed, Buy still tells the diamonds are short";
-    EXPECT_EQ(Global::hint(), hints);
-    EXPECT_EQ(Global::diamond(), 100);
+    EXPECT_EQ(Profile::hint(), hints);
+    EXPECT_EQ(Profile::diamond(), 100);
 }
 
 TEST_F(MarketScreenTest, AFingerHeldOnPlusCountsOnAndABuyPaysAndShowsTheGain) {
-    Global::setDiamond(5000);
+    Profile::setDiamond(5000);
     game.Tap("Screens/MainMenu/Buttons/Market");
     game.Tap("Screens/Market/Tabs/Hints");
     EXPECT_EQ(market()->section, 1);
@@ -166,24 +167,24 @@ TEST_F(MarketScreenTest, AFingerHeldOnPlusCountsOnAndABuyPaysAndShowsTheGain) {
     Press("Screens/Market/Counter/Minus");
     Lift();
     EXPECT_EQ(Count(), "8");
-    int hints = Global::hint();
+    int hints = Profile::hint();
     game.Tap("Screens/Market/BuyGroup/Buy");
-    EXPECT_EQ(Global::diamond(), 5000 - 8 * 150);
-    EXPECT_EQ(Global::hint(), hints + 8);
+    EXPECT_EQ(Profile::diamond(), 5000 - 8 * 150);
+    EXPECT_EQ(Profile::hint(), hints + 8);
     EXPECT_EQ(game.TextOf("Screens/Market/HeadingBar/Diamonds/Number"), "3,800");
     EXPECT_TRUE(game.Shown("TopOrder/GainPopup"));
     EXPECT_EQ(game.TextOf("TopOrder/GainPopup/Card/Items/GainItem/Amount"), "8");
     EXPECT_EQ(game.TextOf("TopOrder/GainPopup/Card/Items/GainItem/Caption"), Language::Get("hint"));
     game.Tap("TopOrder/GainPopup/Card/Ok");
     EXPECT_EQ(Count(), "1");
-    Global::setDiamond(149);
+    Profile::setDiamond(149);
     game.Tap("Screens/Market/BuyGroup/Buy");
     EXPECT_TRUE(game.Shown("TopOrder/NoLeftPopup")) << "one diamond short";
     EXPECT_EQ(game.TextOf("TopOrder/NoLeftPopup/Card/Title"), Language::Get("no_left_dia"));
     EXPECT_FALSE(game.Shown("TopOrder/NoLeftPopup/Card/Options/Left"))
         << "no way into the market it is in";
     EXPECT_TRUE(game.Shown("TopOrder/NoLeftPopup/Card/Options/Center"));
-    EXPECT_EQ(Global::diamond(), 149);
+    EXPECT_EQ(Profile::diamond(), 149);
 }
 
 TEST_F(MarketScreenTest, ASwipeAcrossTheGoodsTurnsToTheOtherTab) {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "game/feedback/Notifications.h"
+#include "game/state/Profile.h"
 #include "tests/support/FaultyVfs.h"
 #include "tests/support/GameLaunch.h"
 
@@ -26,11 +27,11 @@ protected:
 TEST_F(ProfileFaults, AProfileThatCannotBeWrittenShowsItsProgressAndSaysItIsNotSaved) {
     GameLaunch game;
     game.Tap("Screens/Tutorial/Skip");
-    Global::setDiamond(1234);
+    Profile::setDiamond(1234);
     FaultyVfs::readOnly = true;
     game.Launch();
     EXPECT_TRUE(game.Shown("Screens/MainMenu")) << "the finished tutorial is remembered";
-    EXPECT_EQ(Global::diamond(), 1234);
+    EXPECT_EQ(Profile::diamond(), 1234);
     EXPECT_EQ(NotificationMessage(), Language::Get("progress_not_saved"))
         << "told at the first frames";
 }
@@ -39,27 +40,27 @@ TEST_F(ProfileFaults, AFullDiskDuringPlayIsToldOnceAndWhatWasPlayedIsSavedWhenSp
     GameLaunch game;
     game.Tap("Screens/Tutorial/Skip");
     FaultyVfs::failWrites = SQLITE_FULL;
-    Global::setDiamond(Global::diamond() - 100);
+    Profile::setDiamond(Profile::diamond() - 100);
     game.Frames(2);
     EXPECT_EQ(NotificationMessage(), Language::Get("progress_not_saved"));
-    EXPECT_EQ(Global::diamond(), 3400) << "the game plays on with what it holds";
+    EXPECT_EQ(Profile::diamond(), 3400) << "the game plays on with what it holds";
     FaultyVfs::failWrites = SQLITE_OK;
-    Global::setHint(Global::hint() + 1);  // the next write takes the kept one with it
+    Profile::setHint(Profile::hint() + 1);  // the next write takes the kept one with it
     game.Launch();
-    EXPECT_EQ(Global::diamond(), 3400);
-    EXPECT_EQ(Global::hint(), 6);
+    EXPECT_EQ(Profile::diamond(), 3400);
+    EXPECT_EQ(Profile::hint(), 6);
 }
 
 TEST_F(ProfileFaults, ADamagedProfileIsKeptAsideAndThePlayerIsToldThatANewGameStarted) {
     GameLaunch game;
     game.Tap("Screens/Tutorial/Skip");
-    Global::setDiamond(1234);
+    Profile::setDiamond(1234);
     game.Close();
     std::ofstream(game.folder() / "profile.db", std::ios::binary | std::ios::trunc)
         << std::string(4096, '\x5a');
     game.Launch();
     EXPECT_EQ(NotificationMessage(), Language::Get("profile_restarted"));
-    EXPECT_EQ(Global::diamond(), 3500) << "a fresh profile";
+    EXPECT_EQ(Profile::diamond(), 3500) << "a fresh profile";
     int aside = 0;
     for (const auto& entry : std::filesystem::directory_iterator(game.folder()))
         aside += entry.path().filename().string().starts_with("profile.db.damaged-");

@@ -9,6 +9,8 @@
 #include "game/localization/LanguageSetterText.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/LetterHolder.h"
+#include "game/state/Profile.h"
+#include "game/state/RunCounters.h"
 #include "game/text/Utf8.h"
 #include "game/tutorial/TutorialGuide.h"
 #include "game/tutorial/TutorialLevelScreen.h"
@@ -146,10 +148,10 @@ TEST_P(TutorialFlow, AFirstRunPlaysEveryGuidanceStepInTheOrderOfTheContent) {
     }
     EXPECT_TRUE(game.WaitUntil(
         [this] { return game.Shown("Screens/MainMenu") && !game.Shown("Clouds"); }, 150));
-    EXPECT_EQ(Global::is_tut_game_finished(), 1);
-    EXPECT_EQ(Global::career_level_real_en() + Global::career_level_real_tr(), 0)
+    EXPECT_EQ(Profile::is_tut_game_finished(), 1);
+    EXPECT_EQ(Profile::career_level_real_en() + Profile::career_level_real_tr(), 0)
         << "the career starts at level 1";
-    EXPECT_EQ(Global::score(), 0);
+    EXPECT_EQ(Profile::score(), 0);
     game.Launch();
     EXPECT_TRUE(game.Shown("Screens/MainMenu")) << "a finished tutorial does not open again";
 }
@@ -158,14 +160,14 @@ TEST_P(TutorialFlow, SkippingAtAnyStepFinishesTheTutorialAtNormalSpeed) {
     for (size_t lines = 0; lines + 1 < std::size(script); ++lines) {
         SCOPED_TRACE("skipped after " + std::to_string(lines) + " moves");
         if (lines > 0) {
-            Global::setIs_tut_game_finished(0);
+            Profile::setIs_tut_game_finished(0);
             game.Launch();
         }
         PlayLines(lines);
         int step = lines == 0 ? 0 : script[lines - 1].step;
         ASSERT_EQ(guide()->gameTutStep(), step);
         game.Tap("Screens/Tutorial/Skip", 40);
-        EXPECT_EQ(Global::is_tut_game_finished(), 1);
+        EXPECT_EQ(Profile::is_tut_game_finished(), 1);
         EXPECT_FLOAT_EQ(Time::timeScale(), 1);
         EXPECT_FALSE(guide()->skipper->IsInvoking("Step")) << "no auto-step is pending";
         EXPECT_TRUE(game.Shown("Screens/MainMenu"));
@@ -225,9 +227,10 @@ TEST_P(TutorialFlow, FindingAWordWithAnotherIdLeavesTheHandOnItsPath) {
 
 TEST_P(TutorialFlow, HintsAndPassesAreFreeAndWorkWithAnEmptyStock) {
     PlayLines(5);  // level 3: the hint is revealed
-    Global::setHint(0);
-    Global::setPass(0);
-    int wheelCount = Global::totalPassedLevelForSpinWheel, adCount = Global::totalPassedLevelForAd;
+    Profile::setHint(0);
+    Profile::setPass(0);
+    int wheelCount = RunCounters::totalPassedLevelForSpinWheel,
+        adCount = RunCounters::totalPassedLevelForAd;
     ASSERT_TRUE(Settled());
     Do(Move::Tap);  // step 6: the board takes the finger again
     int filled = 0;
@@ -251,17 +254,17 @@ TEST_P(TutorialFlow, HintsAndPassesAreFreeAndWorkWithAnEmptyStock) {
             board()->live().letters.begin(), board()->live().letters.end(), [&](const auto& tile) {
                 return tile.second && Vec3::Distance(tile.second->transform().position(), p) < 1;
             }));
-    EXPECT_EQ(Global::hint(), 0);
+    EXPECT_EQ(Profile::hint(), 0);
     EXPECT_FALSE(game.Shown("TopOrder/NoLeftPopup"));
     // A pass skips the level without a stock and without touching the career's counts.
     int level = board()->live().levelIndex;
     board()->UsePass();
     EXPECT_EQ(board()->live().levelIndex, level + 1);
-    EXPECT_EQ(Global::pass(), 0);
+    EXPECT_EQ(Profile::pass(), 0);
     EXPECT_FALSE(game.Shown("TopOrder/NoLeftPopup"));
-    EXPECT_EQ(Global::totalPassedLevelForSpinWheel, wheelCount);
-    EXPECT_EQ(Global::totalPassedLevelForAd, adCount);
-    EXPECT_EQ(Global::career_level_real_en() + Global::career_level_real_tr(), 0);
+    EXPECT_EQ(RunCounters::totalPassedLevelForSpinWheel, wheelCount);
+    EXPECT_EQ(RunCounters::totalPassedLevelForAd, adCount);
+    EXPECT_EQ(Profile::career_level_real_en() + Profile::career_level_real_tr(), 0);
 }
 
 TEST_P(TutorialFlow, AHintTappedBeforeTheHiveIsInIsUsedOnceTheBoardOpens) {
@@ -357,7 +360,7 @@ TEST_P(TutorialFlow, AReadingStepGoesOnByItselfFiveSecondsAfterTheLastPress) {
 
 TEST_P(TutorialFlow, HowToPlayFromTheSettingsFitsItsTextsAndPlaysTheTutorialAgainThere) {
     game.Tap("Screens/Tutorial/Skip", 40);
-    Global::setCareer_level_real_en(7);  // a returning player
+    Profile::setCareer_level_real_en(7);  // a returning player
     game.Tap("Screens/MainMenu/Settings");
     game.Tap("Screens/Settings/General/HowToPlay");
     ASSERT_TRUE(game.Shown("Screens/Settings/HowToPlay"));

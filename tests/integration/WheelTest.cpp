@@ -9,6 +9,7 @@
 #include "game/economy/SpinWheel.h"
 #include "game/feedback/SoundManager.h"
 #include "game/navigation/BackManager.h"
+#include "game/state/Profile.h"
 #include "scene/WheelArtwork.h"
 #include "tests/engine/support/RecordingAudio.h"
 #include "tests/support/GameLaunch.h"
@@ -47,7 +48,7 @@ protected:
     /// What a draw of `r` degrees must give: the wheel ends at 1080 - r degrees, counter-clockwise,
     /// so the sector at r degrees (sector k spans 45k +- 22.5) lies under the pointer, and every
     /// boundary (at 22.5 + 45j) that went under the pointer on the way ticked once.
-    static const Global::WheelItem& SectorAt(int r) {
+    static const Profile::WheelItem& SectorAt(int r) {
         return WheelArtwork::Rewards()[size_t(std::lround(r / 45.0)) % 8];
     }
     static int BoundariesPassed(int r) { return int(std::floor((1080 - r - 22.5) / 45)) + 1; }
@@ -57,10 +58,10 @@ protected:
         audio.voices.clear();
     }
     static int Stock(const std::string& type) {
-        return type == "diamond" ? Global::diamond()
-               : type == "pass"  ? Global::pass()
-               : type == "hint"  ? Global::hint()
-                                 : Global::spin_remaining();
+        return type == "diamond" ? Profile::diamond()
+               : type == "pass"  ? Profile::pass()
+               : type == "hint"  ? Profile::hint()
+                                 : Profile::spin_remaining();
     }
 
     GameLaunch game;
@@ -74,14 +75,14 @@ TEST_F(WheelTest, ASeededSpinTurnsToItsDrawAndGivesTheSectorUnderThePointer) {
         SCOPED_TRACE(seed);
         Random::InitState(seed);
         int drawn = SpinWheel::RestingDraw(Random::Range(0, SpinWheel::RestingPicks(8)), 8);
-        Global::setSpin_remaining(2);
+        Profile::setSpin_remaining(2);
         CloseGain();
         Random::InitState(seed);
         game.Tap("Screens/Wheel/Spin", 0);
         ASSERT_TRUE(wheel()->spinning);
         EXPECT_EQ(wheel()->angle, 1080 - drawn) << "three turns less the draw";
-        EXPECT_EQ(Global::spin_remaining(), 1) << "a spin is taken as it starts";
-        const Global::WheelItem& expected = SectorAt(drawn);
+        EXPECT_EQ(Profile::spin_remaining(), 1) << "a spin is taken as it starts";
+        const Profile::WheelItem& expected = SectorAt(drawn);
         int before = Stock(expected.type);
         ASSERT_TRUE(TurnToTheEnd());
         EXPECT_FLOAT_EQ(wheel()->transform().localRotation(), float(1080 - drawn));
@@ -115,14 +116,14 @@ TEST(WheelDraws, EveryDrawRestsThePointerInsideASectorClearOfItsBoundaries) {
 }
 
 TEST_F(WheelTest, SpinShowsDimmedWithNoSpinLeftOrWhileTurningAndADimmedTapStillOffersASpin) {
-    Global::setSpin_remaining(0);
+    Profile::setSpin_remaining(0);
     CloseGain();
     Button* spin = game.Find("Screens/Wheel/Spin")->GetComponent<Button>();
     EXPECT_FALSE(spin->interactable) << "no spin left";
     game.Tap("Screens/Wheel/Spin");
     EXPECT_TRUE(game.Shown("TopOrder/NoLeftPopup")) << "the dimmed control still offers a spin";
     game.Tap("TopOrder/NoLeftPopup/Card/Close");
-    Global::setSpin_remaining(1);  // as a watched video grants one
+    Profile::setSpin_remaining(1);  // as a watched video grants one
     game.Frames(1);
     EXPECT_TRUE(spin->interactable);
     game.Tap("Screens/Wheel/Spin", 5);
@@ -131,7 +132,7 @@ TEST_F(WheelTest, SpinShowsDimmedWithNoSpinLeftOrWhileTurningAndADimmedTapStillO
     game.Tap("Screens/Wheel/Spin", 5);
     EXPECT_FALSE(game.Shown("TopOrder/NoLeftPopup")) << "a tap while it turns does nothing";
     ASSERT_TRUE(TurnToTheEnd());
-    EXPECT_EQ(spin->interactable, Global::spin_remaining() > 0);
+    EXPECT_EQ(spin->interactable, Profile::spin_remaining() > 0);
 }
 
 TEST_F(WheelTest, EveryDrawNextToABoundaryGivesTheSectorItEndsIn) {
@@ -139,7 +140,7 @@ TEST_F(WheelTest, EveryDrawNextToABoundaryGivesTheSectorItEndsIn) {
     // one.
     for (int r : {0, 22, 23, 67, 68, 180, 315, 337, 338, 359}) {
         SCOPED_TRACE(r);
-        Global::setSpin_remaining(1);
+        Profile::setSpin_remaining(1);
         CloseGain();
         wheel()->SetAngle(r);
         ASSERT_TRUE(TurnToTheEnd());
@@ -147,7 +148,7 @@ TEST_F(WheelTest, EveryDrawNextToABoundaryGivesTheSectorItEndsIn) {
         EXPECT_EQ(wheel()->item.amount, SectorAt(r).amount);
         EXPECT_EQ(Ticks(), BoundariesPassed(r));
     }
-    EXPECT_EQ(Global::spin_remaining(), 1) << "the last draw won a spin back";
+    EXPECT_EQ(Profile::spin_remaining(), 1) << "the last draw won a spin back";
 }
 
 TEST_F(WheelTest, FramesOfHalfASecondStillTickEveryBoundaryAndGiveTheSameReward) {
@@ -177,9 +178,9 @@ TEST_F(WheelTest, AGameClosedWhileTheWheelTurnsPaysTheSpinAtTheNextStartOnce) {
     for (uint32_t seed : {3u, 11u}) {
         SCOPED_TRACE(seed);
         Random::InitState(seed);
-        const Global::WheelItem& expected =
+        const Profile::WheelItem& expected =
             SectorAt(SpinWheel::RestingDraw(Random::Range(0, SpinWheel::RestingPicks(8)), 8));
-        Global::setSpin_remaining(2);
+        Profile::setSpin_remaining(2);
         CloseGain();
         Random::InitState(seed);
         game.Tap("Screens/Wheel/Spin", 120);  // two seconds into the turn
@@ -188,7 +189,7 @@ TEST_F(WheelTest, AGameClosedWhileTheWheelTurnsPaysTheSpinAtTheNextStartOnce) {
         game.Launch();  // the game closed and started again
         EXPECT_EQ(Stock(expected.type), before + expected.amount);
         if (expected.type != "spin_remaining") {
-            EXPECT_EQ(Global::spin_remaining(), 1) << "one spin taken";
+            EXPECT_EQ(Profile::spin_remaining(), 1) << "one spin taken";
         }
         EXPECT_TRUE(game.Shown("TopOrder/GainPopup"));
         EXPECT_EQ(game.TextOf("TopOrder/GainPopup/Card/Items/GainItem/Caption"),
@@ -201,7 +202,7 @@ TEST_F(WheelTest, AGameClosedWhileTheWheelTurnsPaysTheSpinAtTheNextStartOnce) {
 }
 
 TEST_F(WheelTest, WithNoSpinsLeftTheOutOfStockPopupOffersOneAndTheWheelStaysStill) {
-    Global::setSpin_remaining(0);
+    Profile::setSpin_remaining(0);
     game.Tap("Screens/Wheel/Spin");
     EXPECT_TRUE(game.Shown("TopOrder/NoLeftPopup"));
     EXPECT_EQ(game.TextOf("TopOrder/NoLeftPopup/Card/Title"), Language::Get("no_left_spin"));
@@ -210,15 +211,15 @@ TEST_F(WheelTest, WithNoSpinsLeftTheOutOfStockPopupOffersOneAndTheWheelStaysStil
     EXPECT_FALSE(game.Shown("TopOrder/NoLeftPopup/Card/Options/Left"));
     EXPECT_FALSE(wheel()->spinning);
     EXPECT_EQ(wheel()->transform().localRotation(), 0);
-    EXPECT_EQ(Global::spin_remaining(), 0);
+    EXPECT_EQ(Profile::spin_remaining(), 0);
 }
 
 TEST_F(WheelTest, WhileItTurnsBackAndTheMarketAreHeldBackAndASecondPressTakesNoSpin) {
-    Global::setSpin_remaining(3);
+    Profile::setSpin_remaining(3);
     game.Tap("Screens/Wheel/Spin", 10);
     ASSERT_TRUE(wheel()->isSpinning());
     game.Tap("Screens/Wheel/Spin", 2);
-    EXPECT_EQ(Global::spin_remaining(), 2) << "a press during a spin changes nothing";
+    EXPECT_EQ(Profile::spin_remaining(), 2) << "a press during a spin changes nothing";
     game.Tap("Screens/Wheel/HeadingBar/Back", 2);
     game.Tap("Screens/Wheel/HeadingBar/Diamonds", 30);
     EXPECT_TRUE(game.Shown("Screens/Wheel"));
@@ -233,8 +234,8 @@ TEST_F(WheelTest, WhileItTurnsBackAndTheMarketAreHeldBackAndASecondPressTakesNoS
 TEST_F(WheelTest, OutOfHintsThePopupsWheelOptionOpensTheWheel) {
     game.Tap("Screens/Wheel/HeadingBar/Back");
     ASSERT_TRUE(game.OpenLevel());
-    Global::setHint(0);
-    Global::setDiamond(0);
+    Profile::setHint(0);
+    Profile::setDiamond(0);
     game.Tap("Screens/Level/Bottom/Hint");
     ASSERT_TRUE(game.Shown("TopOrder/NoLeftPopup/Card/Options/Center"));
     game.Tap("TopOrder/NoLeftPopup/Card/Options/Center");
@@ -251,9 +252,9 @@ TEST_F(WheelTest, BroughtUpOverTheLevelItsBackButtonClosesItAndTheLevelGoesOn) {
     game.Find("Screens/Wheel")->SetActive(true);  // as the tenth pass brings it up
     EXPECT_FALSE(BackManager::Instance->isBackBlocked) << "shown, the wheel frees the back key";
     game.Frames(2);
-    int hints = Global::hint();
+    int hints = Profile::hint();
     game.Tap("Screens/Level/Bottom/Hint", 2);
-    EXPECT_EQ(Global::hint(), hints) << "the level below takes no touch";
+    EXPECT_EQ(Profile::hint(), hints) << "the level below takes no touch";
     game.Tap("Screens/Wheel/HeadingBar/Back", 2);
     EXPECT_FALSE(game.Shown("Screens/Wheel"));
     EXPECT_TRUE(game.Shown("Screens/Level"));

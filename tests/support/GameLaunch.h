@@ -24,7 +24,7 @@
 #include "game/localization/Language.h"
 #include "game/puzzle/CareerLevelScreen.h"
 #include "game/puzzle/Letter.h"
-#include "game/state/Global.h"
+#include "game/state/RunCounters.h"
 #include "game/state/SecuredPrefs.h"
 #include "platform/sdl/SdlPlatform.h"
 
@@ -78,7 +78,7 @@ public:
         game = std::make_unique<hh::Launch>(std::move(options));
         std::string error;
         ASSERT_TRUE(game->Start(error)) << error;
-        Global::passRevealSeconds = passRevealSeconds;
+        RunCounters::passRevealSeconds = passRevealSeconds;
         Frames(settle);
     }
     void Close() { game.reset(); }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/content/ContentChecks.h"
-#include "game/state/Global.h"
+#include "game/content/LetterCode.h"
 
 namespace hh::levelgen {
 
@@ -102,7 +102,7 @@ bool HivePlacer::Extend(size_t k, size_t letter, std::vector<Cell>& path) {
 
 HiveContent HivePlacer::Build(size_t placedWords) const {
     HiveContent hive;
-    const auto& code = language_ == "tr" ? Global::encodedTR() : Global::encodedEN();
+    const auto& code = language_ == "tr" ? LetterCode::encodedTR() : LetterCode::encodedEN();
     for (size_t k = 0; k < placedWords; ++k) {
         WordContent w;
         w.id = int(k) + 1;

@@ -11,7 +11,8 @@
 
 #include "game/content/CareerLoader.h"
 #include "game/content/ContentChecks.h"
-#include "game/state/Global.h"
+#include "game/content/LetterCode.h"
+#include "game/state/DeviceFacts.h"
 #include "tools/levelgen/CareerPlanner.h"
 #include "tools/levelgen/CareerWriter.h"
 #include "tools/levelgen/Dictionary.h"
@@ -25,7 +26,7 @@ using namespace hh::levelgen;
 /// Problems with the words of a theme book (spelling, alphabet, length, repeats).
 std::vector<std::string> CheckWords(const std::vector<Theme>& themes, const std::string& language,
                                     const Dictionary* dictionary) {
-    const auto& code = language == "tr" ? Global::encodedTR() : Global::encodedEN();
+    const auto& code = language == "tr" ? LetterCode::encodedTR() : LetterCode::encodedEN();
     std::set<std::string> alphabet;
     for (auto& [n, l] : code) alphabet.insert(l);
     std::vector<std::string> problems;
@@ -133,7 +134,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     auto start = std::chrono::steady_clock::now();
-    Global::EnsureInitialized();
+    DeviceFacts::EnsureInitialized();
     std::string tutorialError;
     auto tutorial = CareerLoader::LoadFile(tutorialFile, tutorialError);
     if (!tutorial) {

@@ -5,7 +5,8 @@
 #include "game/ads/HouseAdNetwork.h"
 #include "game/ads/HouseBanner.h"
 #include "game/ads/HouseRewardedVideo.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
+#include "game/state/Profile.h"
 #include "game/state/SecuredPrefs.h"
 #include "game/ui/BannerRoom.h"
 #include "tests/engine/support/SceneFixture.h"
@@ -75,36 +76,36 @@ TEST_F(AdsTest, AWatchedVideoGrantsWhatItsSourceNamesExactlyOnce) {
         int (*stock)();
         int gain;
     };
-    for (Case c : {Case{"hint", Global::hint, 1}, Case{"pass", Global::pass, 1},
-                   Case{"diamond", Global::diamond, 100},
-                   Case{"spin_remaining", Global::spin_remaining, 1}}) {
+    for (Case c : {Case{"hint", Profile::hint, 1}, Case{"pass", Profile::pass, 1},
+                   Case{"diamond", Profile::diamond, 100},
+                   Case{"spin_remaining", Profile::spin_remaining, 1}}) {
         int before = c.stock();
         Watch(c.source, true);
         EXPECT_EQ(c.stock(), before + c.gain) << c.source;
         Step(120);
         EXPECT_EQ(c.stock(), before + c.gain) << c.source << ": once";
     }
-    int hints = Global::hint();
+    int hints = Profile::hint();
     Watch("hint", false);  // closed before its end
-    EXPECT_EQ(Global::hint(), hints) << "nothing for a video closed early";
+    EXPECT_EQ(Profile::hint(), hints) << "nothing for a video closed early";
     EXPECT_FALSE(ads->isVideoWatched);
 }
 
 TEST_F(AdsTest, ARewardReportedBeforeTheGameStoppedIsGrantedAtTheNextStartOnce) {
-    int hints = Global::hint();
+    int hints = Profile::hint();
     ads->rewardVideoSource = "hint";
     ads->RequestRewardBasedVideo(true);
     Seconds(2.6f);  // the video has run to its end; the game stops before it is closed
     ASSERT_TRUE(ads->isVideoWatched);
-    EXPECT_EQ(Global::hint(), hints);
+    EXPECT_EQ(Profile::hint(), hints);
     Build();  // the next start
-    EXPECT_EQ(Global::hint(), hints + 1);
+    EXPECT_EQ(Profile::hint(), hints + 1);
     Build();
-    EXPECT_EQ(Global::hint(), hints + 1) << "granted once";
+    EXPECT_EQ(Profile::hint(), hints + 1) << "granted once";
     // Kept, then granted before the stop, only the kept mark left behind: nothing more.
     SecuredPrefs::SetString("kept_reward", "hint:" + std::to_string(hints));
     Build();
-    EXPECT_EQ(Global::hint(), hints + 1);
+    EXPECT_EQ(Profile::hint(), hints + 1);
 }
 
 TEST_F(AdsTest, AFailedOrSlowLoadIsToldAndGrantsNothing) {
@@ -115,13 +116,13 @@ TEST_F(AdsTest, AFailedOrSlowLoadIsToldAndGrantsNothing) {
     int id = Log::AddListener([&](Log::Level level, std::string_view, std::string_view message) {
         if (level == Log::Level::Error) errors.emplace_back(message);
     });
-    int hints = Global::hint();
+    int hints = Profile::hint();
     ads->rewardVideoSource = "hint";
     ads->RequestRewardBasedVideo(true);
     Seconds(0.5f);
     Log::RemoveListener(id);
     EXPECT_FALSE(video().playing());
-    EXPECT_EQ(Global::hint(), hints);
+    EXPECT_EQ(Profile::hint(), hints);
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(
         errors[0].find("HandleRewardBasedVideoFailedToLoad event received with message: no fill"),
@@ -262,14 +263,14 @@ TEST_F(AdsTest, AtTheTopOfATallPhoneTheBannerHangsBelowTheStatusBar) {
     Seconds(0.4f);
     ASSERT_NE(banner.view(), nullptr);
     for (bool tall : {false, true}) {
-        Global::isTallScreen() = tall;
+        DeviceFacts::isTallScreen() = tall;
         for (AdPosition at : {AdPosition::Top, AdPosition::Bottom}) {
             banner.SetPosition(at);
-            float expected = tall && at == AdPosition::Top ? -Global::notchInset : 0;
+            float expected = tall && at == AdPosition::Top ? -DeviceFacts::notchInset : 0;
             EXPECT_FLOAT_EQ(banner.view()->transform().anchoredPosition().y, expected) << tall;
         }
     }
-    Global::isTallScreen() = false;
+    DeviceFacts::isTallScreen() = false;
 }
 
 TEST_F(AdsTest, EveryRequestCarriesTheTestDevicesAndTheKeywordsInOrder) {

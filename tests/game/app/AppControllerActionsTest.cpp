@@ -8,7 +8,8 @@
 #include "game/app/AppController.h"
 #include "game/feedback/Notifications.h"
 #include "game/localization/Language.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
+#include "game/state/Profile.h"
 #include "scene/NotificationPanel.h"
 #include "tests/engine/support/SceneFixture.h"
 #include "tests/game/support/FreshProfile.h"
@@ -70,7 +71,7 @@ protected:
 
 TEST_F(AppControllerActionsTest, RatingRemembersTheClickAndOpensTheStore) {
     maintainer->RateUs();
-    EXPECT_EQ(Global::rate_us_clicked(), 1);
+    EXPECT_EQ(Profile::rate_us_clicked(), 1);
     EXPECT_EQ(analytics->logged, (std::vector<std::string>{"rate_us"}));
     EXPECT_EQ(services.opened, (std::vector<std::string>{"market://details?id=org.hexhunt.game"}));
     EXPECT_TRUE(nohut->notifTitle->text().empty()) << "nothing to tell while the store opens";
@@ -134,7 +135,7 @@ TEST_F(AppControllerActionsTest, ALowMemoryWarningFreesWhatItCanAndLowersTheQual
     int before = Device::qualityLevel();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + (c.lowMemoryDevice ? " low-memory device" : ""));
-        Global::isLowMemoryDevice() = c.lowMemoryDevice;
+        DeviceFacts::isLowMemoryDevice() = c.lowMemoryDevice;
         Device::SetQualityLevel(c.level);
         Application::RequestLowMemoryWarning();
         EXPECT_EQ(Device::qualityLevel(), c.level) << "the warning waits for the main loop";
@@ -144,15 +145,15 @@ TEST_F(AppControllerActionsTest, ALowMemoryWarningFreesWhatItCanAndLowersTheQual
         Application::Poll();
         EXPECT_EQ(Device::qualityLevel(), c.afterSecond);
     }
-    Global::isLowMemoryDevice() = false;
+    DeviceFacts::isLowMemoryDevice() = false;
     Device::SetQualityLevel(before);
 }
 
 TEST_F(AppControllerActionsTest, ALowMemoryDeviceIsToldAtLaunch) {
     EXPECT_TRUE(nohut->notifTitle->text().empty());
-    Global::isLowMemoryDevice() = true;
+    DeviceFacts::isLowMemoryDevice() = true;
     maintainer->Start();
-    Global::isLowMemoryDevice() = false;
+    DeviceFacts::isLowMemoryDevice() = false;
     EXPECT_EQ(Shown(), Language::Get("warning") + " | " + Language::Get("low_memory_device"));
 }
 

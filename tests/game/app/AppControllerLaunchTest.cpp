@@ -3,7 +3,7 @@
 #include "game/app/AppController.h"
 #include "game/feedback/Notifications.h"
 #include "game/localization/Language.h"
-#include "game/state/Global.h"
+#include "game/state/Profile.h"
 #include "game/tutorial/TutorialGuide.h"
 #include "scene/NotificationPanel.h"
 #include "tests/engine/support/SceneFixture.h"
@@ -103,12 +103,12 @@ TEST_F(AppControllerLaunchTest, AFirstLaunchSignsInShowsEveryCounterAndOpensTheT
     EXPECT_EQ(Device::targetFrameRate, 60);
     EXPECT_TRUE(Device::multiTouchEnabled);
     EXPECT_TRUE(Device::screenNeverSleeps) << "the screen never dims while the game runs";
-    EXPECT_EQ(Global::socialUserID(), "player-1");
-    EXPECT_EQ(Global::username(), "AYŞE IŞIK");
+    EXPECT_EQ(Profile::socialUserID(), "player-1");
+    EXPECT_EQ(Profile::username(), "AYŞE IŞIK");
     EXPECT_EQ(Counters(), "3,500 5 3 1 AYŞE IŞIK 0")
         << "the default counters, grouped as English groups";
     EXPECT_EQ(tutorial->openedCount, 1);
-    Global::setCareer_level_real_tr(4);  // a player who has played does not see it again
+    Profile::setCareer_level_real_tr(4);  // a player who has played does not see it again
     Launch();
     EXPECT_EQ(tutorial->openedCount, 0);
 }
@@ -116,8 +116,8 @@ TEST_F(AppControllerLaunchTest, AFirstLaunchSignsInShowsEveryCounterAndOpensTheT
 TEST_F(AppControllerLaunchTest, AFailedSignInContinuesAsATemporaryAccountThatIsNotAskedAgain) {
     services.signInWorks = false;
     Launch();
-    EXPECT_EQ(Global::username(), "username");
-    EXPECT_EQ(Global::isTempAcc(), 1);
+    EXPECT_EQ(Profile::username(), "username");
+    EXPECT_EQ(Profile::isTempAcc(), 1);
     EXPECT_EQ(maintainer->usernameText->text(), "PLAYER")
         << "the localized word, never the stored marker";
     EXPECT_TRUE(services.reported.empty()) << "no score without an account";
@@ -125,7 +125,7 @@ TEST_F(AppControllerLaunchTest, AFailedSignInContinuesAsATemporaryAccountThatIsN
     Launch();
     EXPECT_EQ(services.authenticateCalls, 1)
         << "a temporary account is not asked to sign in at launch";
-    EXPECT_EQ(Global::username(), "username");
+    EXPECT_EQ(Profile::username(), "username");
 }
 
 TEST_F(AppControllerLaunchTest, ATemporaryAccountIsNamedInTheLanguageInEffect) {
@@ -135,7 +135,7 @@ TEST_F(AppControllerLaunchTest, ATemporaryAccountIsNamedInTheLanguageInEffect) {
     EXPECT_EQ(maintainer->usernameText->text(), "OYUNCU");
     Language::SwitchLanguage("en");
     EXPECT_EQ(maintainer->usernameText->text(), "PLAYER") << "a switch renames at once";
-    EXPECT_EQ(Global::username(), "username") << "the stored marker stays";
+    EXPECT_EQ(Profile::username(), "username") << "the stored marker stays";
 }
 
 TEST_F(AppControllerLaunchTest, TheFirstAccountIsKeptAndTheLeaderboardSignsInOnItsOwn) {
@@ -143,20 +143,20 @@ TEST_F(AppControllerLaunchTest, TheFirstAccountIsKeptAndTheLeaderboardSignsInOnI
     services.id = "player-2";
     services.name = "zeynep";
     Launch();
-    EXPECT_EQ(Global::socialUserID(), "player-1");
-    EXPECT_EQ(Global::username(), "AYŞE IŞIK");
+    EXPECT_EQ(Profile::socialUserID(), "player-1");
+    EXPECT_EQ(Profile::username(), "AYŞE IŞIK");
     services.authenticated = false;
     maintainer->OpenLeaderboard();
     EXPECT_TRUE(services.shown.empty());
     services.Poll();
-    EXPECT_EQ(Global::username(), "ZEYNEP") << "a fresh authentication renames";
-    EXPECT_EQ(Global::socialUserID(), "player-1");
+    EXPECT_EQ(Profile::username(), "ZEYNEP") << "a fresh authentication renames";
+    EXPECT_EQ(Profile::socialUserID(), "player-1");
     EXPECT_EQ(services.shown, (std::vector<std::string>{"career"}));
     EXPECT_EQ(services.reported.size(), 1u);
 }
 
 TEST_F(AppControllerLaunchTest, AScoreSetBeforeTheAccountSignedInReachesTheLeaderboardAtTheSignIn) {
-    Global::setScore(99);  // a career put ahead before the game started
+    Profile::setScore(99);  // a career put ahead before the game started
     Launch();
     EXPECT_EQ(services.reported, (std::vector<int64_t>{99}));
 }
@@ -178,9 +178,9 @@ TEST_F(AppControllerLaunchTest, TheLeaderboardSaysSoWhenItsSignInFails) {
 
 TEST_F(AppControllerLaunchTest, ProfileChangesRefreshTheCountersAndReportTheScore) {
     Launch();
-    Global::setDiamond(1234567);
-    Global::setHint(9);
-    Global::setScore(4200);
+    Profile::setDiamond(1234567);
+    Profile::setHint(9);
+    Profile::setScore(4200);
     EXPECT_EQ(maintainer->diamondTexts[0]->text(), "1,234,567");
     EXPECT_EQ(maintainer->hintTexts[0]->text(), "9");
     EXPECT_EQ(maintainer->scoreText->text(), "4,200");
@@ -189,11 +189,11 @@ TEST_F(AppControllerLaunchTest, ProfileChangesRefreshTheCountersAndReportTheScor
 
 TEST_F(AppControllerLaunchTest, EveryCounterGroupsThousandsAsTheLanguageInEffect) {
     Launch();
-    Global::setDiamond(1234567);
-    Global::setHint(1000);
-    Global::setPass(2500);
-    Global::setSpin_remaining(1001);
-    Global::setScore(9800);
+    Profile::setDiamond(1234567);
+    Profile::setHint(1000);
+    Profile::setPass(2500);
+    Profile::setSpin_remaining(1001);
+    Profile::setScore(9800);
     for (auto [code, shown] : {std::pair{"tr", "1.234.567 1.000 2.500 1.001 AYŞE IŞIK 9.800"},
                                std::pair{"en", "1,234,567 1,000 2,500 1,001 AYŞE IŞIK 9,800"}}) {
         Language::SwitchLanguage(code);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/app/RatingSchedule.h"
+#include "game/state/Profile.h"
 #include "tests/game/support/FreshProfile.h"
 
 namespace hh::test {
@@ -47,8 +48,8 @@ TEST(RatingScheduleTest, ARequestMovesTheNextThirtyLevelsOnAndRemembersTheDay) {
 TEST(RatingScheduleTest, TheProfileKeepsTheScheduleAndCountsBothLanguages) {
     FreshProfile profile;
     EXPECT_FALSE(RatingSchedule::DueNow()) << "a new player";
-    Global::setCareer_level_real_en(20);
-    Global::setCareer_level_real_tr(6);
+    Profile::setCareer_level_real_en(20);
+    Profile::setCareer_level_real_tr(6);
     EXPECT_EQ(RatingSchedule::LevelsSolved(), 26);
     ASSERT_TRUE(RatingSchedule::DueNow());
     RatingSchedule::NoteRequestShown();
@@ -57,7 +58,7 @@ TEST(RatingScheduleTest, TheProfileKeepsTheScheduleAndCountsBothLanguages) {
     EXPECT_EQ(kept.nextAtSolved, 56);
     EXPECT_EQ(kept.lastDay, RatingSchedule::Today());
     EXPECT_FALSE(RatingSchedule::DueNow());
-    Global::setRate_us_clicked(1);
+    Profile::setRate_us_clicked(1);
     EXPECT_TRUE(RatingSchedule::Stored().rated);
 }
 

@@ -1,5 +1,5 @@
 #include "game/app/TallScreenAnchor.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
 #include "scene/Look.h"
 #include "scene/Widgets.h"
 #include "tests/engine/support/SceneFixture.h"
@@ -8,7 +8,7 @@ namespace hh::test {
 
 TEST_F(SceneTest, TallScreensTakeTheReferencePositions) {
     for (bool tall : {false, true}) {
-        Global::isTallScreen() = tall;
+        DeviceFacts::isTallScreen() = tall;
         auto root = GameObject::Create(tall ? "tall" : "normal");
         GameObject* reference = root->AddChild("reference");
         reference->transform().setAnchoredPosition({0, -300});
@@ -18,12 +18,12 @@ TEST_F(SceneTest, TallScreensTakeTheReferencePositions) {
         Step();
         EXPECT_EQ(r->Find("moved")->transform().anchoredPosition().y, tall ? -300 : 0);
     }
-    Global::isTallScreen() = false;
+    DeviceFacts::isTallScreen() = false;
 }
 
 TEST_F(SceneTest, OnATallScreenWhatHangsFromTheTopClearsTheNotchAndNothingElseMoves) {
     for (bool tall : {false, true}) {
-        Global::isTallScreen() = tall;
+        DeviceFacts::isTallScreen() = tall;
         auto screen = GameObject::Create("screen");
         GameObject* bar = widgets::Node(screen.get(), "Bar", {720, 128}, {0, -10}, {0.5f, 1});
         GameObject* middle = widgets::Node(screen.get(), "Middle", {200, 200}, {0, 40});
@@ -37,7 +37,7 @@ TEST_F(SceneTest, OnATallScreenWhatHangsFromTheTopClearsTheNotchAndNothingElseMo
         EXPECT_EQ(bottom->transform().anchoredPosition().y, 0);
         EXPECT_EQ(bar->parent()->childCount(), 4) << "one tall-screen place, for the bar only";
     }
-    Global::isTallScreen() = false;
+    DeviceFacts::isTallScreen() = false;
 }
 
 }  // namespace hh::test

@@ -7,39 +7,41 @@
 #include "game/content/LetterCode.h"
 #include "game/puzzle/TileDirection.h"
 #include "game/state/ContentGetter.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
+#include "game/state/RunCounters.h"
 
 namespace hh::test {
 
 namespace {
 /// The number of an English letter in the letter code.
 int LetterNumber(const std::string& letter) {
-    Global::EnsureInitialized();
-    for (auto& [n, l] : Global::encodedEN())
+    DeviceFacts::EnsureInitialized();
+    for (auto& [n, l] : LetterCode::encodedEN())
         if (l == letter) return n;
     return 0;
 }
 }  // namespace
 
 TEST(LetterCodeTable, EveryNumberDecodesToOneLetterOfTheAlphabetOnce) {
-    Global::Reset();
+    DeviceFacts::Reset();
+    RunCounters::Reset();
     const std::pair<const char*, int> languages[] = {{"en", 26}, {"tr", 32}};
     for (auto [lang, count] : languages) {
         std::set<std::string> seen;
         for (int n = 1; n <= count; ++n) {
-            std::string letter = Global::EncodedLetter(n, lang);
+            std::string letter = LetterCode::EncodedLetter(n, lang);
             EXPECT_FALSE(letter.empty()) << lang << " " << n;
             EXPECT_TRUE(seen.insert(letter).second) << lang << " letter " << letter << " twice";
         }
         EXPECT_EQ(int(seen.size()), count);
-        EXPECT_THROW(Global::EncodedLetter(count + 1, lang), std::out_of_range);
+        EXPECT_THROW(LetterCode::EncodedLetter(count + 1, lang), std::out_of_range);
     }
     for (const char* turkish : {"Ç", "Ğ", "I", "İ", "Ö", "Ş", "Ü", "Q", "W", "X"}) {
         bool found = false;
-        for (auto& [n, l] : Global::encodedTR()) found = found || l == turkish;
+        for (auto& [n, l] : LetterCode::encodedTR()) found = found || l == turkish;
         EXPECT_TRUE(found) << turkish;
     }
-    EXPECT_EQ(Global::EncodedLetter(1, "de"), "");
+    EXPECT_EQ(LetterCode::EncodedLetter(1, "de"), "");
 }
 
 TEST(LetterCodeTable, NumberMapsAreReadByPositionNotByKey) {
@@ -98,7 +100,8 @@ TEST(CareerFile, TheShippedContentLoadsAndKeepsEveryRule) {
 }
 
 TEST(CareerFile, ThePlayChecksCatchWhatTheGameWouldNot) {
-    Global::Reset();
+    DeviceFacts::Reset();
+    RunCounters::Reset();
     // CAT and ACT over the same three tiles: ACT can also be spelled on CAT's tiles.
     HiveContent hive;
     hive.hiveString = "2_2-3_2-4_2";
@@ -146,7 +149,8 @@ TEST(CareerFile, MalformedContentIsRefusedWithTheFileThePlaceAndTheProblem) {
 }
 
 TEST(CareerFile, ChecksNameWhatIsWrongWithAHive) {
-    Global::Reset();
+    DeviceFacts::Reset();
+    RunCounters::Reset();
     HiveContent hive;
     hive.hiveString = "2_2-3_2-3_3";
     hive.letters = {LetterNumber("F"), LetterNumber("I"), LetterNumber("G")};
@@ -198,7 +202,8 @@ TEST(ContentHolder, TheOtherLanguagesCareerIsReadOnceWhenFirstAskedFor) {
 namespace hh::test {
 
 TEST(CareerFile, APalindromeIsOneWayToFindItsWordAlongItsPathOrItsReverse) {
-    Global::Reset();
+    DeviceFacts::Reset();
+    RunCounters::Reset();
     // KAYAK down column 1 and NOON down column 2: each reads the same from either end.
     HiveContent hive;
     hive.hiveString = "1_1-2_1-3_1-4_1-5_1-1_2-2_2-3_2-4_2";

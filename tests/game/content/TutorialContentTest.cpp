@@ -4,7 +4,7 @@
 
 #include "game/content/CareerLoader.h"
 #include "game/content/ContentChecks.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
 
 namespace hh::test {
 
@@ -13,7 +13,7 @@ namespace hh::test {
 // opening one), levels with IDs 2 and 3, hive changes, and only words with the ids 3 and
 // 4, whose discovery re-aims the hand at what is left.
 TEST(TutorialFile, BothLanguagesKeepTheCareersRulesAndWhatTheGuidanceCountsOn) {
-    Global::EnsureInitialized();
+    DeviceFacts::EnsureInitialized();
     std::string error;
     auto info = CareerLoader::LoadFile(
         std::string(HEXHUNT_SOURCE_DIR) + "/data/content/tutorial.json", error);

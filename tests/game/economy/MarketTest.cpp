@@ -5,6 +5,7 @@
 #include "game/feedback/SoundManager.h"
 #include "game/localization/LanguageSetterText.h"
 #include "game/state/ContentGetter.h"
+#include "game/state/Profile.h"
 #include "tests/engine/support/SceneFixture.h"
 #include "tests/game/support/FreshProfile.h"
 
@@ -129,7 +130,7 @@ TEST_F(MarketTest, TheCountStaysFromOneToTheLargestWhoseTotalIsBelowAMillion) {
         EXPECT_EQ(market->MaxCount(), count) << "unit price " << unit;
     }
     market->contentGetter->passPrice = 250;
-    Global::setDiamond(1'000'000);  // enough for every count
+    Profile::setDiamond(1'000'000);  // enough for every count
     market->IncreaseOrDecrease(-1);
     EXPECT_EQ(Count(), "1") << "minus at one keeps one";
     CountTo(3998);
@@ -146,7 +147,7 @@ TEST_F(MarketTest, TheCountStaysFromOneToTheLargestWhoseTotalIsBelowAMillion) {
 }
 
 TEST_F(MarketTest, PlusStopsAtWhatTheDiamondsPayShakesThereAndGoesOnWhenMoreComeIn) {
-    Global::setDiamond(1000);  // four passes at 250
+    Profile::setDiamond(1000);  // four passes at 250
     CountTo(4);
     EXPECT_EQ(Count(), "4");
     EXPECT_EQ(Total(), "1,000");
@@ -159,18 +160,18 @@ TEST_F(MarketTest, PlusStopsAtWhatTheDiamondsPayShakesThereAndGoesOnWhenMoreCome
     Step(60);
     EXPECT_EQ(Count(), "4");
     EXPECT_FALSE(market->plusAnim->isPlaying()) << "and ends the repetition: no shake after shake";
-    Global::setDiamond(1250);  // a watched video's diamonds
+    Profile::setDiamond(1250);  // a watched video's diamonds
     EXPECT_TRUE(plus->interactable);
     CountTo(10);
     EXPECT_EQ(Count(), "5");
     tabs[1]->Press();
-    Global::setDiamond(99);
+    Profile::setDiamond(99);
     EXPECT_EQ(Count(), "1");
     EXPECT_FALSE(plus->interactable) << "not even one hint at 100 is paid for";
     market->Buy();
     EXPECT_TRUE(m->noLeftPopup->activeSelf())
         << "a Buy beyond the diamonds still tells what is missing";
-    EXPECT_EQ(Global::diamond(), 99);
+    EXPECT_EQ(Profile::diamond(), 99);
 }
 
 TEST_F(MarketTest, OneToNineShowTheNarrowBadgeAndTenOnTheWideOne) {
@@ -219,22 +220,22 @@ TEST_F(MarketTest, APurchaseWithExactlyEnoughSucceedsAndOneDiamondShortChangesNo
                           {0, 499, 2, false, "pass"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " with " + std::to_string(c.diamonds) + " diamonds");
-        Global::setDiamond(c.diamonds);
-        Global::setHint(5);
-        Global::setPass(3);
+        Profile::setDiamond(c.diamonds);
+        Profile::setHint(5);
+        Profile::setPass(3);
         audio.voices.clear();
         m->NoLeftPopup(false, "", "");
         m->GainPopup(false);
         m->RemoveGainedItems();
         Step();
-        Global::setDiamond(c.diamonds + 1000);  // the count is set while the diamonds pay for it
+        Profile::setDiamond(c.diamonds + 1000);  // the count is set while the diamonds pay for it
         tabs[c.tab]->Press();
         CountTo(c.count);
-        Global::setDiamond(c.diamonds);
+        Profile::setDiamond(c.diamonds);
         market->Buy();
-        EXPECT_EQ(Global::diamond(), c.bought ? 0 : c.diamonds);
-        EXPECT_EQ(Global::hint(), 5 + (c.bought && c.tab == 1 ? c.count : 0));
-        EXPECT_EQ(Global::pass(), 3 + (c.bought && c.tab == 0 ? c.count : 0));
+        EXPECT_EQ(Profile::diamond(), c.bought ? 0 : c.diamonds);
+        EXPECT_EQ(Profile::hint(), 5 + (c.bought && c.tab == 1 ? c.count : 0));
+        EXPECT_EQ(Profile::pass(), 3 + (c.bought && c.tab == 0 ? c.count : 0));
         EXPECT_EQ(m->noLeftPopup->activeSelf(), !c.bought)
             << "the out-of-stock popup offers diamonds";
         EXPECT_EQ(m->gainPopup->activeSelf(), c.bought);
@@ -247,7 +248,7 @@ TEST_F(MarketTest, APurchaseWithExactlyEnoughSucceedsAndOneDiamondShortChangesNo
 }
 
 TEST_F(MarketTest, APurchaseShowsOneGainTileOfItsKindAndAmount) {
-    Global::setDiamond(10000);
+    Profile::setDiamond(10000);
     tabs[1]->Press();
     market->Buy();
     CountTo(3);
@@ -261,11 +262,11 @@ TEST_F(MarketTest, APurchaseShowsOneGainTileOfItsKindAndAmount) {
 }
 
 TEST_F(MarketTest, BuyingTheLargestCountLetsPlusGrowTheCountAgain) {
-    Global::setDiamond(1'000'000 + 500);  // three passes left over
+    Profile::setDiamond(1'000'000 + 500);  // three passes left over
     CountTo(3999);
     ASSERT_FALSE(plus->interactable);
     market->Buy();
-    EXPECT_EQ(Global::pass(), 3 + 3999);
+    EXPECT_EQ(Profile::pass(), 3 + 3999);
     EXPECT_TRUE(plus->interactable);
     market->IncreaseOrDecrease(1);
     EXPECT_EQ(Count(), "2");

@@ -5,7 +5,8 @@
 #include "game/services/BuildSettings.h"
 #include "game/services/PushRegistration.h"
 #include "game/services/PushService.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
+#include "game/state/Profile.h"
 #include "game/state/SecuredPrefs.h"
 #include "scene/NotificationPanel.h"
 #include "tests/engine/support/SceneFixture.h"
@@ -22,7 +23,7 @@ class NotificationsTest : public SceneTest {
 protected:
     FreshProfile profile;
     NotificationsTest() { scene.SetAudio(&audio); }
-    ~NotificationsTest() override { Global::isTallScreen() = false; }
+    ~NotificationsTest() override { DeviceFacts::isTallScreen() = false; }
     void Build() {
         auto root = GameObject::Create("Canvas");
         root->AddComponent<Canvas>();
@@ -141,7 +142,7 @@ TEST_F(NotificationsTest, TheCardComesOutBelowTheNotchTheMainMenusBannerAndTheTo
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "tall " << c.tall << ", menu " << c.menuActive << ", ads " << c.adsOn);
-        Global::isTallScreen() = c.tall;
+        DeviceFacts::isTallScreen() = c.tall;
         menu->SetActive(c.menuActive);
         ads->networkComponent = c.adsOn ? network : nullptr;
         ads->isBannerShowing = true;
@@ -174,17 +175,17 @@ TEST_F(NotificationsTest, FailedProfileWritesAreToldOnceUntilAWriteSucceeds) {
     Build();
     disk.refusing = true;
     for (int i = 0; i < 3; ++i) {
-        Global::setDiamond(100 + i);
+        Profile::setDiamond(100 + i);
         Wait(1.0f);
     }
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"notif_error"}))
         << "one notification for the whole streak";
     EXPECT_EQ(nohut->notifMessage->text(), Language::Get("progress_not_saved"));
     disk.refusing = false;
-    Global::setDiamond(200);
+    Profile::setDiamond(200);
     Step();
     disk.refusing = true;
-    Global::setDiamond(300);
+    Profile::setDiamond(300);
     Step();
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"notif_error", "notif_error"}))
         << "a new streak is told again";

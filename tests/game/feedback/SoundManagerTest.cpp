@@ -5,7 +5,7 @@
 #include "game/feedback/SoundManager.h"
 #include "game/localization/Language.h"
 #include "game/localization/LanguageSetterText.h"
-#include "game/state/Global.h"
+#include "game/state/Profile.h"
 #include "tests/engine/support/SceneFixture.h"
 #include "tests/game/support/FreshProfile.h"
 
@@ -89,7 +89,7 @@ TEST_F(SoundTest, EveryEffectPlaysItsClipAndTheCorrectWordAtHalfVolume) {
 TEST_F(SoundTest, TheSwitchesBlockAndLetThroughExactlyWhatTheyShould) {
     manager->ChangeSoundState();  // on -> off
     EXPECT_EQ(analytics->logged.back(), "pressed_sound_on");
-    EXPECT_EQ(Global::sound_enabled(), 0);
+    EXPECT_EQ(Profile::sound_enabled(), 0);
     EXPECT_EQ(manager->soundTexts[0]->text->text(), "Sound: Off");
     EXPECT_EQ(manager->soundImages[0]->sprite, manager->soundSprites[0]);
     size_t before = audio.voices.size();

@@ -16,7 +16,9 @@
 #include "game/localization/ChangeLanguage.h"
 #include "game/localization/Language.h"
 #include "game/localization/LanguageSetterText.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
+#include "game/state/Profile.h"
+#include "game/state/RunCounters.h"
 #include "game/state/SecuredPrefs.h"
 #include "tests/engine/support/SceneFixture.h"
 #include "tests/game/support/MemoryStorage.h"
@@ -31,7 +33,8 @@ class LanguageTest : public SceneTest {
 protected:
     LanguageTest() {
         SecuredPrefs::Configure(&storage, "HxH-Honeycomb15", "hexhunt-salt-07");
-        Global::Reset();
+        DeviceFacts::Reset();
+        RunCounters::Reset();
         Language::Reset();
         Language::SetResourceRoot(kData);
     }
@@ -68,14 +71,14 @@ TEST(LanguageEntries, TrimmedAndUnescapedTwiceInOrder) {
 TEST_F(LanguageTest, LookupSwitchAndTheCodesTheGameKnows) {
     Language::SwitchLanguage("TR");
     EXPECT_EQ(Language::currentLanguage, "tr");
-    EXPECT_EQ(Global::languageInEffect, "tr");
-    EXPECT_EQ(Global::client_language(), "tr") << "stored in the profile";
+    EXPECT_EQ(RunCounters::languageInEffect, "tr");
+    EXPECT_EQ(Profile::client_language(), "tr") << "stored in the profile";
     EXPECT_EQ(Language::Get("level"), "Seviye");
     EXPECT_EQ(Language::Get("no_such_key"), "!!!no_such_key!!!");
     for (const char* bad : {"de", "../../etc/passwd", "en/../tr", ""}) {
         ErrorWatch errors;
         Language::SwitchLanguage(bad);
-        EXPECT_EQ(Language::currentLanguage, Global::defaultClientLanguage()) << bad;
+        EXPECT_EQ(Language::currentLanguage, DeviceFacts::defaultClientLanguage()) << bad;
         EXPECT_GE(errors.messages.size(), 1u) << bad;
     }
     EXPECT_EQ(Language::GetAsset("../settings.json"), "")
@@ -85,10 +88,11 @@ TEST_F(LanguageTest, LookupSwitchAndTheCodesTheGameKnows) {
 
 TEST_F(LanguageTest, TheFirstUseTakesTheStoredLanguageThenTheDevices) {
     Device::systemLanguage = "tr";
-    Global::Reset();
+    DeviceFacts::Reset();
+    RunCounters::Reset();
     EXPECT_EQ(Language::Get("play"), "Oyna");
     Language::Reset();
-    Global::setClient_language("en");
+    Profile::setClient_language("en");
     EXPECT_EQ(Language::Get("play"), "Play");
     Device::systemLanguage = "en";
 }

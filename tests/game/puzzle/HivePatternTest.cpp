@@ -1,4 +1,5 @@
 #include "engine/physics2d/Physics2D.h"
+#include "game/state/DeviceFacts.h"
 #include "tests/game/support/BoardFixture.h"
 
 namespace hh::test {
@@ -70,7 +71,7 @@ TEST_F(BoardTest, CentringMovesTheTileCentreOntoTheOriginAndTheTopRowShiftsDown)
     Step();
     // With a tile in row 1, the hive goes a further screenHeight / 48 (integer) down.
     for (auto [height, shift] : {std::pair{1920, 40}, std::pair{1000, 20}}) {
-        Global::screenHeight() = height;
+        DeviceFacts::screenHeight() = height;
         HivePattern* top = Play(MakeHive({{"AB", "1_3-2_3"}}, "en"));
         Vec2 centre = (board::TilePosition(1, 3) + board::TilePosition(2, 3)) / 2;
         EXPECT_NEAR(top->transform().position().y, -centre.y - float(shift), 1e-3) << height;

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/feedback/SoundManager.h"
 #include "game/puzzle/KeyboardPlay.h"
+#include "game/state/RunCounters.h"
 #include "tests/game/support/BoardFixture.h"
 
 namespace hh::test {
@@ -172,7 +173,7 @@ TEST_F(SelectionTest, ADragPressedWhileTheBoardWaitsIsTakenWholeOnceItIsReadyOrD
 TEST_F(SelectionTest, TurkishLettersAreOneLetterEach) {
     board->ClearBoard();
     Step();
-    Global::languageInEffect = "tr";
+    RunCounters::languageInEffect = "tr";
     Play(MakeHive({{"ŞİİR", "1_1-2_1-3_1-4_1"}}, "tr"));
     EXPECT_EQ(Tile("1_1")->letter, "Ş");
     Enter("1_1");
@@ -230,7 +231,7 @@ TEST_F(KeyboardTest, APrefixOfTwoWordsShowsTheFirstUntilOneRemains) {
 }
 
 TEST_F(KeyboardTest, TurkishDottedAndDotlessIAreTwoLetters) {
-    Global::languageInEffect = "tr";
+    RunCounters::languageInEffect = "tr";
     EXPECT_EQ(KeyboardPlay::ContentLetter("i", "tr"), "İ");
     EXPECT_EQ(KeyboardPlay::ContentLetter("ı", "tr"), "I");
     EXPECT_EQ(KeyboardPlay::ContentLetter("i", "en"), "I");

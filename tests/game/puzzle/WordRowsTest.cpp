@@ -1,3 +1,4 @@
+#include "game/state/DeviceFacts.h"
 #include "tests/game/support/BoardFixture.h"
 
 namespace hh::test {
@@ -44,7 +45,7 @@ std::vector<WordContent> Words(std::vector<int> lengths) {
 TEST_F(BoardTest, CellWidthAndCapacityFollowTheCanvasScale) {
     scene.SetScreenSize({1080, 1920});
     Step();
-    Global::screenWidth() = 1080;
+    DeviceFacts::screenWidth() = 1080;
     board->Awake();  // the board reads the screen's width as it wakes
     board->CalculateLetterHolderValues();
     EXPECT_FLOAT_EQ(board->live().letterHolderWidth, 99);

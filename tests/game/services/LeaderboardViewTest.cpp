@@ -2,7 +2,7 @@
 #include "game/localization/Language.h"
 #include "game/services/LeaderboardView.h"
 #include "game/services/LocalRivals.h"
-#include "game/state/Global.h"
+#include "game/state/RunCounters.h"
 #include "scene/LeaderboardPanel.h"
 #include "tests/engine/support/SceneFixture.h"
 #include "tests/game/support/FreshProfile.h"
@@ -78,7 +78,7 @@ TEST_F(LeaderboardViewTest, ScoresAndRanksGroupThousandsAsTheLanguageInEffect) {
                                            {1200, "B", 9800, true, false}};
     for (auto [code, rank, first, second] : {std::tuple{"en", "1,200", "1,234,567", "9,800"},
                                              std::tuple{"tr", "1.200", "1.234.567", "9.800"}}) {
-        Global::languageInEffect = code;
+        RunCounters::languageInEffect = code;
         view->Fill(board);
         EXPECT_EQ(view->rows[0].score->text(), first) << code;
         EXPECT_EQ(view->rows[1].score->text(), second) << code;

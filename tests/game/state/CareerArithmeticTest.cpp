@@ -4,7 +4,9 @@
 
 #include "game/services/RemoteConfig.h"
 #include "game/state/CareerArithmetic.h"
-#include "game/state/Global.h"
+#include "game/state/CareerTables.h"
+#include "game/state/Profile.h"
+#include "game/state/RunCounters.h"
 #include "tests/game/support/FreshProfile.h"
 
 namespace hh::test {
@@ -21,8 +23,8 @@ TEST(CareerArithmetic, SectionsOfLevelNumbers) {
     for (const Case& c : cases)
         EXPECT_EQ(CareerArithmetic::SectionOfLevel(c.level), c.section) << "level " << c.level;
     // Every section ends where the table of section ends says.
-    for (size_t s = 0; s < Global::careerPathEdges.size(); ++s)
-        EXPECT_EQ(CareerArithmetic::SectionOfLevel(Global::careerPathEdges[s]), int(s));
+    for (size_t s = 0; s < CareerTables::careerPathEdges.size(); ++s)
+        EXPECT_EQ(CareerArithmetic::SectionOfLevel(CareerTables::careerPathEdges[s]), int(s));
 }
 
 TEST(CareerArithmetic, ChaptersOfLevelIndices) {
@@ -36,11 +38,12 @@ TEST(CareerArithmetic, ChaptersOfLevelIndices) {
         EXPECT_EQ(CareerArithmetic::ChapterOfIndex(c.index), c.chapter) << "index " << c.index;
     // Chapter sizes are the differences of the chapter ends, and they cover 1500 levels.
     int previous = 0;
-    for (size_t k = 0; k < Global::careerPathChapters.size(); ++k) {
-        EXPECT_EQ(Global::careerPathChapters[k] - previous, Global::careerPathChapterMaxes[k])
+    for (size_t k = 0; k < CareerTables::careerPathChapters.size(); ++k) {
+        EXPECT_EQ(CareerTables::careerPathChapters[k] - previous,
+                  CareerTables::careerPathChapterMaxes[k])
             << "chapter " << k;
         EXPECT_EQ(CareerArithmetic::ChapterOfIndex(previous), int(k));
-        previous = Global::careerPathChapters[k];
+        previous = CareerTables::careerPathChapters[k];
     }
     EXPECT_EQ(previous, 1500);
 }
@@ -65,18 +68,18 @@ TEST(CareerArithmetic, ChapterEndsAndTheMilestoneTheyOpen) {
     EXPECT_TRUE(CareerArithmetic::IsHiddenLevel(25));
     EXPECT_TRUE(CareerArithmetic::IsHiddenLevel(1500));
     EXPECT_FALSE(CareerArithmetic::IsHiddenLevel(24));
-    EXPECT_EQ(Global::hiddenLevels.size(), 40u);
+    EXPECT_EQ(CareerTables::hiddenLevels.size(), 40u);
 }
 
 TEST(CareerArithmetic, TheCounterOfTheLanguageInEffect) {
     FreshProfile profile;
-    Global::setCareer_level_real_en(7);
-    Global::setCareer_level_real_tr(42);
-    Global::languageInEffect = "en";
+    Profile::setCareer_level_real_en(7);
+    Profile::setCareer_level_real_tr(42);
+    RunCounters::languageInEffect = "en";
     EXPECT_EQ(CareerArithmetic::Counter(), 7);
-    Global::languageInEffect = "tr";
+    RunCounters::languageInEffect = "tr";
     EXPECT_EQ(CareerArithmetic::Counter(), 42);
-    Global::languageInEffect = "de";
+    RunCounters::languageInEffect = "de";
     EXPECT_EQ(CareerArithmetic::Counter(), 0);
 }
 
@@ -101,8 +104,8 @@ TEST_F(InterstitialSchedule, SpacingAroundTheEdgesOfTheSchedule) {
                           {R"({"0": 2.5, "9": 3.5})", 1, 2},
                           {R"({"0": 2.5, "9": 3.5})", 10, 4}};
     for (const Case& c : cases) {
-        Global::adCareerLevels.clear();
-        Global::adCareerPerLevels.clear();
+        RunCounters::adCareerLevels.clear();
+        RunCounters::adCareerPerLevels.clear();
         RemoteConfig::setRcInterstitialCareerLevelRaw(c.schedule);
         EXPECT_EQ(CareerArithmetic::InterstitialSpacing(c.level), c.spacing)
             << c.schedule << " at " << c.level;
@@ -111,8 +114,8 @@ TEST_F(InterstitialSchedule, SpacingAroundTheEdgesOfTheSchedule) {
 
 TEST_F(InterstitialSchedule, TheOrderOfTheTextIsKept) {
     RemoteConfig::setRcInterstitialCareerLevelRaw(R"({"300": 5, "0": 3, "50": 4})");
-    EXPECT_EQ(Global::adCareerLevels, (std::vector<int>{300, 0, 50}));
-    EXPECT_EQ(Global::adCareerPerLevels, (std::vector<int>{5, 3, 4}));
+    EXPECT_EQ(RunCounters::adCareerLevels, (std::vector<int>{300, 0, 50}));
+    EXPECT_EQ(RunCounters::adCareerPerLevels, (std::vector<int>{5, 3, 4}));
     EXPECT_EQ(RemoteConfig::rcInterstitialCareerLevelRaw(), R"({"300": 5, "0": 3, "50": 4})");
 }
 
@@ -121,8 +124,8 @@ TEST_F(InterstitialSchedule, AMalformedScheduleKeepsTheOneBefore) {
     for (const char* bad : {"[1, 2]", "{\"0\": 3,", R"({"ten": 3})", R"({"0": "3"})",
                             R"({"1.5": 3})", "null", R"({"0": 1e99})", R"({"0": 3} x)"}) {
         RemoteConfig::setRcInterstitialCareerLevelRaw(bad);
-        EXPECT_EQ(Global::adCareerLevels, (std::vector<int>{0, 50})) << bad;
-        EXPECT_EQ(Global::adCareerPerLevels, (std::vector<int>{3, 4})) << bad;
+        EXPECT_EQ(RunCounters::adCareerLevels, (std::vector<int>{0, 50})) << bad;
+        EXPECT_EQ(RunCounters::adCareerPerLevels, (std::vector<int>{3, 4})) << bad;
         EXPECT_EQ(CareerArithmetic::InterstitialSpacing(60), 4) << bad;
     }
 }

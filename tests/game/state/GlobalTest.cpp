@@ -6,10 +6,13 @@
 #include "engine/core/Screen.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextureStore.h"
+#include "game/content/LetterCode.h"
 #include "game/localization/NumberFormat.h"
 #include "game/state/DeviceAdaptation.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
 #include "game/state/IProfileListener.h"
+#include "game/state/Profile.h"
+#include "game/state/RunCounters.h"
 #include "game/state/SecuredPrefs.h"
 #include "tests/engine/support/SceneFixture.h"
 #include "tests/game/support/MemoryStorage.h"
@@ -33,61 +36,63 @@ class GlobalTest : public ::testing::Test {
 protected:
     GlobalTest() {
         SecuredPrefs::Configure(&storage, "HxH-Honeycomb15", "hexhunt-salt-07");
-        Global::Reset();
+        DeviceFacts::Reset();
+        RunCounters::Reset();
         Device::systemLanguage = "en";
         Device::totalMemoryMB = 4096;
         Device::SetQualityLevel(2);
         Screen::Set(1080, 1920);
     }
     ~GlobalTest() override {
-        Global::SetListener(nullptr);
+        Profile::SetListener(nullptr);
         SecuredPrefs::Configure(nullptr, {}, {});
-        Global::Reset();
+        DeviceFacts::Reset();
+        RunCounters::Reset();
     }
     MemoryStorage storage;
 };
 }  // namespace
 
 TEST_F(GlobalTest, ANewPlayerStartsWithTheDefaults) {
-    EXPECT_EQ(Global::diamond(), 3500);
-    EXPECT_EQ(Global::pass(), 3);
-    EXPECT_EQ(Global::hint(), 5);
-    EXPECT_EQ(Global::spin_remaining(), 1);
-    EXPECT_EQ(Global::sound_enabled(), 1);
-    EXPECT_EQ(Global::music_enabled(), 1);
-    EXPECT_EQ(Global::score(), 0);
-    EXPECT_EQ(Global::career_level_real_en(), 0);
-    EXPECT_EQ(Global::career_level_real_tr(), 0);
-    EXPECT_EQ(Global::is_tut_game_finished(), 0);
-    EXPECT_EQ(Global::username(), "");
-    EXPECT_EQ(Global::client_language(), "en");
+    EXPECT_EQ(Profile::diamond(), 3500);
+    EXPECT_EQ(Profile::pass(), 3);
+    EXPECT_EQ(Profile::hint(), 5);
+    EXPECT_EQ(Profile::spin_remaining(), 1);
+    EXPECT_EQ(Profile::sound_enabled(), 1);
+    EXPECT_EQ(Profile::music_enabled(), 1);
+    EXPECT_EQ(Profile::score(), 0);
+    EXPECT_EQ(Profile::career_level_real_en(), 0);
+    EXPECT_EQ(Profile::career_level_real_tr(), 0);
+    EXPECT_EQ(Profile::is_tut_game_finished(), 0);
+    EXPECT_EQ(Profile::username(), "");
+    EXPECT_EQ(Profile::client_language(), "en");
 }
 
 TEST_F(GlobalTest, TheDefaultLanguageFollowsTheDeviceUntilOneIsChosen) {
     Device::systemLanguage = "tr";
-    EXPECT_EQ(Global::client_language(), "tr");
-    Global::setClient_language("en");
-    EXPECT_EQ(Global::languageInEffect, "en") << "in effect at once";
-    EXPECT_EQ(Global::client_language(), "en") << "the stored choice wins over the device";
+    EXPECT_EQ(Profile::client_language(), "tr");
+    Profile::setClient_language("en");
+    EXPECT_EQ(RunCounters::languageInEffect, "en") << "in effect at once";
+    EXPECT_EQ(Profile::client_language(), "en") << "the stored choice wins over the device";
 }
 
 TEST_F(GlobalTest, CounterWritesRefreshTheirTextsAndTheScoreReportsFirst) {
     Counters counters;
-    Global::SetListener(&counters);
-    Global::setDiamond(Global::diamond() - 150);
-    Global::setPass(2);
-    Global::setHint(4);
-    Global::setSpin_remaining(0);
-    Global::setScore(Global::score() + 1);
-    Global::setUsername("OYUNCU");
-    Global::setCareer_level_real_en(3);  // no refresh for these
+    Profile::SetListener(&counters);
+    Profile::setDiamond(Profile::diamond() - 150);
+    Profile::setPass(2);
+    Profile::setHint(4);
+    Profile::setSpin_remaining(0);
+    Profile::setScore(Profile::score() + 1);
+    Profile::setUsername("OYUNCU");
+    Profile::setCareer_level_real_en(3);  // no refresh for these
     EXPECT_EQ(counters.calls,
               (std::vector<std::string>{"UpdateDiaTexts", "UpdatePassTexts", "UpdateHintTexts",
                                         "UpdateSpinTexts", "UpdateScoreboard",
                                         "UpdateScoreboardText", "UpdateTextUsername"}));
-    EXPECT_EQ(Global::diamond(), 3350);
-    EXPECT_EQ(Global::score(), 1);
-    EXPECT_EQ(Global::career_level_real_en(), 3);
+    EXPECT_EQ(Profile::diamond(), 3350);
+    EXPECT_EQ(Profile::score(), 1);
+    EXPECT_EQ(Profile::career_level_real_en(), 3);
 }
 
 TEST_F(GlobalTest, StoredNumbersAreReadIntoTheirRangeWithALoggedError) {
@@ -98,23 +103,23 @@ TEST_F(GlobalTest, StoredNumbersAreReadIntoTheirRangeWithALoggedError) {
         int64_t expected;
     };
     const Case cases[] = {
-        {"careerRealEN", "2147483647", Global::career_level_real_en, 1500},
-        {"careerRealTR", "-5", Global::career_level_real_tr, 0},
-        {"tScore", "9223372036854775807", Global::score, 1'000'000'000},
-        {"tScore", "-1", Global::score, 0},
-        {"diamond", "-100", Global::diamond, 0},
-        {"diamond", "99999999999", Global::diamond, 1'000'000'000},
-        {"hint", "2147483647", Global::hint, 1'000'000'000},
-        {"pass", "-2147483648", Global::pass, 0},
-        {"spin", "-1", Global::spin_remaining, 0},
-        {"sound", "7", Global::sound_enabled, 1},
-        {"tutGame", "-3", Global::is_tut_game_finished, 0},
+        {"careerRealEN", "2147483647", Profile::career_level_real_en, 1500},
+        {"careerRealTR", "-5", Profile::career_level_real_tr, 0},
+        {"tScore", "9223372036854775807", Profile::score, 1'000'000'000},
+        {"tScore", "-1", Profile::score, 0},
+        {"diamond", "-100", Profile::diamond, 0},
+        {"diamond", "99999999999", Profile::diamond, 1'000'000'000},
+        {"hint", "2147483647", Profile::hint, 1'000'000'000},
+        {"pass", "-2147483648", Profile::pass, 0},
+        {"spin", "-1", Profile::spin_remaining, 0},
+        {"sound", "7", Profile::sound_enabled, 1},
+        {"tutGame", "-3", Profile::is_tut_game_finished, 0},
         // Forged rows that are no number, or beyond every number, are brought in the same way.
-        {"textSize", "abc", Global::text_size, 100},
-        {"textSize", "99999999999999999999999", Global::text_size, 150},
-        {"textSize", "-99999999999999999999999", Global::text_size, 100},
-        {"textSize", "125%", Global::text_size, 100},
-        {"diamond", "", Global::diamond, 3500},
+        {"textSize", "abc", Profile::text_size, 100},
+        {"textSize", "99999999999999999999999", Profile::text_size, 150},
+        {"textSize", "-99999999999999999999999", Profile::text_size, 100},
+        {"textSize", "125%", Profile::text_size, 100},
+        {"diamond", "", Profile::diamond, 3500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.stored);
@@ -128,10 +133,10 @@ TEST_F(GlobalTest, StoredNumbersAreReadIntoTheirRangeWithALoggedError) {
     }
     ErrorWatch errors;
     SecuredPrefs::SetString("careerRealEN", "1500");  // every level solved is a valid counter
-    EXPECT_EQ(Global::career_level_real_en(), 1500);
+    EXPECT_EQ(Profile::career_level_real_en(), 1500);
     SecuredPrefs::SetString("tScore", "9223372036854775807");
-    Global::setScore(Global::score() + 1);  // the next level after a forged maximum saturates
-    EXPECT_EQ(Global::score(), 1'000'000'000);
+    Profile::setScore(Profile::score() + 1);  // the next level after a forged maximum saturates
+    EXPECT_EQ(Profile::score(), 1'000'000'000);
     EXPECT_EQ(errors.messages.size(), 1u) << "the forged value, once";
 }
 
@@ -143,8 +148,8 @@ TEST_F(GlobalTest, TheInitialiserRunsItsStepsInOrderOnce) {
     Device::totalMemoryMB = 1000;  // a low-memory phone
     std::pair<int, int> asked{};
     Device::setResolution = [&](int w, int h, bool) { asked = {w, h}; };
-    Global::EnsureInitialized();
-    Global::EnsureInitialized();
+    DeviceFacts::EnsureInitialized();
+    DeviceFacts::EnsureInitialized();
     Log::RemoveListener(id);
     Device::setResolution = nullptr;
     ASSERT_EQ(lines.size(), 4u);
@@ -157,41 +162,43 @@ TEST_F(GlobalTest, TheInitialiserRunsItsStepsInOrderOnce) {
               "Global: Width: 635, Height: 1129, isOverYPhone: False, isLowMemoryDevice: True");
     EXPECT_EQ(asked, std::make_pair(635, 1129));
     EXPECT_EQ(Device::qualityLevel(), 1);
-    EXPECT_EQ(Global::platform(), "android");
-    EXPECT_EQ(Global::encodedEN().size(), 26u);
+    EXPECT_EQ(DeviceFacts::platform(), "android");
+    EXPECT_EQ(LetterCode::encodedEN().size(), 26u);
 }
 
 TEST_F(GlobalTest, TheFirstReadOfAnyDeviceFactRunsTheInitialiserAndKeepsTheRunsState) {
     const std::pair<const char*, std::function<void()>> firstReads[] = {
-        {"defaultClientLanguage", [] { Global::defaultClientLanguage(); }},
-        {"platform", [] { Global::platform(); }},
-        {"screenWidth", [] { Global::screenWidth(); }},
-        {"screenHeight", [] { Global::screenHeight(); }},
-        {"isLowMemoryDevice", [] { Global::isLowMemoryDevice(); }},
-        {"isTallScreen", [] { Global::isTallScreen(); }},
-        {"encodedEN", [] { Global::encodedEN(); }},
-        {"encodedTR", [] { Global::encodedTR(); }},
+        {"defaultClientLanguage", [] { DeviceFacts::defaultClientLanguage(); }},
+        {"platform", [] { DeviceFacts::platform(); }},
+        {"screenWidth", [] { DeviceFacts::screenWidth(); }},
+        {"screenHeight", [] { DeviceFacts::screenHeight(); }},
+        {"isLowMemoryDevice", [] { DeviceFacts::isLowMemoryDevice(); }},
+        {"isTallScreen", [] { DeviceFacts::isTallScreen(); }},
+        {"encodedEN", [] { LetterCode::encodedEN(); }},
+        {"encodedTR", [] { LetterCode::encodedTR(); }},
     };
     for (const auto& [name, read] : firstReads) {
         SCOPED_TRACE(name);
-        Global::Reset();
+        DeviceFacts::Reset();
+        RunCounters::Reset();
         Device::systemLanguage = "tr";
         Screen::Set(1080, 2340);
-        Global::totalPassedLevelForAd = 3;  // the run's state, written before any fact is read
+        RunCounters::totalPassedLevelForAd = 3;  // the run's state, written before any fact is read
         read();
-        EXPECT_EQ(Global::defaultClientLanguage(), "tr");
-        EXPECT_EQ(Global::platform(), "android");
-        EXPECT_EQ(Global::screenWidth(), 1080);
-        EXPECT_EQ(Global::screenHeight(), 2340);
-        EXPECT_FALSE(Global::isLowMemoryDevice());
-        EXPECT_TRUE(Global::isTallScreen());
-        EXPECT_EQ(Global::encodedEN().size(), 26u);
-        EXPECT_EQ(Global::encodedTR().size(), 32u);
-        EXPECT_EQ(Global::totalPassedLevelForAd, 3)
+        EXPECT_EQ(DeviceFacts::defaultClientLanguage(), "tr");
+        EXPECT_EQ(DeviceFacts::platform(), "android");
+        EXPECT_EQ(DeviceFacts::screenWidth(), 1080);
+        EXPECT_EQ(DeviceFacts::screenHeight(), 2340);
+        EXPECT_FALSE(DeviceFacts::isLowMemoryDevice());
+        EXPECT_TRUE(DeviceFacts::isTallScreen());
+        EXPECT_EQ(LetterCode::encodedEN().size(), 26u);
+        EXPECT_EQ(LetterCode::encodedTR().size(), 32u);
+        EXPECT_EQ(RunCounters::totalPassedLevelForAd, 3)
             << "the initialiser leaves the run's state alone";
     }
     Device::systemLanguage = "en";
-    Global::Reset();
+    DeviceFacts::Reset();
+    RunCounters::Reset();
 }
 
 TEST(UtilScriptTable, TurkishNumbersAreGroupedWithDots) {
@@ -200,10 +207,10 @@ TEST(UtilScriptTable, TurkishNumbersAreGroupedWithDots) {
         {999, "999"},      {1000, "1.000"},
         {1500, "1.500"},   {1234567, "1.234.567"},
         {-3500, "-3.500"}, {INT64_MIN, "-9.223.372.036.854.775.808"}};
-    const std::string inEffect = Global::languageInEffect;
-    Global::languageInEffect = "tr";
+    const std::string inEffect = RunCounters::languageInEffect;
+    RunCounters::languageInEffect = "tr";
     for (auto [n, text] : cases) EXPECT_EQ(NumberFormat::Grouped(n), text);
-    Global::languageInEffect = inEffect;
+    RunCounters::languageInEffect = inEffect;
 }
 
 TEST(UtilScriptTable, ShownNumbersAreGroupedAsTheLanguageInEffectGroupsThem) {
@@ -217,12 +224,12 @@ TEST(UtilScriptTable, ShownNumbersAreGroupedAsTheLanguageInEffectGroupsThem) {
         {"en", 9800, "9,800"}, {"en", -3500, "-3,500"}, {"en", 1234567, "1,234,567"},
         {"tr", 999, "999"},    {"tr", 3500, "3.500"},   {"tr", 1234567, "1.234.567"},
         {"", 1500, "1,500"}};
-    const std::string inEffect = Global::languageInEffect;
+    const std::string inEffect = RunCounters::languageInEffect;
     for (const Case& c : cases) {
-        Global::languageInEffect = c.language;
+        RunCounters::languageInEffect = c.language;
         EXPECT_EQ(NumberFormat::Grouped(c.n), c.text) << c.language;
     }
-    Global::languageInEffect = inEffect;
+    RunCounters::languageInEffect = inEffect;
 }
 
 TEST(UtilScriptTable, LowMemoryAndTallScreenChecks) {
@@ -232,8 +239,8 @@ TEST(UtilScriptTable, LowMemoryAndTallScreenChecks) {
     }
     for (auto [w, h, tall] : {std::tuple{1080, 2340, true}, std::tuple{1080, 2280, false},
                               std::tuple{1080, 1920, false}}) {
-        Global::screenWidth() = w;
-        Global::screenHeight() = h;
+        DeviceFacts::screenWidth() = w;
+        DeviceFacts::screenHeight() = h;
         EXPECT_EQ(DeviceAdaptation::IsTallScreen(), tall) << w << "x" << h;
     }
     Device::totalMemoryMB = 4096;

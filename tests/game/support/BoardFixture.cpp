@@ -1,13 +1,14 @@
 #include "tests/game/support/BoardFixture.h"
 
 #include "game/content/LetterCode.h"
+#include "game/state/DeviceFacts.h"
 
 namespace hh::test {
 
 HiveContent MakeHive(const std::vector<std::pair<std::string, std::string>>& wordsAndPaths,
                      const std::string& lang) {
-    Global::EnsureInitialized();
-    const auto& code = lang == "tr" ? Global::encodedTR() : Global::encodedEN();
+    DeviceFacts::EnsureInitialized();
+    const auto& code = lang == "tr" ? LetterCode::encodedTR() : LetterCode::encodedEN();
     HiveContent hive;
     int id = 1;
     for (auto& [word, path] : wordsAndPaths) {

@@ -11,7 +11,8 @@
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/Letter.h"
 #include "game/puzzle/LetterHolder.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
+#include "game/state/RunCounters.h"
 #include "scene/puzzle/BoardTemplates.h"
 #include "tests/engine/support/SceneFixture.h"
 
@@ -34,8 +35,9 @@ HiveContent MakeHive(const std::vector<std::pair<std::string, std::string>>& wor
 class BoardTest : public SceneTest {
 protected:
     BoardTest() {
-        Global::Reset();
-        Global::languageInEffect = "en";
+        DeviceFacts::Reset();
+        RunCounters::Reset();
+        RunCounters::languageInEffect = "en";
         canvasObject = MakeCanvas("Board");
         board = canvasObject->AddComponent<RecordingBoard>();
         board->refs.mainCanvas = canvasObject->GetComponent<Canvas>();

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "game/localization/Language.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
+#include "game/state/RunCounters.h"
 #include "game/state/SecuredPrefs.h"
 #include "tests/game/support/MemoryStorage.h"
 
@@ -16,7 +17,8 @@ class FreshProfile {
 public:
     explicit FreshProfile(const char* language = "en") {
         SecuredPrefs::Configure(&storage, "HxH-Honeycomb15", "hexhunt-salt-07");
-        Global::Reset();
+        DeviceFacts::Reset();
+        RunCounters::Reset();
         Language::Reset();
         Language::SetResourceRoot(std::string(HEXHUNT_SOURCE_DIR) + "/data");
         Language::SwitchLanguage(language);

@@ -1,5 +1,5 @@
 #include "engine/core/Screen.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
 #include "game/ui/PageSlider.h"
 #include "game/ui/PageSliderScroll.h"
 #include "tests/engine/support/SceneFixture.h"
@@ -13,7 +13,7 @@ namespace {
 class PageSliderTest : public SceneTest {
 protected:
     PageSliderTest() {
-        Global::screenWidth() = 720;
+        DeviceFacts::screenWidth() = 720;
         GameObject* canvas = MakeCanvas();
         GameObject* root = MakeRect(canvas, "Pager", {720, 1280});
         slider = root->AddComponent<PageSlider>();
@@ -33,7 +33,7 @@ protected:
         }
         Step();
     }
-    ~PageSliderTest() override { Global::screenWidth() = 0; }
+    ~PageSliderTest() override { DeviceFacts::screenWidth() = 0; }
     /// A finger drags across the screen from x0 to x1 (world pixels) and lifts.
     void Swipe(float x0, float x1) {
         scene.PushInput({InputEvent::Type::PointerDown, 0, {x0, 0}});
@@ -79,7 +79,7 @@ TEST_F(PageSliderTest, ASwipePastAThirdOfTheScreenSnapsToTheNextPageAndStopsAtTh
 }
 
 TEST_F(PageSliderTest, OnAWindowWiderThanTheGamesColumnAThirdOfTheColumnCounts) {
-    Global::screenWidth() = 1600;
+    DeviceFacts::screenWidth() = 1600;
     Screen::Set(1600, 900);  // the column is 720 x 900 / 1280 = 506 wide
     Swipe(100, -100);
     EXPECT_FLOAT_EQ(slider->swipeThreshold, 168);

@@ -3,7 +3,8 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/ReducedMotion.h"
 #include "engine/core/Random.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
+#include "game/state/RunCounters.h"
 #include "game/ui/PraisePicture.h"
 #include "tests/engine/support/SceneFixture.h"
 
@@ -16,8 +17,8 @@ protected:
     PraisePictureTest() { canvas = MakeCanvas(); }
     ~PraisePictureTest() override {
         ReducedMotion::Set(false);
-        Global::isLowMemoryDevice() = false;
-        Global::languageInEffect.clear();
+        DeviceFacts::isLowMemoryDevice() = false;
+        RunCounters::languageInEffect.clear();
     }
     /// A picture with three variants per language that leaves at the end of its 0.5 s clip.
     GameObject* Attach() {
@@ -52,7 +53,7 @@ TEST_F(PraisePictureTest, EachVariantCanBeDrawnInEachLanguageAndOtherLanguagesSh
                  {"tr", {"tr_a", "tr_b", "tr_c"}},
                  {"de", {"en_a", "en_b", "en_c"}}};
     for (const auto& c : cases) {
-        Global::languageInEffect = c.language;
+        RunCounters::languageInEffect = c.language;
         std::set<std::string> seen;
         for (int i = 0; i < 60; ++i) {
             GameObject* g = Attach();
@@ -64,7 +65,7 @@ TEST_F(PraisePictureTest, EachVariantCanBeDrawnInEachLanguageAndOtherLanguagesSh
 }
 
 TEST_F(PraisePictureTest, ThePictureLeavesWhenItsAnimationEnds) {
-    Global::languageInEffect = "en";
+    RunCounters::languageInEffect = "en";
     Ref<GameObject> g = Attach();
     Step(25);  // 0.42 s
     EXPECT_TRUE(g);
@@ -73,7 +74,7 @@ TEST_F(PraisePictureTest, ThePictureLeavesWhenItsAnimationEnds) {
 }
 
 TEST_F(PraisePictureTest, ALowMemoryDeviceShowsItSmallerAndReducedMotionNotAtAll) {
-    Global::isLowMemoryDevice() = true;
+    DeviceFacts::isLowMemoryDevice() = true;
     GameObject* small = Attach();
     EXPECT_NEAR(small->transform().localScale().x, 1 / 1.7f, 1e-6f);
     EXPECT_NEAR(small->transform().localScale().z, 1 / 1.7f, 1e-6f);

@@ -1,5 +1,5 @@
 #include "engine/ui/ScrollRect.h"
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
 #include "game/ui/ScrollAlphaScale.h"
 #include "tests/engine/support/SceneFixture.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 class ScrollAlphaScaleTest : public SceneTest {
 protected:
-    ~ScrollAlphaScaleTest() override { Global::screenWidth() = 0; }
+    ~ScrollAlphaScaleTest() override { DeviceFacts::screenWidth() = 0; }
     /// A list on a 720-wide screen: a centre mark and one item at each distance below it.
     ScrollAlphaScale* MakeList(const std::vector<float>& distances) {
         GameObject* canvas = MakeCanvas();
@@ -37,7 +37,7 @@ TEST_F(ScrollAlphaScaleTest, ItemsShrinkAndFadeWithTheirDistanceFromTheCentreMar
                  {500, 0.8f, 0.9f}, {1000, 0.8f, 0.4f}, {2500, 0.8f, 0.1f}};
     std::vector<float> distances;
     for (const auto& c : cases) distances.push_back(c.distance);
-    Global::screenWidth() = 720;
+    DeviceFacts::screenWidth() = 720;
     ScrollAlphaScale* list = MakeList(distances);
     Step(2);
     ASSERT_EQ(list->contentsLength, int(std::size(cases)));
@@ -52,7 +52,7 @@ TEST_F(ScrollAlphaScaleTest, ItemsShrinkAndFadeWithTheirDistanceFromTheCentreMar
 }
 
 TEST_F(ScrollAlphaScaleTest, AScreen1440WideFadesOver750AndPresetForgetsTheItems) {
-    Global::screenWidth() = 1440;
+    DeviceFacts::screenWidth() = 1440;
     ScrollAlphaScale* list = MakeList({1000});
     Step(2);
     EXPECT_FLOAT_EQ(list->alphaRatio, 750);

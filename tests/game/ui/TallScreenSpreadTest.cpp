@@ -1,4 +1,4 @@
-#include "game/state/Global.h"
+#include "game/state/DeviceFacts.h"
 #include "game/ui/TallScreenSpread.h"
 #include "tests/engine/support/SceneFixture.h"
 
@@ -19,7 +19,7 @@ protected:
         }
     }
     static constexpr int groupOf[4] = {0, 0, 1, 2};  // the first two parts go together
-    ~TallScreenSpreadTest() override { Global::isTallScreen() = false; }
+    ~TallScreenSpreadTest() override { DeviceFacts::isTallScreen() = false; }
     float Moved(int i) const {
         return -200.0f - 300 * float(i / 2) - parts[i]->transform().anchoredPosition().y;
     }
@@ -44,7 +44,7 @@ TEST_F(TallScreenSpreadTest, EachGroupMovesDownByOneMoreShareOfTheExtraHeightAnd
         {1280 + 64, true, {0, 0, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.height << (c.tall ? " tall" : ""));
-        Global::isTallScreen() = c.tall;
+        DeviceFacts::isTallScreen() = c.tall;
         screen->transform().setSizeDelta({720, c.height});
         Step();
         for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(Moved(i), c.moves[groupOf[i]]) << "part " << i;

@@ -1,5 +1,5 @@
 #include "game/ads/AdsManager.h"
-#include "game/state/Global.h"
+#include "game/state/RunCounters.h"
 #include "game/ui/TransitionVeil.h"
 #include "scene/CloudsOverlay.h"
 #include "tests/engine/support/SceneFixture.h"
@@ -97,11 +97,11 @@ TEST_F(TransitionVeilTest, TheLogoIsTheLanguagesOwn) {
         const Sprite* logo;
     } cases[] = {{"tr", &clouds->logoSpriteTR}, {"en", &clouds->logoSpriteEN}};
     for (const auto& c : cases) {
-        Global::languageInEffect = c.language;
+        RunCounters::languageInEffect = c.language;
         clouds->OpenScene(buttons[0]);
         EXPECT_EQ(clouds->logoImage->sprite.file, c.logo->file) << c.language;
     }
-    Global::languageInEffect = "de";  // none of the two: the logo stays as it was
+    RunCounters::languageInEffect = "de";  // none of the two: the logo stays as it was
     clouds->OpenScene(buttons[0]);
     EXPECT_EQ(clouds->logoImage->sprite.file, clouds->logoSpriteEN.file);
 }

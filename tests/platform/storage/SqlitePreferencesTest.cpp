@@ -8,7 +8,7 @@
 #include <fstream>
 #include <functional>
 
-#include "game/state/Global.h"
+#include "game/state/Profile.h"
 #include "game/state/SecuredPrefs.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/storage/SqlitePreferences.h"
@@ -195,17 +195,17 @@ TEST_F(SqliteTest, TheProfileSurvivesClosingAndReopening) {
     {
         auto store = Open();
         SecuredPrefs::Configure(store.get(), "HxH-Honeycomb15", "hexhunt-salt-07");
-        Global::setDiamond(1234);
-        Global::setUsername("ÇİĞDEM");
-        Global::setScore(77);
+        Profile::setDiamond(1234);
+        Profile::setUsername("ÇİĞDEM");
+        Profile::setScore(77);
         SecuredPrefs::Configure(nullptr, {}, {});
     }
     auto store = Open();
     SecuredPrefs::Configure(store.get(), "HxH-Honeycomb15", "hexhunt-salt-07");
-    EXPECT_EQ(Global::diamond(), 1234);
-    EXPECT_EQ(Global::username(), "ÇİĞDEM");
-    EXPECT_EQ(Global::score(), 77);
-    EXPECT_EQ(Global::hint(), 5);
+    EXPECT_EQ(Profile::diamond(), 1234);
+    EXPECT_EQ(Profile::username(), "ÇİĞDEM");
+    EXPECT_EQ(Profile::score(), 77);
+    EXPECT_EQ(Profile::hint(), 5);
     SecuredPrefs::Configure(nullptr, {}, {});
 }
 
@@ -280,8 +280,8 @@ TEST_F(SqliteTest, KillNineInsideAPurchaseKeepsBothChangesOrNeither) {
         {
             auto store = Open();
             SecuredPrefs::Configure(store.get(), pass, salt);
-            Global::setDiamond(300);
-            Global::setHint(0);
+            Profile::setDiamond(300);
+            Profile::setHint(0);
             SecuredPrefs::Configure(nullptr, {}, {});
         }
         int fds[2];
@@ -308,7 +308,7 @@ TEST_F(SqliteTest, KillNineInsideAPurchaseKeepsBothChangesOrNeither) {
                     for (;;) pause();  // the parent kills it here
                 },
                 &watch);
-            _exit(Global::Buy("hint", 3, 300) ? 0 : 5);
+            _exit(Profile::Buy("hint", 3, 300) ? 0 : 5);
         }
         close(fds[1]);
         char ready = 0;
@@ -325,7 +325,7 @@ TEST_F(SqliteTest, KillNineInsideAPurchaseKeepsBothChangesOrNeither) {
         auto store = Open();
         ASSERT_TRUE(store);
         SecuredPrefs::Configure(store.get(), pass, salt);
-        std::pair<int, int> held{Global::diamond(), Global::hint()};
+        std::pair<int, int> held{Profile::diamond(), Profile::hint()};
         SecuredPrefs::Configure(nullptr, {}, {});
         EXPECT_EQ(held, killAtRow ? std::pair(300, 0) : std::pair(0, 3)) << "diamonds, hints";
     }
@@ -340,8 +340,8 @@ TEST_F(SqliteTest, TwoCopiesBuyingAtOnceNeverMakeOrLoseAnItem) {
     {
         auto store = Open();
         SecuredPrefs::Configure(store.get(), pass, salt);
-        Global::setDiamond(1000);
-        Global::setHint(0);
+        Profile::setDiamond(1000);
+        Profile::setHint(0);
         SecuredPrefs::Configure(nullptr, {}, {});
     }
     int go[2], done[2];
@@ -356,7 +356,7 @@ TEST_F(SqliteTest, TwoCopiesBuyingAtOnceNeverMakeOrLoseAnItem) {
         SecuredPrefs::Configure(store.get(), pass, salt);
         char c = 0;
         if (read(go[0], &c, 1) != 1) _exit(4);
-        bool bought = Global::Buy("hint", 1, 100);
+        bool bought = Profile::Buy("hint", 1, 100);
         if (write(done[1], &c, 1) != 1) _exit(5);
         _exit(bought ? 0 : 6);
     }
@@ -382,7 +382,7 @@ TEST_F(SqliteTest, TwoCopiesBuyingAtOnceNeverMakeOrLoseAnItem) {
             return 0;
         },
         &cue);
-    EXPECT_TRUE(Global::Buy("hint", 2, 200));
+    EXPECT_TRUE(Profile::Buy("hint", 2, 200));
     sqlite3_trace_v2(store->handle(), 0, nullptr, nullptr);
     int status = 0;
     waitpid(other, &status, 0);
@@ -390,7 +390,7 @@ TEST_F(SqliteTest, TwoCopiesBuyingAtOnceNeverMakeOrLoseAnItem) {
     close(done[0]);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(cue.reads >= 2, true) << "the other copy was cued";
-    std::pair<int, int> held{Global::diamond(), Global::hint()};
+    std::pair<int, int> held{Profile::diamond(), Profile::hint()};
     SecuredPrefs::Configure(nullptr, {}, {});
     EXPECT_EQ(held, std::pair(700, 3)) << "diamonds, hints";
 }

@@ -1,24 +1,20 @@
-#include "game/state/Global.h"
+#include "game/state/Profile.h"
 
 #include <algorithm>
 #include <charconv>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 
-#include "engine/app/Device.h"
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
-#include "engine/ui/Text.h"
-#include "game/content/LetterCode.h"
-#include "game/state/DeviceAdaptation.h"
+#include "game/state/CareerTables.h"
+#include "game/state/DeviceFacts.h"
 #include "game/state/IProfileListener.h"
-#include "game/state/LetterCodeJson.h"
+#include "game/state/RunCounters.h"
 #include "game/state/SecuredPrefs.h"
 
 namespace hh {
-
-const char* Global::encodedLettersJSON() { return kEncodedLettersJSON; }
 
 // ---- profile ----
 
@@ -43,7 +39,7 @@ struct TextProperty {
     const char* key;
     Refresh refresh = nullptr;
 };
-constexpr int64_t kLevels = Global::careerPathChapters.back();  // per language
+constexpr int64_t kLevels = CareerTables::careerPathChapters.back();  // per language
 constexpr int64_t kStockMax = 1'000'000'000;  // far beyond play, far below an overflow of int sums
 
 namespace property {
@@ -108,11 +104,11 @@ int64_t Read(const NumberProperty& p) {
 }
 int ReadInt(const NumberProperty& p) { return int(Read(p)); }
 void Write(const NumberProperty& p, int64_t v, IProfileListener* listener) {
-    int64_t before = p.ledgerItem && Global::walletChanged ? Read(p) : 0;
+    int64_t before = p.ledgerItem && Profile::walletChanged ? Read(p) : 0;
     SecuredPrefs::SetLong(p.key, std::clamp(v, p.min, p.max));
-    if (p.ledgerItem && Global::walletChanged) {
+    if (p.ledgerItem && Profile::walletChanged) {
         int64_t delta = std::clamp(v, p.min, p.max) - before;
-        if (delta != 0) Global::walletChanged(p.ledgerItem, delta);
+        if (delta != 0) Profile::walletChanged(p.ledgerItem, delta);
     }
     if (listener && p.refresh) p.refresh(*listener);
 }
@@ -125,47 +121,47 @@ void Write(const TextProperty& p, const std::string& v, IProfileListener* listen
 }
 }  // namespace
 
-int64_t Global::score() { return Read(property::score); }
-void Global::setScore(int64_t v) { Write(property::score, v, listener_); }
-std::string Global::socialUserID() { return Read(property::socialUserID); }
-void Global::setSocialUserID(const std::string& v) { Write(property::socialUserID, v, listener_); }
-int Global::isTempAcc() { return ReadInt(property::isTempAcc); }
-void Global::setIsTempAcc(int v) { Write(property::isTempAcc, v, listener_); }
-std::string Global::username() { return Read(property::username); }
-void Global::setUsername(const std::string& v) { Write(property::username, v, listener_); }
-int Global::career_level_real_en() { return ReadInt(property::careerEN); }
-void Global::setCareer_level_real_en(int v) { Write(property::careerEN, v, listener_); }
-int Global::career_level_real_tr() { return ReadInt(property::careerTR); }
-void Global::setCareer_level_real_tr(int v) { Write(property::careerTR, v, listener_); }
-int Global::sound_enabled() { return ReadInt(property::sound); }
-void Global::setSound_enabled(int v) { Write(property::sound, v, listener_); }
-int Global::music_enabled() { return ReadInt(property::music); }
-void Global::setMusic_enabled(int v) { Write(property::music, v, listener_); }
-int Global::text_size() { return ReadInt(property::textSize); }
-void Global::setText_size(int v) { Write(property::textSize, v, listener_); }
-int Global::high_contrast() { return ReadInt(property::highContrast); }
-void Global::setHigh_contrast(int v) { Write(property::highContrast, v, listener_); }
-int Global::reduced_motion() { return ReadInt(property::reducedMotion); }
-void Global::setReduced_motion(int v) { Write(property::reducedMotion, v, listener_); }
-int Global::spin_remaining() { return ReadInt(property::spin); }
-void Global::setSpin_remaining(int v) { Write(property::spin, v, listener_); }
-int Global::is_tut_game_finished() { return ReadInt(property::tutGame); }
-void Global::setIs_tut_game_finished(int v) { Write(property::tutGame, v, listener_); }
-int Global::rate_us_clicked() { return ReadInt(property::rateUsClick); }
-void Global::setRate_us_clicked(int v) { Write(property::rateUsClick, v, listener_); }
-int Global::rate_us_requests() { return ReadInt(property::rateUsRequests); }
-void Global::setRate_us_requests(int v) { Write(property::rateUsRequests, v, listener_); }
-int Global::rate_us_next_at() { return ReadInt(property::rateUsNextAt); }
-void Global::setRate_us_next_at(int v) { Write(property::rateUsNextAt, v, listener_); }
-int Global::rate_us_last_day() { return ReadInt(property::rateUsLastDay); }
-void Global::setRate_us_last_day(int v) { Write(property::rateUsLastDay, v, listener_); }
-int Global::diamond() { return ReadInt(property::diamond); }
-void Global::setDiamond(int v) { Write(property::diamond, v, listener_); }
-int Global::pass() { return ReadInt(property::pass); }
-void Global::setPass(int v) { Write(property::pass, v, listener_); }
-int Global::hint() { return ReadInt(property::hint); }
-void Global::setHint(int v) { Write(property::hint, v, listener_); }
-bool Global::Buy(const std::string& kind, int quantity, int64_t cost) {
+int64_t Profile::score() { return Read(property::score); }
+void Profile::setScore(int64_t v) { Write(property::score, v, listener_); }
+std::string Profile::socialUserID() { return Read(property::socialUserID); }
+void Profile::setSocialUserID(const std::string& v) { Write(property::socialUserID, v, listener_); }
+int Profile::isTempAcc() { return ReadInt(property::isTempAcc); }
+void Profile::setIsTempAcc(int v) { Write(property::isTempAcc, v, listener_); }
+std::string Profile::username() { return Read(property::username); }
+void Profile::setUsername(const std::string& v) { Write(property::username, v, listener_); }
+int Profile::career_level_real_en() { return ReadInt(property::careerEN); }
+void Profile::setCareer_level_real_en(int v) { Write(property::careerEN, v, listener_); }
+int Profile::career_level_real_tr() { return ReadInt(property::careerTR); }
+void Profile::setCareer_level_real_tr(int v) { Write(property::careerTR, v, listener_); }
+int Profile::sound_enabled() { return ReadInt(property::sound); }
+void Profile::setSound_enabled(int v) { Write(property::sound, v, listener_); }
+int Profile::music_enabled() { return ReadInt(property::music); }
+void Profile::setMusic_enabled(int v) { Write(property::music, v, listener_); }
+int Profile::text_size() { return ReadInt(property::textSize); }
+void Profile::setText_size(int v) { Write(property::textSize, v, listener_); }
+int Profile::high_contrast() { return ReadInt(property::highContrast); }
+void Profile::setHigh_contrast(int v) { Write(property::highContrast, v, listener_); }
+int Profile::reduced_motion() { return ReadInt(property::reducedMotion); }
+void Profile::setReduced_motion(int v) { Write(property::reducedMotion, v, listener_); }
+int Profile::spin_remaining() { return ReadInt(property::spin); }
+void Profile::setSpin_remaining(int v) { Write(property::spin, v, listener_); }
+int Profile::is_tut_game_finished() { return ReadInt(property::tutGame); }
+void Profile::setIs_tut_game_finished(int v) { Write(property::tutGame, v, listener_); }
+int Profile::rate_us_clicked() { return ReadInt(property::rateUsClick); }
+void Profile::setRate_us_clicked(int v) { Write(property::rateUsClick, v, listener_); }
+int Profile::rate_us_requests() { return ReadInt(property::rateUsRequests); }
+void Profile::setRate_us_requests(int v) { Write(property::rateUsRequests, v, listener_); }
+int Profile::rate_us_next_at() { return ReadInt(property::rateUsNextAt); }
+void Profile::setRate_us_next_at(int v) { Write(property::rateUsNextAt, v, listener_); }
+int Profile::rate_us_last_day() { return ReadInt(property::rateUsLastDay); }
+void Profile::setRate_us_last_day(int v) { Write(property::rateUsLastDay, v, listener_); }
+int Profile::diamond() { return ReadInt(property::diamond); }
+void Profile::setDiamond(int v) { Write(property::diamond, v, listener_); }
+int Profile::pass() { return ReadInt(property::pass); }
+void Profile::setPass(int v) { Write(property::pass, v, listener_); }
+int Profile::hint() { return ReadInt(property::hint); }
+void Profile::setHint(int v) { Write(property::hint, v, listener_); }
+bool Profile::Buy(const std::string& kind, int quantity, int64_t cost) {
     const NumberProperty* goods = kind == "hint"   ? &property::hint
                                   : kind == "pass" ? &property::pass
                                                    : nullptr;
@@ -206,18 +202,18 @@ const NumberProperty* StockOf(const std::string& type) {
     return nullptr;
 }
 
-std::string Encoded(const Global::WheelItem& item) {
+std::string Encoded(const Profile::WheelItem& item) {
     return item.type + ":" + std::to_string(item.amount);
 }
 
 /// The rewards in waiting as stored; a forged entry (no stock of that name, an amount
 /// outside 1 to 1000) is logged and left out.
-std::vector<Global::WheelItem> Decoded(const std::optional<std::string>& stored) {
-    std::vector<Global::WheelItem> items;
+std::vector<Profile::WheelItem> Decoded(const std::optional<std::string>& stored) {
+    std::vector<Profile::WheelItem> items;
     std::istringstream list(stored.value_or(""));
     for (std::string entry; std::getline(list, entry, ';');) {
         size_t colon = entry.find(':');
-        Global::WheelItem item;
+        Profile::WheelItem item;
         if (colon != std::string::npos) {
             item.type = entry.substr(0, colon);
             auto [end, ec] =
@@ -233,16 +229,16 @@ std::vector<Global::WheelItem> Decoded(const std::optional<std::string>& stored)
     return items;
 }
 
-std::string Joined(const std::vector<Global::WheelItem>& items) {
+std::string Joined(const std::vector<Profile::WheelItem>& items) {
     std::string out;
-    for (const Global::WheelItem& item : items) out += (out.empty() ? "" : ";") + Encoded(item);
+    for (const Profile::WheelItem& item : items) out += (out.empty() ? "" : ";") + Encoded(item);
     return out;
 }
 
 /// Adds `items` to their stocks, each within its range.
 void AddTo(std::map<const NumberProperty*, int64_t>& stocks,
-           const std::vector<Global::WheelItem>& items) {
-    for (const Global::WheelItem& item : items) {
+           const std::vector<Profile::WheelItem>& items) {
+    for (const Profile::WheelItem& item : items) {
         const NumberProperty* p = StockOf(item.type);
         stocks[p] = std::clamp(stocks[p] + item.amount, p->min, p->max);
     }
@@ -257,12 +253,12 @@ const std::vector<const NumberProperty*>& Stocks() {
 /// One transaction over the rewards in waiting and every stock: `change` edits the list
 /// and the stocks as read; what it leaves is written.
 void ChangeWheelRewards(
-    const std::function<void(std::vector<Global::WheelItem>&,
+    const std::function<void(std::vector<Profile::WheelItem>&,
                              std::map<const NumberProperty*, int64_t>&)>& change) {
     std::vector<std::string> keys{wheelRewardsKey};
     for (const NumberProperty* p : Stocks()) keys.push_back(p->key);
     SecuredPrefs::Update(keys, [&](const std::vector<std::optional<std::string>>& now) {
-        std::vector<Global::WheelItem> waiting = Decoded(now[0]);
+        std::vector<Profile::WheelItem> waiting = Decoded(now[0]);
         std::map<const NumberProperty*, int64_t> stocks, before;
         for (size_t i = 0; i < Stocks().size(); ++i) {
             bool fixed = false;
@@ -280,13 +276,13 @@ void ChangeWheelRewards(
     });
 }
 
-void RefreshStocks(IProfileListener* listener, const std::vector<Global::WheelItem>& items) {
+void RefreshStocks(IProfileListener* listener, const std::vector<Profile::WheelItem>& items) {
     if (!listener) return;
-    for (const Global::WheelItem& item : items) StockOf(item.type)->refresh(*listener);
+    for (const Profile::WheelItem& item : items) StockOf(item.type)->refresh(*listener);
 }
 }  // namespace
 
-bool Global::KeepWheelReward(const WheelItem& drawn, int spinsTaken) {
+bool Profile::KeepWheelReward(const WheelItem& drawn, int spinsTaken) {
     if (!StockOf(drawn.type) || drawn.amount < 1 || drawn.amount > kWheelAmountMax) return false;
     bool kept = false;
     ChangeWheelRewards(
@@ -300,7 +296,7 @@ bool Global::KeepWheelReward(const WheelItem& drawn, int spinsTaken) {
     return kept;
 }
 
-bool Global::GrantWheelReward(const WheelItem& item) {
+bool Profile::GrantWheelReward(const WheelItem& item) {
     bool granted = false;
     ChangeWheelRewards(
         [&](std::vector<WheelItem>& waiting, std::map<const NumberProperty*, int64_t>& stocks) {
@@ -316,7 +312,7 @@ bool Global::GrantWheelReward(const WheelItem& item) {
     return granted;
 }
 
-std::vector<Global::WheelItem> Global::GrantWaitingWheelRewards() {
+std::vector<Profile::WheelItem> Profile::GrantWaitingWheelRewards() {
     std::vector<WheelItem> granted;
     ChangeWheelRewards(
         [&](std::vector<WheelItem>& waiting, std::map<const NumberProperty*, int64_t>& stocks) {
@@ -328,117 +324,12 @@ std::vector<Global::WheelItem> Global::GrantWaitingWheelRewards() {
     return granted;
 }
 
-std::string Global::client_language() {
-    return Read(property::clientLanguage, defaultClientLanguage());
+std::string Profile::client_language() {
+    return Read(property::clientLanguage, DeviceFacts::defaultClientLanguage());
 }
-void Global::setClient_language(const std::string& v) {
-    languageInEffect = v;  // in effect at once, before the store is written
+void Profile::setClient_language(const std::string& v) {
+    RunCounters::languageInEffect = v;  // in effect at once, before the store is written
     Write(property::clientLanguage, v, listener_);
-}
-
-// ---- the static initialiser ----
-
-namespace {
-
-/// 1. The starting values of the shared state of a run (set by Reset, so a value written
-/// before the first read of a device fact is not overwritten by the initialiser).
-void SetStartingValues() {
-    Global::careerPathPopupPlayWait = 0.5f;
-    Global::passRevealSeconds = 1.5f;
-    Global::careerMilestoneReached = 0;
-    Global::isChapterAchieved = false;
-    Global::totalPassedLevelForAd = Global::totalPassedLevelForSpinWheel = 0;
-    Global::spinWheelOpenPerXGame = 10;
-    Global::rcInterstitialCareerLevelRaw.clear();
-    Global::rcCrossPromote.clear();
-    Global::adCareerLevels.clear();
-    Global::adCareerPerLevels.clear();
-}
-
-/// 2 to 8. The device: its language, the screen (the settings may stand in for a phone's),
-/// and on a low-memory device a smaller screen and plainer quality.
-void AdaptToDevice() {
-    Global::defaultClientLanguage() =
-        Device::systemLanguage == "tr" ? Global::languages[1] : Global::languages[0];
-    Global::platform() = "android";
-    Global::screenWidth() = Screen::width();
-    Global::screenHeight() = Screen::height();
-    Global::isLowMemoryDevice() = DeviceAdaptation::IsLowMemoryDevice();
-    if (Global::isLowMemoryDevice()) {
-        int width = int(float(Global::screenWidth()) / 1.7f),
-            height = int(float(Global::screenHeight()) / 1.7f);
-        if (Device::setResolution) Device::setResolution(width, height, true);
-        Global::screenWidth() = width;
-        Global::screenHeight() = height;
-        Log::Info("UtilScript", "Low Memory Device Detected. New Resolution Setting. Width: " +
-                                    std::to_string(width) + ", Height: " + std::to_string(height));
-        DeviceAdaptation::SetQualityLevel(1);
-    } else if (Device::qualityLevel() != 2) {
-        DeviceAdaptation::SetQualityLevel(2);
-    }
-    // The reduced resolution would draw the small texts a few pixels high: none below 11.
-    Text::minimumPixelSize = Global::isLowMemoryDevice() ? Global::lowMemoryTextPixels : 1;
-    Global::isTallScreen() = DeviceAdaptation::IsTallScreen();
-    Log::Info("Global",
-              "Width: " + std::to_string(Global::screenWidth()) +
-                  ", Height: " + std::to_string(Global::screenHeight()) +
-                  ", isOverYPhone: " + (Global::isTallScreen() ? "True" : "False") +
-                  ", isLowMemoryDevice: " + (Global::isLowMemoryDevice() ? "True" : "False"));
-}
-
-/// 9. The letter code of both languages.
-void ReadLetterCode() {
-    std::string error;
-    if (!LetterCode::Fill(kEncodedLettersJSON, Global::encodedEN(), Global::encodedTR(), error))
-        Log::Error("Global", "the letter code does not read: " + error);
-}
-
-}  // namespace
-
-struct Global::DeviceFacts {
-    std::string defaultClientLanguage = "en";
-    std::string platform;
-    int screenWidth = 0, screenHeight = 0;
-    bool isLowMemoryDevice = false, isTallScreen = false;
-    std::map<int, std::string> encodedEN, encodedTR;
-};
-
-Global::DeviceFacts& Global::Stored() {
-    static DeviceFacts facts;
-    return facts;
-}
-
-Global::DeviceFacts& Global::Facts() {
-    EnsureInitialized();
-    return Stored();
-}
-std::string& Global::defaultClientLanguage() { return Facts().defaultClientLanguage; }
-std::string& Global::platform() { return Facts().platform; }
-int& Global::screenWidth() { return Facts().screenWidth; }
-int& Global::screenHeight() { return Facts().screenHeight; }
-bool& Global::isLowMemoryDevice() { return Facts().isLowMemoryDevice; }
-bool& Global::isTallScreen() { return Facts().isTallScreen; }
-std::map<int, std::string>& Global::encodedEN() { return Facts().encodedEN; }
-std::map<int, std::string>& Global::encodedTR() { return Facts().encodedTR; }
-std::string Global::EncodedLetter(int letterID, const std::string& langCode) {
-    if (langCode == languages[0]) return encodedEN().at(letterID);
-    if (langCode == languages[1]) return encodedTR().at(letterID);
-    return {};
-}
-
-void Global::EnsureInitialized() {
-    if (initialized_) return;
-    initialized_ = true;  // first: the steps below read the facts they fill in
-    Stored() = DeviceFacts{};
-    AdaptToDevice();
-    ReadLetterCode();
-}
-
-void Global::Reset() {
-    initialized_ = false;
-    Stored() = DeviceFacts{};
-    languageInEffect.clear();
-    SetStartingValues();
 }
 
 }  // namespace hh
