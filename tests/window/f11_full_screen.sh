@@ -35,10 +35,11 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 real_size() { xwininfo -id "$1" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'; }
 told_size() { grep -o "drawn at [0-9]*x[0-9]*" "$log" | tail -n 1 | cut -d' ' -f3; }
 
-# Waits (5 s at most) for the window and the game's frame to be `want` both.
+# Waits (10 s at most: the machine may be busy) for the window and the game's frame to be
+# `want` both.
 expect_size() {
     local want="$1" real="" told=""
-    for _ in $(seq 50); do
+    for _ in $(seq 100); do
         real=$(real_size "$wid"); told=$(told_size)
         [ "$real" = "$want" ] && [ "$told" = "$want" ] && return 0
         sleep 0.1
@@ -76,12 +77,12 @@ for wm in none openbox; do
         game_pid=$!
         pids+=($game_pid)
         wid=""
-        for _ in $(seq 100); do
-            wid=$(xdotool search --pid "$game_pid" --name '^hexhunt$' 2>/dev/null | head -n 1)
+        for _ in $(seq 300); do  # its first frame, within 30 s on a busy machine
+            wid=$(xdotool search --all --pid "$game_pid" --name '^hexhunt$' 2>/dev/null | head -n 1)
             [ -n "$wid" ] && [ -n "$(told_size)" ] && break
             sleep 0.1
         done
-        [ -n "$wid" ] || fail "no window"
+        [ -n "$wid" ] && [ -n "$(told_size)" ] || fail "no window shown within 30 s"
         windowed=$(real_size "$wid")
         place=$(xwininfo -id "$wid" | awk '/Absolute upper-left/ {printf "%s ", $4}')
         expect_size "$windowed" "at the start"
