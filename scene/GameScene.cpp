@@ -62,7 +62,6 @@ void AddServices(GameObject* root, AppController* maintainer, ContentBook conten
     ShopPrices::GiveTo(*getter);
     auto* ads = root->AddComponent<AdsManager>();
     ads->settings = AdsManager::configuredSettings;
-    ads->maintainer = maintainer;
     maintainer->adsManager = ads;
     auto* network = root->AddComponent<HouseAdNetwork>();
     network->settings = AdsManager::configuredSettings;
@@ -124,7 +123,6 @@ void PlaceAds(GameContext& game, AdsManager& ads) {
     GameObject* menu = game.screens->Find("MainMenu");
     ads.menuPanel = menu;
     auto* trigger = menu->AddComponent<MenuTrigger>();
-    trigger->maintainer = game.maintainer;
     trigger->backManager = game.root->GetComponent<BackManager>();
     for (const char* path :
          {"TopOrder", "RateUsPopup", "Leaderboard", "Loading", "Screens/Tutorial", "Screens/Wheel"})
@@ -155,7 +153,6 @@ void PlaceAds(GameContext& game, AdsManager& ads) {
 void PlaceBackNavigation(GameContext& game) {
     auto* back = game.root->GetComponent<BackManager>();
     back->soundManager = game.sound;
-    back->maintainer = game.maintainer;
     GameObject* menu = game.screens->FindBuilt("MainMenu");
     back->menuObject = menu;
     back->exitGameButton = menu->FindBuilt("ExitGame")->GetComponent<Button>();

@@ -122,7 +122,6 @@ void LevelPanel::Build(GameContext& game) {
     career->contentGetter = game.root->GetComponent<ContentGetter>();
     career->refs.mainCanvas = game.root->GetComponent<Canvas>();
     career->refs.soundManager = game.sound;
-    career->refs.maintainer = game.maintainer;
     career->refs.adsManager = game.maintainer->adsManager;
     // The heading shows the level in play.
     GameObject* heading = screen->FindBuilt("HeadingBar/Heading");

@@ -116,7 +116,11 @@ Notifications* NotificationPanel::Build(GameObject* root, SoundManager* sound, A
     BuildTexts(panel, nohut);
     panel->AddComponent<NotificationDrag>()->nohut = nohut;
     nohut->soundManager = sound;
-    nohut->adsManager = ads;
+    Ref<AdsManager> adsRef = ads;
+    nohut->gameShowsAds = [adsRef] {
+        const AdsManager* a = adsRef.get();
+        return a && a->adsEnabled();
+    };
     nohut->menuObject = menu;
     return nohut;
 }

@@ -215,7 +215,6 @@ void TutorialPanel::Build(GameContext& game, TutorialGuide* tutorial, ContentBoo
     board->gameData = std::move(content);
     board->refs.mainCanvas = game.root->GetComponent<Canvas>();
     board->refs.soundManager = game.sound;
-    board->refs.maintainer = game.maintainer;
     board->refs.adsManager = game.maintainer->adsManager;
     board->tutorialManager = tutorial;
     tutorial->careerTutManager = board;

@@ -20,7 +20,6 @@
 
 namespace hh {
 
-class AppController;
 class AnalyticsManager;
 
 class AdsManager : public Component {
@@ -31,7 +30,6 @@ public:
     ~AdsManager() override;
 
     // ---- editor values ----
-    Ref<AppController> maintainer;
     Ref<AnalyticsManager> analyticsManager;
     Ref<Component> networkComponent;  // the ad network (a component that is an AdNetwork)
     AdsSettings settings;

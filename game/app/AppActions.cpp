@@ -13,7 +13,8 @@ namespace hh {
 
 void AppActions::OpenPage(const std::string& url, const std::string& nameKey) {
     auto tell = [nameKey] {
-        Tell(Notifications::NotificationType::Error, nameKey, Language::Get("url_cannot_open"));
+        Notifications::Tell(Notifications::NotificationType::Error, nameKey,
+                            Language::Get("url_cannot_open"));
     };
     if (!Application::OpenURL(url, tell)) tell();
 }
@@ -39,16 +40,13 @@ std::string AppActions::Invitation(const std::string& gamePage) {
 
 void AppActions::Share(const std::string& gamePage) {
     if (Application::SetClipboard(Invitation(gamePage)))
-        Tell(Notifications::NotificationType::Info, "info", Language::Get("share_copied"));
-    else Tell(Notifications::NotificationType::Error, "error", Language::Get("share_failed"));
+        Notifications::Tell(Notifications::NotificationType::Info, "info",
+                            Language::Get("share_copied"));
+    else
+        Notifications::Tell(Notifications::NotificationType::Error, "error",
+                            Language::Get("share_failed"));
 }
 
 void AppActions::Quit() { Application::Quit(); }
-
-void AppActions::Tell(Notifications::NotificationType type, const std::string& titleKey,
-                      const std::string& message) {
-    if (Notifications* n = Notifications::Instance)
-        n->Notification(type, Language::Get(titleKey), message, Notifications::PictureOf(type));
-}
 
 }  // namespace hh

@@ -1,8 +1,7 @@
 #pragma once
 // The app-level actions behind the menu and settings buttons: the store page (a page the system
 // cannot open is named to the player in the language in effect; its address means nothing to a
-// player and is never shown), rating, sharing through the clipboard, and leaving; and the
-// notification they tell the player with.
+// player and is never shown), rating, sharing through the clipboard, and leaving.
 #include <string>
 
 #include "game/feedback/Notifications.h"
@@ -23,9 +22,6 @@ public:
     /// is one.
     static std::string Invitation(const std::string& gamePage);
     static void Quit();
-    /// A notification titled by `titleKey`: the error picture for errors, the player's otherwise.
-    static void Tell(Notifications::NotificationType type, const std::string& titleKey,
-                     const std::string& message);
 };
 
 }  // namespace hh

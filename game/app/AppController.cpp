@@ -54,12 +54,12 @@ void AppController::Start() {
     if (!registered) Application::lowMemory.AddListener(&AppController::OnLowMemory);
     registered = true;
     if (DeviceFacts::isLowMemoryDevice())
-        AppActions::Tell(Notifications::NotificationType::Warning, "warning",
-                         Language::Get("low_memory_device"));
+        Notifications::Tell(Notifications::NotificationType::Warning, "warning",
+                            Language::Get("low_memory_device"));
     if (profileStartedAfresh) {
         profileStartedAfresh = false;
-        AppActions::Tell(Notifications::NotificationType::Error, "error",
-                         Language::Get("profile_restarted"));
+        Notifications::Tell(Notifications::NotificationType::Error, "error",
+                            Language::Get("profile_restarted"));
     }
     GrantWaitingWheelRewards();
     Init();
@@ -178,8 +178,8 @@ void AppController::UpdateScoreboard() {
 
 void AppController::OpenLeaderboard() {
     auto tellFailure = [] {
-        AppActions::Tell(Notifications::NotificationType::Error, "error",
-                         Language::Get("sign_in_failed"));
+        Notifications::Tell(Notifications::NotificationType::Error, "error",
+                            Language::Get("sign_in_failed"));
     };
     GameServices* services = GameServices::Active();
     if (!services) {

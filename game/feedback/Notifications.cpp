@@ -1,8 +1,8 @@
 #include "game/feedback/Notifications.h"
 
 #include "engine/core/GameObject.h"
-#include "game/ads/AdsManager.h"
 #include "game/feedback/SoundManager.h"
+#include "game/localization/Language.h"
 #include "game/state/DeviceFacts.h"
 
 namespace hh {
@@ -52,8 +52,7 @@ float Notifications::LaneTop() const {
     float top = DeviceFacts::isTallScreen() ? DeviceFacts::notchInset : 0;
     // The menu keeps the band whenever the game shows ads, also while its banner is hidden or
     // loading.
-    const AdsManager* ads = adsManager.get();
-    if (MenuActive() && ads && ads->adsEnabled()) top += bannerHeight;
+    if (MenuActive() && gameShowsAds && gameShowsAds()) top += bannerHeight;
     return top + topBarHeight;
 }
 
@@ -64,6 +63,12 @@ Notifications::NotificationImageType Notifications::PictureOf(NotificationType t
         case NotificationType::Info: break;
     }
     return NotificationImageType::Info;
+}
+
+void Notifications::Tell(NotificationType type, const std::string& titleKey,
+                         const std::string& message) {
+    if (Notifications* n = Instance)
+        n->Notification(type, Language::Get(titleKey), message, PictureOf(type));
 }
 
 void Notifications::NotificationAnimUp() {

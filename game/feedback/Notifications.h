@@ -8,6 +8,7 @@
 // banner's band, and the screen's top bar, so the card comes out from under them and
 // never covers the banner nor the top bar's buttons.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/anim/Animation.h"
@@ -20,7 +21,6 @@
 
 namespace hh {
 
-class AdsManager;
 class SoundManager;
 
 class Notifications : public Component {
@@ -48,7 +48,8 @@ public:
     bool notifIsGoingUp = false;
     Ref<GameObject> menuObject;
     Ref<SoundManager> soundManager;
-    Ref<AdsManager> adsManager;
+    /// Whether the game shows ads (the menu keeps the banner's band then); none: it does not.
+    std::function<bool()> gameShowsAds;
 
     Notifications();
     ~Notifications() override;
@@ -59,6 +60,10 @@ public:
     void Notification(const NotifObject& notifObject);
     /// The picture of a kind (the user picture is for the player's own account only).
     static NotificationImageType PictureOf(NotificationType type);
+    /// Tells the player through the notifications that answer: titled by the text `titleKey`
+    /// names, with the picture of its kind.
+    static void Tell(NotificationType type, const std::string& titleKey,
+                     const std::string& message);
     void NotificationAnimUp();
     /// Pushed away (a drag or a tap on the card): it slides out now.
     void NotificationDismissed();

@@ -16,7 +16,6 @@
 
 namespace hh {
 
-class AppController;
 class SoundManager;
 
 class BackManager : public Component {
@@ -27,7 +26,6 @@ public:
     bool isBackBlocked = false;
     /// The back stack; the last entry is the top. The same button may stand twice.
     std::vector<Ref<Button>> route;
-    Ref<AppController> maintainer;
     Ref<Button> exitGameButton;
     Ref<GameObject> menuObject;
 

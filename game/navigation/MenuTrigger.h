@@ -6,11 +6,9 @@
 namespace hh {
 
 class BackManager;
-class AppController;
 
 class MenuTrigger : public Component {
 public:
-    Ref<AppController> maintainer;
     Ref<BackManager> backManager;
 
     void OnEnable() override;

@@ -4,7 +4,6 @@
 #include <random>
 
 #include "engine/core/Log.h"
-#include "game/app/AppActions.h"
 #include "game/feedback/Notifications.h"
 #include "game/localization/Language.h"
 #include "game/state/Profile.h"
@@ -201,8 +200,8 @@ void OnlineGameServices::SendScore() {
 void OnlineGameServices::TellOfflineOnce() {
     if (toldOffline_) return;
     toldOffline_ = true;
-    AppActions::Tell(Notifications::NotificationType::Warning, "error",
-                     Language::Get("services_offline"));
+    Notifications::Tell(Notifications::NotificationType::Warning, "error",
+                        Language::Get("services_offline"));
 }
 
 std::vector<LeaderboardEntry> OnlineGameServices::LoadScores(const std::string& leaderboardId) {

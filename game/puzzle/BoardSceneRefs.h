@@ -14,7 +14,6 @@ namespace hh {
 
 class AdsManager;
 class SoundManager;
-class AppController;
 class HiveShelf;
 
 struct BoardSceneRefs {
@@ -24,7 +23,6 @@ struct BoardSceneRefs {
     Ref<Image> writerImageHolder;
     Ref<AdsManager> adsManager;
     Ref<SoundManager> soundManager;
-    Ref<AppController> maintainer;
     Template hivePattern, letterHolder, particleScript, particlePass, particleHint,
         letterHolderSpace;
     Ref<GameObject> hiveSpawnPos, particleSpawnPos, particleHintSpawnPos;

@@ -8,10 +8,10 @@
 #include "engine/input/Input.h"
 #include "game/ads/AdsManager.h"
 #include "game/analytics/AnalyticsManager.h"
-#include "game/app/AppActions.h"
 #include "game/app/AppController.h"
 #include "game/content/ContentChecks.h"
 #include "game/content/ContentLanguages.h"
+#include "game/feedback/Notifications.h"
 #include "game/feedback/SoundManager.h"
 #include "game/localization/Language.h"
 #include "game/localization/LanguageSetterText.h"
@@ -121,8 +121,8 @@ void CareerLevelScreen::CheckForNewLevels() {
     if (AppController* m = AppController::Instance) m->Loading(false);
     const CareerContent* career = GetCareer();
     if (career && live().levelIndex >= int(career->levels.size())) {
-        AppActions::Tell(Notifications::NotificationType::Info, "info",
-                         Language::Get("no_level_none_new"));
+        Notifications::Tell(Notifications::NotificationType::Info, "info",
+                            Language::Get("no_level_none_new"));
         return;
     }
     OpenLevel();

@@ -30,7 +30,6 @@ void BuildServices(GameObject* root, PreviewScreen* board) {
     board->refs.adsManager = services->AddComponent<AdsManager>();
     auto* maintainer = services->AddComponent<AppController>();
     maintainer->languageChanger = services->AddComponent<ChangeLanguage>();
-    board->refs.maintainer = maintainer;
 }
 
 void BuildTopBar(GameObject* root, PreviewScreen* board) {
