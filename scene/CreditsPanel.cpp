@@ -5,7 +5,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/app/AppController.h"
 #include "game/ui/ScrollAlphaScale.h"
 #include "game/ui/SharedFontSize.h"
 #include "scene/GameContext.h"
@@ -45,7 +44,6 @@ void CreditsPanel::Build(GameContext& game) {
     GameObject* screen =
         game.AddHeadedScreen("Credits", "credits", "Settings");  // opened from the settings only
     SwipeBack(screen, screen->FindBuilt("HeadingBar/Back")->GetComponent<Button>());
-    game.maintainer->creditsPanel = screen;
     ScrollRect* scroll = ColumnUnderHeading(screen, look::gapLarge);
     GameObject* view = scroll->gameObject();
     GameObject* content = scroll->content.get();

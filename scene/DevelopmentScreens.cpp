@@ -23,7 +23,7 @@ void DevelopmentScreens::Notification(const std::string& kind) {
 }
 
 void DevelopmentScreens::Popup(const std::string& name) {
-    AppController* m = AppController::Instance;
+    AppController* m = AppController::Current();
     if (!m) return;
     if (name.rfind("no_left_", 0) == 0) {
         std::string need = name.substr(8);
@@ -40,14 +40,14 @@ void DevelopmentScreens::Popup(const std::string& name) {
     } else if (name.rfind("section_", 0) == 0) {
         m->NewMapPopup(true, std::stoi(name.substr(8)));
     } else if (name == "language") {
-        m->LanguageSelectPopup(true);
+        m->popups().LanguageSelectPopup(true);
     } else if (name == "rate") {
-        m->RateUsPopup();
+        m->popups().RateUsPopup();
     } else if (name == "loading") {
         m->Loading(true);
     } else if (name == "leaderboard") {
-        m->OpenLeaderboard();
-    } else if (AdsManager* ads = m->adsManager.get(); ads && name == "interstitial") {
+        m->leaderboard().Open();
+    } else if (AdsManager* ads = m->refs.adsManager.get(); ads && name == "interstitial") {
         ads->RequestInterstitial(false, false);
     } else if (ads && name == "rewarded") {
         ads->rewardVideoSource = "diamond";

@@ -13,7 +13,7 @@ GameObject* GameContext::AddScreen(const std::string& name) {
     GameObject* screen = screens->AddChild(name);
     screen->transform().Stretch();
     auto* layer = screen->AddComponent<CanvasGroup>();
-    if (maintainer) maintainer->canvasGroups.emplace_back(layer);
+    if (maintainer) maintainer->refs.canvasGroups.emplace_back(layer);
     screen->SetActive(false);
     return screen;
 }
@@ -30,7 +30,7 @@ GameObject* GameContext::AddHeadedScreen(const std::string& name, const std::str
     Button* back = widgets::HeadingBar(screen, headingKey, &diamonds);
     if (ReturnsWhereOpened(name)) BackReturns(back, name);
     else ChangeScreen(back, backTo);
-    if (maintainer && diamonds) maintainer->diamondTexts.emplace_back(diamonds);
+    if (maintainer && diamonds) maintainer->refs.diamondTexts.emplace_back(diamonds);
     if (diamonds && name != "Market") ChipOpensMarket(diamonds->gameObject()->parent(), name);
     return screen;
 }
@@ -160,7 +160,7 @@ void GameContext::LegalLinks(GameObject* parent, float y) {
 
 void GameContext::Bind(Button* button, void (*action)(AppController&)) {
     button->onClick.AddListener([action] {
-        if (AppController* m = AppController::Instance) action(*m);
+        if (AppController* m = AppController::Current()) action(*m);
     });
 }
 

@@ -54,7 +54,7 @@ namespace {
 constexpr const char* crossPromoteHardCode = R"({"vids": {"urls": [], "ids": {"and": []}}})";
 
 void AddServices(GameObject* root, AppController* maintainer, ContentBook content) {
-    maintainer->languageChanger = root->AddComponent<ChangeLanguage>();
+    maintainer->refs.languageChanger = root->AddComponent<ChangeLanguage>();
     auto* getter = root->AddComponent<ContentGetter>();
     getter->gameData = std::move(content);
     getter->logoEN = Sprite::File(Language::ResourcePath("Localization/Assets/en/logo.png"));
@@ -62,10 +62,10 @@ void AddServices(GameObject* root, AppController* maintainer, ContentBook conten
     ShopPrices::GiveTo(*getter);
     auto* ads = root->AddComponent<AdsManager>();
     ads->settings = AdsManager::configuredSettings;
-    maintainer->adsManager = ads;
+    maintainer->refs.adsManager = ads;
     auto* network = root->AddComponent<HouseAdNetwork>();
     network->settings = AdsManager::configuredSettings;
-    maintainer->tutorialManager = root->AddComponent<TutorialGuide>();
+    maintainer->refs.tutorialManager = root->AddComponent<TutorialGuide>();
     root->AddComponent<PushRegistration>();
     root->AddComponent<RemoteConfig>()->crossPromoteHardCode = crossPromoteHardCode;
 }
@@ -90,7 +90,7 @@ void BuildScreens(GameContext& game, ContentBook tutorial) {
     SettingsPanel::Build(game);
     CreditsPanel::Build(game);
     LegalPagePanel::Build(game);
-    TutorialPanel::Build(game, game.maintainer->tutorialManager.get(), std::move(tutorial));
+    TutorialPanel::Build(game, game.maintainer->refs.tutorialManager.get(), std::move(tutorial));
     for (const auto& screen : game.screens->children()) widgets::ClearTheNotch(screen.get());
     // Every tenth pass brings up the wheel over the level.
     game.screens->FindBuilt("Level")->GetComponent<CareerLevelScreen>()->spinWheelPopup =
@@ -156,7 +156,7 @@ void PlaceBackNavigation(GameContext& game) {
     GameObject* menu = game.screens->FindBuilt("MainMenu");
     back->menuObject = menu;
     back->exitGameButton = menu->FindBuilt("ExitGame")->GetComponent<Button>();
-    game.maintainer->startBlocker = game.root->AddComponent<BackBlocker>();
+    game.maintainer->refs.startBlocker = game.root->AddComponent<BackBlocker>();
 }
 
 /// What the player needs to play the tutorial of a first run.
@@ -185,20 +185,20 @@ void GameScene::Build(Scene& scene, ContentBook content, ContentBook tutorial) {
     AddServices(root.get(), game.maintainer, std::move(content));
     widgets::Background(root.get());
     game.sound = SoundRig::Build(root.get());
-    AdsManager* ads = game.maintainer->adsManager.get();
+    AdsManager* ads = game.maintainer->refs.adsManager.get();
     game.clouds = CloudsOverlay::Build(root.get(), ads);
     BuildScreens(game, std::move(tutorial));
     root->GetComponent<RemoteConfig>()->crossPromote = root->GetComponent<CrossPromotion>();
     SharedPopups::Build(game);
     // A chapter end's unlock plays once the player has read the new section's announcement.
     game.screens->FindBuilt("Map")->GetComponent<CareerMap>()->unlockWaitsFor =
-        game.maintainer->newMapPopup;
+        game.maintainer->refs.newMapPopup;
     // A level's rating request never stands over the map, the wheel (the tenth pass's) or a
     // shared popup, and comes once the level is in front after its transition.
     for (const char* neverOver : {"Screens/Map", "Screens/Wheel", "TopOrder"})
-        game.maintainer->rateUsNeverOver.emplace_back(root->FindBuilt(neverOver));
-    game.maintainer->rateUsLevelScreen = root->FindBuilt("Screens/Level");
-    game.maintainer->rateUsAfter = root->FindBuilt("Clouds");
+        game.maintainer->refs.rateUsNeverOver.emplace_back(root->FindBuilt(neverOver));
+    game.maintainer->refs.rateUsLevelScreen = root->FindBuilt("Screens/Level");
+    game.maintainer->refs.rateUsAfter = root->FindBuilt("Clouds");
     ReportScreens(game);
     LeaderboardPanel::Build(root.get());
     PlaceAds(game, *ads);

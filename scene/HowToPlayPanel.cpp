@@ -256,7 +256,7 @@ GameObject* HowToPlayPanel::Build(GameObject* screen) {
     p.close->onClick.AddListener(close);
     replay->onClick.AddListener(close);
     GameContext::Bind(replay, [](AppController& m) {
-        if (TutorialGuide* t = m.tutorialManager.get()) t->OpenGameTutorial();
+        if (TutorialGuide* t = m.refs.tutorialManager.get()) t->OpenGameTutorial();
     });
     return p.root;
 }

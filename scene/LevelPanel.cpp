@@ -62,13 +62,13 @@ void BuildBottom(GameObject* screen, GameContext& game, CareerLevelScreen* caree
     AppController& m = *game.maintainer;
     Ref<CareerLevelScreen> ref = career;
     Button* hint = CountedButton(bottom, "Hint", GameIcons::Hint, look::hints,
-                                 {look::margin + 56, 96}, {0, 0}, m.hintTexts);
+                                 {look::margin + 56, 96}, {0, 0}, m.refs.hintTexts);
     hint->onClick.AddListener([ref] {
         if (ref) ref->UseHint();
     });
     KeyShortcuts(hint, {Key::CtrlH});
     Button* pass = CountedButton(bottom, "Pass", GameIcons::Pass, look::passes,
-                                 {-look::margin - 56, 96}, {1, 0}, m.passTexts);
+                                 {-look::margin - 56, 96}, {1, 0}, m.refs.passTexts);
     pass->onClick.AddListener([ref] {
         if (ref) ref->UsePass();
     });
@@ -122,7 +122,7 @@ void LevelPanel::Build(GameContext& game) {
     career->contentGetter = game.root->GetComponent<ContentGetter>();
     career->refs.mainCanvas = game.root->GetComponent<Canvas>();
     career->refs.soundManager = game.sound;
-    career->refs.adsManager = game.maintainer->adsManager;
+    career->refs.adsManager = game.maintainer->refs.adsManager;
     // The heading shows the level in play.
     GameObject* heading = screen->FindBuilt("HeadingBar/Heading");
     heading->GetComponent<LanguageSetterText>()->key.clear();

@@ -31,15 +31,15 @@ void BuildTopBar(GameObject* menu, GameContext& game) {
     AppController& m = *game.maintainer;
     Text* diamonds =
         CounterChip(menu, "Diamonds", GameIcons::Diamond, look::diamonds, {look::margin, -32}, 170);
-    m.diamondTexts.emplace_back(diamonds);
+    m.refs.diamondTexts.emplace_back(diamonds);
     game.ChipOpensMarket(diamonds->gameObject()->parent(), "MainMenu");
     Text* hints =
         CounterChip(menu, "Hints", GameIcons::Hint, look::hints, {look::margin + 186, -32}, 130);
-    m.hintTexts.emplace_back(hints);
+    m.refs.hintTexts.emplace_back(hints);
     game.ChipOpensMarket(hints->gameObject()->parent(), "MainMenu", 1);
     Text* passes =
         CounterChip(menu, "Passes", GameIcons::Pass, look::passes, {look::margin + 332, -32}, 130);
-    m.passTexts.emplace_back(passes);
+    m.refs.passTexts.emplace_back(passes);
     game.ChipOpensMarket(passes->gameObject()->parent(), "MainMenu", 0);
 }
 
@@ -50,16 +50,16 @@ void BuildPlayer(GameObject* menu, AppController& m) {
     user->sprite = Sprite::MakeIcon(Icon::User);
     user->color = look::textSecondary;
     user->raycastTarget = false;
-    m.usernameText = Label(row, "Username", "", look::counterSize, look::textDark, {400, 48},
-                           {250, 0}, TextAnchor::MiddleLeft);
-    m.usernameText->gameObject()->transform().setAnchors({0, 0.5f}, {0, 0.5f});
+    m.refs.usernameText = Label(row, "Username", "", look::counterSize, look::textDark, {400, 48},
+                                {250, 0}, TextAnchor::MiddleLeft);
+    m.refs.usernameText->gameObject()->transform().setAnchors({0, 0.5f}, {0, 0.5f});
     auto* trophy = Node(row, "ScoreIcon", {36, 36}, {-118, 0}, {1, 0.5f})->AddComponent<Image>();
     trophy->sprite = Sprite::MakeIcon(Icon::Trophy);
     trophy->color = look::hints;
     trophy->raycastTarget = false;
-    m.scoreText = Label(row, "Score", "0", look::counterSize, look::textDark, {90, 48}, {-45, 0},
-                        TextAnchor::MiddleRight, FontWeight::Heavy);
-    m.scoreText->gameObject()->transform().setAnchors({1, 0.5f}, {1, 0.5f});
+    m.refs.scoreText = Label(row, "Score", "0", look::counterSize, look::textDark, {90, 48},
+                             {-45, 0}, TextAnchor::MiddleRight, FontWeight::Heavy);
+    m.refs.scoreText->gameObject()->transform().setAnchors({1, 0.5f}, {1, 0.5f});
 }
 
 /// The logo over a honeycomb of the game's own name in the language in effect, its first word lit.
@@ -124,10 +124,10 @@ void BuildRoundButtons(GameObject* menu, GameContext& game) {
     game.ChangeScreen(buttons[1], "Market", "MainMenu");
     game.ChangeScreen(buttons[2], "Wheel");
     Text* spins = Badge(buttons[2]->gameObject(), look::spins);
-    game.maintainer->spinTexts.emplace_back(spins);
-    game.maintainer->spinBadges.emplace_back(spins->gameObject()->parent());
-    GameContext::Bind(buttons[3], [](AppController& m) { m.OpenLeaderboard(); });
-    GameContext::Bind(buttons[4], [](AppController& m) { m.LanguageSelectPopup(true); });
+    game.maintainer->refs.spinTexts.emplace_back(spins);
+    game.maintainer->refs.spinBadges.emplace_back(spins->gameObject()->parent());
+    GameContext::Bind(buttons[3], [](AppController& m) { m.leaderboard().Open(); });
+    GameContext::Bind(buttons[4], [](AppController& m) { m.popups().LanguageSelectPopup(true); });
     GameContext::Bind(buttons[5], [](AppController& m) { m.ShareApp(); });
 }
 
@@ -141,14 +141,14 @@ void BuildExitGame(GameObject* menu) {
     GameObject* holder = menu->AddChild("ExitGame");
     holder->SetActive(false);
     GameContext::Bind(holder->AddComponent<Button>(),
-                      [](AppController& m) { m.ExitConfirmPopup(true); });
+                      [](AppController& m) { m.popups().ExitConfirmPopup(true); });
 }
 
 }  // namespace
 
 void MainMenuPanel::Build(GameContext& game) {
     GameObject* menu = game.AddScreen("MainMenu");
-    game.maintainer->menuCanvasGroup = menu->GetComponent<CanvasGroup>();
+    game.maintainer->refs.menuCanvasGroup = menu->GetComponent<CanvasGroup>();
     BuildTopBar(menu, game);
     game.ChangeScreen(
         IconButton(menu, "Settings", Icon::Gear, {-look::margin - 44, -64}, look::textDark, {1, 1}),

@@ -223,7 +223,7 @@ void MarketPanel::Build(GameContext& game) {
     Button* back = HeadingBar(screen, "market_title", &diamonds);
     game.BackReturns(back, "Market");
     SwipeBack(screen, back);
-    if (diamonds) game.maintainer->diamondTexts.emplace_back(diamonds);
+    if (diamonds) game.maintainer->refs.diamondTexts.emplace_back(diamonds);
     auto* market = screen->AddComponent<Market>();
     auto* getter = game.root->GetComponent<ContentGetter>();
     market->contentGetter = getter;
@@ -242,9 +242,9 @@ void MarketPanel::Build(GameContext& game) {
     card->gameObject()->AddComponent<CanvasGroup>();
     GameObject* shown[2];
     shown[0] =
-        BuildGoods(card->gameObject(), goods[0], getter->passText, game.maintainer->passTexts);
+        BuildGoods(card->gameObject(), goods[0], getter->passText, game.maintainer->refs.passTexts);
     shown[1] =
-        BuildGoods(card->gameObject(), goods[1], getter->hintText, game.maintainer->hintTexts);
+        BuildGoods(card->gameObject(), goods[1], getter->hintText, game.maintainer->refs.hintTexts);
     market->animIncrease = TabClip(true);
     market->animDecrease = TabClip(false);
     // The goods are two pages: a swipe across the card presses the other tab.

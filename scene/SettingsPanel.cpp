@@ -156,7 +156,8 @@ void BuildGeneral(GameObject* screen, GameContext& game) {
     GameObject* card = SettingsCard(screen, "General", rating ? 4 : 3,
                                     152 + 48 + switchRows * rowHeight + look::gapLarge);
     Row language = MakeRow(card, "Language", Icon::Globe, look::info, "language", 0);
-    GameContext::Bind(language.button, [](AppController& m) { m.LanguageSelectPopup(true); });
+    GameContext::Bind(language.button,
+                      [](AppController& m) { m.popups().LanguageSelectPopup(true); });
     // The language in effect, by its own name, beside the chevron.
     Text* name =
         KeyLabel(language.button->gameObject(), "Name", "language_self", look::smallSize,
@@ -178,13 +179,13 @@ void BuildFooter(GameObject* screen, GameContext& game) {
     GameObject* footer = Node(screen, "Footer", {656, 250}, {0, 24}, {0.5f, 0});
     footer->transform().setPivot({0.5f, 0});
     GameContext::Bind(SecondaryButton(footer, "Quit", "quit", {0, 200}, 360, {0.5f, 0}),
-                      [](AppController& mm) { mm.ExitConfirmPopup(true); });
+                      [](AppController& mm) { mm.popups().ExitConfirmPopup(true); });
     game.LegalLinks(footer, -15);
     // The app controller writes the line ("Version 1.0") at every language switch.
     Text* version =
         Label(footer, "Version", "", look::smallSize, look::textSecondary, {400, 36}, {0, -80});
-    m.appVersionText = version->gameObject()->AddComponent<LanguageSetterText>();
-    m.appVersionText->text = version;  // written before the hidden screen first wakes
+    m.refs.appVersionText = version->gameObject()->AddComponent<LanguageSetterText>();
+    m.refs.appVersionText->text = version;  // written before the hidden screen first wakes
 }
 
 }  // namespace

@@ -49,21 +49,21 @@ GameObject* OptionArea(GameObject* row, const char* name, Icon icon, Color color
 void BuildNoLeft(GameObject* top, GameContext& game) {
     AppController& m = *game.maintainer;
     Popup p = MakePopup(top, "NoLeftPopup", "no_left_hint", 640);
-    m.noLeftPopup = p.root;
-    m.noLeftPopupTitle = p.title;
-    GameContext::Bind(p.close, [](AppController& mm) { mm.NoLeftPopupClose(); });
-    m.noLeftPopupObjectDiamond =
+    m.refs.noLeftPopup = p.root;
+    m.refs.noLeftPopupTitle = p.title;
+    GameContext::Bind(p.close, [](AppController& mm) { mm.popups().NoLeftPopupClose(); });
+    m.refs.noLeftPopupObjectDiamond =
         KindPicture(p.card, "PictureDiamond", GameIcons::Diamond, look::diamonds, 140, {0, 118});
-    m.noLeftPopupObjectHint =
+    m.refs.noLeftPopupObjectHint =
         KindPicture(p.card, "PictureHint", GameIcons::Hint, look::hints, 140, {0, 118});
-    m.noLeftPopupObjectPass =
+    m.refs.noLeftPopupObjectPass =
         KindPicture(p.card, "PicturePass", GameIcons::Pass, look::passes, 140, {0, 118});
-    m.noLeftPopupObjectSpin =
+    m.refs.noLeftPopupObjectSpin =
         KindPicture(p.card, "PictureSpin", GameIcons::Wheel, look::spins, 140, {0, 118});
-    m.noLeftPopupDetail = KeyLabel(p.card, "Detail", "no_left_detail_hint", look::bodySize - 2,
-                                   look::textSecondary, {500, 64}, {0, 8})
-                              ->gameObject()
-                              ->GetComponent<LanguageSetterText>();
+    m.refs.noLeftPopupDetail = KeyLabel(p.card, "Detail", "no_left_detail_hint", look::bodySize - 2,
+                                        look::textSecondary, {500, 64}, {0, 8})
+                                   ->gameObject()
+                                   ->GetComponent<LanguageSetterText>();
     GameObject* options = Node(p.card, "Options", {580, 200}, {0, 128}, {0.5f, 0});
     auto* row = options->AddComponent<HorizontalLayoutGroup>();
     row->spacing = 14;
@@ -78,21 +78,21 @@ void BuildNoLeft(GameObject* top, GameContext& game) {
         OptionArea(options, "Center", GameIcons::Wheel, look::spins, "no_left_wheel", captions);
     GameObject* right =
         OptionArea(options, "Right", Icon::Play, look::success, "no_left_video", captions);
-    m.noLeftPopupLeft = left;
-    m.noLeftPopupCenter = center;
-    m.noLeftPopupRight = right;
+    m.refs.noLeftPopupLeft = left;
+    m.refs.noLeftPopupCenter = center;
+    m.refs.noLeftPopupRight = right;
     for (GameObject* area : {left, center})
         GameContext::Bind(area->GetComponent<Button>(),
-                          [](AppController& mm) { mm.NoLeftPopupClose(); });
+                          [](AppController& mm) { mm.popups().NoLeftPopupClose(); });
     // The market opens at the tab of what ran out; short of diamonds in it, it keeps its tab.
     Ref<AppController> owner = game.maintainer;
     game.MarketOpensAt(left->GetComponent<Button>(), [owner](const Market& market) {
-        const std::string need = owner ? owner->noLeftNeed : "";
+        const std::string need = owner ? owner->popups().noLeftNeed() : "";
         return need == "hint" ? 1 : need == "pass" ? 0 : market.section;
     });
     game.ChangeScreen(left->GetComponent<Button>(), "Market");  // back to the screen that ran short
     game.ChangeScreen(center->GetComponent<Button>(), "Wheel");
-    Ref<AdsManager> ads = m.adsManager;
+    Ref<AdsManager> ads = m.refs.adsManager;
     right->GetComponent<Button>()->onClick.AddListener([ads] {
         if (AdsManager* a = ads.get()) a->RequestRewardBasedVideo(true);
     });
@@ -147,21 +147,21 @@ std::unique_ptr<GameObject> GainTile() {
 
 void BuildGain(GameObject* top, AppController& m) {
     Popup p = MakePopup(top, "GainPopup", "gained_reward", 560);
-    m.gainPopup = p.root;
-    m.gainTitleText = p.title;
-    GameContext::Bind(p.close, [](AppController& mm) { mm.GainPopup(false); });
+    m.refs.gainPopup = p.root;
+    m.refs.gainTitleText = p.title;
+    GameContext::Bind(p.close, [](AppController& mm) { mm.popups().GainPopup(false); });
     Text* detail = KeyLabel(p.card, "Detail", "rewards", look::bodySize, look::textSecondary,
                             {520, 44}, {0, -128});
     detail->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
-    m.gainDetailText = detail->gameObject()->GetComponent<LanguageSetterText>();
+    m.refs.gainDetailText = detail->gameObject()->GetComponent<LanguageSetterText>();
     GameObject* items = Node(p.card, "Items", {560, 200}, {0, 10});
     auto* row = items->AddComponent<HorizontalLayoutGroup>();
     row->spacing = 12;
     row->childAlignment = TextAnchor::MiddleCenter;
-    m.gainSpawnPos = items;
-    m.gainItem = [] { return GainTile(); };
+    m.refs.gainSpawnPos = items;
+    m.refs.gainItem = [] { return GainTile(); };
     GameContext::Bind(PrimaryButton(p.card, "Ok", "ok", {0, 90}, 300, {0.5f, 0}),
-                      [](AppController& mm) { mm.GainPopup(false); });
+                      [](AppController& mm) { mm.popups().GainPopup(false); });
 }
 
 /// The sign of a section: a honey-wood board hung from a nail by a cord, one or two lines
@@ -213,20 +213,20 @@ std::unique_ptr<GameObject> Sign(int lines) {
 
 void BuildNewMap(GameObject* top, AppController& m) {
     Popup p = MakePopup(top, "NewMapPopup", "new_section_title", 580);
-    m.newMapPopup = p.root;
-    GameContext::Bind(p.close, [](AppController& mm) { mm.NewMapPopupClose(); });
-    m.newMapSignPos = Node(p.card, "SignPos", {460, 200}, {0, 20});
-    m.newMapSignSingle = [] { return Sign(1); };
-    m.newMapSignDouble = [] { return Sign(2); };
+    m.refs.newMapPopup = p.root;
+    GameContext::Bind(p.close, [](AppController& mm) { mm.popups().NewMapPopupClose(); });
+    m.refs.newMapSignPos = Node(p.card, "SignPos", {460, 200}, {0, 20});
+    m.refs.newMapSignSingle = [] { return Sign(1); };
+    m.refs.newMapSignDouble = [] { return Sign(2); };
     GameContext::Bind(PrimaryButton(p.card, "Continue", "continue", {0, 90}, 300, {0.5f, 0}),
-                      [](AppController& mm) { mm.NewMapPopupClose(); });
+                      [](AppController& mm) { mm.popups().NewMapPopupClose(); });
 }
 
 void BuildLanguage(GameObject* top, AppController& m) {
     Popup p = MakePopup(top, "LanguagePopup", "language", 480);
-    m.langPopup = p.root;
-    GameContext::Bind(p.close, [](AppController& mm) { mm.LanguageSelectPopup(false); });
-    ChangeLanguage* changer = m.languageChanger.get();
+    m.refs.langPopup = p.root;
+    GameContext::Bind(p.close, [](AppController& mm) { mm.popups().LanguageSelectPopup(false); });
+    ChangeLanguage* changer = m.refs.languageChanger.get();
     // Each language by its own name, so a player who cannot read the other finds theirs.
     const std::pair<const char*, const char*> options[] = {{"en", "English"}, {"tr", "Türkçe"}};
     for (int i = 0; i < 2; ++i) {
@@ -242,10 +242,10 @@ void BuildLanguage(GameObject* top, AppController& m) {
         if (changer) changer->languageImagesOutline.emplace_back(outline);
         std::string code = options[i].first;
         b->onClick.AddListener([code] {
-            AppController* mm = AppController::Instance;
+            AppController* mm = AppController::Current();
             if (!mm) return;
-            if (ChangeLanguage* c = mm->languageChanger.get()) c->Change(code);
-            mm->LanguageSelectPopup(false);
+            if (ChangeLanguage* c = mm->refs.languageChanger.get()) c->Change(code);
+            mm->popups().LanguageSelectPopup(false);
         });
     }
 }
@@ -254,11 +254,11 @@ void BuildLanguage(GameObject* top, AppController& m) {
 /// one way to put it off, for the back key too.
 void BuildRateUs(GameObject* parent, AppController& m) {
     Popup p = MakePopup(parent, "RateUsPopup", "rate_us_title", 600, false);
-    m.rateUsPopup = p.root;
+    m.refs.rateUsPopup = p.root;
     Ref<GameObject> popup = p.root;
     auto close = [popup] {
-        AppController* mm = AppController::Instance;
-        if (CanvasGroup* g = mm ? mm->menuCanvasGroup.get() : nullptr)
+        AppController* mm = AppController::Current();
+        if (CanvasGroup* g = mm ? mm->refs.menuCanvasGroup.get() : nullptr)
             g->blocksRaycasts = g->interactable = true;
         if (GameObject* r = popup.get()) r->SetActive(false);
     };
@@ -293,13 +293,13 @@ void BuildExitConfirm(GameObject* top, AppController& m) {
     Transform& question = p.title->gameObject()->transform();
     question.setSizeDelta({520, 110});
     question.setAnchoredPosition({0, -160});
-    m.exitConfirmPopup = p.root;
-    auto stay = [](AppController& mm) { mm.ExitConfirmPopup(false); };
+    m.refs.exitConfirmPopup = p.root;
+    auto stay = [](AppController& mm) { mm.popups().ExitConfirmPopup(false); };
     GameContext::Bind(p.close, stay);
     GameContext::Bind(SecondaryButton(p.card, "No", "no", {-134, 64}, 250, {0.5f, 0}), stay);
     GameContext::Bind(PrimaryButton(p.card, "Yes", "yes", {134, 64}, 250, {0.5f, 0}),
                       [](AppController& mm) {
-                          mm.ExitConfirmPopup(false);
+                          mm.popups().ExitConfirmPopup(false);
                           mm.QuitGame();
                       });
 }
@@ -324,7 +324,7 @@ void BuildLoading(GameObject* parent, AppController& m) {
     KeyLabel(card, "Text", "loading", look::bodySize, look::textDark, {280, 48}, {0, -70});
     loading->AddComponent<BackBlocker>();  // what it waits for has no way back
     loading->SetActive(false);
-    m.loadingPanel = loading;
+    m.refs.loadingPanel = loading;
 }
 
 }  // namespace
@@ -338,7 +338,7 @@ void SharedPopups::Build(GameContext& game) {
     auto* canvas = top->AddComponent<Canvas>();
     canvas->overrideSorting = true;
     canvas->sortingOrder = 10;
-    m.canvasTopOrder = top;
+    m.refs.canvasTopOrder = top;
     BuildNoLeft(top, game);
     BuildGain(top, m);
     BuildNewMap(top, m);

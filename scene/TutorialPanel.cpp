@@ -215,7 +215,7 @@ void TutorialPanel::Build(GameContext& game, TutorialGuide* tutorial, ContentBoo
     board->gameData = std::move(content);
     board->refs.mainCanvas = game.root->GetComponent<Canvas>();
     board->refs.soundManager = game.sound;
-    board->refs.adsManager = game.maintainer->adsManager;
+    board->refs.adsManager = game.maintainer->refs.adsManager;
     board->tutorialManager = tutorial;
     tutorial->careerTutManager = board;
     GameObject* area = screen->AddChild("Game");

@@ -37,7 +37,7 @@ void SpinsLeft(GameObject* screen, AppController& maintainer) {
     Text* number = Label(spins, "Number", "0", look::headingSize, look::textDark, {80, 64}, {},
                          TextAnchor::MiddleCenter, FontWeight::Heavy);
     number->raycastTarget = false;
-    maintainer.spinTexts.emplace_back(number);
+    maintainer.refs.spinTexts.emplace_back(number);
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void WheelPanel::Build(GameContext& game) {
     Text* diamonds = nullptr;
     Button* back = HeadingBar(screen, "wheel_title", &diamonds);
     game.BackReturns(back, "Wheel");
-    game.maintainer->diamondTexts.emplace_back(diamonds);
+    game.maintainer->refs.diamondTexts.emplace_back(diamonds);
     GameObject* chip = diamonds->gameObject()->parent();
     game.ChipOpensMarket(chip, "Wheel");
 
@@ -80,7 +80,7 @@ void WheelPanel::Build(GameContext& game) {
     wheel->backBlocker->setEnabled(false);  // only while it turns
     wheel->otherExits.emplace_back(chip->GetComponent<Button>());
     wheel->soundManager = game.sound;
-    wheel->maintainer = game.maintainer;
+    wheel->host = game.maintainer;
     SpreadOverTallScreen(screen, {{"WheelBase", "Wheel", "Rim", "Pointer"}, {"Spins", "Spin"}});
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// The object of a kind that others reach through its class (the app controller,
+// The object of a kind that others reach through its class (the app host,
 // the sound manager, the notifications...). Every such object registers itself; the
 // one registered last that still lives answers, so destroying a newer one gives the
 // older one back instead of leaving nobody, and a destroyed one is never returned.
-// Reads like a pointer: `if (AppController* m = AppController::Instance) ...`.
+// Reads like a pointer: `if (AppHost* host = AppHost::Instance) ...`.
 #include <algorithm>
 #include <vector>
 

@@ -7,7 +7,6 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "game/analytics/AnalyticsManager.h"
-#include "game/app/AppController.h"
 #include "game/feedback/Notifications.h"
 #include "game/feedback/SoundManager.h"
 #include "game/localization/Language.h"
@@ -257,7 +256,7 @@ void AdsManager::RequestRewardBasedVideo(bool _autoOpenWhenLoaded) {
     if (AnalyticsManager* a =
             analyticsManager ? analyticsManager.get() : AnalyticsManager::Instance)
         a->LogEvent("pressed_rewarded_video");
-    if (AppController* m = AppController::Instance) m->Loading(true);
+    onLoading.Invoke(true);
     if (!rewardBasedVideo_) {
         HandleRewardBasedVideoFailedToLoad("there is no ad network");
         return;
@@ -278,7 +277,7 @@ void AdsManager::ShowRewardBasedVideo() {
 
 void AdsManager::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
     Log::Error(tag, "HandleRewardBasedVideoFailedToLoad event received with message: " + message);
-    if (AppController* m = AppController::Instance) m->Loading(false);
+    onLoading.Invoke(false);
     Notify(Notifications::NotificationType::Error, "error", "rewarded_fail");
 }
 
@@ -295,37 +294,35 @@ void AdsManager::VideoWatched() {
 }
 
 void AdsManager::HandleRewardBasedVideoClosed() {
-    if (AppController* m = AppController::Instance) m->Loading(false);
+    onLoading.Invoke(false);
     Log::Info(tag, "HandleRewardBasedVideoClosed event received");  // a close is no error
     if (isVideoWatched) SendEnd();
     else Notify(Notifications::NotificationType::Info, "error", "rewarded_early");
-    if (AppController* m = AppController::Instance; m && m->isNoLeftPopupShowing)
-        m->NoLeftPopup(false, "", "");
+    onVideoDone.Invoke();
 }
 
 void AdsManager::SendEnd() {
-    AppController* m = AppController::Instance;
-    if (m) m->Loading(false);
+    onLoading.Invoke(false);
     autoOpenRewardedVideoWhenLoaded = false;
     isVideoWatched = false;
-    if (m) m->RemoveGainedItems();
+    onGainsEmptied.Invoke();
     if (SoundManager* s = SoundManager::Instance) s->SoundBuy();
     const std::string& s = rewardVideoSource;
     if (s == "hint") {
-        if (m) m->GainedAnItem("hint", 1);
+        onGained.Invoke("hint", 1);
         Profile::setHint(Profile::hint() + 1);
     } else if (s == "diamond") {
-        if (m) m->GainedAnItem("diamond", 100);
+        onGained.Invoke("diamond", 100);
         Profile::setDiamond(Profile::diamond() + 100);
     } else if (s == "pass") {
-        if (m) m->GainedAnItem("pass", 1);
+        onGained.Invoke("pass", 1);
         Profile::setPass(Profile::pass() + 1);
     } else if (s == "spin_remaining") {
-        if (m) m->GainedAnItem("spin_remaining", 1);
+        onGained.Invoke("spin_remaining", 1);
         Profile::setSpin_remaining(Profile::spin_remaining() + 1);
     }
     SecuredPrefs::SetString(keptRewardKey, "");  // granted: nothing is kept any more
-    if (m && m->isNoLeftPopupShowing) m->NoLeftPopup(false, "", "");
+    onVideoDone.Invoke();
 }
 
 // A reward is kept with the stock it is to be added to, as it was before: at the next

@@ -48,6 +48,15 @@ public:
     bool isCapableToShow = true;  // no blocker is up
     int interstitialsRequested = 0;
     Event<> onBannerChanged;  // shown, hidden or moved
+    // ---- what the game shows around a rewarded video (the app controller listens) ----
+    /// The loading overlay: up while a video is asked for, away once it fails, closes or pays.
+    Event<bool> onLoading;
+    /// A video's reward is paid: the gains shown before go, then the tile of this one (its
+    /// kind and amount; none for a source that pays nothing).
+    Event<> onGainsEmptied;
+    Event<std::string, int> onGained;
+    /// A video closed or paid: the out-of-stock popup it was asked from goes, when it is up.
+    Event<> onVideoDone;
 
     void Start() override;
     void Update() override;

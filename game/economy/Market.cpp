@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "game/app/AppController.h"
 #include "game/feedback/SoundManager.h"
+#include "game/host/AppHost.h"
 #include "game/localization/NumberFormat.h"
 #include "game/state/ContentGetter.h"
 #include "game/state/Profile.h"
@@ -29,18 +29,17 @@ void Market::Awake() {
 }
 
 void Market::Start() {
-    AppController* m = AppController::Instance;
+    AppHost* m = AppHost::Instance;
     if (!m) return;
     diamondsTeller_ = m;
     Ref<Market> self = this;
-    diamondsListener_ = m->onDiamondsChanged.AddListener([self] {
+    diamondsListener_ = m->diamondsChanged().AddListener([self] {
         if (Market* market = self.get()) market->RefreshControls();
     });
 }
 
 void Market::OnDestroy() {
-    if (AppController* m = diamondsTeller_.get())
-        m->onDiamondsChanged.RemoveListener(diamondsListener_);
+    if (AppHost* m = diamondsTeller_.get()) m->diamondsChanged().RemoveListener(diamondsListener_);
 }
 
 int Market::PassPrice() const {
@@ -170,16 +169,16 @@ void Market::Buy() {
     if (!kind) return;
     int64_t total = int64_t(UnitPrice()) * quantity;
     if (Profile::diamond() < total) {
-        if (AppController* m = AppController::Instance) {
+        if (AppHost* m = AppHost::Instance) {
             m->NoLeftPopup(true, "dia", "diamond");
             // The player is in the market already: its option would only open it again.
-            if (GameObject* toMarket = m->noLeftPopupLeft.get()) toMarket->SetActive(false);
+            m->HideNoLeftMarketOption();
         }
         return;
     }
     if (!Profile::Buy(kind, quantity, total)) return;
     if (SoundManager* s = SoundManager::Instance) s->SoundBuy();
-    if (AppController* m = AppController::Instance) {
+    if (AppHost* m = AppHost::Instance) {
         m->RemoveGainedItems();
         m->GainedAnItem(kind, quantity);
     }

@@ -20,7 +20,7 @@
 namespace hh {
 
 class ContentGetter;
-class AppController;
+class AppHost;
 
 class Market : public Component {
 public:
@@ -91,7 +91,7 @@ public:
 
 private:
     void RefusePlus();
-    Ref<AppController> diamondsTeller_;  // tells of every change of the diamonds
+    Ref<AppHost> diamondsTeller_;  // tells of every change of the diamonds
     int diamondsListener_ = 0;
     int PassPrice() const;
     int HintPrice() const;

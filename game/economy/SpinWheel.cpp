@@ -10,8 +10,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics2d/Physics2D.h"
-#include "game/app/AppController.h"
 #include "game/feedback/SoundManager.h"
+#include "game/host/AppHost.h"
 #include "game/navigation/BackBlocker.h"
 #include "game/navigation/BackEntry.h"
 #include "game/navigation/BackManager.h"
@@ -20,18 +20,18 @@
 namespace hh {
 
 void SpinWheel::Start() {
-    AppController* m = maintainer.get();
+    AppHost* m = host.get();
     if (!m) return;
     spinsTeller_ = m;
     Ref<SpinWheel> self = this;
-    spinsListener_ = m->onSpinsChanged.AddListener([self] {
+    spinsListener_ = m->spinsChanged().AddListener([self] {
         if (SpinWheel* w = self.get()) w->RefreshSpinButton();
     });
     RefreshSpinButton();
 }
 
 void SpinWheel::OnDestroy() {
-    if (AppController* m = spinsTeller_.get()) m->onSpinsChanged.RemoveListener(spinsListener_);
+    if (AppHost* m = spinsTeller_.get()) m->spinsChanged().RemoveListener(spinsListener_);
 }
 
 void SpinWheel::RefreshSpinButton() {
@@ -74,14 +74,14 @@ void SpinWheel::FreeControls(bool free) {
 void SpinWheel::Spin() {
     if (spinning) return;
     if (Profile::spin_remaining() <= 0) {
-        if (AppController* m = maintainer.get()) m->NoLeftPopup(true, "spin", "spin_remaining");
+        if (AppHost* m = host.get()) m->NoLeftPopup(true, "spin", "spin_remaining");
         return;
     }
     const int n = std::max(1, int(sectors.size()));
     int draw = RestingDraw(Random::Range(0, RestingPicks(n)), n);
     // Another copy of the game may have taken the last spin since it was read.
     if (!Profile::KeepWheelReward(SectorUnder(baseRotation - draw), 1)) {
-        if (AppController* m = maintainer.get()) m->NoLeftPopup(true, "spin", "spin_remaining");
+        if (AppHost* m = host.get()) m->NoLeftPopup(true, "spin", "spin_remaining");
         return;
     }
     spinning = true;
@@ -114,7 +114,7 @@ void SpinWheel::StartTurn(int _angle) {
     angle = baseRotation - angle;
     Log::Info(name(), "Angle Reversed & Last: " + std::to_string(angle));
     item = SectorUnder(angle);
-    if (AppController* m = maintainer.get()) m->Loading(false);
+    if (AppHost* m = host.get()) m->Loading(false);
     if (Button* b = spinButton.get()) b->interactable = false;
     StopCoroutine(turning_);
     turning_ = StartCoroutine(Turn());
@@ -133,7 +133,7 @@ Routine SpinWheel::Turn() {
     spinning = false;
     RefreshSpinButton();
     FreeControls(true);
-    if (AppController* m = maintainer.get()) {
+    if (AppHost* m = host.get()) {
         m->RemoveGainedItems();
         m->GainedAnItem(item.type, item.amount);
     }

@@ -18,9 +18,9 @@
 
 namespace hh {
 
+class AppHost;
 class BackBlocker;
 class BackEntry;
-class AppController;
 class SoundManager;
 
 class SpinWheel : public Component {
@@ -39,7 +39,7 @@ public:
     Ref<Button> spinButton, closeButton;
     std::vector<Ref<Button>> otherExits;  // other controls that leave the screen (the diamond chip)
     Ref<SoundManager> soundManager;
-    Ref<AppController> maintainer;
+    Ref<AppHost> host;             // its popups: out of stock, loading, the gains
     Ref<BackEntry> backer;         // the back key closes the wheel at rest
     Ref<BackBlocker> backBlocker;  // and does nothing while it turns
 
@@ -71,7 +71,7 @@ private:
     void SetRotation(float degrees);
     /// Spin shows usable only at rest with a spin left (dimmed, a tap still offers a spin).
     void RefreshSpinButton();
-    Ref<AppController> spinsTeller_;
+    Ref<AppHost> spinsTeller_;
     int spinsListener_ = 0;
     /// Turns the wheel to 1080 - `draw` degrees, the reward already kept.
     void StartTurn(int draw);

@@ -8,11 +8,11 @@
 #include "engine/input/Input.h"
 #include "game/ads/AdsManager.h"
 #include "game/analytics/AnalyticsManager.h"
-#include "game/app/AppController.h"
 #include "game/content/ContentChecks.h"
 #include "game/content/ContentLanguages.h"
 #include "game/feedback/Notifications.h"
 #include "game/feedback/SoundManager.h"
+#include "game/host/AppHost.h"
 #include "game/localization/Language.h"
 #include "game/localization/LanguageSetterText.h"
 #include "game/puzzle/HivePattern.h"
@@ -113,12 +113,12 @@ void CareerLevelScreen::ShowNoPanel(const char* key) {
 
 void CareerLevelScreen::NoPanelButton() {
     // The check takes a moment the player sees; a tap while it runs is held by the loading overlay.
-    if (AppController* m = AppController::Instance) m->Loading(true);
+    if (AppHost* m = AppHost::Instance) m->Loading(true);
     Invoke("CheckForNewLevels", checkAgainSeconds);
 }
 
 void CareerLevelScreen::CheckForNewLevels() {
-    if (AppController* m = AppController::Instance) m->Loading(false);
+    if (AppHost* m = AppHost::Instance) m->Loading(false);
     const CareerContent* career = GetCareer();
     if (career && live().levelIndex >= int(career->levels.size())) {
         Notifications::Tell(Notifications::NotificationType::Info, "info",
@@ -153,7 +153,7 @@ void CareerLevelScreen::ClearBeforeCreatingLevel() {
 }
 
 void CareerLevelScreen::CreateLevel(const CareerContent& career) {
-    if (AppController* m = AppController::Instance) m->LevelStarted();
+    if (AppHost* m = AppHost::Instance) m->LevelStarted();
     ClearBeforeCreatingLevel();
     const QuestionContent& category = career.categories.at(size_t(live().levelIndex));
     int a = CareerArithmetic::Counter();
@@ -259,7 +259,7 @@ void CareerLevelScreen::SetCareerLevel(bool isPassUsed) {
     // counter only goes up), however the level was reached.
     if (section != CareerArithmetic::SectionOfLevel(a + 1)) {
         RunCounters::isChapterAchieved = true;
-        if (AppController* m = AppController::Instance) m->NewMapPopup(true, section);
+        if (AppHost* m = AppHost::Instance) m->NewMapPopup(true, section);
     }
     bool chapterEnd = CareerArithmetic::IsChapterEnd(a + 1);
     if (chapterEnd) {
@@ -340,7 +340,7 @@ void CareerLevelScreen::WordFoundRandom() {
         Profile::setHint(Profile::hint() - 1);
         if (SoundManager* s = refs.soundManager.get()) s->SoundClick();
         WordFoundRandomFinal();
-    } else if (AppController* m = AppController::Instance) {
+    } else if (AppHost* m = AppHost::Instance) {
         m->NoLeftPopup(true, "hint", "hint");
     }
 }
@@ -360,7 +360,7 @@ void CareerLevelScreen::WordFoundAll(bool isPassUsed, bool byPassNetwork) {
     }
     if (live().isWaitingActive) return;
     if (Profile::pass() <= 0) {
-        if (AppController* m = AppController::Instance) m->NoLeftPopup(true, "pass", "pass");
+        if (AppHost* m = AppHost::Instance) m->NoLeftPopup(true, "pass", "pass");
         return;
     }
     if (!byPassNetwork) Log::Info(name(), "Pass will be used");

@@ -10,7 +10,7 @@
 #include "engine/app/HttpClient.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/app/AppActions.h"
+#include "game/host/AppHost.h"
 #include "game/state/FileCache.h"
 
 namespace hh {
@@ -212,7 +212,7 @@ void CrossPromotion::OpenCrossPromote() {
     std::string package = packagePrefix + vidIds[size_t(gameIndex) % vidIds.size()];
     AppLauncher* launcher = AppLauncher::Active();
     if (launcher && launcher->IsInstalled(package) && launcher->Launch(package, false)) return;
-    AppActions::OpenStore(package);
+    if (AppHost* host = AppHost::Instance) host->OpenStorePage(package);
 }
 
 void CrossPromotion::OnDestroy() {

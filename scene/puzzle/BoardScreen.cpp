@@ -29,7 +29,7 @@ void BuildServices(GameObject* root, PreviewScreen* board) {
     board->refs.soundManager = SoundRig::Build(services);
     board->refs.adsManager = services->AddComponent<AdsManager>();
     auto* maintainer = services->AddComponent<AppController>();
-    maintainer->languageChanger = services->AddComponent<ChangeLanguage>();
+    maintainer->refs.languageChanger = services->AddComponent<ChangeLanguage>();
 }
 
 void BuildTopBar(GameObject* root, PreviewScreen* board) {

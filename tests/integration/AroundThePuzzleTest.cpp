@@ -30,7 +30,7 @@ TEST(Interstitial, ItsCountdownSaysWhatItCountsAndItsLinesAreTheAdvertisedApps) 
         SCOPED_TRACE(language);
         GameLaunch game(language);
         game.Tap("Screens/Tutorial/Skip");
-        AppController::Instance->adsManager->RequestInterstitialVideo(true);
+        AppController::Current()->refs.adsManager->RequestInterstitialVideo(true);
         ASSERT_TRUE(game.WaitUntil([&] { return game.Shown("Ads/Interstitial"); }, 300));
         std::string closeIn = Language::Get("ad_close_in");
         closeIn.replace(closeIn.find("{n}"), 3, "3");

@@ -57,7 +57,7 @@ Act OpenLevel() {
 }
 Act Call(void (*call)(AppController&)) {
     return [call](BackKeyTest& t) {
-        call(*AppController::Instance);
+        call(*AppController::Current());
         t.game.Frames(30);
     };
 }
@@ -144,7 +144,7 @@ TEST_P(BackKeyTest, EveryPanelAndPopupClosesWithTheBackKeyAsItsOwnButtonWould) {
          "TopOrder/LanguagePopup/Card/Close",
          "MainMenu"},
         {"rate us",
-         {Call([](AppController& m) { m.RateUsPopup(); })},
+         {Call([](AppController& m) { m.popups().RateUsPopup(); })},
          "RateUsPopup",
          "RateUsPopup/Card/Later",
          "MainMenu"},
@@ -381,7 +381,7 @@ TEST_P(BackKeyTest, TheBackKeyWaitsWhileTheScreenChangesAndWhileAnAdStillRuns) {
     EXPECT_FALSE(game.Shown("TopOrder"));
 
     // An interstitial over the level: held until its close button shows, then closed by it.
-    AppController::Instance->adsManager->RequestInterstitialVideo(true);
+    AppController::Current()->refs.adsManager->RequestInterstitialVideo(true);
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Ads/Interstitial"); }, 300));
     pressed.clear();
     Key(5);
@@ -398,7 +398,7 @@ TEST_P(BackKeyTest, AnAdInFrontTakesTheBackKeyAloneWhateverEndsBehindIt) {
     ASSERT_TRUE(game.OpenLevel());
     // The interstitial comes up, and the level changes to the map behind it as at a chapter's
     // end: the veil's end frees the back key while the ad still counts down.
-    AppController::Instance->adsManager->RequestInterstitialVideo(true);
+    AppController::Current()->refs.adsManager->RequestInterstitialVideo(true);
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Ads/Interstitial"); }, 300));
     game.Find("Screens/Level/Bottom/MapButton")->GetComponent<Button>()->Press();
     ASSERT_TRUE(game.WaitUntil([this] { return OnlyScreen("Map"); }, 120));

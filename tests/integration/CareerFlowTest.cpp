@@ -130,7 +130,7 @@ TEST(CareerPlay, ACareerPutAheadAtStartHasTheScoreOfTheLevelsSolvedInBothLanguag
     g.Launch();
     EXPECT_EQ(Profile::career_level_real_en(), 1500);
     EXPECT_EQ(Profile::score(), 1520);
-    EXPECT_EQ(AppController::Instance->scoreText->text(), NumberFormat::Grouped(1520));
+    EXPECT_EQ(AppController::Current()->refs.scoreText->text(), NumberFormat::Grouped(1520));
     Profile::setScore(5000);  // a score above the levels (kept from before) stays
     g.startLevel = 3;
     g.Launch();
@@ -651,7 +651,7 @@ TEST_F(CareerFlow, LettersTypedAsAPopupClosesOverALevelStartingReachTheBoardOnce
     Profile::setCareer_level_real_en(3);
     game.Tap("Screens/MainMenu/Play", 0);
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Level"); }));
-    AppController::Instance->RateUsPopup();  // over the level as it starts
+    AppController::Current()->popups().RateUsPopup();  // over the level as it starts
     game.Frames(30);
     game.Tap("RateUsPopup/Card/Later", 0);
     ASSERT_FALSE(game.Shown("RateUsPopup"));
@@ -784,7 +784,7 @@ TEST_F(CareerFlow, CtrlHCtrlPAndCtrlMPressTheHintPassAndMapButtonsOnlyWhereATapW
     press(Key::CtrlH);
     EXPECT_EQ(Profile::hint(), 2);
     ASSERT_TRUE(game.WaitUntil([this] { return career()->live().isHintUsable; }, 240));
-    AppController::Instance->NoLeftPopup(true, "hint", "");
+    AppController::Current()->NoLeftPopup(true, "hint", "");
     game.Frames(20);
     press(Key::CtrlP);
     press(Key::CtrlH);
@@ -803,7 +803,7 @@ TEST_F(CareerFlow, CtrlHCtrlPAndCtrlMPressTheHintPassAndMapButtonsOnlyWhereATapW
 TEST_F(CareerFlow, TypedLettersReachTheTilesOnlyWhereATapWould) {
     StartAt(0);
     std::string first = Utf8::LetterAt(career()->live().words.front().answerDecoded, 0);
-    AppController::Instance->NoLeftPopup(true, "hint", "");
+    AppController::Current()->NoLeftPopup(true, "hint", "");
     game.Frames(20);
     game.Type(first);
     EXPECT_TRUE(career()->live().openedLetters.empty()) << "the popup lies over the board";

@@ -148,27 +148,29 @@ TEST_P(Contrast, EveryTextOfEveryScreenStandsOutFromWhatIsBehindIt) {
 
 TEST_P(Contrast, EveryTextOfEveryPopupAndNotificationStandsOutFromWhatIsBehindIt) {
     game.Tap("Screens/Tutorial/Skip");
-    AppController* m = AppController::Instance;
+    AppController* m = AppController::Current();
     struct Popup {
         const char* path;
         std::function<void()> open, close;
     };
     const Popup popups[] = {
         {"TopOrder/NoLeftPopup", [m] { m->NoLeftPopup(true, "hint", ""); },
-         [m] { m->NoLeftPopupClose(); }},
+         [m] { m->popups().NoLeftPopupClose(); }},
         {"TopOrder/GainPopup",
          [m] {
              m->GainedAnItem("diamond", 1500);
              m->GainedAnItem("spin_remaining", 1);
          },
-         [m] { m->GainPopup(false); }},
-        {"TopOrder/NewMapPopup", [m] { m->NewMapPopup(true, 6); }, [m] { m->NewMapPopupClose(); }},
-        {"TopOrder/LanguagePopup", [m] { m->LanguageSelectPopup(true); },
-         [m] { m->LanguageSelectPopup(false); }},
-        {"TopOrder/ExitConfirmPopup", [m] { m->ExitConfirmPopup(true); },
-         [m] { m->ExitConfirmPopup(false); }},
-        {"RateUsPopup", [m] { m->RateUsPopup(); }, [this] { game.Tap("RateUsPopup/Card/Later"); }},
-        {"Leaderboard", [m] { m->OpenLeaderboard(); },
+         [m] { m->popups().GainPopup(false); }},
+        {"TopOrder/NewMapPopup", [m] { m->NewMapPopup(true, 6); },
+         [m] { m->popups().NewMapPopupClose(); }},
+        {"TopOrder/LanguagePopup", [m] { m->popups().LanguageSelectPopup(true); },
+         [m] { m->popups().LanguageSelectPopup(false); }},
+        {"TopOrder/ExitConfirmPopup", [m] { m->popups().ExitConfirmPopup(true); },
+         [m] { m->popups().ExitConfirmPopup(false); }},
+        {"RateUsPopup", [m] { m->popups().RateUsPopup(); },
+         [this] { game.Tap("RateUsPopup/Card/Later"); }},
+        {"Leaderboard", [m] { m->leaderboard().Open(); },
          [this] { game.Find("Leaderboard")->SetActive(false); }},
         {"Loading", [m] { m->Loading(true); }, [m] { m->Loading(false); }},
     };

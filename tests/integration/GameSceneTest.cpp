@@ -391,7 +391,7 @@ TEST_F(MainMenuTest, TheOutOfStockPopupShowsTheAreasOfEachNeedAndItsButtonsWork)
                           {"pass", true, true, true, "PicturePass"},
                           {"dia", true, true, true, "PictureDiamond"},
                           {"spin", false, false, true, "PictureSpin"}};
-    AppController* m = AppController::Instance;
+    AppController* m = AppController::Current();
     for (const Case& c : cases) {
         m->NoLeftPopup(true, c.need, "");
         game.Frames(15);
@@ -407,7 +407,7 @@ TEST_F(MainMenuTest, TheOutOfStockPopupShowsTheAreasOfEachNeedAndItsButtonsWork)
                   Language::Get(std::string("no_left_detail_") + c.need));
         game.Tap(card + "Close");
         EXPECT_FALSE(game.Shown("TopOrder/NoLeftPopup")) << c.need;
-        EXPECT_FALSE(m->isNoLeftPopupShowing);
+        EXPECT_FALSE(m->popups().isNoLeftPopupShowing());
     }
     // The market area closes the popup and goes to the market.
     m->NoLeftPopup(true, "hint", "hint");
@@ -418,7 +418,7 @@ TEST_F(MainMenuTest, TheOutOfStockPopupShowsTheAreasOfEachNeedAndItsButtonsWork)
 }
 
 TEST_F(MainMenuTest, TheGainPopupStacksItsItemsAndTheAnnouncementWaitsForThePlayer) {
-    AppController* m = AppController::Instance;
+    AppController* m = AppController::Current();
     m->RemoveGainedItems();
     m->GainedAnItem("diamond", 100);
     m->GainedAnItem("hint", 2);
@@ -456,16 +456,16 @@ TEST_F(MainMenuTest, TheGainPopupStacksItsItemsAndTheAnnouncementWaitsForThePlay
 }
 
 TEST_F(MainMenuTest, TheRatePopupRatesOrWaitsAndGivesTheMenuBack) {
-    AppController* m = AppController::Instance;
+    AppController* m = AppController::Current();
     auto* menu = game.Find("Screens/MainMenu")->GetComponent<CanvasGroup>();
-    m->RateUsPopup();
+    m->popups().RateUsPopup();
     game.Frames(15);
     EXPECT_FALSE(menu->interactable);
     game.Tap("RateUsPopup/Card/Later");
     EXPECT_FALSE(game.Shown("RateUsPopup"));
     EXPECT_TRUE(menu->interactable);
     EXPECT_EQ(Profile::rate_us_clicked(), 0);
-    m->RateUsPopup();
+    m->popups().RateUsPopup();
     game.Frames(15);
     game.Tap("RateUsPopup/Card/RateNow");
     EXPECT_EQ(Profile::rate_us_clicked(), 1);
@@ -475,12 +475,12 @@ TEST_F(MainMenuTest, TheRatePopupRatesOrWaitsAndGivesTheMenuBack) {
 }
 
 TEST_F(MainMenuTest, EachStarOfTheRatePopupRatesAsRateNowDoes) {
-    AppController* m = AppController::Instance;
+    AppController* m = AppController::Current();
     for (int star = 1; star <= 5; ++star) {
         SCOPED_TRACE(star);
         Profile::setRate_us_clicked(0);
         size_t opened = game.app.opened.size();
-        m->RateUsPopup();
+        m->popups().RateUsPopup();
         game.Frames(15);
         game.Tap("RateUsPopup/Card/Star" + std::to_string(star));
         EXPECT_FALSE(game.Shown("RateUsPopup"));

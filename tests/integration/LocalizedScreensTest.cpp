@@ -42,12 +42,12 @@ TEST(LocalizedScreens, NoScreenShowsAMissingTextInEitherLanguage) {
             h.scene->FindObjectsOfType(buttons, true);
             for (Button* b : buttons)
                 if (b->name().rfind("Language_", 0) != 0 && b->name() != "Quit") b->Press();
-            AppController* m = AppController::Instance;
+            AppController* m = AppController::Current();
             for (const char* need : {"hint", "pass", "dia", "spin"}) m->NoLeftPopup(true, need, "");
             for (const char* kind : {"diamond", "pass", "hint", "spin_remaining"})
                 m->GainedAnItem(kind, 3);
             for (int section = 0; section < 8; ++section) m->NewMapPopup(true, section);
-            m->RateUsPopup();
+            m->popups().RateUsPopup();
             h.Run(40);
             for (auto& missing : MissingTexts(*h.scene))
                 ADD_FAILURE() << lang << " after presses " << missing;
@@ -103,7 +103,7 @@ TEST(LocalizedScreens, NumbersOnEveryScreenGroupThousandsAsTheLanguageInEffect) 
     EXPECT_EQ(text(menuDiamonds), "12.500") << "a switch regroups the chips at once";
     EXPECT_EQ(text(marketDiamonds), "12.500");
     EXPECT_EQ(text(score), "9.800");
-    AppController::Instance->GainedAnItem("diamond", 1500);
+    AppController::Current()->GainedAnItem("diamond", 1500);
     std::vector<Text*> texts;
     h.scene->FindObjectsOfType(texts, true);
     bool gainShown = false;

@@ -69,12 +69,12 @@ protected:
         maintainer = r->AddComponent<AppController>();
         maintainer->leaderboardId = "career";
         tutorial = r->AddComponent<TutorialGuide>();
-        maintainer->tutorialManager = tutorial;
-        for (auto* list : {&maintainer->diamondTexts, &maintainer->hintTexts,
-                           &maintainer->passTexts, &maintainer->spinTexts})
+        maintainer->refs.tutorialManager = tutorial;
+        for (auto* list : {&maintainer->refs.diamondTexts, &maintainer->refs.hintTexts,
+                           &maintainer->refs.passTexts, &maintainer->refs.spinTexts})
             list->emplace_back(r->AddChild("Counter")->AddComponent<Text>());
-        maintainer->usernameText = r->AddChild("Username")->AddComponent<Text>();
-        maintainer->scoreText = r->AddChild("Score")->AddComponent<Text>();
+        maintainer->refs.usernameText = r->AddChild("Username")->AddComponent<Text>();
+        maintainer->refs.scoreText = r->AddChild("Score")->AddComponent<Text>();
         nohut = NotificationPanel::Build(r.get(), nullptr, nullptr, nullptr);
         root = scene.Add(std::move(r));
         Step();
@@ -82,10 +82,11 @@ protected:
     }
     std::string Counters() const {
         std::string out;
-        for (auto* list : {&maintainer->diamondTexts, &maintainer->hintTexts,
-                           &maintainer->passTexts, &maintainer->spinTexts})
+        for (auto* list : {&maintainer->refs.diamondTexts, &maintainer->refs.hintTexts,
+                           &maintainer->refs.passTexts, &maintainer->refs.spinTexts})
             out += (*list)[0]->text() + " ";
-        return out + maintainer->usernameText->text() + " " + maintainer->scoreText->text();
+        return out + maintainer->refs.usernameText->text() + " " +
+               maintainer->refs.scoreText->text();
     }
 
     FakeGameServices services;
@@ -118,7 +119,7 @@ TEST_F(AppControllerLaunchTest, AFailedSignInContinuesAsATemporaryAccountThatIsN
     Launch();
     EXPECT_EQ(Profile::username(), "username");
     EXPECT_EQ(Profile::isTempAcc(), 1);
-    EXPECT_EQ(maintainer->usernameText->text(), "PLAYER")
+    EXPECT_EQ(maintainer->refs.usernameText->text(), "PLAYER")
         << "the localized word, never the stored marker";
     EXPECT_TRUE(services.reported.empty()) << "no score without an account";
     services.signInWorks = true;
@@ -132,9 +133,9 @@ TEST_F(AppControllerLaunchTest, ATemporaryAccountIsNamedInTheLanguageInEffect) {
     services.signInWorks = false;
     Language::SwitchLanguage("tr");
     Launch();
-    EXPECT_EQ(maintainer->usernameText->text(), "OYUNCU");
+    EXPECT_EQ(maintainer->refs.usernameText->text(), "OYUNCU");
     Language::SwitchLanguage("en");
-    EXPECT_EQ(maintainer->usernameText->text(), "PLAYER") << "a switch renames at once";
+    EXPECT_EQ(maintainer->refs.usernameText->text(), "PLAYER") << "a switch renames at once";
     EXPECT_EQ(Profile::username(), "username") << "the stored marker stays";
 }
 
@@ -146,7 +147,7 @@ TEST_F(AppControllerLaunchTest, TheFirstAccountIsKeptAndTheLeaderboardSignsInOnI
     EXPECT_EQ(Profile::socialUserID(), "player-1");
     EXPECT_EQ(Profile::username(), "AYŞE IŞIK");
     services.authenticated = false;
-    maintainer->OpenLeaderboard();
+    maintainer->leaderboard().Open();
     EXPECT_TRUE(services.shown.empty());
     services.Poll();
     EXPECT_EQ(Profile::username(), "ZEYNEP") << "a fresh authentication renames";
@@ -164,13 +165,13 @@ TEST_F(AppControllerLaunchTest, AScoreSetBeforeTheAccountSignedInReachesTheLeade
 TEST_F(AppControllerLaunchTest, TheLeaderboardSaysSoWhenItsSignInFails) {
     services.signInWorks = false;
     Launch();
-    maintainer->OpenLeaderboard();
+    maintainer->leaderboard().Open();
     services.Poll();
     EXPECT_TRUE(services.shown.empty());
     EXPECT_EQ(nohut->notifTitle->text() + " | " + nohut->notifMessage->text(),
               Language::Get("error") + " | " + Language::Get("sign_in_failed"));
     services.signInWorks = true;
-    maintainer->OpenLeaderboard();
+    maintainer->leaderboard().Open();
     services.Poll();
     EXPECT_EQ(services.shown, (std::vector<std::string>{"career"}))
         << "the next try that signs in opens it";
@@ -181,9 +182,9 @@ TEST_F(AppControllerLaunchTest, ProfileChangesRefreshTheCountersAndReportTheScor
     Profile::setDiamond(1234567);
     Profile::setHint(9);
     Profile::setScore(4200);
-    EXPECT_EQ(maintainer->diamondTexts[0]->text(), "1,234,567");
-    EXPECT_EQ(maintainer->hintTexts[0]->text(), "9");
-    EXPECT_EQ(maintainer->scoreText->text(), "4,200");
+    EXPECT_EQ(maintainer->refs.diamondTexts[0]->text(), "1,234,567");
+    EXPECT_EQ(maintainer->refs.hintTexts[0]->text(), "9");
+    EXPECT_EQ(maintainer->refs.scoreText->text(), "4,200");
     EXPECT_EQ(services.reported, (std::vector<int64_t>{4200}));
 }
 

@@ -2,6 +2,7 @@
 #include "game/app/AppController.h"
 #include "game/economy/ItemGain.h"
 #include "game/localization/LanguageSetterText.h"
+#include "game/state/Profile.h"
 #include "game/ui/GameIcons.h"
 #include "tests/engine/support/SceneFixture.h"
 #include "tests/game/support/FreshProfile.h"
@@ -18,36 +19,38 @@ protected:
     AppControllerPopupsTest() {
         GameObject* canvas = MakeCanvas();
         m = canvas->AddComponent<AppController>();
-        m->adsManager = ads = canvas->AddComponent<AdsManager>();
+        m->refs.adsManager = ads = canvas->AddComponent<AdsManager>();
         menu = canvas->AddChild("Menu")->AddComponent<CanvasGroup>();
-        m->canvasGroups = {menu};
-        m->menuCanvasGroup = menu;
+        m->refs.canvasGroups = {menu};
+        m->refs.menuCanvasGroup = menu;
         GameObject* top = canvas->AddChild("TopOrder");
-        m->canvasTopOrder = top;
-        m->loadingPanel = canvas->AddChild("Loading");
-        m->noLeftPopup = top->AddChild("NoLeft");
-        m->gainPopup = top->AddChild("Gain");
-        m->langPopup = top->AddChild("Language");
-        m->rateUsPopup = canvas->AddChild("RateUs");
-        m->gainSpawnPos = m->gainPopup->AddChild("Items");
-        Ref<GameObject>* slots[] = {&m->noLeftPopupLeft,       &m->noLeftPopupCenter,
-                                    &m->noLeftPopupRight,      &m->noLeftPopupObjectDiamond,
-                                    &m->noLeftPopupObjectHint, &m->noLeftPopupObjectPass};
+        m->refs.canvasTopOrder = top;
+        m->refs.loadingPanel = canvas->AddChild("Loading");
+        m->refs.noLeftPopup = top->AddChild("NoLeft");
+        m->refs.gainPopup = top->AddChild("Gain");
+        m->refs.langPopup = top->AddChild("Language");
+        m->refs.rateUsPopup = canvas->AddChild("RateUs");
+        m->refs.gainSpawnPos = m->refs.gainPopup->AddChild("Items");
+        Ref<GameObject>* slots[] = {
+            &m->refs.noLeftPopupLeft,       &m->refs.noLeftPopupCenter,
+            &m->refs.noLeftPopupRight,      &m->refs.noLeftPopupObjectDiamond,
+            &m->refs.noLeftPopupObjectHint, &m->refs.noLeftPopupObjectPass};
         for (Ref<GameObject>* slot : slots) {
-            GameObject* part = m->noLeftPopup->AddChild("Part");
+            GameObject* part = m->refs.noLeftPopup->AddChild("Part");
             *slot = part;
             shownParts.push_back(part);
         }
-        GameObject* title = m->noLeftPopup->AddChild("Title");
+        GameObject* title = m->refs.noLeftPopup->AddChild("Title");
         title->AddComponent<Text>();
-        m->noLeftPopupTitle = title->AddComponent<LanguageSetterText>();
-        m->newMapPopup = top->AddChild("NewMap");
-        m->newMapSignPos = m->newMapPopup->AddChild("SignPos");
-        m->newMapSignSingle = [] { return Sign(1); };
-        m->newMapSignDouble = [] { return Sign(2); };
-        m->gainItem = [] { return GainTile(); };
-        for (GameObject* g : {m->newMapPopup.get(), m->loadingPanel.get(), m->noLeftPopup.get(),
-                              m->gainPopup.get(), m->langPopup.get(), m->rateUsPopup.get(), top})
+        m->refs.noLeftPopupTitle = title->AddComponent<LanguageSetterText>();
+        m->refs.newMapPopup = top->AddChild("NewMap");
+        m->refs.newMapSignPos = m->refs.newMapPopup->AddChild("SignPos");
+        m->refs.newMapSignSingle = [] { return Sign(1); };
+        m->refs.newMapSignDouble = [] { return Sign(2); };
+        m->refs.gainItem = [] { return GainTile(); };
+        for (GameObject* g :
+             {m->refs.newMapPopup.get(), m->refs.loadingPanel.get(), m->refs.noLeftPopup.get(),
+              m->refs.gainPopup.get(), m->refs.langPopup.get(), m->refs.rateUsPopup.get(), top})
             g->SetActive(false);
         Step();
     }
@@ -83,7 +86,7 @@ protected:
     }
     std::vector<std::string> SignKeys() const {
         std::vector<std::string> keys;
-        if (GameObject* sign = m->newMapSign.get())
+        if (GameObject* sign = m->popups().newSectionSign())
             for (int i = 0; i < sign->childCount(); ++i)
                 keys.push_back(sign->GetChild(i)->GetComponent<LanguageSetterText>()->key);
         return keys;
@@ -115,63 +118,63 @@ TEST_F(AppControllerPopupsTest, TheOutOfStockPopupShowsTheOptionsOfEachNeed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.need);
         m->NoLeftPopup(true, c.need, c.source);
-        EXPECT_TRUE(m->isNoLeftPopupShowing);
-        EXPECT_TRUE(m->noLeftPopup->activeSelf());
-        EXPECT_TRUE(m->canvasTopOrder->activeSelf());
+        EXPECT_TRUE(m->popups().isNoLeftPopupShowing());
+        EXPECT_TRUE(m->refs.noLeftPopup->activeSelf());
+        EXPECT_TRUE(m->refs.canvasTopOrder->activeSelf());
         EXPECT_FALSE(MenuTakesInput());
         EXPECT_EQ(Parts(), c.parts);
-        EXPECT_EQ(m->noLeftPopupTitle->key, std::string("no_left_") + c.need);
+        EXPECT_EQ(m->refs.noLeftPopupTitle->key, std::string("no_left_") + c.need);
         EXPECT_EQ(ads->rewardVideoSource, c.rewardSource);
-        m->NoLeftPopupClose();
-        EXPECT_FALSE(m->isNoLeftPopupShowing);
-        EXPECT_FALSE(m->noLeftPopup->activeSelf());
-        EXPECT_FALSE(m->canvasTopOrder->activeSelf());
+        m->popups().NoLeftPopupClose();
+        EXPECT_FALSE(m->popups().isNoLeftPopupShowing());
+        EXPECT_FALSE(m->refs.noLeftPopup->activeSelf());
+        EXPECT_FALSE(m->refs.canvasTopOrder->activeSelf());
         EXPECT_TRUE(MenuTakesInput());
     }
     m->NoLeftPopup(true, "dia", "diamond");
-    EXPECT_EQ(m->noLeftPopupTitle->gameObject()->GetComponent<Text>()->text(),
+    EXPECT_EQ(m->refs.noLeftPopupTitle->gameObject()->GetComponent<Text>()->text(),
               Language::Get("no_left_dia"));
 }
 
 TEST_F(AppControllerPopupsTest,
        TheTopCanvasStaysWhileAnotherPopupIsOpenButInputComesBackOnAnyClose) {
-    m->GainPopup(true);
-    m->LanguageSelectPopup(true);
-    m->GainPopup(false);
-    EXPECT_TRUE(m->canvasTopOrder->activeSelf()) << "the language popup is still on it";
+    m->popups().GainPopup(true);
+    m->popups().LanguageSelectPopup(true);
+    m->popups().GainPopup(false);
+    EXPECT_TRUE(m->refs.canvasTopOrder->activeSelf()) << "the language popup is still on it";
     EXPECT_TRUE(MenuTakesInput()) << "the input switch is not counted";
-    m->LanguageSelectPopup(false);
-    EXPECT_FALSE(m->canvasTopOrder->activeSelf());
+    m->popups().LanguageSelectPopup(false);
+    EXPECT_FALSE(m->refs.canvasTopOrder->activeSelf());
 }
 
 TEST_F(AppControllerPopupsTest, LoadingAndTheRatePopupLeaveTheTopCanvasAlone) {
     m->Loading(true);
-    EXPECT_TRUE(m->isLoadingShowing);
-    EXPECT_TRUE(m->loadingPanel->activeSelf());
+    EXPECT_TRUE(m->popups().isLoadingShowing());
+    EXPECT_TRUE(m->refs.loadingPanel->activeSelf());
     EXPECT_FALSE(MenuTakesInput());
-    EXPECT_FALSE(m->canvasTopOrder->activeSelf());
+    EXPECT_FALSE(m->refs.canvasTopOrder->activeSelf());
     m->Loading(false);
-    EXPECT_FALSE(m->loadingPanel->activeSelf());
+    EXPECT_FALSE(m->refs.loadingPanel->activeSelf());
     EXPECT_TRUE(MenuTakesInput());
-    m->RateUsPopup();
-    EXPECT_TRUE(m->rateUsPopup->activeSelf());
+    m->popups().RateUsPopup();
+    EXPECT_TRUE(m->refs.rateUsPopup->activeSelf());
     EXPECT_FALSE(MenuTakesInput());
-    EXPECT_FALSE(m->canvasTopOrder->activeSelf());
+    EXPECT_FALSE(m->refs.canvasTopOrder->activeSelf());
 }
 
 TEST_F(AppControllerPopupsTest, RemovingGainedItemsEmptiesTheirPlace) {
-    for (int i = 0; i < 3; ++i) m->gainSpawnPos->AddChild("Item");
+    for (int i = 0; i < 3; ++i) m->refs.gainSpawnPos->AddChild("Item");
     m->RemoveGainedItems();
     Step();
-    EXPECT_EQ(m->gainSpawnPos->childCount(), 0);
+    EXPECT_EQ(m->refs.gainSpawnPos->childCount(), 0);
 }
 
 TEST_F(AppControllerPopupsTest, GainsStackTilesThatShowTheKindAndTheAmount) {
     m->GainedAnItem("diamond", 1500);
     m->GainedAnItem("hint", 0);
-    EXPECT_TRUE(m->gainPopup->activeSelf());
-    ASSERT_EQ(m->gainSpawnPos->childCount(), 2);
-    auto tile = [&](int i) { return m->gainSpawnPos->GetChild(i); };
+    EXPECT_TRUE(m->refs.gainPopup->activeSelf());
+    ASSERT_EQ(m->refs.gainSpawnPos->childCount(), 2);
+    auto tile = [&](int i) { return m->refs.gainSpawnPos->GetChild(i); };
     auto* amount = tile(0)->GetChild(1);
     EXPECT_TRUE(amount->activeSelf());
     EXPECT_EQ(amount->GetComponent<Text>()->text(), "1,500")
@@ -206,7 +209,7 @@ TEST_F(AppControllerPopupsTest, TheNewSectionSignKeepsANameThatFitsOnOneLine) {
         Language::SwitchLanguage(c.language);
         m->NewMapPopup(true, c.section);
         EXPECT_EQ(SignKeys(), c.keys) << c.language << " section " << c.section;
-        m->NewMapPopupClose();
+        m->popups().NewMapPopupClose();
         Step();
     }
 }
@@ -218,13 +221,30 @@ TEST_F(AppControllerPopupsTest, TheNewSectionSignFitsItsNameAndTheAnnouncementWa
     Language::SwitchLanguage("tr");
     m->NewMapPopup(true, 6);  // a second opening replaces the sign
     Step();
-    ASSERT_EQ(m->newMapSignPos->childCount(), 1) << "the old sign is gone";
+    ASSERT_EQ(m->refs.newMapSignPos->childCount(), 1) << "the old sign is gone";
     EXPECT_EQ(SignKeys(), (std::vector<std::string>{"career_level_6_1", "career_level_6_2"}));
     Step(int(10.0f / dt));
-    EXPECT_TRUE(m->newMapPopup->activeSelf()) << "the announcement waits for the player";
-    m->NewMapPopupClose();
-    EXPECT_FALSE(m->newMapPopup->activeSelf());
-    EXPECT_FALSE(m->canvasTopOrder->activeSelf());
+    EXPECT_TRUE(m->refs.newMapPopup->activeSelf()) << "the announcement waits for the player";
+    m->popups().NewMapPopupClose();
+    EXPECT_FALSE(m->refs.newMapPopup->activeSelf());
+    EXPECT_FALSE(m->refs.canvasTopOrder->activeSelf());
+}
+
+TEST_F(AppControllerPopupsTest,
+       ARewardedVideoShowsLoadingThenItsGainAndPutsTheOutOfStockPopupAway) {
+    const int hints = Profile::hint();
+    m->NoLeftPopup(true, "hint", "hint");
+    ads->RequestRewardBasedVideo(true);  // no ad network here: the request fails at once
+    EXPECT_FALSE(m->popups().isLoadingShowing()) << "the failure took the loading away";
+    EXPECT_TRUE(m->popups().isNoLeftPopupShowing()) << "a failed video leaves the popup up";
+    m->refs.gainSpawnPos->AddChild("Earlier");
+    ads->SendEnd();  // the video paid its reward
+    EXPECT_FALSE(m->popups().isNoLeftPopupShowing());
+    EXPECT_TRUE(m->refs.gainPopup->activeSelf());
+    Step();
+    ASSERT_EQ(m->refs.gainSpawnPos->childCount(), 1) << "the earlier gain is gone";
+    EXPECT_EQ(m->refs.gainSpawnPos->GetChild(0)->name, "GainItem");
+    EXPECT_EQ(Profile::hint(), hints + 1);
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ template <class T>
 class InstancesTest : public SceneTest {
 protected:
     FreshProfile profile;
-    static T* Answering() { return T::Instance; }
+    // The app controller answers as the app host.
+    static T* Answering() { return dynamic_cast<T*>(T::Instance.get()); }
     T* Build(const char* name) {
         return scene.Add(GameObject::Create(name))->template AddComponent<T>();
     }

@@ -58,11 +58,11 @@ protected:
     void BuildPopups(GameObject* canvas) {
         m = canvas->AddComponent<AppController>();
         GameObject* top = canvas->AddChild("TopOrder");
-        m->canvasTopOrder = top;
-        m->noLeftPopup = top->AddChild("NoLeft");
-        m->gainPopup = top->AddChild("Gain");
-        m->gainSpawnPos = m->gainPopup->AddChild("Items");
-        m->gainItem = [] {
+        m->refs.canvasTopOrder = top;
+        m->refs.noLeftPopup = top->AddChild("NoLeft");
+        m->refs.gainPopup = top->AddChild("Gain");
+        m->refs.gainSpawnPos = m->refs.gainPopup->AddChild("Items");
+        m->refs.gainItem = [] {
             auto tile = GameObject::Create("GainItem");
             auto* item = tile->AddComponent<ItemGain>();
             GameObject* amount = tile->AddChild("Amount");
@@ -74,7 +74,8 @@ protected:
             item->bottomText = caption->AddComponent<LanguageSetterText>();
             return tile;
         };
-        for (GameObject* g : {m->noLeftPopup.get(), m->gainPopup.get(), top}) g->SetActive(false);
+        for (GameObject* g : {m->refs.noLeftPopup.get(), m->refs.gainPopup.get(), top})
+            g->SetActive(false);
     }
     static ClipRef Clip(const char* name) {
         AnimationClip c;
@@ -169,7 +170,7 @@ TEST_F(MarketTest, PlusStopsAtWhatTheDiamondsPayShakesThereAndGoesOnWhenMoreCome
     EXPECT_EQ(Count(), "1");
     EXPECT_FALSE(plus->interactable) << "not even one hint at 100 is paid for";
     market->Buy();
-    EXPECT_TRUE(m->noLeftPopup->activeSelf())
+    EXPECT_TRUE(m->refs.noLeftPopup->activeSelf())
         << "a Buy beyond the diamonds still tells what is missing";
     EXPECT_EQ(Profile::diamond(), 99);
 }
@@ -225,7 +226,7 @@ TEST_F(MarketTest, APurchaseWithExactlyEnoughSucceedsAndOneDiamondShortChangesNo
         Profile::setPass(3);
         audio.voices.clear();
         m->NoLeftPopup(false, "", "");
-        m->GainPopup(false);
+        m->popups().GainPopup(false);
         m->RemoveGainedItems();
         Step();
         Profile::setDiamond(c.diamonds + 1000);  // the count is set while the diamonds pay for it
@@ -236,9 +237,9 @@ TEST_F(MarketTest, APurchaseWithExactlyEnoughSucceedsAndOneDiamondShortChangesNo
         EXPECT_EQ(Profile::diamond(), c.bought ? 0 : c.diamonds);
         EXPECT_EQ(Profile::hint(), 5 + (c.bought && c.tab == 1 ? c.count : 0));
         EXPECT_EQ(Profile::pass(), 3 + (c.bought && c.tab == 0 ? c.count : 0));
-        EXPECT_EQ(m->noLeftPopup->activeSelf(), !c.bought)
+        EXPECT_EQ(m->refs.noLeftPopup->activeSelf(), !c.bought)
             << "the out-of-stock popup offers diamonds";
-        EXPECT_EQ(m->gainPopup->activeSelf(), c.bought);
+        EXPECT_EQ(m->refs.gainPopup->activeSelf(), c.bought);
         EXPECT_EQ(Sounds(),
                   c.bought ? std::vector<std::string>{"buy"} : std::vector<std::string>{});
         EXPECT_EQ(Count(), c.bought ? "1" : std::to_string(c.count))
@@ -254,8 +255,8 @@ TEST_F(MarketTest, APurchaseShowsOneGainTileOfItsKindAndAmount) {
     CountTo(3);
     market->Buy();
     Step();
-    ASSERT_EQ(m->gainSpawnPos->childCount(), 1) << "the earlier purchase's tile is gone";
-    GameObject* tile = m->gainSpawnPos->GetChild(0);
+    ASSERT_EQ(m->refs.gainSpawnPos->childCount(), 1) << "the earlier purchase's tile is gone";
+    GameObject* tile = m->refs.gainSpawnPos->GetChild(0);
     EXPECT_EQ(tile->Find("Amount")->GetComponent<Text>()->text(), "3");
     EXPECT_EQ(tile->Find("Caption")->GetComponent<LanguageSetterText>()->key, "hint");
     EXPECT_EQ(tile->Find("Caption")->GetComponent<Text>()->text(), Language::Get("hint"));

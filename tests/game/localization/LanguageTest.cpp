@@ -100,7 +100,7 @@ TEST_F(LanguageTest, TheFirstUseTakesTheStoredLanguageThenTheDevices) {
 TEST_F(LanguageTest, ASwitchRefreshesEveryTextShownOrHiddenAndTheVersionLine) {
     auto root = GameObject::Create("root");
     auto* maintainer = root->AddComponent<AppController>();
-    maintainer->languageChanger = root->AddComponent<ChangeLanguage>();
+    maintainer->refs.languageChanger = root->AddComponent<ChangeLanguage>();
     maintainer->appVersion = "2.5";
     auto add = [&](const char* name, const char* key) {
         GameObject* g = root->AddChild(name);
@@ -113,7 +113,7 @@ TEST_F(LanguageTest, ASwitchRefreshesEveryTextShownOrHiddenAndTheVersionLine) {
     LanguageSetterText* hidden = add("hidden", "map");
     LanguageSetterText* fixed = add("fixed", "market");
     LanguageSetterText* version = add("version", "u_version");
-    maintainer->appVersionText = version;
+    maintainer->refs.appVersionText = version;
     hidden->gameObject()->SetActive(false);
     scene.Add(std::move(root));
     Language::SwitchLanguage("en");
