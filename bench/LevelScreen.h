@@ -97,7 +97,7 @@ public:
     }
     /// Some tile of the hive in play is on its way to its cell.
     bool LettersInFlight() const {
-        for (auto& [name, letter] : career_->live().letters)
+        for (auto& [name, letter] : career_->board->live().letters)
             if (letter && letter->isFlying()) return true;
         return false;
     }

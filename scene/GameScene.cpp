@@ -16,13 +16,13 @@
 #include "game/navigation/BackBlocker.h"
 #include "game/navigation/BackManager.h"
 #include "game/navigation/MenuTrigger.h"
+#include "game/puzzle/Board.h"
 #include "game/puzzle/CareerLevelScreen.h"
 #include "game/services/CrossPromotion.h"
 #include "game/services/PushRegistration.h"
 #include "game/services/RemoteConfig.h"
 #include "game/state/ContentGetter.h"
 #include "game/tutorial/TutorialGuide.h"
-#include "game/tutorial/TutorialLevelScreen.h"
 #include "game/ui/BannerRoom.h"
 #include "game/ui/TransitionVeil.h"
 #include "scene/AdViews.h"
@@ -163,7 +163,7 @@ void PlaceBackNavigation(GameContext& game) {
 void AttachTutorial(AutoPlayer& player, GameObject* game) {
     GameObject* screen = game->FindBuilt("Screens/Tutorial");
     player.tutorialScreen = screen;
-    player.tutorialBoard = screen->GetComponent<TutorialLevelScreen>();
+    player.tutorialBoard = screen->GetComponent<Board>();
     player.tutorial = game->GetComponent<TutorialGuide>();
     GameObject* control = screen->FindBuilt("Describer/StepControl");
     player.tutorialStepControl = control;
@@ -222,7 +222,7 @@ AutoPlayer* GameScene::AttachAutoPlayer(Scene& scene, int levels) {
     auto* player = game->AddComponent<AutoPlayer>();
     player->levelsToPlay = levels;
     GameObject* level = game->FindBuilt("Screens/Level");
-    player->career = level->GetComponent<CareerLevelScreen>();
+    player->careerBoard = level->GetComponent<Board>();
     player->levelScreen = level;
     player->adsOverlay = game->FindBuilt("Ads");
     player->menuScreen = game->FindBuilt("Screens/MainMenu");

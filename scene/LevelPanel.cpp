@@ -74,7 +74,7 @@ void BuildBottom(GameObject* screen, GameContext& game, CareerLevelScreen* caree
     });
     KeyShortcuts(pass, {Key::CtrlP});
     BuildMapButton(bottom, game, career);
-    career->refs.particleHintSpawnPos =
+    career->board->refs.particleHintSpawnPos =
         Node(screen, "HintSpawn", {0, 0}, {look::margin + 56, 96}, {0, 0});
     career->gamePanels.emplace_back(bottom);
 }
@@ -117,20 +117,22 @@ void BuildContentErrorPanel(GameObject* screen, GameContext& game, CareerLevelSc
 
 void LevelPanel::Build(GameContext& game) {
     GameObject* screen = game.AddHeadedScreen("Level", "level");
+    auto* board = screen->AddComponent<Board>();
     auto* career = screen->AddComponent<CareerLevelScreen>();
-    screen->AddComponent<KeyboardPlay>()->board = career;
+    career->PlayOn(*board);
+    screen->AddComponent<KeyboardPlay>()->board = board;
     career->contentGetter = game.root->GetComponent<ContentGetter>();
-    career->refs.mainCanvas = game.root->GetComponent<Canvas>();
-    career->refs.soundManager = game.sound;
-    career->refs.adsManager = game.maintainer->refs.adsManager;
+    board->refs.mainCanvas = game.root->GetComponent<Canvas>();
+    board->refs.soundManager = game.sound;
+    board->refs.adsManager = game.maintainer->refs.adsManager;
     // The heading shows the level in play.
     GameObject* heading = screen->FindBuilt("HeadingBar/Heading");
     heading->GetComponent<LanguageSetterText>()->key.clear();
     career->levelText = heading->GetComponent<Text>();
-    GameObject* board = screen->AddChild("Game");
-    board->transform().Stretch();
-    board->SetSiblingIndex(0);  // behind the heading bar and the buttons
-    GameObject* touch = BoardLayout::Build(board, career, 180);
+    GameObject* area = screen->AddChild("Game");
+    area->transform().Stretch();
+    area->SetSiblingIndex(0);  // behind the heading bar and the buttons
+    GameObject* touch = BoardLayout::Build(area, board, 180);
     auto* trigger = touch->AddComponent<PointerTrigger>();
     Ref<CareerLevelScreen> ref = career;
     trigger->onPointerDown.AddListener([ref] {
@@ -139,7 +141,7 @@ void LevelPanel::Build(GameContext& game) {
     trigger->onPointerClick.AddListener([ref] {
         if (ref) ref->OnMouseBackgroundClicked();
     });
-    career->gamePanels.emplace_back(board);
+    career->gamePanels.emplace_back(area);
     BuildBottom(screen, game, career);
     BuildNoPanel(screen, career);
     BuildContentErrorPanel(screen, game, career);

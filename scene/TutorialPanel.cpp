@@ -67,7 +67,7 @@ void BuildBottom(GameObject* screen, TutorialLevelScreen* board, TutorialGuide* 
         shortcut->key = key;
         shortcut->button = button->GetComponent<Button>();
     }
-    board->refs.particleHintSpawnPos =
+    board->board->refs.particleHintSpawnPos =
         Node(screen, "HintSpawn", {0, 0}, {look::margin + 56, 96}, {0, 0});
     tutorial->gameHint = hint;
     tutorial->gamePass = pass;
@@ -210,30 +210,32 @@ void ReadyWhenShown(GameObject* screen) {
 
 void TutorialPanel::Build(GameContext& game, TutorialGuide* tutorial, ContentBook content) {
     GameObject* screen = game.AddScreen("Tutorial");
-    auto* board = screen->AddComponent<TutorialLevelScreen>();
+    auto* board = screen->AddComponent<Board>();
+    auto* level = screen->AddComponent<TutorialLevelScreen>();
+    level->PlayOn(*board);
     screen->AddComponent<KeyboardPlay>()->board = board;  // words are typed as in a career level
-    board->gameData = std::move(content);
+    level->gameData = std::move(content);
     board->refs.mainCanvas = game.root->GetComponent<Canvas>();
     board->refs.soundManager = game.sound;
     board->refs.adsManager = game.maintainer->refs.adsManager;
-    board->tutorialManager = tutorial;
-    tutorial->careerTutManager = board;
+    level->tutorialManager = tutorial;
+    tutorial->careerTutManager = level;
     GameObject* area = screen->AddChild("Game");
     area->transform().Stretch();
     GameObject* touch = BoardLayout::Build(area, board, 180);
     auto* trigger = touch->AddComponent<PointerTrigger>();
-    Ref<TutorialLevelScreen> ref = board;
+    Ref<TutorialLevelScreen> ref = level;
     trigger->onPointerDown.AddListener([ref] {
         if (ref) ref->OnMouseBackgroundDown();
     });
     trigger->onPointerClick.AddListener([ref] {
         if (ref) ref->OnMouseBackgroundClicked();
     });
-    BuildBottom(screen, board, tutorial);
+    BuildBottom(screen, level, tutorial);
     BuildDescriber(screen, tutorial);
     tutorial->handObject =
         BuildHand(screen, tutorial);  // over the describer: never hidden under a bubble
-    BuildHeading(screen, board, tutorial);
+    BuildHeading(screen, level, tutorial);
     ReadyWhenShown(screen);
     // It comes up at once (a first run shows it as the game's first screen); its end
     // leads behind the transition to where it was started: the main menu, or the

@@ -12,7 +12,7 @@
 #include "game/economy/Market.h"
 #include "game/economy/SpinWheel.h"
 #include "game/localization/NumberFormat.h"
-#include "game/puzzle/CareerLevelScreen.h"
+#include "game/puzzle/Board.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/Letter.h"
 #include "game/puzzle/LetterHolder.h"
@@ -21,7 +21,6 @@
 #include "game/state/Profile.h"
 #include "game/state/RunCounters.h"
 #include "game/tutorial/TutorialGuide.h"
-#include "game/tutorial/TutorialLevelScreen.h"
 
 namespace hh {
 
@@ -147,7 +146,7 @@ bool AutoPlayer::HiveInPlayMoving(const Board& c) {
 }
 
 void AutoPlayer::PlayLevel() {
-    CareerLevelScreen* c = career.get();
+    Board* c = careerBoard.get();
     if (Shown(noPanel)) {
         std::printf("autoplay: the content ends after level %d\n", lastCounter_);
         Finish();
@@ -228,7 +227,7 @@ void AutoPlayer::Update() {
         bool spin = !wheelVisited_ && menuWheel && Profile::spin_remaining() > 0;
         Tap(spin ? menuWheel.get() : playButton.get());
         settleFrames_ = 2;
-    } else if (Shown(levelScreen) && career) {
+    } else if (Shown(levelScreen) && careerBoard) {
         PlayLevel();
     }
 }
@@ -253,11 +252,11 @@ bool AutoPlayer::TilesAppearing(const Board& board) {
 
 Board* AutoPlayer::BoardInFront() const {
     if (Shown(tutorialScreen)) return tutorialBoard.get();
-    return career.get();
+    return careerBoard.get();
 }
 
 void AutoPlayer::PlayTutorial() {
-    TutorialLevelScreen* b = tutorialBoard.get();
+    Board* b = tutorialBoard.get();
     TutorialGuide* t = tutorial.get();
     if (!b || !t) return;
     if (!tutorialSeen_) tutorialStartedAt_ = gameSeconds;
@@ -302,7 +301,7 @@ void AutoPlayer::PlayTutorial() {
 }
 
 std::vector<std::string> AutoPlayer::TilesUnderTheHand(int& wordId) const {
-    TutorialLevelScreen* b = tutorialBoard.get();
+    Board* b = tutorialBoard.get();
     TutorialGuide* t = tutorial.get();
     auto first = std::find_if(
         b->live().wordHolderLetterHolders.begin(), b->live().wordHolderLetterHolders.end(),

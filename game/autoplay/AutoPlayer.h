@@ -28,8 +28,6 @@
 
 namespace hh {
 
-class CareerLevelScreen;
-class TutorialLevelScreen;
 class Board;
 class TutorialGuide;
 class CareerMap;
@@ -45,7 +43,7 @@ public:
     int levelsToPlay = 0;
     int hintEvery = 9, passEvery = 23;  // levels between helps (0: never)
     float levelTimeout = 180;           // seconds of game time a level may take
-    Ref<CareerLevelScreen> career;
+    Ref<Board> careerBoard;             // the board of the career level screen
     Ref<GameObject> levelScreen, menuScreen, noPanel, transition;
     Ref<Button> playButton, hintButton, passButton;
     std::vector<Dismisser> dismissers;
@@ -60,7 +58,7 @@ public:
     int interstitialsClosed = 0, videosWatched = 0, videoRewards = 0;
     // The tutorial screen, its board and guidance, and what it is played with.
     Ref<GameObject> tutorialScreen, tutorialStepControl;
-    Ref<TutorialLevelScreen> tutorialBoard;
+    Ref<Board> tutorialBoard;
     Ref<TutorialGuide> tutorial;
     Ref<Button> tutorialStepButton, tutorialHintButton, tutorialPassButton;
     // The rating request of a level start, answered with Later.

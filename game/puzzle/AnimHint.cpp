@@ -19,7 +19,7 @@ void AnimHint::Update() {
     Vec3 here = transform().position();
     if (Vec3::Distance(here, targetPos) <= distanceToDestroy) {
         isReady = false;
-        if (Board* m = managerBase.get()) m->WordFoundRandomFinalAnim();
+        if (Board* m = managerBase.get()) m->HintArrived();
         Destroy(gameObject());
         return;
     }

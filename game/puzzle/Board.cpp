@@ -17,6 +17,7 @@
 #include "game/feedback/SoundManager.h"
 #include "game/localization/Language.h"
 #include "game/puzzle/AnimHint.h"
+#include "game/puzzle/BoardRules.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/HiveShelf.h"
 #include "game/puzzle/Letter.h"
@@ -42,8 +43,15 @@ void ErrorNotification(const char* messageKey) {
 
 Board::Board() {
     RegisterMethod("HiveReady", [this] { HiveReady(); });
-    RegisterMethod("NotifyRaycast", [this] { NotifyRaycast(); });
+    RegisterMethod("OpenInput", [this] { OpenInput(); });
 }
+
+void Board::SetRules(Component& owner, BoardRules& rules) {
+    rulesOwner_ = &owner;
+    rules_ = &rules;
+}
+
+BoardRules* Board::rules() const { return rulesOwner_ ? rules_ : nullptr; }
 
 void Board::Awake() {
     DeviceFacts::EnsureInitialized();
@@ -52,7 +60,7 @@ void Board::Awake() {
 
 void Board::Start() { CalculateLetterHolderValues(); }
 
-void Board::WordFoundRandomFinalAnim() {
+void Board::HintArrived() {
     live_.isHintUsable = true;
     LetterHolder* cell = live_.tempHintLH.get();
     if (!cell) return;
@@ -86,7 +94,7 @@ void Board::TakeWordOpenedByHints(int wordId) {
     live_.openedLetters = std::move(tiles);
     live_.enteredWord = word->answerDecoded;
     live_.enteredSequence = word->answer;
-    WordCheckTrue();
+    if (BoardRules* r = rules()) r->TakeWord();
 }
 
 void Board::CalculateLetterHolderValues() {
@@ -129,7 +137,19 @@ void Board::CreateHive(const HiveContent& dataModel, bool isPrimary, bool isSing
 
 void Board::NotifyHiveReadyTime(float readyTime, bool isPrimary, bool isPrimarySingle) {
     if (!isPrimarySingle) Invoke("HiveReady", readyTime);
-    else if (isPrimary) Invoke("NotifyRaycast", readyTime);
+    else if (isPrimary) Invoke("OpenInput", readyTime);
+}
+
+void Board::HiveReady() {
+    bool inPlayNext = live_.hiveSpawnQueue.size() < 2;  // the waiting hives are all built
+    BuildNextQueuedHive();
+    if (!inPlayNext) return;
+    if (BoardRules* r = rules()) r->OnLevelHivesBuilt();
+}
+
+void Board::OpenInput() {
+    live_.isWaitingActive = false;
+    if (BoardRules* r = rules()) r->OnInputOpened();
 }
 
 void Board::BuildLevelHives(const std::vector<HiveContent>& hives) {
@@ -157,7 +177,7 @@ void Board::BuildNextQueuedHive() {
         live_.hiveSpawnQueue.pop_back();
         CreateHive(live_.hiveSpawnQueue.back(), true, false);
     } else {
-        NotifyRaycast();
+        OpenInput();
         if (!live_.hiveSpawnQueue.empty()) CreateWordHolders(live_.hiveSpawnQueue[0].words);
     }
 }
@@ -175,6 +195,12 @@ void Board::ChangeToNextHive() {
         if (Letter* tile = ref.get()) live_.letters.emplace(tile->GetUniqueName(), tile);
     CreateWordHolders(next->hive.words);
     live_.hivePatterns.pop_back();
+}
+
+void Board::BringNextHive() {
+    ChangeToNextHive();
+    Log::Info(name(), "Raycast will be opened after 0.5 ms");
+    Invoke("OpenInput", 0.5f);
 }
 
 void Board::ClearBoard() {
@@ -236,8 +262,14 @@ void Board::LetterSelect(Letter* letter, const std::string& raw) {
     Log::Info(name(), "Letter Selecting. Letter: " + letter->letter);
     UpdateEnteredText(false);
     live_.lastLetterVector = letter->transform().position();
-    if (refs.autoSelectWordInEnteredSequence) WordCheck(true, false);
-    else if (int(live_.openedLetters.size()) == UnfilledCells()) WordCheck(false, true);
+    BoardRules* r = rules();
+    if (!r) return;
+    if (refs.autoSelectWordInEnteredSequence) r->JudgeSelection(true, false);
+    else if (int(live_.openedLetters.size()) == UnfilledCells()) r->JudgeSelection(false, true);
+}
+
+void Board::CheckSelection(bool justChecking) {
+    if (BoardRules* r = rules()) r->JudgeSelection(justChecking, false);
 }
 
 int Board::UnfilledCells() const {
@@ -347,7 +379,7 @@ void Board::CreateWordHolders(std::vector<WordContent> _words) {
             else CreateWordHolder(live_.words[size_t(item)], rows[r]);
         }
     if (Image* backdrop = refs.writerImageHolder.get()) backdrop->gameObject()->SetActive(false);
-    WordRowsBuilt();
+    if (BoardRules* r = rules()) r->OnWordRowsBuilt();
 }
 
 void Board::CreateWordHolder(const WordContent& word, GameObject* spawnPos) {
@@ -412,11 +444,11 @@ void Board::NotifyLetterReady() {
     if (live_.readyLetters == cells) {
         Log::Info(name(), "Hive solved. Last word goes to holders");
         live_.readyLetters = 0;
-        HiveSolvedRepeater();
+        if (BoardRules* r = rules()) r->OnHiveSolved();
     } else if (live_.readyLetters > cells) {
         Log::Info(name(), "Hive solved. Continues to next hive");
         live_.readyLetters = 0;
-        HiveSolvedRepeater();
+        if (BoardRules* r = rules()) r->OnHiveSolved();
     }
 }
 
@@ -494,9 +526,10 @@ void Board::CheckSpelledWord(bool justChecking) {
                                   const LetterHolder* h = r.get();
                                   return h && !h->isFounded;
                               }));
+    BoardRules* r = rules();
     const WordContent* word = SpelledWord();
     if (word && n == m) {
-        WordCheckTrue();
+        if (r) r->TakeWord();
         return;
     }
     if (word) {
@@ -509,7 +542,7 @@ void Board::CheckSpelledWord(bool justChecking) {
         // A palindrome traced from its last tile is the same word on the same tiles.
         if (ContentChecks::TracesWord(word->answer, live_.enteredSequence) ||
             live_.words.size() == 1 || ownTiles) {
-            WordCheckTrue();
+            if (r) r->TakeWord();
             return;
         }
         ErrorNotification("career_same_word");
@@ -531,13 +564,53 @@ std::optional<WordContent> Board::TakeSpelledWord(int& foundInHive) {
     WordContent word = *spelled;
     Log::Info(name(), "Word Found! Answer: " + word.answerDecoded);
     ++foundInHive;
+    TakeSelectedTiles();
+    return word;
+}
+
+void Board::TakeSelectedTiles() {
     for (auto& ref : live_.openedLetters)
         if (Letter* l = ref.get()) l->FoundPre();
     // The taken tiles fly on their own, found and out of reach: the selection lets them go at
     // once, so the next word's tiles (a drag, a typed letter) start a selection of their own
     // while they fly, and Enter or Escape meanwhile has no selection to check or clear.
     live_.openedLetters.clear();
-    return word;
+}
+
+void Board::CompleteWord(const WordContent& taken) {
+    WordContent word = taken;  // `taken` may be one of the remaining words, erased below
+    WordFoundFinal(word);
+    for (auto& ref : live_.wordHolderLetterHolders)
+        if (LetterHolder* h = ref.get(); h && h->word.id == word.id) h->Found(false);
+    std::erase_if(live_.words, [&](const WordContent& w) { return w.id == word.id; });
+}
+
+bool Board::RestoreFoundWord(int wordId) {
+    auto word = std::find_if(live_.words.begin(), live_.words.end(),
+                             [wordId](const WordContent& w) { return w.id == wordId; });
+    if (word == live_.words.end()) return false;
+    for (auto& ref : live_.wordHolderLetterHolders)
+        if (LetterHolder* h = ref.get(); h && h->word.id == wordId) {
+            h->Found(false);
+            h->Fill();
+            ++live_.readyLetters;
+        }
+    for (const std::string& tileName : SplitNames(word->answer))
+        if (auto tile = live_.letters.find(tileName); tile != live_.letters.end())
+            if (Letter* l = tile->second.get()) {
+                l->FoundPre();
+                l->isNotified = true;
+                l->gameObject()->SetActive(false);
+            }
+    live_.words.erase(word);
+    return true;
+}
+
+void Board::RestoreHintedCell(int wordId, const std::string& tile) {
+    for (auto& ref : live_.wordHolderLetterHolders)
+        if (LetterHolder* h = ref.get();
+            h && h->word.id == wordId && h->sequence == tile && !h->isFounded)
+            h->Found(true);
 }
 
 void Board::CheckOnBackground() {
@@ -549,7 +622,7 @@ void Board::CheckOnBackground() {
                                 });
     if (anyFound) return;
     if (SoundManager* s = refs.soundManager.get()) s->SoundBack();
-    WordCheck(false, false);
+    CheckSelection(false);
 }
 
 bool Board::CellLeftForHint() {

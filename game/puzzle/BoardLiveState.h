@@ -29,8 +29,6 @@ struct BoardLiveState {
     std::vector<Ref<HivePattern>> hivePatterns;
     std::vector<Ref<Letter>> openedLetters;  // the selection, in the order selected
     std::map<std::string, Ref<Letter>> letters;
-    int levelIndex = 1;
-    int hiveIndex = 0;
     int readyLetters = 0;
     std::string enteredWord;
     std::string enteredSequence;

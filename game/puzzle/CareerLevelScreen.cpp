@@ -31,6 +31,11 @@ CareerLevelScreen::CareerLevelScreen() {
     RegisterMethod("FinishPass", [this] { FinishPass(); });
 }
 
+void CareerLevelScreen::PlayOn(Board& b) {
+    board = &b;
+    b.SetRules(*this, *this);
+}
+
 const CareerContent* CareerLevelScreen::GetCareer() {
     ContentGetter* c = contentGetter.get();
     return c ? c->EnsureCareer(RunCounters::languageInEffect) : nullptr;
@@ -40,11 +45,8 @@ const CareerContent* CareerLevelScreen::GetCareer() {
 
 void CareerLevelScreen::OnEnable() {
     UpdateMapView(-1);
-    if (SoundManager* s = refs.soundManager.get()) s->SetMusicVolume(true);
-    liveState().readyLetters = 0;
-    liveState().levelIndex = CareerArithmetic::Counter();
-    UpdateEnteredText(true);
-    liveState().hiveIndex = 0;
+    if (SoundManager* s = board->refs.soundManager.get()) s->SetMusicVolume(true);
+    levelIndex_ = CareerArithmetic::Counter();
     OpenLevel();
     if (wheelAfterMap_) {
         wheelAfterMap_ = false;
@@ -54,7 +56,8 @@ void CareerLevelScreen::OnEnable() {
 
 void CareerLevelScreen::OnDisable() {
     if (passRevealing_) FinishPass();  // leaving the screen goes on as a skip would
-    if (SoundManager* s = refs.soundManager.get()) s->SetMusicVolume(false);
+    if (Board* b = board.get())
+        if (SoundManager* s = b->refs.soundManager.get()) s->SetMusicVolume(false);
 }
 
 void CareerLevelScreen::UpdateMapView(int _section) {
@@ -65,7 +68,7 @@ void CareerLevelScreen::UpdateMapView(int _section) {
 }
 
 void CareerLevelScreen::OpenLevel() {
-    liveState().isWaitingActive = true;
+    board->SetWaiting(true);
     const std::string& language = RunCounters::languageInEffect;
     const CareerContent* career = GetCareer();
     if (!career || career->levels.empty()) {
@@ -73,13 +76,13 @@ void CareerLevelScreen::OpenLevel() {
         ShowContentError({"its levels cannot be read"});
         return;
     }
-    if (live().levelIndex >= int(career->levels.size())) {
+    if (levelIndex_ >= int(career->levels.size())) {
         ClearBeforeCreatingLevel();
         NoPanelWords();
         return;
     }
     std::vector<std::string> problems =
-        ContentChecks::CheckLevel(*career, size_t(live().levelIndex), language);
+        ContentChecks::CheckLevel(*career, size_t(levelIndex_), language);
     if (!problems.empty()) {
         ClearBeforeCreatingLevel();
         ShowContentError(problems);
@@ -91,7 +94,7 @@ void CareerLevelScreen::OpenLevel() {
             break;
         }
     if (AnalyticsManager* a = AnalyticsManager::Instance)
-        a->LogEvent("level_open", "level", std::to_string(live().levelIndex + 1));
+        a->LogEvent("level_open", "level", std::to_string(levelIndex_ + 1));
     CreateLevel(*career);
 }
 
@@ -120,7 +123,7 @@ void CareerLevelScreen::NoPanelButton() {
 void CareerLevelScreen::CheckForNewLevels() {
     if (AppHost* m = AppHost::Instance) m->Loading(false);
     const CareerContent* career = GetCareer();
-    if (career && live().levelIndex >= int(career->levels.size())) {
+    if (career && levelIndex_ >= int(career->levels.size())) {
         Notifications::Tell(Notifications::NotificationType::Info, "info",
                             Language::Get("no_level_none_new"));
         return;
@@ -149,13 +152,14 @@ void CareerLevelScreen::NoPanelClose() {
 
 void CareerLevelScreen::ClearBeforeCreatingLevel() {
     currentWordIndex = 0;
-    ClearBoard();
+    CancelInvoke();  // a solved hive's next step, a pass or a check that was still to come
+    board->ClearBoard();
 }
 
 void CareerLevelScreen::CreateLevel(const CareerContent& career) {
     if (AppHost* m = AppHost::Instance) m->LevelStarted();
     ClearBeforeCreatingLevel();
-    const QuestionContent& category = career.categories.at(size_t(live().levelIndex));
+    const QuestionContent& category = career.categories.at(size_t(levelIndex_));
     int a = CareerArithmetic::Counter();
     levelTheme_ = category.name;
     for (const char* seq : {"\\n", "\\r"})
@@ -165,7 +169,7 @@ void CareerLevelScreen::CreateLevel(const CareerContent& career) {
         CareerArithmetic::IsHiddenLevel(a + 1) ? Language::Get("level_hidden") : category.name;
     for (const char* seq : {"\\n", "\\r"})
         for (size_t at; (at = question.find(seq)) != std::string::npos;) question.erase(at, 2);
-    if (Text* t = refs.questionText.get()) t->setText(question);
+    if (Text* t = board->refs.questionText.get()) t->setText(question);
     if (Text* t = levelText.get()) t->setText(Language::Get("level") + " " + std::to_string(a + 1));
     auto level = std::find_if(career.levels.begin(), career.levels.end(),
                               [&](const LevelContent& l) { return l.levelID == category.id; });
@@ -178,22 +182,18 @@ void CareerLevelScreen::CreateLevel(const CareerContent& career) {
     hives.erase(hives.begin(), hives.begin() + std::ptrdiff_t(solved));
     Log::Info(name(), "Creating Hive of Level ID: " + std::to_string(category.id) +
                           ". Total Hint Count: " + std::to_string(hives.size()));
-    BuildLevelHives(hives);
+    board->BuildLevelHives(hives);
 }
 
-void CareerLevelScreen::HiveReady() { BuildNextQueuedHive(); }
-
-void CareerLevelScreen::NotifyRaycast() { liveState().isWaitingActive = false; }
-
-void CareerLevelScreen::HiveSolvedRepeater() {
-    if (live().hivePatterns.size() <= 1) RevealTheme();  // the level is solved
+void CareerLevelScreen::OnHiveSolved() {
+    if (board->LastHiveInPlay()) RevealTheme();  // the level is solved
     Invoke("HiveSolved", 1.0f);
 }
 
 void CareerLevelScreen::RevealTheme() {
     int level = CareerArithmetic::Counter() + 1;
     if (!CareerArithmetic::IsHiddenLevel(level)) return;
-    Text* question = refs.questionText.get();
+    Text* question = board->refs.questionText.get();
     if (!question || question->text() == levelTheme_) return;
     question->setText(levelTheme_);
     if (AnalyticsManager* a = AnalyticsManager::Instance)
@@ -202,7 +202,7 @@ void CareerLevelScreen::RevealTheme() {
 
 void CareerLevelScreen::RevealMissedWords() {
     int missed = 0;
-    for (auto& ref : live().wordHolderLetterHolders)
+    for (auto& ref : board->live().wordHolderLetterHolders)
         if (LetterHolder* h = ref.get(); h && !h->isFounded) {
             h->Fill();
             ++missed;
@@ -227,10 +227,10 @@ void CareerLevelScreen::Update() {
 }
 
 void CareerLevelScreen::HiveSolved() {
-    if (live().hivePatterns.size() <= 1) {
-        if (SoundManager* s = refs.soundManager.get()) s->SoundWin();
+    if (board->LastHiveInPlay()) {
+        if (SoundManager* s = board->refs.soundManager.get()) s->SoundWin();
         LevelProgress::Clear(RunCounters::languageInEffect);
-        ++liveState().levelIndex;
+        ++levelIndex_;
         SetCareerLevel(false);
         OpenLevel();
         return;
@@ -240,13 +240,11 @@ void CareerLevelScreen::HiveSolved() {
     progress_.foundWords.clear();
     progress_.hintedCells.clear();
     SaveProgress();
-    ChangeToNextHive();
-    Log::Info(name(), "Raycast will be opened after 0.5 ms");
-    Invoke("NotifyRaycast", 0.5f);
+    board->BringNextHive();
 }
 
 void CareerLevelScreen::SetCareerLevel(bool isPassUsed) {
-    if (live().hivePatterns.size() != 1 && !isPassUsed) return;
+    if (board->live().hivePatterns.size() != 1 && !isPassUsed) return;
     int a = CareerArithmetic::Counter();
     int next = a + 2;
     if (AnalyticsManager* analytics = AnalyticsManager::Instance)
@@ -287,27 +285,24 @@ void CareerLevelScreen::CheckInterstitial() {
         if (CareerArithmetic::IsChapterEnd(CareerArithmetic::Counter())) wheelAfterMap_ = true;
         else if (GameObject* w = spinWheelPopup.get()) w->SetActive(true);
     }
-    if (RunCounters::totalPassedLevelForAd >=
-        CareerArithmetic::InterstitialSpacing(live().levelIndex)) {
+    if (RunCounters::totalPassedLevelForAd >= CareerArithmetic::InterstitialSpacing(levelIndex_)) {
         Log::Info(name(), "Total Career Level Count: " +
                               std::to_string(RunCounters::totalPassedLevelForAd) +
                               ", Showing Interstitial");
-        if (AdsManager* a = refs.adsManager.get()) a->RequestInterstitialVideo(true);
+        if (AdsManager* a = board->refs.adsManager.get()) a->RequestInterstitialVideo(true);
         RunCounters::totalPassedLevelForAd = 0;
     }
 }
 
 // ---- words ----
 
-void CareerLevelScreen::WordCheck(bool justChecking, bool /*isLastWord*/) {
-    CheckSpelledWord(justChecking);
+void CareerLevelScreen::JudgeSelection(bool justChecking, bool /*coversUnfilledCells*/) {
+    board->CheckSpelledWord(justChecking);
 }
 
-void CareerLevelScreen::WordCheckTrue() {
-    std::optional<WordContent> word = TakeSpelledWord(currentWordIndex);
-    if (!word) return;
-    WordFound(*word);
-    std::erase_if(liveState().words, [&](const WordContent& w) { return w.id == word->id; });
+void CareerLevelScreen::TakeWord() {
+    if (std::optional<WordContent> word = board->TakeSpelledWord(currentWordIndex))
+        WordFound(*word);
 }
 
 void CareerLevelScreen::WordFound(const WordContent& word) {
@@ -315,30 +310,27 @@ void CareerLevelScreen::WordFound(const WordContent& word) {
     // that path, each taking off as the one before it is half way.
     progress_.foundWords.push_back(word.id);
     SaveProgress();
-    WordFoundFinal(word);
-    for (auto& ref : live().wordHolderLetterHolders)
-        if (LetterHolder* h = ref.get(); h && h->word.id == word.id) h->Found(false);
-    if (currentWordIndex == live().originalWordCount) AnimLetterFound();
-    std::erase_if(liveState().words, [&](const WordContent& w) { return w.id == word.id; });
+    board->CompleteWord(word);
+    if (currentWordIndex == board->live().originalWordCount) board->AnimLetterFound();
 }
 
-void CareerLevelScreen::OnMouseBackgroundDown() { CheckOnBackground(); }
+void CareerLevelScreen::OnMouseBackgroundDown() { board->CheckOnBackground(); }
 
 void CareerLevelScreen::OnMouseBackgroundClicked() {
-    if (refs.wordCheckOnBackgroundClick) OnMouseBackgroundDown();
+    if (board->refs.wordCheckOnBackgroundClick) OnMouseBackgroundDown();
 }
 
 // ---- hints and passes ----
 
 void CareerLevelScreen::UseHint() {
-    if (live().isHintUsable) WordFoundRandom();
+    if (board->live().isHintUsable) WordFoundRandom();
 }
 
 void CareerLevelScreen::WordFoundRandom() {
-    if (live().isWaitingActive || !CellLeftForHint()) return;
+    if (board->live().isWaitingActive || !board->CellLeftForHint()) return;
     if (Profile::hint() > 0) {
         Profile::setHint(Profile::hint() - 1);
-        if (SoundManager* s = refs.soundManager.get()) s->SoundClick();
+        if (SoundManager* s = board->refs.soundManager.get()) s->SoundClick();
         WordFoundRandomFinal();
     } else if (AppHost* m = AppHost::Instance) {
         m->NoLeftPopup(true, "hint", "hint");
@@ -347,7 +339,7 @@ void CareerLevelScreen::WordFoundRandom() {
 
 void CareerLevelScreen::WordFoundRandomFinal() {
     // Paid for: kept as the hint's flight sets off.
-    if (LetterHolder* cell = HintRandomCell()) {
+    if (LetterHolder* cell = board->HintRandomCell()) {
         progress_.hintedCells.emplace_back(cell->word.id, cell->sequence);
         SaveProgress();
     }
@@ -355,21 +347,21 @@ void CareerLevelScreen::WordFoundRandomFinal() {
 
 void CareerLevelScreen::WordFoundAll(bool isPassUsed, bool byPassNetwork) {
     if (!isPassUsed) {
-        WordFoundAllFinal();
+        board->WordFoundAllFinal();
         return;
     }
-    if (live().isWaitingActive) return;
+    if (board->live().isWaitingActive) return;
     if (Profile::pass() <= 0) {
         if (AppHost* m = AppHost::Instance) m->NoLeftPopup(true, "pass", "pass");
         return;
     }
     if (!byPassNetwork) Log::Info(name(), "Pass will be used");
-    if (SoundManager* s = refs.soundManager.get()) s->SoundBack();
-    AnimFireworks();
+    if (SoundManager* s = board->refs.soundManager.get()) s->SoundBack();
+    board->AnimFireworks();
     // The missed words show for a moment first; the pass is spent when it takes effect, so a
     // game closed meanwhile keeps both the pass and the level.
-    WordCheckWrong();
-    liveState().isWaitingActive = true;
+    board->WordCheckWrong();
+    board->SetWaiting(true);
     RevealMissedWords();
     passRevealing_ = true;
     passRevealFrames_ = 0;
@@ -383,7 +375,7 @@ void CareerLevelScreen::FinishPass() {
     CancelInvoke("FinishPass");
     Profile::setPass(Profile::pass() - 1);
     LevelProgress::Clear(RunCounters::languageInEffect);
-    ++liveState().levelIndex;
+    ++levelIndex_;
     SetCareerLevel(true);
     CheckInterstitial();
     OpenLevel();
@@ -396,40 +388,19 @@ void CareerLevelScreen::SaveProgress() {
     progress_.Save(RunCounters::languageInEffect);
 }
 
-void CareerLevelScreen::WordRowsBuilt() {
+void CareerLevelScreen::OnWordRowsBuilt() {
     if (restoring_) RestoreProgress();
 }
 
 void CareerLevelScreen::RestoreProgress() {
     restoring_ = false;
-    for (int id : progress_.foundWords) {
-        auto word = std::find_if(live().words.begin(), live().words.end(),
-                                 [id](const WordContent& w) { return w.id == id; });
-        if (word == live().words.end())
-            continue;  // content changed since: the word is to be found again
-        for (auto& ref : live().wordHolderLetterHolders)
-            if (LetterHolder* h = ref.get(); h && h->word.id == id) {
-                h->Found(false);
-                h->Fill();
-                ++liveState().readyLetters;
-            }
-        for (const std::string& name : SplitNames(word->answer))
-            if (auto tile = live().letters.find(name); tile != live().letters.end())
-                if (Letter* l = tile->second.get()) {
-                    l->FoundPre();
-                    l->isNotified = true;
-                    l->gameObject()->SetActive(false);
-                }
-        ++currentWordIndex;
-        liveState().words.erase(word);
-    }
-    for (const auto& [id, tile] : progress_.hintedCells)
-        for (auto& ref : live().wordHolderLetterHolders)
-            if (LetterHolder* h = ref.get();
-                h && h->word.id == id && h->sequence == tile && !h->isFounded)
-                h->Found(true);
+    // A word the content no longer has (changed since) is to be found again.
+    for (int id : progress_.foundWords)
+        if (board->RestoreFoundWord(id)) ++currentWordIndex;
+    for (const auto& [id, tile] : progress_.hintedCells) board->RestoreHintedCell(id, tile);
     Log::Info(name(), "Level progress restored: " + progress_.Serialize());
-    if (live().words.empty()) HiveSolvedRepeater();  // left between its last word and the next hive
+    if (board->live().words.empty())
+        OnHiveSolved();  // left between its last word and the next hive
 }
 
 }  // namespace hh

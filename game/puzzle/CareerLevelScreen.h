@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/puzzle/Board.h"
+#include "game/puzzle/BoardRules.h"
 #include "game/puzzle/LevelProgress.h"
 
 namespace hh {
@@ -24,8 +25,9 @@ namespace hh {
 class ContentGetter;
 class LanguageSetterText;
 
-class CareerLevelScreen : public Board {
+class CareerLevelScreen : public Component, public BoardRules {
 public:
+    Ref<Board> board;  // the board the level is played on (PlayOn)
     Ref<ContentGetter> contentGetter;
     Ref<Text> levelText;
     int currentWordIndex = 0;
@@ -40,6 +42,10 @@ public:
     Ref<GameObject> spinWheelPopup;
 
     CareerLevelScreen();
+    /// Plays its levels on `b`, deciding for it.
+    void PlayOn(Board& b);
+    /// The index of the level in play in the career of the content language.
+    int levelIndex() const { return levelIndex_; }
     /// The career of the content language (read now if it is not there yet), or null for a language
     /// without one.
     const CareerContent* GetCareer();
@@ -47,12 +53,13 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    void HiveReady() override;
-    void NotifyRaycast() override;
-    void HiveSolvedRepeater() override;
-    void HiveSolved() override;
-    void WordCheck(bool justChecking, bool isLastWord) override;
-    void WordCheckTrue() override;
+    // ---- what it decides for the board ----
+    void JudgeSelection(bool justChecking, bool coversUnfilledCells) override;
+    void TakeWord() override;
+    /// A solved level's hidden theme shows at once; a second later the level or the hive goes on.
+    void OnHiveSolved() override;
+    /// Kept progress goes back into the word rows of a reopened level.
+    void OnWordRowsBuilt() override;
 
     void OpenLevel();
     void CreateLevel(const CareerContent& career);
@@ -85,10 +92,8 @@ public:
     /// The progress of the level in play, as kept in the profile.
     const LevelProgress& progress() const { return progress_; }
 
-protected:
-    void WordRowsBuilt() override;
-
 private:
+    int levelIndex_ = 1;
     LevelProgress progress_;
     bool restoring_ = false;  // the word rows about to be built get the kept progress
     bool passRevealing_ = false;
@@ -103,6 +108,8 @@ private:
     void FinishPass();
     bool wheelAfterMap_ =
         false;  // the tenth pass ended a chapter: the wheel comes once the map leads back
+    /// After a solved hive: the next level when it was the level's last, else the next hive.
+    void HiveSolved();
     void SaveProgress();
     void RestoreProgress();
     void ShowNoPanel(const char* key);

@@ -135,7 +135,7 @@ void KeyboardPlay::Check() {
     typed_.clear();
     if (Letter* last = b->live().openedLetters.back().get())
         b->SetLastLetterPosition(last->transform().position());
-    b->WordCheck(false, false);
+    b->CheckSelection(false);
 }
 
 bool KeyboardPlay::Clear() {

@@ -234,7 +234,7 @@ void Letter::OnPointerUp(PointerEventData&) {
     if (!isActive || isFound) return;
     if (Board* m = manager.get()) {
         m->SetLastLetterPosition(transform().position());
-        m->WordCheck(true, false);
+        m->CheckSelection(true);
     }
 }
 
@@ -243,7 +243,7 @@ void Letter::OnDrop(PointerEventData&) {
     isPointerEntered = false;
     if (Board* m = manager.get()) {
         m->SetLastLetterPosition(transform().position());
-        m->WordCheck(false, false);
+        m->CheckSelection(false);
     }
 }
 

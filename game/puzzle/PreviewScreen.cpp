@@ -20,18 +20,21 @@ PreviewScreen::PreviewScreen() {
     RegisterMethod("HiveSolved", [this] { HiveSolved(); });
 }
 
+void PreviewScreen::PlayOn(Board& b) {
+    board = &b;
+    b.SetRules(*this, *this);
+}
+
 void PreviewScreen::OnEnable() {
-    if (SoundManager* s = refs.soundManager.get()) s->SetMusicVolume(true);
+    if (SoundManager* s = board->refs.soundManager.get()) s->SetMusicVolume(true);
 }
 
 void PreviewScreen::OnDisable() {
-    if (SoundManager* s = refs.soundManager.get()) s->SetMusicVolume(false);
+    if (Board* b = board.get())
+        if (SoundManager* s = b->refs.soundManager.get()) s->SetMusicVolume(false);
 }
 
-void PreviewScreen::Start() {
-    Board::Start();
-    ShowLevel(startLevel);
-}
+void PreviewScreen::Start() { ShowLevel(startLevel); }
 
 const CareerContent* PreviewScreen::Career() const {
     ContentGetter* c = contentGetter.get();
@@ -50,82 +53,70 @@ void PreviewScreen::ShowLevel(int index) {
                                RunCounters::languageInEffect + "\"");
         return;
     }
-    liveState().levelIndex = ((index % count) + count) % count;
-    liveState().isWaitingActive = true;
-    ClearBoard();
+    levelIndex_ = ((index % count) + count) % count;
+    board->SetWaiting(true);
+    CancelInvoke();  // the next step of a hive solved on the level shown before
+    board->ClearBoard();
     const CareerContent& career = *Career();
-    const QuestionContent& category = career.categories[size_t(live().levelIndex)];
+    const QuestionContent& category = career.categories[size_t(levelIndex_)];
     std::string question = category.name;
     for (const char* seq : {"\\n", "\\r"})
         for (size_t at; (at = question.find(seq)) != std::string::npos;) question.erase(at, 2);
-    if (Text* t = refs.questionText.get()) t->setText(question);
+    if (Text* t = board->refs.questionText.get()) t->setText(question);
     if (Text* t = levelText.get())
-        t->setText(Language::Get("level") + " " + std::to_string(live().levelIndex + 1) + " " +
+        t->setText(Language::Get("level") + " " + std::to_string(levelIndex_ + 1) + " " +
                    Language::Get("board_of") + " " + std::to_string(count));
     std::vector<std::string> problems =
-        ContentChecks::CheckLevel(career, size_t(live().levelIndex), RunCounters::languageInEffect);
+        ContentChecks::CheckLevel(career, size_t(levelIndex_), RunCounters::languageInEffect);
     for (const std::string& p : problems) Log::Error(name(), "the content is damaged: " + p);
     if (!problems.empty()) return;
     auto level = std::find_if(career.levels.begin(), career.levels.end(),
                               [&](const LevelContent& l) { return l.levelID == category.id; });
-    BuildLevelHives(level->hives);
+    board->BuildLevelHives(level->hives);
 }
-
-void PreviewScreen::HiveReady() { BuildNextQueuedHive(); }
-
-void PreviewScreen::NotifyRaycast() { liveState().isWaitingActive = false; }
-
-void PreviewScreen::HiveSolvedRepeater() { Invoke("HiveSolved", 1.0f); }
 
 void PreviewScreen::HiveSolved() {
-    if (live().hivePatterns.size() <= 1) {
-        ShowLevel(live().levelIndex + 1);
+    if (board->LastHiveInPlay()) {
+        ShowLevel(levelIndex_ + 1);
         return;
     }
-    ChangeToNextHive();
-    Invoke("NotifyRaycast", 0.5f);
+    board->BringNextHive();
 }
 
-std::vector<WordContent>::iterator PreviewScreen::SpelledWord() {
-    // The selection spells a remaining word over that word's own tiles.
-    std::vector<std::string> picked = SplitNames(live().enteredSequence);
+const WordContent* PreviewScreen::SpelledWord() const {
+    const BoardLiveState& live = board->live();
+    std::vector<std::string> picked = SplitNames(live.enteredSequence);
     std::sort(picked.begin(), picked.end());
-    return std::find_if(liveState().words.begin(), liveState().words.end(),
-                        [&](const WordContent& w) {
-                            std::vector<std::string> path = SplitNames(w.answer);
-                            std::sort(path.begin(), path.end());
-                            return w.answerDecoded == live().enteredWord && path == picked;
-                        });
+    auto it = std::find_if(live.words.begin(), live.words.end(), [&](const WordContent& w) {
+        std::vector<std::string> path = SplitNames(w.answer);
+        std::sort(path.begin(), path.end());
+        return w.answerDecoded == live.enteredWord && path == picked;
+    });
+    return it == live.words.end() ? nullptr : &*it;
 }
 
-void PreviewScreen::WordCheck(bool justChecking, bool /*isLastWord*/) {
-    if (live().isWaitingActive || live().openedLetters.empty()) return;
-    if (SpelledWord() != live().words.end()) WordCheckTrue();
-    else if (!justChecking) RejectWord();
+void PreviewScreen::JudgeSelection(bool justChecking, bool /*coversUnfilledCells*/) {
+    if (board->live().isWaitingActive || board->live().openedLetters.empty()) return;
+    if (SpelledWord()) TakeWord();
+    else if (!justChecking) board->RejectWord();
 }
 
-void PreviewScreen::WordCheckTrue() {
-    if (live().isWaitingActive) return;
-    auto it = SpelledWord();
-    if (it == live().words.end()) return;
-    WordContent word = *it;
+void PreviewScreen::TakeWord() {
+    if (board->live().isWaitingActive) return;
+    const WordContent* spelled = SpelledWord();
+    if (!spelled) return;
+    WordContent word = *spelled;
     Log::Info(name(), "Word Found! Answer: " + word.answerDecoded);
     ++wordsFound;
-    for (auto& ref : live().openedLetters)
-        if (Letter* l = ref.get()) l->FoundPre();
+    board->TakeSelectedTiles();
     // The letters fly along the word's own path, whatever tiles spelled it.
-    WordFoundFinal(word);
-    for (auto& ref : live().wordHolderLetterHolders)
-        if (LetterHolder* h = ref.get(); h && h->word.id == word.id) h->Found(false);
-    for (auto& ref : live().openedLetters)
-        if (Letter* l = ref.get()) l->SetSelected(false);
-    liveState().openedLetters.clear();
-    std::erase_if(liveState().words, [&](const WordContent& w) { return w.id == word.id; });
-    if (live().words.empty()) AnimLetterFound();
+    board->CompleteWord(word);
+    if (board->live().words.empty()) board->AnimLetterFound();
 }
 
 void PreviewScreen::OnMouseBackgroundClicked() {
-    if (refs.wordCheckOnBackgroundClick && !live().openedLetters.empty()) WordCheck(false, false);
+    if (board->refs.wordCheckOnBackgroundClick && !board->live().openedLetters.empty())
+        JudgeSelection(false, false);
 }
 
 }  // namespace hh

@@ -5,40 +5,49 @@
 // letters spell a remaining word is found and its letters fly into their cells.
 #include "engine/ui/Text.h"
 #include "game/puzzle/Board.h"
+#include "game/puzzle/BoardRules.h"
 
 namespace hh {
 
 class ContentGetter;
 
-class PreviewScreen : public Board {
+class PreviewScreen : public Component, public BoardRules {
 public:
+    Ref<Board> board;  // the board the levels are shown on (PlayOn)
     Ref<ContentGetter> contentGetter;
     Ref<Text> levelText;
     int startLevel = 0;  // index of the first level shown
 
     PreviewScreen();
+    /// Shows its levels on `b`, deciding for it.
+    void PlayOn(Board& b);
+    /// The index of the level shown.
+    int levelIndex() const { return levelIndex_; }
     /// Shows the level with this index (wrapping around the content).
     void ShowLevel(int index);
-    void NextLevel() { ShowLevel(live().levelIndex + 1); }
-    void PreviousLevel() { ShowLevel(live().levelIndex - 1); }
+    void NextLevel() { ShowLevel(levelIndex_ + 1); }
+    void PreviousLevel() { ShowLevel(levelIndex_ - 1); }
     /// The board background was clicked: a final check of the selection.
     void OnMouseBackgroundClicked();
     int levelCount() const;
     int wordsFound = 0;
 
-    void HiveReady() override;
-    void NotifyRaycast() override;
-    void HiveSolvedRepeater() override;
-    void HiveSolved() override;
-    void WordCheck(bool justChecking, bool isLastWord) override;
-    void WordCheckTrue() override;
+    // ---- what it decides for the board ----
+    /// A word is a remaining word spelled over that word's own tiles.
+    void JudgeSelection(bool justChecking, bool coversUnfilledCells) override;
+    void TakeWord() override;
+    /// A second later: the next hive, or the next level.
+    void OnHiveSolved() override { Invoke("HiveSolved", 1.0f); }
     void Start() override;
     /// A level screen plays with the music turned down.
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    std::vector<WordContent>::iterator SpelledWord();
+    int levelIndex_ = 1;
+    void HiveSolved();
+    /// The remaining word the selection spells over that word's own tiles, or null.
+    const WordContent* SpelledWord() const;
     const CareerContent* Career() const;
 };
 

@@ -24,6 +24,11 @@ TutorialLevelScreen::TutorialLevelScreen() {
     RegisterMethod("TutReady", [this] { TutReady(); });
 }
 
+void TutorialLevelScreen::PlayOn(Board& b) {
+    board = &b;
+    b.SetRules(*this, *this);
+}
+
 const CareerContent* TutorialLevelScreen::GetCareer() const {
     if (RunCounters::languageInEffect == ContentLanguages::codes[0]) return &gameData.careerEN;
     if (RunCounters::languageInEffect == ContentLanguages::codes[1]) return &gameData.careerTR;
@@ -38,29 +43,27 @@ int TutorialLevelScreen::levelCount() const {
 // ---- the screen ----
 
 void TutorialLevelScreen::OnEnable() {
-    liveState().levelIndex = 1;
-    liveState().isWaitingActive = true;
-    if (SoundManager* s = refs.soundManager.get()) s->SetMusicVolume(true);
-    liveState().readyLetters = 0;
-    UpdateEnteredText(true);
-    liveState().hiveIndex = 0;
+    levelIndex_ = 1;
+    board->SetWaiting(true);
+    if (SoundManager* s = board->refs.soundManager.get()) s->SetMusicVolume(true);
     OpenLevel(false);
 }
 
 void TutorialLevelScreen::OnDisable() {
-    if (SoundManager* s = refs.soundManager.get()) s->SetMusicVolume(false);
+    if (Board* b = board.get())
+        if (SoundManager* s = b->refs.soundManager.get()) s->SetMusicVolume(false);
 }
 
 void TutorialLevelScreen::TutReady() {
-    liveState().isWaitingActive = false;
+    board->SetWaiting(false);
     if (TutorialGuide* t = tutorialManager.get()) t->GameTutDelayedActivater();
 }
 
 // ---- a level ----
 
 void TutorialLevelScreen::OpenLevel(bool /*isPassUsed*/) {
-    liveState().isWaitingActive = true;
-    if (levelCount() < live().levelIndex) {
+    board->SetWaiting(true);
+    if (levelCount() < levelIndex_) {
         FinishContent();
         return;
     }
@@ -70,8 +73,8 @@ void TutorialLevelScreen::OpenLevel(bool /*isPassUsed*/) {
 void TutorialLevelScreen::FinishContent() {
     ClearBeforeCreatingLevel();
     // Nothing is left to answer: the question goes with the hive.
-    if (Animation* a = refs.questionAnimSource.get(); a && refs.alphaCloseClip)
-        a->Play(refs.alphaCloseClip);
+    if (Animation* a = board->refs.questionAnimSource.get(); a && board->refs.alphaCloseClip)
+        a->Play(board->refs.alphaCloseClip);
     if (TutorialGuide* t = tutorialManager.get()) {
         t->StartHandAnim({});
         t->GameTutorialStep();
@@ -80,7 +83,7 @@ void TutorialLevelScreen::FinishContent() {
 
 Rect TutorialLevelScreen::DescriberArea() const {
     Rect screen = BubblePlacement::WorldRect(*gameObject());
-    Animation* question = refs.questionAnimSource.get();
+    Animation* question = board->refs.questionAnimSource.get();
     if (!question) return screen;
     Rect card = BubblePlacement::WorldRect(*question->gameObject());
     float top = std::min(screen.y + screen.height, card.y + card.height);
@@ -88,6 +91,7 @@ Rect TutorialLevelScreen::DescriberArea() const {
 }
 
 void TutorialLevelScreen::AddBoardRects(std::vector<Rect>& out) const {
+    const BoardSceneRefs& refs = board->refs;
     if (Animation* question = refs.questionAnimSource.get())
         out.push_back(BubblePlacement::WorldRect(*question->gameObject()));
     for (const Ref<GameObject>& row : {refs.letterHolderSpawnPosRow1, refs.letterHolderSpawnPosRow2,
@@ -95,7 +99,7 @@ void TutorialLevelScreen::AddBoardRects(std::vector<Rect>& out) const {
         if (GameObject* r = row.get(); r && r->childCount() > 0)
             out.push_back(BubblePlacement::WorldRect(*r));
     HiveShelf* shelf = refs.hiveShelf.get();
-    if (!shelf || live().hivePatterns.empty()) return;
+    if (!shelf || board->live().hivePatterns.empty()) return;
     auto toWorld = [shelf](Rect r) {
         Vec2 low = shelf->transform().TransformPoint({r.x, r.y});
         Vec2 high = shelf->transform().TransformPoint({r.x + r.width, r.y + r.height});
@@ -112,28 +116,29 @@ void TutorialLevelScreen::ClearBeforeCreatingLevel() {
     currentWordIndex = 0;
     solvedHives_ = 0;
     hintWaiting_ = false;
-    ClearBoard();
+    CancelInvoke();  // the guidance step of a hive that was still to slide in
+    board->ClearBoard();
 }
 
 void TutorialLevelScreen::CreateLevel() {
     ClearBeforeCreatingLevel();
     const CareerContent& career = *GetCareer();
-    const QuestionContent& category = career.categories.at(size_t(live().levelIndex - 1));
-    std::string question = CareerArithmetic::IsHiddenLevel(live().levelIndex)
+    const QuestionContent& category = career.categories.at(size_t(levelIndex_ - 1));
+    std::string question = CareerArithmetic::IsHiddenLevel(levelIndex_)
                                ? Language::Get("level_hidden")
                                : category.name;
     for (const char* seq : {"\\n", "\\r"})
         for (size_t at; (at = question.find(seq)) != std::string::npos;) question.erase(at, 2);
-    if (Text* t = refs.questionText.get()) t->setText(question);
+    if (Text* t = board->refs.questionText.get()) t->setText(question);
     if (Text* t = levelText.get())
-        t->setText(Language::Get("level") + " " + std::to_string(live().levelIndex));
+        t->setText(Language::Get("level") + " " + std::to_string(levelIndex_));
     auto level = std::find_if(career.levels.begin(), career.levels.end(),
                               [&](const LevelContent& l) { return l.levelID == category.id; });
     std::vector<HiveContent> hives =
         level != career.levels.end() ? level->hives : std::vector<HiveContent>{};
     Log::Info(name(), "Creating Hive of Level ID: " + std::to_string(category.id) +
                           ". Total Hive Count: " + std::to_string(hives.size()));
-    BuildLevelHives(hives);
+    board->BuildLevelHives(hives);
     TutorialGuide* t = tutorialManager.get();
     if (!t) return;
     if (category.id == 3) t->GameTutorialStep();
@@ -143,25 +148,20 @@ void TutorialLevelScreen::CreateLevel() {
     }
 }
 
-void TutorialLevelScreen::HiveReady() {
-    bool last = live().hiveSpawnQueue.size() < 2;
-    BuildNextQueuedHive();
-    if (!last) return;
-    SetHandAnim();  // the hive in play has its word rows now
+void TutorialLevelScreen::OnLevelHivesBuilt() {
+    SetHandAnim();
     UseWaitingHint();
 }
 
 void TutorialLevelScreen::HiveSolved() {
-    if (live().hivePatterns.size() <= 1) {
-        ++liveState().levelIndex;
+    if (board->LastHiveInPlay()) {
+        ++levelIndex_;
         OpenLevel(false);
         return;
     }
     currentWordIndex = 0;
     ++solvedHives_;
-    ChangeToNextHive();
-    Log::Info(name(), "Raycast will be opened after 0.5 ms");
-    Invoke("NotifyRaycast", 0.5f);
+    board->BringNextHive();
     Invoke("SecondHive", 0.65f);
 }
 
@@ -172,26 +172,25 @@ void TutorialLevelScreen::SecondHive() {
 
 // ---- words ----
 
-void TutorialLevelScreen::WordCheckTrue() {
-    if (std::optional<WordContent> word = TakeSpelledWord(currentWordIndex)) WordFound(*word);
+void TutorialLevelScreen::TakeWord() {
+    if (std::optional<WordContent> word = board->TakeSpelledWord(currentWordIndex))
+        WordFound(*word);
 }
 
 void TutorialLevelScreen::WordFound(const WordContent& word) {
-    WordFoundFinal(word);
-    for (auto& ref : live().wordHolderLetterHolders)
-        if (LetterHolder* h = ref.get(); h && h->word.id == word.id) h->Found(false);
+    board->CompleteWord(word);
     if (word.id == 3 || word.id == 4) SetHandAnim();  // its cells leave the hand's path
-    if (currentWordIndex == live().originalWordCount) AnimLetterFound();
-    std::erase_if(liveState().words, [&](const WordContent& w) { return w.id == word.id; });
+    if (currentWordIndex == board->live().originalWordCount) board->AnimLetterFound();
 }
 
 void TutorialLevelScreen::SetHandAnim() {
     std::vector<Vec3> path;
-    for (auto& ref : live().wordHolderLetterHolders) {
+    const BoardLiveState& live = board->live();
+    for (auto& ref : live.wordHolderLetterHolders) {
         LetterHolder* cell = ref.get();
         if (!cell || cell->isFoundedWithoutHint) continue;
-        auto tile = live().letters.find(cell->sequence);
-        if (tile == live().letters.end() || !tile->second) continue;
+        auto tile = live.letters.find(cell->sequence);
+        if (tile == live.letters.end() || !tile->second) continue;
         path.push_back(tile->second->transform().position());
     }
     if (!path.empty())
@@ -201,16 +200,13 @@ void TutorialLevelScreen::SetHandAnim() {
 // ---- free hints and passes ----
 
 void TutorialLevelScreen::UseHint() {
-    if (live().isHintUsable) WordFoundRandom();
-}
-
-void TutorialLevelScreen::NotifyRaycast() {
-    liveState().isWaitingActive = false;
-    UseWaitingHint();
+    if (board->live().isHintUsable) WordFoundRandom();
 }
 
 void TutorialLevelScreen::UseWaitingHint() {
-    if (!hintWaiting_ || live().isWaitingActive || live().wordHolderLetterHolders.empty()) return;
+    if (!hintWaiting_ || board->live().isWaitingActive ||
+        board->live().wordHolderLetterHolders.empty())
+        return;
     hintWaiting_ = false;
     WordFoundRandom();
 }
@@ -218,25 +214,25 @@ void TutorialLevelScreen::UseWaitingHint() {
 void TutorialLevelScreen::WordFoundRandom() {
     // The guidance shows the hint as soon as the level starts, before its hive is in: a tap
     // then is kept for when the board opens rather than lost.
-    if (live().isWaitingActive) {
+    if (board->live().isWaitingActive) {
         hintWaiting_ = true;
         return;
     }
-    if (!CellLeftForHint()) return;
-    if (SoundManager* s = refs.soundManager.get()) s->SoundClick();
+    if (!board->CellLeftForHint()) return;
+    if (SoundManager* s = board->refs.soundManager.get()) s->SoundClick();
     WordFoundRandomFinal();
     if (TutorialGuide* t = tutorialManager.get()) t->HintUsed();
 }
 
 void TutorialLevelScreen::WordFoundAll(bool isPassUsed, bool /*byPassNetwork*/) {
     if (!isPassUsed) {
-        WordFoundAllFinal();
+        board->WordFoundAllFinal();
         return;
     }
-    if (live().isWaitingActive) return;
-    if (SoundManager* s = refs.soundManager.get()) s->SoundBack();
-    AnimFireworks();
-    ++liveState().levelIndex;
+    if (board->live().isWaitingActive) return;
+    if (SoundManager* s = board->refs.soundManager.get()) s->SoundBack();
+    board->AnimFireworks();
+    ++levelIndex_;
     OpenLevel(false);
 }
 

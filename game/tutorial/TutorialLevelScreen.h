@@ -7,48 +7,57 @@
 // guidance steps, and the hand is aimed at the letters still to be found.
 #include "engine/ui/Text.h"
 #include "game/puzzle/Board.h"
+#include "game/puzzle/BoardRules.h"
 
 namespace hh {
 
 class TutorialGuide;
 
-class TutorialLevelScreen : public Board {
+class TutorialLevelScreen : public Component, public BoardRules {
 public:
+    Ref<Board> board;      // the board the tutorial is played on (PlayOn)
     ContentBook gameData;  // the tutorial content
     Ref<Text> levelText;
     int currentWordIndex = 0;
     Ref<TutorialGuide> tutorialManager;
 
     TutorialLevelScreen();
+    /// Plays the tutorial on `b`, deciding for it.
+    void PlayOn(Board& b);
+    /// The number of the level in play, from 1.
+    int levelIndex() const { return levelIndex_; }
     /// The tutorial of the language in effect, or null for a language without one.
     const CareerContent* GetCareer() const;
 
     void OnEnable() override;
     void OnDisable() override;
 
-    void HiveReady() override;
-    /// The board opens; a hint tapped while it was shut is used now.
-    void NotifyRaycast() override;
-    void HiveSolvedRepeater() override { HiveSolved(); }
-    void HiveSolved() override;
-    void WordCheck(bool justChecking, bool /*isLastWord*/) override {
-        CheckSpelledWord(justChecking);
+    // ---- what it decides for the board ----
+    void JudgeSelection(bool justChecking, bool /*coversUnfilledCells*/) override {
+        board->CheckSpelledWord(justChecking);
     }
-    void WordCheckTrue() override;
+    void TakeWord() override;
+    void OnHiveSolved() override { HiveSolved(); }
+    /// The board opens; a hint tapped while it was shut is used now.
+    void OnInputOpened() override { UseWaitingHint(); }
+    /// The hive in play has its word rows: the hand points at them, a waiting hint is used.
+    void OnLevelHivesBuilt() override;
+
+    void HiveSolved();
 
     void OpenLevel(bool isPassUsed);
     void ClearBeforeCreatingLevel();
     void CreateLevel();
     void WordFound(const WordContent& word);
-    void OnMouseBackgroundDown() { CheckOnBackground(); }
+    void OnMouseBackgroundDown() { board->CheckOnBackground(); }
     void OnMouseBackgroundClicked() {
-        if (refs.wordCheckOnBackgroundClick) OnMouseBackgroundDown();
+        if (board->refs.wordCheckOnBackgroundClick) OnMouseBackgroundDown();
     }
 
     // ---- free hints and passes ----
     void UseHint();
     void WordFoundRandom();
-    void WordFoundRandomFinal() { HintRandomCell(); }
+    void WordFoundRandomFinal() { board->HintRandomCell(); }
     void UsePass() { WordFoundAll(true, false); }
     void WordFoundAll(bool isPassUsed, bool byPassNetwork);
 
@@ -72,6 +81,7 @@ public:
     int levelCount() const;
 
 private:
+    int levelIndex_ = 1;
     int solvedHives_ = 0;       // of the level in play: the hive in play is the next of the level's
     bool hintWaiting_ = false;  // the hint was tapped while the board was shut
     /// A hint tapped while the board was shut is used once it is open with its word rows.

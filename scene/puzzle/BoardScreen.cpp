@@ -24,7 +24,7 @@ namespace {
 
 using widgets::Node;
 
-void BuildServices(GameObject* root, PreviewScreen* board) {
+void BuildServices(GameObject* root, Board* board) {
     GameObject* services = root->AddChild("Services");
     board->refs.soundManager = SoundRig::Build(services);
     board->refs.adsManager = services->AddComponent<AdsManager>();
@@ -54,23 +54,25 @@ void BuildTopBar(GameObject* root, PreviewScreen* board) {
 void BoardScreen::Build(Scene& scene, ContentBook content, int levelIndex) {
     auto root = GameObject::Create("Board");
     auto* canvas = root->AddComponent<Canvas>();
-    auto* board = root->AddComponent<PreviewScreen>();
+    auto* board = root->AddComponent<Board>();
+    auto* preview = root->AddComponent<PreviewScreen>();
+    preview->PlayOn(*board);
     auto* getter = root->AddComponent<ContentGetter>();
     getter->gameData = std::move(content);
     ShopPrices::GiveTo(*getter);
-    board->contentGetter = getter;
+    preview->contentGetter = getter;
     board->refs.mainCanvas = canvas;
-    board->startLevel = levelIndex;
+    preview->startLevel = levelIndex;
     BuildServices(root.get(), board);
     widgets::Background(root.get());
     // The board background takes clicks that miss the tiles: a final check.
     GameObject* touch = BoardLayout::Build(root.get(), board, 164);
     auto* touchButton = touch->AddComponent<Button>();  // the board itself: no press feel
-    Ref<PreviewScreen> ref = board;
+    Ref<PreviewScreen> ref = preview;
     touchButton->onClick.AddListener([ref] {
         if (ref) ref->OnMouseBackgroundClicked();
     });
-    BuildTopBar(root.get(), board);
+    BuildTopBar(root.get(), preview);
     board->refs.particleHintSpawnPos =
         Node(root.get(), "HintSpawn", {0, 0}, {look::margin + 60, 90}, {0, 0});
     scene.Add(std::move(root));

@@ -246,31 +246,31 @@ TEST_P(BackKeyTest, BackFromTheMapOfALevelGivesTheLevelBackWithItsFoundWords) {
     Key();
     EXPECT_EQ(pressed, std::vector<std::string>{"RateUsPopup/Card/Later"}) << "the popup first";
     ASSERT_TRUE(OnlyScreen("Level"));
-    ASSERT_GE(game.Career()->live().words.size(), 2u) << "a word stays to be found";
-    WordContent first = game.Career()->live().words.front();
+    ASSERT_GE(game.Career()->board->live().words.size(), 2u) << "a word stays to be found";
+    WordContent first = game.Career()->board->live().words.front();
     game.Enter(first);
-    ASSERT_TRUE(game.WaitUntil([this] { return !game.Career()->live().isWaitingActive; }));
-    size_t left = game.Career()->live().words.size();
+    ASSERT_TRUE(game.WaitUntil([this] { return !game.Career()->board->live().isWaitingActive; }));
+    size_t left = game.Career()->board->live().words.size();
     game.Tap("Screens/Level/Bottom/MapButton", 40);
     ASSERT_TRUE(OnlyScreen("Map"));
     Key();
     ASSERT_TRUE(game.WaitUntil(
-        [this] { return OnlyScreen("Level") && !game.Career()->live().isWaitingActive; }));
-    EXPECT_EQ(game.Career()->live().words.size(), left) << "the found word stays found";
-    for (const WordContent& w : game.Career()->live().words) EXPECT_NE(w.id, first.id);
+        [this] { return OnlyScreen("Level") && !game.Career()->board->live().isWaitingActive; }));
+    EXPECT_EQ(game.Career()->board->live().words.size(), left) << "the found word stays found";
+    for (const WordContent& w : game.Career()->board->live().words) EXPECT_NE(w.id, first.id);
 }
 
 TEST_P(BackKeyTest, TheWheelBroughtUpOverALevelGoesBackToThatLevelWithoutRebuildingIt) {
     game.Tap("Screens/Tutorial/Skip");
     ASSERT_TRUE(game.OpenLevel());
-    ASSERT_FALSE(game.Career()->live().hivePatterns.empty());
-    HivePattern* hive = game.Career()->live().hivePatterns.front().get();
+    ASSERT_FALSE(game.Career()->board->live().hivePatterns.empty());
+    HivePattern* hive = game.Career()->board->live().hivePatterns.front().get();
     game.Find("Screens/Wheel")->SetActive(true);  // as every tenth pass brings it up
     game.Frames(5);
     Key();
     EXPECT_TRUE(OnlyScreen("Level"));
-    ASSERT_FALSE(game.Career()->live().hivePatterns.empty());
-    EXPECT_EQ(game.Career()->live().hivePatterns.front().get(), hive)
+    ASSERT_FALSE(game.Career()->board->live().hivePatterns.empty());
+    EXPECT_EQ(game.Career()->board->live().hivePatterns.front().get(), hive)
         << "the same hive, not a new level";
 }
 
@@ -294,12 +294,12 @@ TEST_P(BackKeyTest, TheWheelIgnoresTheBackKeyWhileItTurnsAndClosesItsGainFirstAt
 TEST_P(BackKeyTest, EscapeClearsAKeyboardSelectionFirstAndGoesBackOnlyAtTheNextPress) {
     game.Tap("Screens/Tutorial/Skip");
     ASSERT_TRUE(game.OpenLevel());
-    std::vector<std::string> tiles = SplitNames(game.Career()->live().words.front().answer);
+    std::vector<std::string> tiles = SplitNames(game.Career()->board->live().words.front().answer);
     ASSERT_GE(tiles.size(), 3u);
     game.Drag({tiles[0], tiles[1]}, false);  // the finger stays down on the second letter
-    ASSERT_FALSE(game.Career()->live().openedLetters.empty()) << "a selection is held";
+    ASSERT_FALSE(game.Career()->board->live().openedLetters.empty()) << "a selection is held";
     Key();
-    EXPECT_TRUE(game.Career()->live().openedLetters.empty()) << "cleared";
+    EXPECT_TRUE(game.Career()->board->live().openedLetters.empty()) << "cleared";
     EXPECT_TRUE(pressed.empty());
     EXPECT_TRUE(OnlyScreen("Level"));
     game.scene().PushInput({InputEvent::Type::PointerUp, 0, {}});
@@ -313,7 +313,7 @@ TEST_P(BackKeyTest, WordsTypedOnWithoutEnterAreTakenAndKeysWhileTheLastFliesActO
     game.Tap("Screens/Tutorial/Skip");
     ASSERT_TRUE(game.OpenLevel());
     CareerLevelScreen* career = game.Career();
-    const std::vector<WordContent> words = career->live().words;
+    const std::vector<WordContent> words = career->board->live().words;
     ASSERT_EQ(words.size(), 2u) << "the first level's hive holds two words";
     std::vector<std::string> second = Utf8::Letters(words[1].answerDecoded);
     std::vector<std::string> secondTiles = SplitNames(words[1].answer);
@@ -325,16 +325,17 @@ TEST_P(BackKeyTest, WordsTypedOnWithoutEnterAreTakenAndKeysWhileTheLastFliesActO
     auto* keys = game.Find("Screens/Level")->GetComponent<KeyboardPlay>();
     // The content's own letters are what a keyboard types, once it is upper case.
     keys->Type(words[0].answerDecoded + second[0]);
-    ASSERT_EQ(career->live().words.size(), 1u) << "the first word is taken";
-    ASSERT_EQ(career->live().openedLetters.size(), 1u) << "the next letter starts the next word";
-    EXPECT_EQ(career->live().openedLetters[0]->GetUniqueName(), secondTiles[0]);
+    ASSERT_EQ(career->board->live().words.size(), 1u) << "the first word is taken";
+    ASSERT_EQ(career->board->live().openedLetters.size(), 1u)
+        << "the next letter starts the next word";
+    EXPECT_EQ(career->board->live().openedLetters[0]->GetUniqueName(), secondTiles[0]);
     std::string rest;
     for (size_t i = 1; i < second.size(); ++i) rest += second[i];
     keys->Type(rest);
-    EXPECT_TRUE(career->live().words.empty()) << "the last word, typed whole, is taken";
+    EXPECT_TRUE(career->board->live().words.empty()) << "the last word, typed whole, is taken";
     game.Frames(2);
     ASSERT_TRUE(std::any_of(secondTiles.begin(), secondTiles.end(), [career](const std::string& t) {
-        return !career->live().letters.at(t)->isNotified;
+        return !career->board->live().letters.at(t)->isNotified;
     })) << "its letters are still on their way";
     game.Press(hh::Key::Enter);
     Key(1);

@@ -50,7 +50,7 @@ struct BoardRun {
         Send(InputEvent::Type::PointerUp, at);
     }
     Vec2 Centre(const std::string& name) {
-        return board->live().letters.at(name)->transform().position().xy();
+        return board->board->live().letters.at(name)->transform().position().xy();
     }
     void Shot(const char* name) {
         if (const char* dir = std::getenv("HEXHUNT_SHOTS"))
@@ -103,10 +103,10 @@ TEST(BoardScreen, DraggingAlongAWordSelectsItAndItsLettersLandInTheirCells) {
     for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
         BoardRun run(w, h, 0);  // level 1: one hive of two short words
         run.Frames(100);        // tiles appear, input opens
-        ASSERT_FALSE(run.board->live().isWaitingActive);
+        ASSERT_FALSE(run.board->board->live().isWaitingActive);
         std::string size = std::to_string(w);
         run.Shot(("board_ready_" + size).c_str());
-        const WordContent first = run.board->live().words[0];
+        const WordContent first = run.board->board->live().words[0];
         std::vector<std::string> path = SplitNames(first.answer);
         std::vector<std::string> letters = ContentChecks::LettersOf(first.answerDecoded);
         // Half way: the first two tiles are selected, with the word showing.
@@ -114,16 +114,16 @@ TEST(BoardScreen, DraggingAlongAWordSelectsItAndItsLettersLandInTheirCells) {
         run.Send(InputEvent::Type::PointerDown, a);
         for (int s = 1; s <= 8; ++s)
             run.Send(InputEvent::Type::PointerMove, a + (b - a) * (float(s) / 8));
-        EXPECT_EQ(run.board->live().enteredWord, letters[0] + letters[1]);
+        EXPECT_EQ(run.board->board->live().enteredWord, letters[0] + letters[1]);
         run.Shot(("board_dragging_" + size).c_str());
         run.Send(InputEvent::Type::PointerUp,
                  b);  // dropped on a tile: a final check clears a wrong word
-        EXPECT_EQ(run.board->live().enteredWord, "");
+        EXPECT_EQ(run.board->board->live().enteredWord, "");
         run.Send(InputEvent::Type::PointerDown, a);  // a tap only checks tentatively and keeps it
         run.Send(InputEvent::Type::PointerUp, a);
-        EXPECT_EQ(run.board->live().enteredWord, letters[0]);
+        EXPECT_EQ(run.board->board->live().enteredWord, letters[0]);
         run.board->OnMouseBackgroundClicked();  // the background takes a final check
-        EXPECT_EQ(run.board->live().enteredWord, "");
+        EXPECT_EQ(run.board->board->live().enteredWord, "");
 
         run.Drag(path);
         EXPECT_EQ(run.board->wordsFound, 1) << "at " << size;
@@ -131,13 +131,13 @@ TEST(BoardScreen, DraggingAlongAWordSelectsItAndItsLettersLandInTheirCells) {
         run.Shot(("board_flying_" + size).c_str());
         run.Frames(100);
         for (const std::string& name : path) {
-            Letter* tile = run.board->live().letters.at(name).get();
+            Letter* tile = run.board->board->live().letters.at(name).get();
             EXPECT_TRUE(tile->isNotified) << name << " at " << size;
         }
         int filled = 0;
         LetterHolder* found = nullptr;
         LetterHolder* empty = nullptr;
-        for (auto& holder : run.board->live().wordHolderLetterHolders) {
+        for (auto& holder : run.board->board->live().wordHolderLetterHolders) {
             filled += holder->isFoundedWithoutHint;
             (holder->isFoundedWithoutHint ? found : empty) = holder.get();
             if (holder->isFoundedWithoutHint) {
@@ -147,7 +147,7 @@ TEST(BoardScreen, DraggingAlongAWordSelectsItAndItsLettersLandInTheirCells) {
         }
         EXPECT_EQ(filled, int(letters.size()));
         for (const std::string& name : path)
-            EXPECT_FALSE(run.board->live().letters.at(name)->gameObject()->activeSelf())
+            EXPECT_FALSE(run.board->board->live().letters.at(name)->gameObject()->activeSelf())
                 << "a landed tile gives way to its cell";
         // A hinted cell looks like a found one: the same face, letter size and colour.
         ASSERT_TRUE(found && empty);
@@ -160,9 +160,9 @@ TEST(BoardScreen, DraggingAlongAWordSelectsItAndItsLettersLandInTheirCells) {
         EXPECT_NE(found->face->sprite, Sprite::RoundedRect(0)) << "filled";
         run.Shot(("board_landed_" + size).c_str());
 
-        run.Drag(SplitNames(run.board->live().words[0].answer));  // the last word
+        run.Drag(SplitNames(run.board->board->live().words[0].answer));  // the last word
         run.Frames(200);  // lands, then the next level opens
-        EXPECT_EQ(run.board->live().levelIndex, 1) << "the solved level hands over to the next";
+        EXPECT_EQ(run.board->levelIndex(), 1) << "the solved level hands over to the next";
     }
 }
 
@@ -174,7 +174,7 @@ TEST(BoardScreen, AFilledCellsLetterStaysInsideItsRingInHighContrastAtTheLargest
         Eyesight::SetTheme(&contrast);
         Eyesight::SetTextScale(1.5f);
         run.Frames(100);
-        LetterHolder* cell = run.board->live().wordHolderLetterHolders.front().get();
+        LetterHolder* cell = run.board->board->live().wordHolderLetterHolders.front().get();
         cell->Found(true);
         FontRasterizer* fonts = run.headless.scene->fonts();
         const Sprite& ring = cell->face->sprite;
@@ -205,15 +205,15 @@ TEST(BoardScreen, ATwoHiveLevelShowsTheWaitingHiveGreyedAndBesideTheHiveInPlay) 
     ASSERT_LT(index, int(content->careerTR.levels.size())) << "a level with two hives";
     BoardRun run(540, 960, index, "tr");
     run.Frames(240);
-    ASSERT_EQ(run.board->live().hivePatterns.size(), 2u);
-    HivePattern* waiting = run.board->live().hivePatterns.front().get();
-    HivePattern* playing = run.board->live().hivePatterns.back().get();
-    ExpectWaitingHivesClear(*run.board, {540, 960}, "two hives");
+    ASSERT_EQ(run.board->board->live().hivePatterns.size(), 2u);
+    HivePattern* waiting = run.board->board->live().hivePatterns.front().get();
+    HivePattern* playing = run.board->board->live().hivePatterns.back().get();
+    ExpectWaitingHivesClear(*run.board->board, {540, 960}, "two hives");
     EXPECT_EQ(waiting->gameObject()->GetSiblingIndex(), 0) << "drawn behind";
     Letter* tile = waiting->letters[0].get();
     auto* bg = tile->letterImage.get();
     EXPECT_LT(bg->color.r, 0.9f) << "greyed";
-    EXPECT_EQ(run.board->live().letters.size(), playing->letters.size());
+    EXPECT_EQ(run.board->board->live().letters.size(), playing->letters.size());
     run.Shot("board_two_hives_540");
 }
 
@@ -232,20 +232,21 @@ TEST(BoardScreen, WaitingHivesNeverCoverTheHiveInPlayAndStayOnScreen) {
                         std::pair{1200, 700}, std::pair{1920, 1080}}) {
         BoardRun run(w, h, threeHives);
         run.Frames(240);
-        ASSERT_EQ(run.board->live().hivePatterns.size(), 3u);
+        ASSERT_EQ(run.board->board->live().hivePatterns.size(), 3u);
         std::string size = std::to_string(w) + "x" + std::to_string(h);
         for (int hive = 0; hive < 3; ++hive) {
-            ASSERT_EQ(run.board->live().hivePatterns.size(), size_t(3 - hive)) << size;
-            ExpectWaitingHivesClear(*run.board, {float(w), float(h)},
+            ASSERT_EQ(run.board->board->live().hivePatterns.size(), size_t(3 - hive)) << size;
+            ExpectWaitingHivesClear(*run.board->board, {float(w), float(h)},
                                     "hive " + std::to_string(hive) + " at " + size);
             EXPECT_EQ(
-                run.board->live().hivePatterns.back()->gameObject()->GetSiblingIndex(),
-                run.board->live().hivePatterns.back()->gameObject()->parent()->childCount() - 1)
+                run.board->board->live().hivePatterns.back()->gameObject()->GetSiblingIndex(),
+                run.board->board->live().hivePatterns.back()->gameObject()->parent()->childCount() -
+                    1)
                 << "the hive in play is drawn in front";
             run.Shot(("board_three_hives_" + size + "_" + std::to_string(hive)).c_str());
-            while (!run.board->live().words.empty() &&
-                   run.board->live().hivePatterns.size() == size_t(3 - hive)) {
-                run.Drag(SplitNames(run.board->live().words[0].answer));
+            while (!run.board->board->live().words.empty() &&
+                   run.board->board->live().hivePatterns.size() == size_t(3 - hive)) {
+                run.Drag(SplitNames(run.board->board->live().words[0].answer));
                 run.Frames(60);
             }
             run.Frames(120);  // the next hive slides into play
@@ -256,13 +257,13 @@ TEST(BoardScreen, WaitingHivesNeverCoverTheHiveInPlayAndStayOnScreen) {
 TEST(BoardScreen, AWindowResizedInTheMiddleOfADragKeepsTheDragGoing) {
     BoardRun run(540, 960, 0);
     run.Frames(100);
-    ASSERT_FALSE(run.board->live().isWaitingActive);
+    ASSERT_FALSE(run.board->board->live().isWaitingActive);
     Scene& scene = *run.headless.scene;
     auto step = [&](InputEvent::Type type, Vec2 at) {
         scene.PushInput({type, 0, at});
         scene.Step(1.0f / 60);  // stepped by hand: the headless window keeps its own size
     };
-    const WordContent word = run.board->live().words[0];
+    const WordContent word = run.board->board->live().words[0];
     std::vector<std::string> path = SplitNames(word.answer);
     ASSERT_GE(path.size(), 3u);
     step(InputEvent::Type::PointerDown, run.Centre(path[0]));
@@ -271,7 +272,7 @@ TEST(BoardScreen, AWindowResizedInTheMiddleOfADragKeepsTheDragGoing) {
     scene.Step(1.0f / 60);
     for (size_t i = 1; i < path.size(); ++i)
         step(InputEvent::Type::PointerMove, run.Centre(path[i]));
-    EXPECT_EQ(run.board->live().enteredSequence, word.answer)
+    EXPECT_EQ(run.board->board->live().enteredSequence, word.answer)
         << "the tiles, where they are now, join the selection";
     step(InputEvent::Type::PointerUp, run.Centre(path.back()));
     EXPECT_EQ(run.board->wordsFound, 1);

@@ -43,15 +43,16 @@ protected:
     }
     /// Enters every remaining word of the hive in play and waits for the hive to finish.
     void SolveHive() {
-        for (int tries = 0;
-             tries < 12 && !career()->live().words.empty() && !career()->live().isWaitingActive;
+        for (int tries = 0; tries < 12 && !career()->board->live().words.empty() &&
+                            !career()->board->live().isWaitingActive;
              ++tries) {
-            WordContent word = career()->live().words.front();
+            WordContent word = career()->board->live().words.front();
             game.Enter(word);
-            ASSERT_TRUE(game.WaitUntil([this] { return career()->live().openedLetters.empty(); }))
-                << word.answerDecoded;
-            ASSERT_TRUE(career()->live().words.empty() ||
-                        career()->live().words.front().id != word.id)
+            ASSERT_TRUE(game.WaitUntil([this] {
+                return career()->board->live().openedLetters.empty();
+            })) << word.answerDecoded;
+            ASSERT_TRUE(career()->board->live().words.empty() ||
+                        career()->board->live().words.front().id != word.id)
                 << "not taken: " << word.answerDecoded;
         }
     }
@@ -62,7 +63,8 @@ protected:
             SolveHive();
             game.WaitUntil([&] {
                 return CareerArithmetic::Counter() != counter ||
-                       (!career()->live().isWaitingActive && !career()->live().words.empty());
+                       (!career()->board->live().isWaitingActive &&
+                        !career()->board->live().words.empty());
             });
         }
         ASSERT_EQ(CareerArithmetic::Counter(), counter + 1);
@@ -91,7 +93,8 @@ std::string Typed(const std::string& word, const std::string& language) {
 
 int FilledByHint(CareerLevelScreen* c) {
     return int(std::count_if(
-        c->live().wordHolderLetterHolders.begin(), c->live().wordHolderLetterHolders.end(),
+        c->board->live().wordHolderLetterHolders.begin(),
+        c->board->live().wordHolderLetterHolders.end(),
         [](const Ref<LetterHolder>& h) { return h->isFounded && !h->isFoundedWithoutHint; }));
 }
 
@@ -158,7 +161,7 @@ TEST_F(CareerFlow, ALevelShowsItsQuestionAndNumberAndAdvancesTheCareerWhenSolved
     const CareerContent& en = GameLaunch::Content().careerEN;
     EXPECT_EQ(game.TextOf("Screens/Level/Game/Question/Text"), en.categories[0].name);
     EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 1");
-    EXPECT_EQ(career()->live().words.size(), en.levels[0].hives[0].words.size());
+    EXPECT_EQ(career()->board->live().words.size(), en.levels[0].hives[0].words.size());
     SolveLevel();
     EXPECT_EQ(Profile::score(), 1);
     EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 2");
@@ -182,7 +185,7 @@ TEST_F(CareerFlow, TheBannerUnderALevelCoversNoneOfItsButtonsNorTheHive) {
     for (const char* button : {"Screens/Level/Bottom/Hint", "Screens/Level/Bottom/Pass",
                                "Screens/Level/Bottom/MapButton"})
         EXPECT_FALSE(overlaps(box(game.Find(button)))) << button;
-    for (auto& [name, tile] : career()->live().letters)
+    for (auto& [name, tile] : career()->board->live().letters)
         EXPECT_FALSE(overlaps(box(tile->gameObject()))) << name;
 }
 
@@ -255,9 +258,9 @@ TEST(CareerPlay, OutOfHintsAndDiamondsTheBuiltInPlayerWatchesAVideoForItsHint) {
 
 TEST_F(CareerFlow, AWrongWordIsClearedOnReleaseButATentativeOneWaitsForTheBackground) {
     StartAt(0);
-    std::vector<std::string> tiles = SplitNames(career()->live().words.front().answer);
+    std::vector<std::string> tiles = SplitNames(career()->board->live().words.front().answer);
     auto tapTile = [this](const std::string& name) {
-        Vec2 at = career()->live().letters.at(name)->transform().position().xy();
+        Vec2 at = career()->board->live().letters.at(name)->transform().position().xy();
         game.scene().PushInput({InputEvent::Type::PointerDown, 0, at});
         game.Frames(1);
         game.scene().PushInput({InputEvent::Type::PointerUp, 0, at});
@@ -266,44 +269,45 @@ TEST_F(CareerFlow, AWrongWordIsClearedOnReleaseButATentativeOneWaitsForTheBackgr
     // Two taps on the word's first tiles: a release without a drag only checks tentatively.
     tapTile(tiles[0]);
     tapTile(tiles[1]);
-    EXPECT_EQ(career()->live().openedLetters.size(), 2u);
-    EXPECT_EQ(career()->live().enteredWord,
-              Utf8::LetterAt(career()->live().words.front().answerDecoded, 0) +
-                  Utf8::LetterAt(career()->live().words.front().answerDecoded, 1));
+    EXPECT_EQ(career()->board->live().openedLetters.size(), 2u);
+    EXPECT_EQ(career()->board->live().enteredWord,
+              Utf8::LetterAt(career()->board->live().words.front().answerDecoded, 0) +
+                  Utf8::LetterAt(career()->board->live().words.front().answerDecoded, 1));
     // A touch on the background checks for good: not a word, so the selection goes.
     game.TapAt({-220, -200});  // the board's background, left of the hive and above the hint button
-    EXPECT_TRUE(career()->live().openedLetters.empty());
-    EXPECT_EQ(career()->live().words.size(), 2u) << "nothing was found";
+    EXPECT_TRUE(career()->board->live().openedLetters.empty());
+    EXPECT_EQ(career()->board->live().words.size(), 2u) << "nothing was found";
     // Dragged over its own tiles in the wrong order and dropped on a tile: cleared at once.
     std::vector<std::string> reversed(tiles.rbegin(), tiles.rend());
     game.Drag(reversed);
-    EXPECT_TRUE(career()->live().openedLetters.empty());
-    EXPECT_EQ(career()->live().words.size(), 2u);
+    EXPECT_TRUE(career()->board->live().openedLetters.empty());
+    EXPECT_EQ(career()->board->live().words.size(), 2u);
 }
 
 TEST_F(CareerFlow, TheLastWordIsTakenAsSoonAsTheSelectionCoversEveryUnfilledCell) {
     StartAt(0);
-    game.Enter(career()->live().words.front());
-    game.WaitUntil([this] { return career()->live().openedLetters.empty(); });
-    ASSERT_EQ(career()->live().words.size(), 1u);
-    WordContent last = career()->live().words.front();
+    game.Enter(career()->board->live().words.front());
+    game.WaitUntil([this] { return career()->board->live().openedLetters.empty(); });
+    ASSERT_EQ(career()->board->live().words.size(), 1u);
+    WordContent last = career()->board->live().words.front();
     game.Drag(SplitNames(last.answer), false);  // the finger is still down
-    EXPECT_TRUE(career()->live().words.empty()) << "found without lifting the finger";
+    EXPECT_TRUE(career()->board->live().words.empty()) << "found without lifting the finger";
     game.scene().PushInput({InputEvent::Type::PointerUp, 0, {}});
     game.Frames(1);
 }
 
 TEST_F(CareerFlow, ADragBegunWhileAFoundWordsLettersStillFlyIsTakenWhole) {
     StartAt(0);
-    std::vector<WordContent> words = career()->live().words;
+    std::vector<WordContent> words = career()->board->live().words;
     ASSERT_EQ(words.size(), 2u);
     game.Enter(words[0]);
     game.Frames(5);
-    ASSERT_TRUE(career()->live().letters.at(SplitNames(words[0].answer).back())->isFound);
-    ASSERT_FALSE(career()->live().letters.at(SplitNames(words[0].answer).back())->isNotified)
+    ASSERT_TRUE(career()->board->live().letters.at(SplitNames(words[0].answer).back())->isFound);
+    ASSERT_FALSE(career()->board->live().letters.at(SplitNames(words[0].answer).back())->isNotified)
         << "still flying";
     game.Enter(words[1]);
-    EXPECT_TRUE(career()->live().words.empty()) << "the second word, dragged at once, is found";
+    EXPECT_TRUE(career()->board->live().words.empty())
+        << "the second word, dragged at once, is found";
 }
 
 TEST_F(CareerFlow, TheNextHiveSlidesInOneSecondAfterTheLastLetterLands) {
@@ -312,17 +316,18 @@ TEST_F(CareerFlow, TheNextHiveSlidesInOneSecondAfterTheLastLetterLands) {
     int index = 0;
     while (en.levels[size_t(index)].hives.size() < 2) ++index;
     StartAt(index);
-    ASSERT_EQ(career()->live().hivePatterns.size(), en.levels[size_t(index)].hives.size());
+    ASSERT_EQ(career()->board->live().hivePatterns.size(), en.levels[size_t(index)].hives.size());
     SolveHive();
     ASSERT_TRUE(game.WaitUntil([this] {
-        return career()->live().readyLetters == 0 && career()->IsInvoking("HiveSolved");
+        return career()->board->live().readyLetters == 0 && career()->IsInvoking("HiveSolved");
     }));
-    size_t hives = career()->live().hivePatterns.size();
+    size_t hives = career()->board->live().hivePatterns.size();
     game.Frames(50);  // 0.83 s
-    EXPECT_EQ(career()->live().hivePatterns.size(), hives) << "not before the second is over";
+    EXPECT_EQ(career()->board->live().hivePatterns.size(), hives)
+        << "not before the second is over";
     game.Frames(15);
-    EXPECT_EQ(career()->live().hivePatterns.size(), hives - 1);
-    EXPECT_EQ(career()->live().words.size(), en.levels[size_t(index)].hives[1].words.size());
+    EXPECT_EQ(career()->board->live().hivePatterns.size(), hives - 1);
+    EXPECT_EQ(career()->board->live().words.size(), en.levels[size_t(index)].hives[1].words.size());
     EXPECT_EQ(CareerArithmetic::Counter(), index) << "the level goes on";
 }
 
@@ -335,10 +340,10 @@ TEST_F(CareerFlow, AChapterEndOpensTheMapAndANewSectionItsAnnouncement) {
     EXPECT_FALSE(game.Shown("TopOrder/NewMapPopup")) << "level 4 is in the same section";
     // The map plays the unlock and leads back by itself.
     ASSERT_TRUE(game.WaitUntil([this] {
-        return game.Shown("Screens/Level") && !career()->live().isWaitingActive;
+        return game.Shown("Screens/Level") && !career()->board->live().isWaitingActive;
     })) << "level "
         << game.Shown("Screens/Level") << " map " << game.Shown("Screens/Map") << " clouds "
-        << game.Shown("Clouds") << " waiting " << career()->live().isWaitingActive;
+        << game.Shown("Clouds") << " waiting " << career()->board->live().isWaitingActive;
     EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 4");
 
     // Sections are compared for the level after the solved one, from where the screen was opened.
@@ -413,13 +418,13 @@ TEST_F(CareerFlow, AHintRevealsAFirstLetterAndWithoutHintsTheOutOfStockPopupOpen
     StartAt(0);
     game.Tap("Screens/Level/Bottom/Hint", 0);
     EXPECT_EQ(Profile::hint(), 0);
-    ASSERT_TRUE(game.WaitUntil([this] { return career()->live().isHintUsable; }, 240))
+    ASSERT_TRUE(game.WaitUntil([this] { return career()->board->live().isHintUsable; }, 240))
         << "the hint arrives";
     EXPECT_EQ(FilledByHint(career()), 1);
-    LetterHolder* revealed = career()->live().tempHintLH.get();
+    LetterHolder* revealed = career()->board->live().tempHintLH.get();
     ASSERT_TRUE(revealed);
-    EXPECT_TRUE(std::any_of(career()->live().firstLetterHolders.begin(),
-                            career()->live().firstLetterHolders.end(),
+    EXPECT_TRUE(std::any_of(career()->board->live().firstLetterHolders.begin(),
+                            career()->board->live().firstLetterHolders.end(),
                             [revealed](const Ref<LetterHolder>& h) { return h.get() == revealed; }))
         << "a first letter goes first";
     game.Tap("Screens/Level/Bottom/Hint", 15);
@@ -436,7 +441,7 @@ TEST_F(CareerFlow, APassSkipsTheLevelAndTenOfThemBringUpTheWheel) {
     EXPECT_EQ(Profile::pass(), 0);
     EXPECT_EQ(CareerArithmetic::Counter(), 1);
     EXPECT_EQ(Profile::score(), 1);
-    ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->board->live().isWaitingActive; }));
     game.Tap("Screens/Level/Bottom/Pass", 15);
     EXPECT_TRUE(game.Shown("TopOrder/NoLeftPopup"));
     EXPECT_EQ(CareerArithmetic::Counter(), 1);
@@ -447,7 +452,7 @@ TEST_F(CareerFlow, APassSkipsTheLevelAndTenOfThemBringUpTheWheel) {
     RunCounters::totalPassedLevelForAd = 0;
     int interstitials = AdsManager::Instance->interstitialsRequested;
     for (int i = 0; i < 9; ++i) {
-        ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
+        ASSERT_TRUE(game.WaitUntil([this] { return !career()->board->live().isWaitingActive; }));
         career()->UsePass();
         // Levels 3, 6 and 10 close a chapter: the map comes up and leads back by itself, at
         // 10 once the player has read the new section's announcement.
@@ -461,7 +466,7 @@ TEST_F(CareerFlow, APassSkipsTheLevelAndTenOfThemBringUpTheWheel) {
     }
     EXPECT_FALSE(game.Shown("Screens/Wheel"));
     EXPECT_EQ(RunCounters::totalPassedLevelForSpinWheel, 9);
-    ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->board->live().isWaitingActive; }));
     career()->UsePass();
     EXPECT_TRUE(game.Shown("Screens/Wheel")) << "the tenth pass";
     EXPECT_EQ(AdsManager::Instance->interstitialsRequested, interstitials + 1)
@@ -473,24 +478,24 @@ TEST_F(CareerFlow, APassSkipsTheLevelAndTenOfThemBringUpTheWheel) {
 TEST_F(CareerFlow, AWordWhoseEveryCellAHintOpenedIsFoundAndHintsAloneSolveTheLevel) {
     Profile::setHint(200);
     StartAt(1);
-    int cells = int(career()->live().wordHolderLetterHolders.size());
+    int cells = int(career()->board->live().wordHolderLetterHolders.size());
     int score = int(Profile::score());
     int hints = 0;
     auto solved = [this] { return CareerArithmetic::Counter() == 2; };
     while (!solved() && hints <= cells) {
         ASSERT_TRUE(game.WaitUntil(
             [&] {
-                return solved() ||
-                       (career()->live().isHintUsable && !career()->live().isWaitingActive &&
-                        !career()->live().words.empty());
+                return solved() || (career()->board->live().isHintUsable &&
+                                    !career()->board->live().isWaitingActive &&
+                                    !career()->board->live().words.empty());
             },
             300))
             << "after " << hints << " hints";
         if (solved()) break;
-        for (const WordContent& w : career()->live().words)
-            EXPECT_FALSE(career()->EveryCellOpen(w.id))
+        for (const WordContent& w : career()->board->live().words)
+            EXPECT_FALSE(career()->board->EveryCellOpen(w.id))
                 << w.answerDecoded << " is open in every cell, yet still to be traced";
-        if (career()->live().words.size() == 1 && hints > 0)
+        if (career()->board->live().words.size() == 1 && hints > 0)
             game.Shot("a_word_opened_by_hints_is_found");
         career()->UseHint();
         ++hints;
@@ -505,7 +510,7 @@ TEST_F(CareerFlow, TheTenthPassThatEndsAChapterBringsTheWheelOnceTheMapHasUnlock
     Profile::setPass(1);
     StartAt(19);  // level 20 ends a chapter
     RunCounters::totalPassedLevelForSpinWheel = RunCounters::spinWheelOpenPerXGame - 1;
-    ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->board->live().isWaitingActive; }));
     career()->UsePass();
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Map"); }, 60));
     bool wheelOverTheMap = false;
@@ -538,7 +543,7 @@ TEST_F(CareerFlow, ARatingRequestDueBehindTheWheelOrAnInterstitialWaitsForTheNex
     ASSERT_FALSE(game.Shown("RateUsPopup"));
     RunCounters::totalPassedLevelForSpinWheel = RunCounters::spinWheelOpenPerXGame - 1;
     RunCounters::totalPassedLevelForAd = 1000;  // the interstitial falls due on the same pass
-    ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->board->live().isWaitingActive; }));
     career()->UsePass();
     game.Frames(60);  // the interstitial has loaded meanwhile
     EXPECT_TRUE(game.Shown("Screens/Wheel"));
@@ -555,7 +560,7 @@ TEST_F(CareerFlow, ARatingRequestDueBehindTheWheelOrAnInterstitialWaitsForTheNex
     game.Frames(30);
     EXPECT_FALSE(game.Shown("RateUsPopup")) << "not over the level in the middle of play";
     EXPECT_EQ(Profile::rate_us_requests(), 0);
-    ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->board->live().isWaitingActive; }));
     career()->UsePass();
     EXPECT_TRUE(game.WaitUntil([this] { return game.Shown("RateUsPopup"); }, 60))
         << "the next level's start asks";
@@ -625,7 +630,7 @@ TEST_F(RatingRequests, AChapterEndsMapIsLeftBeforeTheRequestComes) {
         30);  // due from level 31, the first after the chapter that ends at 30
     ReopenAt(29);
     ASSERT_FALSE(game.Shown("RateUsPopup"));
-    ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->board->live().isWaitingActive; }));
     career()->UsePass();
     bool overTheMap = false;
     bool mapShown = game.WaitUntil(
@@ -655,14 +660,15 @@ TEST_F(CareerFlow, LettersTypedAsAPopupClosesOverALevelStartingReachTheBoardOnce
     game.Frames(30);
     game.Tap("RateUsPopup/Card/Later", 0);
     ASSERT_FALSE(game.Shown("RateUsPopup"));
-    ASSERT_TRUE(career()->live().isWaitingActive) << "the hive still arrives";
-    WordContent word = career()->live().words.front();
+    ASSERT_TRUE(career()->board->live().isWaitingActive) << "the hive still arrives";
+    WordContent word = career()->board->live().words.front();
     game.Type(Typed(word.answerDecoded, "en"));
     game.Press(Key::Enter);
-    ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->board->live().isWaitingActive; }));
     game.Frames(3);
-    bool taken = std::none_of(career()->live().words.begin(), career()->live().words.end(),
-                              [&](const WordContent& w) { return w.id == word.id; });
+    bool taken =
+        std::none_of(career()->board->live().words.begin(), career()->board->live().words.end(),
+                     [&](const WordContent& w) { return w.id == word.id; });
     EXPECT_TRUE(taken) << word.answerDecoded
                        << " typed while the hive arrived is entered once it is in";
 }
@@ -671,9 +677,9 @@ TEST_F(CareerFlow, APassShowsTheMissedWordsForAMomentThenTheNextLevelAndATapSkip
     RunCounters::passRevealSeconds = 1.5f;
     Profile::setPass(3);
     StartAt(10);  // levels 11 to 14 end no chapter
-    ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->board->live().isWaitingActive; }));
     std::vector<LetterHolder*> cells;
-    for (auto& ref : career()->live().wordHolderLetterHolders) cells.push_back(ref.get());
+    for (auto& ref : career()->board->live().wordHolderLetterHolders) cells.push_back(ref.get());
     career()->UsePass();
     game.Frames(30);
     EXPECT_TRUE(career()->passRevealing());
@@ -686,20 +692,20 @@ TEST_F(CareerFlow, APassShowsTheMissedWordsForAMomentThenTheNextLevelAndATapSkip
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->passRevealing(); }, 90)) << "about 1.5 s";
     EXPECT_EQ(CareerArithmetic::Counter(), 11);
     EXPECT_EQ(Profile::pass(), 2);
-    ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->board->live().isWaitingActive; }));
     career()->UsePass();
     game.Frames(5);
     ASSERT_TRUE(career()->passRevealing());
     game.TapAt({0, 0}, 1);
     EXPECT_FALSE(career()->passRevealing()) << "a tap goes on at once";
     EXPECT_EQ(CareerArithmetic::Counter(), 12);
-    ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->board->live().isWaitingActive; }));
     ReducedMotion::Set(true);
     career()->UsePass();
     EXPECT_FALSE(career()->passRevealing()) << "at once with reduced motion";
     EXPECT_EQ(CareerArithmetic::Counter(), 13);
     ReducedMotion::Set(false);
-    ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->board->live().isWaitingActive; }));
     Profile::setPass(1);
     career()->UsePass();
     game.Frames(5);
@@ -721,11 +727,12 @@ TEST_F(CareerFlow, AHiddenLevelShowsItsThemeOnceSolvedOrPassed) {
         EXPECT_EQ(game.TextOf("Screens/Level/Game/Question/Text"), Language::Get("level_hidden"));
         std::string theme = en.categories[size_t(level - 1)].name;
         if (way == 0) {
-            for (int hives = 0; hives < 4 && !career()->live().words.empty(); ++hives) {
+            for (int hives = 0; hives < 4 && !career()->board->live().words.empty(); ++hives) {
                 SolveHive();
-                if (career()->live().hivePatterns.size() > 1)
+                if (career()->board->live().hivePatterns.size() > 1)
                     game.WaitUntil([this] {
-                        return !career()->live().isWaitingActive && !career()->live().words.empty();
+                        return !career()->board->live().isWaitingActive &&
+                               !career()->board->live().words.empty();
                     });
             }
             EXPECT_TRUE(game.WaitUntil(
@@ -733,7 +740,8 @@ TEST_F(CareerFlow, AHiddenLevelShowsItsThemeOnceSolvedOrPassed) {
                 << "solved: " << game.TextOf("Screens/Level/Game/Question/Text");
             game.Shot("a_solved_hidden_level_shows_its_theme");
         } else {
-            ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
+            ASSERT_TRUE(
+                game.WaitUntil([this] { return !career()->board->live().isWaitingActive; }));
             career()->UsePass();
             game.Frames(10);
             EXPECT_EQ(game.TextOf("Screens/Level/Game/Question/Text"), theme) << "passed";
@@ -749,7 +757,7 @@ TEST_F(CareerFlow, TheQuestionAndTheEnteredWordAreNeverDrawnOverEachOther) {
         return question->alpha > 0.001f && entered->alpha > 0.001f &&
                game.Shown("Screens/Level/Game/EnteredWord/Backdrop");
     };
-    WordContent word = career()->live().words.front();
+    WordContent word = career()->board->live().words.front();
     std::string first = Typed(word.answerDecoded, "en").substr(0, 1);
     int overlaps = 0;
     for (int round = 0; round < 2; ++round) {
@@ -764,7 +772,7 @@ TEST_F(CareerFlow, TheQuestionAndTheEnteredWordAreNeverDrawnOverEachOther) {
         }
         EXPECT_GT(entered->alpha, 0.99f);
         EXPECT_LT(question->alpha, 0.01f);
-        career()->WordCheckWrong();  // cleared: the question comes back
+        career()->board->WordCheckWrong();  // cleared: the question comes back
         for (int f = 0; f < 20; ++f) {
             game.Frames(1);
             overlaps += overlapping();
@@ -783,7 +791,7 @@ TEST_F(CareerFlow, CtrlHCtrlPAndCtrlMPressTheHintPassAndMapButtonsOnlyWhereATapW
     EXPECT_EQ(Profile::hint(), 3) << "a plain letter is typing, not a shortcut";
     press(Key::CtrlH);
     EXPECT_EQ(Profile::hint(), 2);
-    ASSERT_TRUE(game.WaitUntil([this] { return career()->live().isHintUsable; }, 240));
+    ASSERT_TRUE(game.WaitUntil([this] { return career()->board->live().isHintUsable; }, 240));
     AppController::Current()->NoLeftPopup(true, "hint", "");
     game.Frames(20);
     press(Key::CtrlP);
@@ -794,7 +802,7 @@ TEST_F(CareerFlow, CtrlHCtrlPAndCtrlMPressTheHintPassAndMapButtonsOnlyWhereATapW
     press(Key::CtrlP);
     EXPECT_EQ(Profile::pass(), 2);
     EXPECT_EQ(CareerArithmetic::Counter(), 1);
-    ASSERT_TRUE(game.WaitUntil([this] { return !career()->live().isWaitingActive; }));
+    ASSERT_TRUE(game.WaitUntil([this] { return !career()->board->live().isWaitingActive; }));
     press(Key::CtrlM);
     EXPECT_TRUE(
         game.WaitUntil([this] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 120));
@@ -802,14 +810,14 @@ TEST_F(CareerFlow, CtrlHCtrlPAndCtrlMPressTheHintPassAndMapButtonsOnlyWhereATapW
 
 TEST_F(CareerFlow, TypedLettersReachTheTilesOnlyWhereATapWould) {
     StartAt(0);
-    std::string first = Utf8::LetterAt(career()->live().words.front().answerDecoded, 0);
+    std::string first = Utf8::LetterAt(career()->board->live().words.front().answerDecoded, 0);
     AppController::Current()->NoLeftPopup(true, "hint", "");
     game.Frames(20);
     game.Type(first);
-    EXPECT_TRUE(career()->live().openedLetters.empty()) << "the popup lies over the board";
+    EXPECT_TRUE(career()->board->live().openedLetters.empty()) << "the popup lies over the board";
     game.Tap("TopOrder/NoLeftPopup/Card/Close");
     game.Type(first);
-    EXPECT_EQ(career()->live().openedLetters.size(), 1u);
+    EXPECT_EQ(career()->board->live().openedLetters.size(), 1u);
 }
 
 TEST_F(CareerFlow, EnterOrSpaceOnTheMenuPressesPlayOnlyWhereATapWouldReachIt) {
@@ -831,20 +839,22 @@ TEST_F(CareerFlow, EnterOrSpaceOnTheMenuPressesPlayOnlyWhereATapWouldReachIt) {
 TEST_F(CareerFlow, ARestartInTheMiddleOfALevelKeepsItsFoundWordsAndThePaidHint) {
     StartAt(0);
     SolveLevel();
-    ASSERT_TRUE(game.WaitUntil(
-        [this] { return !career()->live().isWaitingActive && !career()->live().words.empty(); }));
+    ASSERT_TRUE(game.WaitUntil([this] {
+        return !career()->board->live().isWaitingActive && !career()->board->live().words.empty();
+    }));
     int diamonds = Profile::diamond();
-    WordContent found = career()->live().words.front();
+    WordContent found = career()->board->live().words.front();
     game.Enter(found);  // half of level 2
     ASSERT_TRUE(game.WaitUntil([this] {
-        return career()->live().openedLetters.empty() && !career()->live().isWaitingActive;
+        return career()->board->live().openedLetters.empty() &&
+               !career()->board->live().isWaitingActive;
     }));
-    ASSERT_NE(career()->live().words.front().id, found.id) << "taken";
+    ASSERT_NE(career()->board->live().words.front().id, found.id) << "taken";
     Profile::setHint(1);
     game.Tap("Screens/Level/Bottom/Hint", 0);
     ASSERT_EQ(Profile::hint(), 0) << "paid";
-    ASSERT_TRUE(game.WaitUntil([this] { return career()->live().isHintUsable; }, 240));
-    LetterHolder* hinted = career()->live().tempHintLH.get();
+    ASSERT_TRUE(game.WaitUntil([this] { return career()->board->live().isHintUsable; }, 240));
+    LetterHolder* hinted = career()->board->live().tempHintLH.get();
     ASSERT_TRUE(hinted);
     std::pair<int, std::string> hintedCell{hinted->word.id, hinted->sequence};
 
@@ -857,9 +867,9 @@ TEST_F(CareerFlow, ARestartInTheMiddleOfALevelKeepsItsFoundWordsAndThePaidHint) 
     ASSERT_TRUE(game.OpenLevel());
     EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), "Level 2");
     const auto& all = GameLaunch::Content().careerEN.levels[1].hives[0].words;
-    ASSERT_EQ(career()->live().words.size(), all.size() - 1) << "the found word stays found";
-    EXPECT_NE(career()->live().words.front().id, found.id);
-    for (auto& cell : career()->live().wordHolderLetterHolders) {
+    ASSERT_EQ(career()->board->live().words.size(), all.size() - 1) << "the found word stays found";
+    EXPECT_NE(career()->board->live().words.front().id, found.id);
+    for (auto& cell : career()->board->live().wordHolderLetterHolders) {
         bool ofFound = cell->word.id == found.id;
         bool wasHinted = std::pair{cell->word.id, cell->sequence} == hintedCell;
         EXPECT_EQ(cell->isFilled(), ofFound || wasHinted)
@@ -867,7 +877,7 @@ TEST_F(CareerFlow, ARestartInTheMiddleOfALevelKeepsItsFoundWordsAndThePaidHint) 
         EXPECT_EQ(cell->text->text(), cell->isFilled() ? cell->letter : "");
     }
     for (const std::string& tile : SplitNames(found.answer))
-        EXPECT_FALSE(career()->live().letters.at(tile)->gameObject()->activeSelf())
+        EXPECT_FALSE(career()->board->live().letters.at(tile)->gameObject()->activeSelf())
             << "its tiles are gone from the hive";
 
     SolveLevel();  // the rest of it: solving clears what was kept
@@ -886,19 +896,21 @@ TEST_F(CareerFlow, LeavingALevelKeepsItsSolvedHivesAndAPassClearsWhatWasKept) {
     }
     ASSERT_LT(counter, 200) << "a level of two hives or more";
     StartAt(counter);
-    size_t hives = career()->live().hivePatterns.size();
+    size_t hives = career()->board->live().hivePatterns.size();
     SolveHive();
-    ASSERT_TRUE(game.WaitUntil(
-        [this] { return !career()->live().isWaitingActive && !career()->live().words.empty(); }));
+    ASSERT_TRUE(game.WaitUntil([this] {
+        return !career()->board->live().isWaitingActive && !career()->board->live().words.empty();
+    }));
     std::vector<int> second;
-    for (const WordContent& w : career()->live().words) second.push_back(w.id);
+    for (const WordContent& w : career()->board->live().words) second.push_back(w.id);
     game.Tap("Screens/Level/HeadingBar/Back");
     ASSERT_TRUE(
         game.WaitUntil([this] { return game.Shown("Screens/MainMenu") && !game.Shown("Clouds"); }));
     ASSERT_TRUE(game.OpenLevel());
-    EXPECT_EQ(career()->live().hivePatterns.size(), hives - 1) << "the solved hive stays solved";
+    EXPECT_EQ(career()->board->live().hivePatterns.size(), hives - 1)
+        << "the solved hive stays solved";
     std::vector<int> reopened;
-    for (const WordContent& w : career()->live().words) reopened.push_back(w.id);
+    for (const WordContent& w : career()->board->live().words) reopened.push_back(w.id);
     EXPECT_EQ(reopened, second);
 
     Profile::setPass(1);

@@ -50,15 +50,16 @@ protected:
     bool Settled() {
         return game.WaitUntil([this] {
             TutorialLevelScreen* b = board();
-            if (b->live().isWaitingActive || b->live().hivePatterns.empty() ||
-                !b->live().isHintUsable)
+            if (b->board->live().isWaitingActive || b->board->live().hivePatterns.empty() ||
+                !b->board->live().isHintUsable)
                 return false;
-            HivePattern* hive = b->live().hivePatterns.back().get();
+            HivePattern* hive = b->board->live().hivePatterns.back().get();
             Animation* motion = hive ? hive->animationSource.get() : nullptr;
             bool popping =
-                std::any_of(b->live().letters.begin(), b->live().letters.end(), [](const auto& t) {
-                    return t.second && t.second->anim && t.second->anim->isPlaying();
-                });
+                std::any_of(b->board->live().letters.begin(), b->board->live().letters.end(),
+                            [](const auto& t) {
+                                return t.second && t.second->anim && t.second->anim->isPlaying();
+                            });
             return !(motion && motion->isPlaying()) && !popping && !game.Shown("Clouds");
         });
     }
@@ -68,20 +69,21 @@ protected:
     }
     void SolveHive() {
         ASSERT_TRUE(Settled()) << "the level is built";
-        int level = board()->live().levelIndex;
-        size_t hives = board()->live().hivePatterns.size();
+        int level = board()->levelIndex();
+        size_t hives = board()->board->live().hivePatterns.size();
         auto same = [&] {
-            return level == board()->live().levelIndex &&
-                   hives == board()->live().hivePatterns.size();
+            return level == board()->levelIndex() &&
+                   hives == board()->board->live().hivePatterns.size();
         };
         for (int tries = 0; tries < 6 && same(); ++tries) {
             ASSERT_TRUE(game.WaitUntil([&] {
-                return !same() ||
-                       (!board()->live().isWaitingActive && !board()->live().words.empty());
+                return !same() || (!board()->board->live().isWaitingActive &&
+                                   !board()->board->live().words.empty());
             }));
             if (!same()) break;
             ASSERT_TRUE(Settled());
-            game.Drag(SplitNames(board()->live().words.front().answer), true, board());
+            game.Drag(SplitNames(board()->board->live().words.front().answer), true,
+                      board()->board.get());
             game.Frames(2);
         }
         game.Frames(
@@ -133,7 +135,7 @@ TEST_P(TutorialFlow, AFirstRunPlaysEveryGuidanceStepInTheOrderOfTheContent) {
         if (e.step == 8) game.Shot(std::string("tutorial_your_turn_") + GetParam());
         SCOPED_TRACE("step " + std::to_string(e.step));
         ASSERT_EQ(guide()->gameTutStep(), e.step);
-        EXPECT_EQ(board()->live().levelIndex, e.level);
+        EXPECT_EQ(board()->levelIndex(), e.level);
         EXPECT_EQ(game.Shown("Screens/Tutorial/Describer"), e.anchor >= 0);
         if (e.anchor >= 0) {
             EXPECT_EQ(guide()->describerAnchor(), e.anchor);
@@ -180,11 +182,11 @@ TEST_P(TutorialFlow, TheHandGoesOverTheCellsStillToFindAndFindingWordsThreeAndFo
     auto tilesOf = [this](const WordContent& word) {
         std::vector<Vec3> at;
         for (const std::string& name : SplitNames(word.answer))
-            at.push_back(board()->live().letters.at(name)->transform().position());
+            at.push_back(board()->board->live().letters.at(name)->transform().position());
         return at;
     };
     ASSERT_TRUE(Settled());
-    std::vector<WordContent> words = board()->live().words;
+    std::vector<WordContent> words = board()->board->live().words;
     ASSERT_EQ(words.size(), 2u);
     ASSERT_EQ(words[0].id, 3);
     ASSERT_EQ(words[1].id, 4);
@@ -203,7 +205,7 @@ TEST_P(TutorialFlow, TheHandGoesOverTheCellsStillToFindAndFindingWordsThreeAndFo
         1200));
     // Found: word 3 leaves the path, word 4 is all that is left on it.
     std::vector<Vec3> rest = tilesOf(words[1]);
-    game.Drag(SplitNames(words[0].answer), true, board());
+    game.Drag(SplitNames(words[0].answer), true, board()->board.get());
     game.Frames(2);
     EXPECT_EQ(guide()->handPath(), rest);
 }
@@ -218,10 +220,10 @@ TEST_P(TutorialFlow, FindingAWordWithAnotherIdLeavesTheHandOnItsPath) {
     PlayLines(3);
     ASSERT_TRUE(Settled());
     std::vector<Vec3> before = guide()->handPath();
-    ASSERT_EQ(board()->live().words.front().id, 5);
-    game.Drag(SplitNames(board()->live().words.front().answer), true, board());
+    ASSERT_EQ(board()->board->live().words.front().id, 5);
+    game.Drag(SplitNames(board()->board->live().words.front().answer), true, board()->board.get());
     game.Frames(2);
-    ASSERT_EQ(board()->live().words.size(), 1u) << "the word is taken";
+    ASSERT_EQ(board()->board->live().words.size(), 1u) << "the word is taken";
     EXPECT_EQ(guide()->handPath(), before);
 }
 
@@ -235,8 +237,8 @@ TEST_P(TutorialFlow, HintsAndPassesAreFreeAndWorkWithAnEmptyStock) {
     Do(Move::Tap);  // step 6: the board takes the finger again
     int filled = 0;
     auto countFilled = [this, &filled] {
-        filled = int(std::count_if(board()->live().wordHolderLetterHolders.begin(),
-                                   board()->live().wordHolderLetterHolders.end(),
+        filled = int(std::count_if(board()->board->live().wordHolderLetterHolders.begin(),
+                                   board()->board->live().wordHolderLetterHolders.end(),
                                    [](const Ref<LetterHolder>& h) { return h && h->isFounded; }));
     };
     countFilled();
@@ -251,15 +253,16 @@ TEST_P(TutorialFlow, HintsAndPassesAreFreeAndWorkWithAnEmptyStock) {
     ASSERT_FALSE(guide()->handPath().empty());
     for (Vec3 p : guide()->handPath())
         EXPECT_TRUE(std::any_of(
-            board()->live().letters.begin(), board()->live().letters.end(), [&](const auto& tile) {
+            board()->board->live().letters.begin(), board()->board->live().letters.end(),
+            [&](const auto& tile) {
                 return tile.second && Vec3::Distance(tile.second->transform().position(), p) < 1;
             }));
     EXPECT_EQ(Profile::hint(), 0);
     EXPECT_FALSE(game.Shown("TopOrder/NoLeftPopup"));
     // A pass skips the level without a stock and without touching the career's counts.
-    int level = board()->live().levelIndex;
+    int level = board()->levelIndex();
     board()->UsePass();
-    EXPECT_EQ(board()->live().levelIndex, level + 1);
+    EXPECT_EQ(board()->levelIndex(), level + 1);
     EXPECT_EQ(Profile::pass(), 0);
     EXPECT_FALSE(game.Shown("TopOrder/NoLeftPopup"));
     EXPECT_EQ(RunCounters::totalPassedLevelForSpinWheel, wheelCount);
@@ -271,14 +274,14 @@ TEST_P(TutorialFlow, AHintTappedBeforeTheHiveIsInIsUsedOnceTheBoardOpens) {
     PlayLines(5);  // level 3 has come with the hint step
     ASSERT_EQ(guide()->gameTutStep(), 5);
     ASSERT_TRUE(game.Shown("Screens/Tutorial/Describer/StepControl"));
-    ASSERT_TRUE(board()->live().isWaitingActive) << "the hive of level 3 is not in yet";
+    ASSERT_TRUE(board()->board->live().isWaitingActive) << "the hive of level 3 is not in yet";
     game.Tap("Screens/Tutorial/Describer/StepControl", 2);
     game.Tap("Screens/Tutorial/Bottom/Hint", 2);
-    ASSERT_TRUE(board()->live().isWaitingActive);
+    ASSERT_TRUE(board()->board->live().isWaitingActive);
     ASSERT_TRUE(Settled());
     game.Frames(90);  // the hint's flight
-    auto filled = std::count_if(board()->live().wordHolderLetterHolders.begin(),
-                                board()->live().wordHolderLetterHolders.end(),
+    auto filled = std::count_if(board()->board->live().wordHolderLetterHolders.begin(),
+                                board()->board->live().wordHolderLetterHolders.end(),
                                 [](const Ref<LetterHolder>& h) { return h && h->isFounded; });
     EXPECT_EQ(filled, 1) << "the tap was not lost";
     EXPECT_EQ(guide()->handButton(), nullptr) << "tried: the hand goes back to the letters";
@@ -310,8 +313,8 @@ TEST_P(TutorialFlow, OnADesktopEnterOrSpaceGoesOnAndCtrlHTriesTheHintWhereATapWo
     ASSERT_EQ(guide()->gameTutStep(), 5);
     ASSERT_TRUE(Settled());
     auto filled = [this] {
-        return std::count_if(board()->live().wordHolderLetterHolders.begin(),
-                             board()->live().wordHolderLetterHolders.end(),
+        return std::count_if(board()->board->live().wordHolderLetterHolders.begin(),
+                             board()->board->live().wordHolderLetterHolders.end(),
                              [](const Ref<LetterHolder>& h) { return h && h->isFounded; });
     };
     press(Key::CtrlH);
@@ -327,18 +330,17 @@ TEST_P(TutorialFlow, OnADesktopEnterOrSpaceGoesOnAndCtrlHTriesTheHintWhereATapWo
 TEST_P(TutorialFlow, OnADesktopTypedWordsAreFoundAsInALevelButNotUnderAReadingStep) {
     WaitForWelcome();
     ASSERT_TRUE(Settled());
-    std::vector<WordContent> words = board()->live().words;
+    std::vector<WordContent> words = board()->board->live().words;
     ASSERT_FALSE(words.empty());
     game.Type(Utf8::LetterAt(words.front().answerDecoded, 0));
-    EXPECT_TRUE(board()->live().openedLetters.empty())
+    EXPECT_TRUE(board()->board->live().openedLetters.empty())
         << "the veil of the reading step lies over the tiles";
     for (size_t i = 0; i < 3; ++i) Do(script[i].move);  // on to the step that asks for the words
     ASSERT_EQ(script[3].move, Move::SolveHive);
     ASSERT_TRUE(Settled());
     for (const WordContent& word : words) game.Type(word.answerDecoded);
     game.Press(Key::Enter);
-    EXPECT_TRUE(
-        game.WaitUntil([this] { return board()->live().levelIndex == script[3].level; }, 400))
+    EXPECT_TRUE(game.WaitUntil([this] { return board()->levelIndex() == script[3].level; }, 400))
         << "the typed words solve the level";
 }
 
@@ -383,7 +385,7 @@ TEST_P(TutorialFlow, HowToPlayFromTheSettingsFitsItsTextsAndPlaysTheTutorialAgai
     EXPECT_FALSE(game.Shown("Screens/Settings/HowToPlay"));
     EXPECT_TRUE(game.Shown("Screens/Tutorial"));
     EXPECT_EQ(guide()->gameTutStep(), 0);
-    EXPECT_EQ(board()->live().levelIndex, 1);
+    EXPECT_EQ(board()->levelIndex(), 1);
     EXPECT_FLOAT_EQ(guide()->handSpeed(), 3);
     EXPECT_FLOAT_EQ(guide()->handReach(), 2);
     game.Tap("Screens/Tutorial/Skip", 40);
@@ -422,9 +424,9 @@ protected:
     std::vector<std::pair<std::string, Rect>> BoardTiles() const {
         std::vector<std::pair<std::string, Rect>> seen = {
             {"question", WorldRect(game.Find("Screens/Tutorial/Game/Question"))}};
-        for (const Ref<LetterHolder>& cell : board()->live().wordHolderLetterHolders)
+        for (const Ref<LetterHolder>& cell : board()->board->live().wordHolderLetterHolders)
             if (cell) seen.emplace_back("cell " + cell->sequence, WorldRect(cell->gameObject()));
-        for (const auto& [name, tile] : board()->live().letters)
+        for (const auto& [name, tile] : board()->board->live().letters)
             if (tile) seen.emplace_back("tile " + name, WorldRect(tile->gameObject()));
         for (std::string button : {"Hint", "Pass"}) {
             std::string path = "Screens/Tutorial/Bottom/" + button;
@@ -466,9 +468,9 @@ TEST_P(TutorialLook, TheDescriberCoversNothingOfTheBoardAndTheHandPointsAtWhatTh
         ASSERT_EQ(guide()->gameTutStep(), e.step);
         if (e.step == 10) {
             // Past the last level: the passed hive has left, the hand has stopped.
-            EXPECT_TRUE(board()->live().hivePatterns.empty());
-            EXPECT_TRUE(board()->live().letters.empty());
-            EXPECT_TRUE(board()->live().wordHolderLetterHolders.empty());
+            EXPECT_TRUE(board()->board->live().hivePatterns.empty());
+            EXPECT_TRUE(board()->board->live().letters.empty());
+            EXPECT_TRUE(board()->board->live().wordHolderLetterHolders.empty());
             EXPECT_FALSE(game.Shown("Screens/Tutorial/Hand"));
             EXPECT_FALSE(guide()->handMoving());
         } else {
@@ -490,7 +492,7 @@ TEST_P(TutorialLook, TheDescriberCoversNothingOfTheBoardAndTheHandPointsAtWhatTh
             EXPECT_TRUE(face.Contains(guide()->handObject->transform().position().xy()))
                 << "the fingertip is on the button";
             ExpectBubbleCovers({{"hand", Hand()}}, false);
-            for (const auto& [name, tile] : board()->live().letters)
+            for (const auto& [name, tile] : board()->board->live().letters)
                 EXPECT_FALSE(Overlap(Hand(), WorldRect(tile->gameObject())))
                     << "resting on its button, the hand hides " << name;
         } else if (e.step >= 3 && e.step < 10) {

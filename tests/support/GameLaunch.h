@@ -126,14 +126,15 @@ public:
         Tap("Screens/MainMenu/Play", 0);
         return WaitUntil([this] {
             return Shown("Screens/Level") && !Shown("Clouds") &&
-                   !Career()->live().isWaitingActive && !Career()->live().words.empty();
+                   !Career()->board->live().isWaitingActive &&
+                   !Career()->board->live().words.empty();
         });
     }
     /// A finger drags along the tiles' centres, as they are at each moment, and lifts on the
     /// last; the tiles are those of `board` (the career's when null).
     void Drag(const std::vector<std::string>& tiles, bool lift = true,
               const Board* board = nullptr) {
-        const Board* tiled = board ? board : Career();
+        const Board* tiled = board ? board : Career()->board.get();
         auto at = [tiled](const std::string& name) {
             auto it = tiled->live().letters.find(name);
             EXPECT_TRUE(it != tiled->live().letters.end() && it->second) << "no tile " << name;

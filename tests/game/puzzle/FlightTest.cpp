@@ -37,14 +37,14 @@ TEST_F(FlightTest, FoundLettersFlyIntoTheirCellsOneAfterAnotherAndShrink) {
     EXPECT_EQ(board->live().readyLetters, 3) << "each tile reports its landing exactly once";
     Land(60);
     EXPECT_EQ(board->live().readyLetters, 3);
-    EXPECT_EQ(board->solvedRepeats, 0);
+    EXPECT_EQ(rules->solvedRepeats, 0);
 }
 
 TEST_F(FlightTest, TheLastLandingOfAHiveEndsIt) {
     board->WordFoundFinal(fig);
     board->WordFoundFinal(pear);
     Land(400);
-    EXPECT_EQ(board->solvedRepeats, 1);
+    EXPECT_EQ(rules->solvedRepeats, 1);
     EXPECT_EQ(board->live().readyLetters, 0) << "back to zero for the next hive";
 }
 
@@ -77,7 +77,7 @@ TEST_F(FlightTest, WordFoundAllFinalCountsTheHiveSolvedOneLandingEarly) {
     EXPECT_TRUE(board->live().isWaitingActive);
     EXPECT_EQ(board->live().readyLetters, 1);
     Land(400);
-    EXPECT_EQ(board->solvedRepeats, 1);
+    EXPECT_EQ(rules->solvedRepeats, 1);
 }
 
 TEST_F(FlightTest, AFlyingLetterLeavesTheTouchToTheTileUnderIt) {

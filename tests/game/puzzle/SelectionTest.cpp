@@ -55,16 +55,16 @@ TEST_F(SelectionTest, AFinalCheckComesWhenTheSelectionCoversEveryUnfilledCell) {
     Enter("1_1");
     Enter("2_1");
     Enter("3_1");
-    EXPECT_TRUE(board->checks.empty()) << "three of six cells: no check";
+    EXPECT_TRUE(rules->checks.empty()) << "three of six cells: no check";
     Enter("3_2");
     Enter("2_2");
     Enter("1_2");
-    ASSERT_EQ(board->checks.size(), 1u);
-    EXPECT_EQ(board->checks[0], std::make_pair(false, true));
+    ASSERT_EQ(rules->checks.size(), 1u);
+    EXPECT_EQ(rules->checks[0], std::make_pair(false, true));
     board->refs.autoSelectWordInEnteredSequence = true;
     Enter("1_2");
     Enter("1_2");
-    EXPECT_EQ(board->checks.back(), std::make_pair(true, false))
+    EXPECT_EQ(rules->checks.back(), std::make_pair(true, false))
         << "with auto select, every step checks";
 }
 
@@ -205,15 +205,15 @@ TEST_F(KeyboardTest, TypingAWordSelectsItsTilesAsADragDoesAndEnterChecksIt) {
     EXPECT_EQ(Selection(), "1_1");
     keys->Type("at");
     EXPECT_EQ(Selection(), "1_1-2_1-3_1");
-    EXPECT_TRUE(board->checks.empty()) << "three of six cells: no check before Enter";
+    EXPECT_TRUE(rules->checks.empty()) << "three of six cells: no check before Enter";
     keys->Check();
-    ASSERT_EQ(board->checks.size(), 1u);
-    EXPECT_EQ(board->checks[0], std::make_pair(false, false))
+    ASSERT_EQ(rules->checks.size(), 1u);
+    EXPECT_EQ(rules->checks[0], std::make_pair(false, false))
         << "the check a release on a tile makes";
     EXPECT_TRUE(keys->Clear());
     EXPECT_EQ(Selection(), "");
     keys->Type("catd");  // a whole word, then the first letter of another: CAT is checked first
-    ASSERT_EQ(board->checks.size(), 2u);
+    ASSERT_EQ(rules->checks.size(), 2u);
     EXPECT_EQ(Selection(), "3_2");
 }
 
@@ -249,16 +249,20 @@ TEST_F(KeyboardTest, TurkishDottedAndDotlessIAreTwoLetters) {
 
 namespace hh::test {
 
-/// A board that checks a selection as the career does and records the words it takes.
-class CheckingBoard : public RecordingBoard {
+/// Rules that check a selection as the career does and record the words they take.
+class CheckingRules : public RecordingRules {
 public:
+    Ref<Board> board;
     int taken = 0;
-    void WordCheck(bool justChecking, bool) override { CheckSpelledWord(justChecking); }
-    void WordCheckTrue() override { ++taken; }
+    void JudgeSelection(bool justChecking, bool) override { board->CheckSpelledWord(justChecking); }
+    void TakeWord() override { ++taken; }
 };
 
 TEST_F(BoardTest, APalindromeTracedFromEitherEndIsTakenAndAnotherWordBackwardsIsNot) {
-    auto* checking = canvasObject->AddComponent<CheckingBoard>();
+    auto* checking = canvasObject->AddComponent<Board>();
+    auto* checkingRules = canvasObject->AddComponent<CheckingRules>();
+    checkingRules->board = checking;
+    checking->SetRules(*checkingRules, *checkingRules);
     checking->refs = board->refs;
     checking->BuildLevelHives(
         {MakeHive({{"KAYAK", "1_1-2_1-3_1-4_1-5_1"}, {"TOP", "5_2-4_2-3_2"}}, "en")});
@@ -266,13 +270,13 @@ TEST_F(BoardTest, APalindromeTracedFromEitherEndIsTakenAndAnotherWordBackwardsIs
     Step(80);
     for (const char* name : {"5_1", "4_1", "3_1", "2_1", "1_1"}) checking->LetterInput(name);
     EXPECT_EQ(checking->live().enteredWord, "KAYAK");
-    checking->WordCheck(false, false);
-    EXPECT_EQ(checking->taken, 1) << "KAYAK from its last tile";
+    checking->CheckSelection(false);
+    EXPECT_EQ(checkingRules->taken, 1) << "KAYAK from its last tile";
     checking->RejectWord();
     for (const char* name : {"3_2", "4_2", "5_2"}) checking->LetterInput(name);
     EXPECT_EQ(checking->live().enteredWord, "POT");
-    checking->WordCheck(false, false);
-    EXPECT_EQ(checking->taken, 1) << "TOP backwards spells POT, no word of the hive";
+    checking->CheckSelection(false);
+    EXPECT_EQ(checkingRules->taken, 1) << "TOP backwards spells POT, no word of the hive";
 }
 
 }  // namespace hh::test

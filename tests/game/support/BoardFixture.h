@@ -1,6 +1,6 @@
 #pragma once
-// A scene with the real board templates and a board controller whose word checks
-// are recorded (and, when asked, accept the word like the board screen does).
+// A scene with the real board templates and a board whose rules record what it asks
+// (and, when asked, accept the word like the board screen does).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "engine/ui/Layout.h"
 #include "game/puzzle/Board.h"
+#include "game/puzzle/BoardRules.h"
 #include "game/puzzle/HivePattern.h"
 #include "game/puzzle/Letter.h"
 #include "game/puzzle/LetterHolder.h"
@@ -18,14 +19,15 @@
 
 namespace hh::test {
 
-class RecordingBoard : public Board {
+class RecordingRules : public Component, public BoardRules {
 public:
-    std::vector<std::pair<bool, bool>> checks;  // (justChecking, isLastWord)
+    std::vector<std::pair<bool, bool>> checks;  // (justChecking, coversUnfilledCells)
     int solvedRepeats = 0;
-    void WordCheck(bool justChecking, bool isLastWord) override {
-        checks.emplace_back(justChecking, isLastWord);
+    void JudgeSelection(bool justChecking, bool coversUnfilledCells) override {
+        checks.emplace_back(justChecking, coversUnfilledCells);
     }
-    void HiveSolvedRepeater() override { ++solvedRepeats; }
+    void TakeWord() override {}
+    void OnHiveSolved() override { ++solvedRepeats; }
 };
 
 /// A hive content from words laid along given tile paths; letters in the language's code.
@@ -39,7 +41,9 @@ protected:
         RunCounters::Reset();
         RunCounters::languageInEffect = "en";
         canvasObject = MakeCanvas("Board");
-        board = canvasObject->AddComponent<RecordingBoard>();
+        board = canvasObject->AddComponent<Board>();
+        rules = canvasObject->AddComponent<RecordingRules>();
+        board->SetRules(*rules, *rules);
         board->refs.mainCanvas = canvasObject->GetComponent<Canvas>();
         board->refs.hivePattern = board::MakeHive;
         board->refs.letterHolder = board::MakeCell;
@@ -70,7 +74,8 @@ protected:
         return s;
     }
     GameObject* canvasObject;
-    RecordingBoard* board;
+    Board* board;
+    RecordingRules* rules;
 };
 
 }  // namespace hh::test
