@@ -28,9 +28,9 @@ class LanguageSetterText;
 class CareerLevelScreen : public Component, public BoardRules {
 public:
     Ref<Board> board;  // the board the level is played on (PlayOn)
+    // ---- wired by the scene ----
     Ref<ContentGetter> contentGetter;
     Ref<Text> levelText;
-    int currentWordIndex = 0;
     Ref<GameObject> noPanel;
     std::vector<Ref<GameObject>> gamePanels;
     Ref<CanvasGroup> bottomCanvasGroup;
@@ -46,12 +46,10 @@ public:
     void PlayOn(Board& b);
     /// The index of the level in play in the career of the content language.
     int levelIndex() const { return levelIndex_; }
-    /// The career of the content language (read now if it is not there yet), or null for a language
-    /// without one.
-    const CareerContent* GetCareer();
 
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
     // ---- what it decides for the board ----
     void JudgeSelection(bool justChecking, bool coversUnfilledCells) override;
@@ -61,6 +59,35 @@ public:
     /// Kept progress goes back into the word rows of a reopened level.
     void OnWordRowsBuilt() override;
 
+    // ---- the player's buttons and touches ----
+    /// "Check again" on the end panel: a moment of loading, then the next level or word that none
+    /// came.
+    void NoPanelButton();
+    void OnMouseBackgroundDown();
+    void OnMouseBackgroundClicked();
+    /// A hint, paid from the stock (or the out-of-stock popup).
+    void UseHint();
+    /// A pass, paid from the stock (or the out-of-stock popup).
+    void UsePass() { WordFoundAll(true, false); }
+    /// A pass shows the missed words: a tap or a key goes on at once.
+    bool passRevealing() const { return passRevealing_; }
+
+private:
+    static constexpr float checkAgainSeconds = 0.6f;
+    int levelIndex_ = 1;
+    int currentWordIndex = 0;  // words found in the hive in play
+    LevelProgress progress_;   // of the level in play, as kept in the profile
+    bool restoring_ = false;   // the word rows about to be built get the kept progress
+    bool passRevealing_ = false;
+    int passRevealFrames_ =
+        0;  // frames the reveal has been on screen (the pressing input is not a skip)
+    std::string levelTheme_;  // the question of the level in play, also on a hidden level
+    bool wheelAfterMap_ =
+        false;  // the tenth pass ended a chapter: the wheel comes once the map leads back
+
+    /// The career of the content language (read now if it is not there yet), or null for a language
+    /// without one.
+    const CareerContent* GetCareer();
     void OpenLevel();
     void CreateLevel(const CareerContent& career);
     void ClearBeforeCreatingLevel();
@@ -68,46 +95,18 @@ public:
     void WordFound(const WordContent& word);
     void UpdateMapView(int _section);
     void CheckInterstitial();
-
-    /// "Check again" on the end panel: a moment of loading, then the next level or word that none
-    /// came.
-    void NoPanelButton();
-    static constexpr float checkAgainSeconds = 0.6f;
     void NoPanelWords();
     void NoPanelLap();
     void NoPanelClose();
-    void OnMouseBackgroundDown();
-    void OnMouseBackgroundClicked();
-
-    // ---- hints and passes ----
-    void UseHint();
     void WordFoundRandom();
     void WordFoundRandomFinal();
-    void UsePass() { WordFoundAll(true, false); }
     void WordFoundAll(bool isPassUsed, bool byPassNetwork);
-    /// A pass shows the missed words: a tap or a key goes on at once.
-    bool passRevealing() const { return passRevealing_; }
-    void Update() override;
-
-    /// The progress of the level in play, as kept in the profile.
-    const LevelProgress& progress() const { return progress_; }
-
-private:
-    int levelIndex_ = 1;
-    LevelProgress progress_;
-    bool restoring_ = false;  // the word rows about to be built get the kept progress
-    bool passRevealing_ = false;
-    int passRevealFrames_ =
-        0;  // frames the reveal has been on screen (the pressing input is not a skip)
-    std::string levelTheme_;  // the question of the level in play, also on a hidden level
     /// The missed words fill their cells, and a hidden level's card shows its theme.
     void RevealMissedWords();
     /// A solved or passed hidden level's card shows its theme.
     void RevealTheme();
     /// The pass takes effect: the stock, the counter, the next level.
     void FinishPass();
-    bool wheelAfterMap_ =
-        false;  // the tenth pass ended a chapter: the wheel comes once the map leads back
     /// After a solved hive: the next level when it was the level's last, else the next hive.
     void HiveSolved();
     void SaveProgress();

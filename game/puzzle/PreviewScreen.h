@@ -14,6 +14,7 @@ class ContentGetter;
 class PreviewScreen : public Component, public BoardRules {
 public:
     Ref<Board> board;  // the board the levels are shown on (PlayOn)
+    // ---- wired by the scene ----
     Ref<ContentGetter> contentGetter;
     Ref<Text> levelText;
     int startLevel = 0;  // index of the first level shown
@@ -23,14 +24,13 @@ public:
     void PlayOn(Board& b);
     /// The index of the level shown.
     int levelIndex() const { return levelIndex_; }
-    /// Shows the level with this index (wrapping around the content).
-    void ShowLevel(int index);
-    void NextLevel() { ShowLevel(levelIndex_ + 1); }
-    void PreviousLevel() { ShowLevel(levelIndex_ - 1); }
-    /// The board background was clicked: a final check of the selection.
-    void OnMouseBackgroundClicked();
-    int levelCount() const;
+    /// Words found on the levels shown so far.
     int wordsFound = 0;
+
+    void Start() override;
+    /// A level screen plays with the music turned down.
+    void OnEnable() override;
+    void OnDisable() override;
 
     // ---- what it decides for the board ----
     /// A word is a remaining word spelled over that word's own tiles.
@@ -38,13 +38,18 @@ public:
     void TakeWord() override;
     /// A second later: the next hive, or the next level.
     void OnHiveSolved() override { Invoke("HiveSolved", 1.0f); }
-    void Start() override;
-    /// A level screen plays with the music turned down.
-    void OnEnable() override;
-    void OnDisable() override;
+
+    // ---- the player's buttons and touches ----
+    void NextLevel() { ShowLevel(levelIndex_ + 1); }
+    void PreviousLevel() { ShowLevel(levelIndex_ - 1); }
+    /// The board background was clicked: a final check of the selection.
+    void OnMouseBackgroundClicked();
 
 private:
     int levelIndex_ = 1;
+    int levelCount() const;
+    /// Shows the level with this index (wrapping around the content).
+    void ShowLevel(int index);
     void HiveSolved();
     /// The remaining word the selection spells over that word's own tiles, or null.
     const WordContent* SpelledWord() const;

@@ -15,10 +15,10 @@ class TutorialGuide;
 
 class TutorialLevelScreen : public Component, public BoardRules {
 public:
-    Ref<Board> board;      // the board the tutorial is played on (PlayOn)
+    Ref<Board> board;  // the board the tutorial is played on (PlayOn)
+    // ---- wired by the scene ----
     ContentBook gameData;  // the tutorial content
     Ref<Text> levelText;
-    int currentWordIndex = 0;
     Ref<TutorialGuide> tutorialManager;
 
     TutorialLevelScreen();
@@ -26,8 +26,6 @@ public:
     void PlayOn(Board& b);
     /// The number of the level in play, from 1.
     int levelIndex() const { return levelIndex_; }
-    /// The tutorial of the language in effect, or null for a language without one.
-    const CareerContent* GetCareer() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -43,47 +41,49 @@ public:
     /// The hive in play has its word rows: the hand points at them, a waiting hint is used.
     void OnLevelHivesBuilt() override;
 
-    void HiveSolved();
-
-    void OpenLevel(bool isPassUsed);
-    void ClearBeforeCreatingLevel();
-    void CreateLevel();
-    void WordFound(const WordContent& word);
+    // ---- the player's buttons and touches: free hints and passes ----
     void OnMouseBackgroundDown() { board->CheckOnBackground(); }
     void OnMouseBackgroundClicked() {
         if (board->refs.wordCheckOnBackgroundClick) OnMouseBackgroundDown();
     }
-
-    // ---- free hints and passes ----
     void UseHint();
-    void WordFoundRandom();
-    void WordFoundRandomFinal() { board->HintRandomCell(); }
     void UsePass() { WordFoundAll(true, false); }
-    void WordFoundAll(bool isPassUsed, bool byPassNetwork);
 
-    /// Past the last level: the board empties as a passed level's does, the hand stops and
-    /// the guidance takes its step.
-    void FinishContent();
+    // ---- what the guidance asks ----
     /// Where the describer may stand: the screen below the question's top (world space).
     Rect DescriberArea() const;
     /// What of the board the describer keeps clear (world space): the question, the word rows
     /// in use, and every hive of the level where it rests in play and where it waits, as the
     /// layout plans them (so a hive still sliding or popping in counts where it will be).
     void AddBoardRects(std::vector<Rect>& out) const;
-
     /// Aims the hand at the tiles of the cells not yet found by the player, in row order.
     void SetHandAnim();
-    /// The hive that slid into play gets the hand and a guidance step.
-    void SecondHive();
-    /// The screen takes input: the gate opens and the describer shows.
-    void TutReady();
-
-    int levelCount() const;
 
 private:
     int levelIndex_ = 1;
+    int currentWordIndex = 0;   // words found in the hive in play
     int solvedHives_ = 0;       // of the level in play: the hive in play is the next of the level's
     bool hintWaiting_ = false;  // the hint was tapped while the board was shut
+
+    /// The tutorial of the language in effect, or null for a language without one.
+    const CareerContent* GetCareer() const;
+    int levelCount() const;
+    void OpenLevel(bool isPassUsed);
+    void ClearBeforeCreatingLevel();
+    void CreateLevel();
+    /// Past the last level: the board empties as a passed level's does, the hand stops and
+    /// the guidance takes its step.
+    void FinishContent();
+    void HiveSolved();
+    /// The hive that slid into play gets the hand and a guidance step.
+    void SecondHive();
+    /// The screen takes input (at the end of its opening clip): the gate opens and the
+    /// describer shows.
+    void TutReady();
+    void WordFound(const WordContent& word);
+    void WordFoundRandom();
+    void WordFoundRandomFinal() { board->HintRandomCell(); }
+    void WordFoundAll(bool isPassUsed, bool byPassNetwork);
     /// A hint tapped while the board was shut is used once it is open with its word rows.
     void UseWaitingHint();
 };
