@@ -21,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Session.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/video/VideoDecoder.h"
@@ -135,9 +136,6 @@ void Launch::InstallTerminationSignal() {
 
 void Launch::ResetSharedState() {
     Application::Reset();
-    DeviceFacts::Reset();
-    RunCounters::Reset();
-    Language::Reset();
     Input::Reset();
     Time::Reset();
     Eyesight::Reset();
@@ -146,6 +144,7 @@ void Launch::ResetSharedState() {
 
 bool Launch::Start(std::string& error) {
     assert(!scene_ && "Launch::Start runs once; make a new Launch for the next start");
+    session_ = std::make_unique<Session>();  // the run's state starts afresh in it
     ResetSharedState();
     std::string dataDir = DataFolder::Prepare(options_.dataDir, error);
     if (dataDir.empty()) return false;
@@ -310,7 +309,8 @@ void Launch::BuildScene() {
 }
 
 void Launch::PutCareerAt(int level) {
-    if (RunCounters::languageInEffect == "tr") Profile::setCareer_level_real_tr(level - 1);
+    if (RunCounters::Current().languageInEffect == "tr")
+        Profile::setCareer_level_real_tr(level - 1);
     else Profile::setCareer_level_real_en(level - 1);
     // Every solved level (or passed one) adds one to the score: the careers put ahead
     // come with at least the score their levels would have given.
@@ -321,7 +321,7 @@ void Launch::PutCareerAt(int level) {
 void Launch::BuildBoard() {
     std::string error;
     auto content = CareerLoader::LoadFile(AssetsFolder::File("content/career.json"), error,
-                                          RunCounters::languageInEffect);
+                                          RunCounters::Current().languageInEffect);
     if (!content) {
         Log::Error("Launch", error);
         BoardScreen::BuildError(*scene_, error);
@@ -333,7 +333,7 @@ void Launch::BuildBoard() {
 void Launch::BuildGame() {
     std::string error;
     std::string path = AssetsFolder::File("content/career.json");
-    auto content = CareerLoader::LoadFile(path, error, RunCounters::languageInEffect);
+    auto content = CareerLoader::LoadFile(path, error, RunCounters::Current().languageInEffect);
     if (!content) {
         Log::Error("Launch", error);
         BoardScreen::BuildError(*scene_, error);

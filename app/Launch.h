@@ -24,6 +24,7 @@ class VideoBackend;
 class LocalGameServices;
 class OnlineGameServices;
 class Scene;
+class Session;
 class SdlPlatform;
 class SqlitePreferences;
 
@@ -72,6 +73,7 @@ private:
     /// Resets what a previous start in this process left behind.
     static void ResetSharedState();
 
+    std::unique_ptr<Session> session_;  // first: it outlives everything below
     LaunchOptions options_;
     BuildSettings settings_;
     std::unique_ptr<SqlitePreferences> profile_;

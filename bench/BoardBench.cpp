@@ -53,7 +53,7 @@ struct BoardOnAScene {
     BoardOnAScene() {
         Log::SetQuiet(true);
         Time::Reset();
-        RunCounters::languageInEffect = "en";
+        RunCounters::Current().languageInEffect = "en";
         scene.SetScreenSize({1080, 1920});
         auto root = GameObject::Create("Board");
         root->AddComponent<Canvas>();

@@ -58,8 +58,7 @@ public:
         Application::Reset();
         Random::InitState(1);
         SecuredPrefs::Configure(&profile_, "bench-pass-phrase", "bench-salt-0001");
-        DeviceFacts::Reset();
-        RunCounters::Reset();
+        DeviceFacts::FindOutAgain();
         scene_ = std::make_unique<Scene>();
         scene_->SetFonts(platform.Fonts());
         scene_->SetAudio(platform.Audio());

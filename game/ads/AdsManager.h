@@ -24,7 +24,7 @@ class AnalyticsManager;
 
 class AdsManager : public Component {
 public:
-    static inline InstanceHandle<AdsManager> Instance;
+    static constexpr InstanceHandle<AdsManager> Instance{};
     static inline AdsSettings configuredSettings;  // from the build settings, for the next scene
     AdsManager();
     ~AdsManager() override;

@@ -23,7 +23,7 @@ class EngineAnalytics;
 
 class AnalyticsManager : public Component {
 public:
-    static inline InstanceHandle<AnalyticsManager> Instance;
+    static constexpr InstanceHandle<AnalyticsManager> Instance{};
     AnalyticsManager();
     ~AnalyticsManager() override;
 

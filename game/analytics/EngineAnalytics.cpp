@@ -23,7 +23,7 @@ void EngineAnalytics::WriteDeviceStats() {
     log_.Append(deviceEvent, {{"platform", DeviceFacts::platform()},
                               {"screen", std::to_string(DeviceFacts::screenWidth()) + "x" +
                                              std::to_string(DeviceFacts::screenHeight())},
-                              {"language", RunCounters::languageInEffect},
+                              {"language", RunCounters::Current().languageInEffect},
                               {"low_memory", DeviceFacts::isLowMemoryDevice()}});
 }
 

@@ -17,7 +17,7 @@ namespace hh {
 
 class EyesightSettings : public Component {
 public:
-    static inline InstanceHandle<EyesightSettings> Instance;
+    static constexpr InstanceHandle<EyesightSettings> Instance{};
     EyesightSettings() { Instance.Register(this); }
     ~EyesightSettings() override { Instance.Forget(this); }
 

@@ -198,7 +198,8 @@ void AutoPlayer::Update() {
     CareerMap* map = careerMap.get();
     bool onMap = map && map->gameObject()->activeInHierarchy();
     if (unlockSeen_ && !onMap) CheckUnlock();
-    if (finishPending_ && !onMap && RunCounters::careerMilestoneReached == 0 && !TutorialAhead())
+    if (finishPending_ && !onMap && RunCounters::Current().careerMilestoneReached == 0 &&
+        !TutorialAhead())
         Finish();
     if (finished) return;
     if (diamondsAtStart < 0) diamondsAtStart = Profile::diamond();
@@ -378,7 +379,7 @@ void AutoPlayer::CheckUnlock() {
     auto stateOf = [map](int i) { return map->mileStones[size_t(i)]->state; };
     if (k < 1 || stateOf(k - 1) != ChapterMilestone::State::Finished ||
         stateOf(k) != ChapterMilestone::State::Current ||
-        RunCounters::careerMilestoneReached != 0) {
+        RunCounters::Current().careerMilestoneReached != 0) {
         Fail("level " + std::to_string(lastCounter_) + ": the map did not unlock chapter " +
              std::to_string(k + 1));
         return;
@@ -399,11 +400,11 @@ void AutoPlayer::CheckSummit() {
     bool onSummit =
         mark && summit &&
         Vec2::Distance(mark->transform().position().xy(), summit->transform().position().xy()) <= 3;
-    if (!allFinished || !onSummit || RunCounters::careerMilestoneReached != 0) {
+    if (!allFinished || !onSummit || RunCounters::Current().careerMilestoneReached != 0) {
         Fail("level " + std::to_string(lastCounter_) + ": the map did not finish the career (" +
              (allFinished ? "" : "a chapter is not finished, ") +
              (onSummit ? "" : "the marker is not on the summit, ") + "unlock " +
-             std::to_string(RunCounters::careerMilestoneReached) + " pending)");
+             std::to_string(RunCounters::Current().careerMilestoneReached) + " pending)");
         return;
     }
     ++chapterEnds;

@@ -59,7 +59,7 @@ void CareerMap::MeasureScrollPositions() {
         if (!m || hidden <= 0) continue;
         Vec2 local = content->transform().InverseTransformPoint(m->transform().position().xy());
         float depth = c.y + c.height - local.y;  // below the content's top
-        CareerTables::careerPathScrollYPositions[size_t(i)] =
+        CareerTables::careerPathScrollYPositions()[size_t(i)] =
             std::clamp(1 - (depth - view / 2) / hidden, 0.0f, 1.0f);
     }
 }
@@ -87,7 +87,7 @@ void CareerMap::SetMileStoneStates() {
         return;
     }
     int k = GetCurrentLevel();
-    int r = RunCounters::careerMilestoneReached;
+    int r = RunCounters::Current().careerMilestoneReached;
     if (k != -1) SetMilestoneState(0, k, ChapterMilestone::State::Finished);
     SetMilestoneStateCurrent(k);
     SetMilestoneState(k + 1, kChapters, ChapterMilestone::State::Locked);
@@ -108,7 +108,7 @@ void CareerMap::SetCareerCompleteStates() {
     ChapterMilestone* last = Milestone(kChapters - 1);
     GameObject* mark = profileMark.get();
     GameObject* goal = summit.get();
-    bool climbing = RunCounters::careerMilestoneReached != 0 && last;
+    bool climbing = RunCounters::Current().careerMilestoneReached != 0 && last;
     GameObject* start = climbing ? last->gameObject() : goal;
     if (mark && start) mark->transform().setPosition(start->transform().position());
     if (!climbing) {
@@ -128,7 +128,7 @@ void CareerMap::SetMilestoneState(int start, int end, ChapterMilestone::State st
 }
 
 void CareerMap::SetMilestoneStateCurrent(int i) {
-    int r = RunCounters::careerMilestoneReached;
+    int r = RunCounters::Current().careerMilestoneReached;
     if (ChapterMilestone* m = Milestone(i)) m->Set(ChapterMilestone::State::Current, i + 1, this);
     ChapterMilestone* at = Milestone(r != 0 ? i - 1 : i);
     if (GameObject* mark = profileMark.get(); mark && at)
@@ -137,7 +137,7 @@ void CareerMap::SetMilestoneStateCurrent(int i) {
 }
 
 void CareerMap::Snap(int index) {
-    const auto& table = CareerTables::careerPathScrollYPositions;
+    const auto& table = CareerTables::careerPathScrollYPositions();
     // Past the last chapter is the summit, at the top.
     float y = index >= 0 && index < int(table.size()) ? table[size_t(index)]
               : index >= kChapters                    ? 1.0f
@@ -157,8 +157,8 @@ void CareerMap::TellParallax() {
 // ---- the unlock ----
 
 bool CareerMap::Unlocking() const {
-    return RunCounters::careerMilestoneReached != 0 || isMarkMoving || IsInvoking("StartAnim") ||
-           IsInvoking("ContinueGame");
+    return RunCounters::Current().careerMilestoneReached != 0 || isMarkMoving ||
+           IsInvoking("StartAnim") || IsInvoking("ContinueGame");
 }
 
 void CareerMap::StartAnim() {
@@ -166,7 +166,7 @@ void CareerMap::StartAnim() {
         Invoke("StartAnim", 0.25f);  // the player reads the announcement first
         return;
     }
-    int r = RunCounters::careerMilestoneReached;
+    int r = RunCounters::Current().careerMilestoneReached;
     if (ChapterMilestone* from = Milestone(CareerComplete() ? kChapters - 1 : r - 1))
         from->AnimFinished();
     if (r >= 3) snapFollowing = true;
@@ -189,12 +189,12 @@ void CareerMap::Update() {
     float unlock = AnimUnlock();
     isMarkMoving = false;
     // The map leads back once the new milestone has taken its new look, and a moment after.
-    Invoke("ContinueGame", unlock + RunCounters::careerPathPopupPlayWait);
+    Invoke("ContinueGame", unlock + RunCounters::Current().careerPathPopupPlayWait);
 }
 
 float CareerMap::AnimUnlock() {
-    int r = RunCounters::careerMilestoneReached;
-    RunCounters::careerMilestoneReached = 0;
+    int r = RunCounters::Current().careerMilestoneReached;
+    RunCounters::Current().careerMilestoneReached = 0;
     if (CareerComplete()) return 0;  // the summit has nothing to unlock
     ChapterMilestone* m = Milestone(r);
     if (!m) return 0;

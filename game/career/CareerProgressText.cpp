@@ -21,12 +21,13 @@ void CareerProgressText::Refresh() {
     Text* t = text.get();
     if (!t) return;
     int counter = CareerArithmetic::Counter();
-    if (counter == shownCounter_ && RunCounters::languageInEffect == shownLanguage_) return;
+    if (counter == shownCounter_ && RunCounters::Current().languageInEffect == shownLanguage_)
+        return;
     shownCounter_ = counter;
-    shownLanguage_ = RunCounters::languageInEffect;
+    shownLanguage_ = RunCounters::Current().languageInEffect;
     ContentGetter* getter = content.get();
     const CareerContent* career =
-        getter ? getter->EnsureCareer(RunCounters::languageInEffect) : nullptr;
+        getter ? getter->EnsureCareer(RunCounters::Current().languageInEffect) : nullptr;
     t->setText(TextFor(shows, counter, career ? int(career->levels.size()) : -1));
 }
 

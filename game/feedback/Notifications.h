@@ -33,7 +33,7 @@ public:
         NotificationImageType imageType;
     };
 
-    static inline InstanceHandle<Notifications> Instance;
+    static constexpr InstanceHandle<Notifications> Instance{};
     Ref<Animation> notifAnim;
     ClipRef animDown, animUp;
     float bannerHeight = 100;  // the band the main menu keeps for its banner at the top

@@ -19,7 +19,7 @@ class LanguageSetterText;
 
 class SoundManager : public Component {
 public:
-    static inline InstanceHandle<SoundManager> Instance;
+    static constexpr InstanceHandle<SoundManager> Instance{};
     Ref<AudioSource> soundSource, musicSource;
     Ref<Animation> musicSourceVolumeAnim;
     ClipRef musicSourceVolumeDown, musicSourceVolumeUp;

@@ -15,7 +15,7 @@ namespace hh {
 class AppHost : public Component {
 public:
     /// Every host answers from its making: the newest live one is in effect.
-    static inline InstanceHandle<AppHost> Instance;
+    static constexpr InstanceHandle<AppHost> Instance{};
     AppHost() { Instance.Register(this); }
     ~AppHost() override { Instance.Forget(this); }
 

@@ -15,14 +15,14 @@ void ChangeLanguage::Change(const std::string& lang) { Language::SwitchLanguage(
 
 void ChangeLanguage::RefreshViews() {
     const auto& langs = ContentLanguages::codes;
-    auto it = std::find(langs.begin(), langs.end(), RunCounters::languageInEffect);
-    if (RunCounters::languageInEffect.empty() || it == langs.end()) return;
+    auto it = std::find(langs.begin(), langs.end(), RunCounters::Current().languageInEffect);
+    if (RunCounters::Current().languageInEffect.empty() || it == langs.end()) return;
     size_t i = size_t(it - langs.begin());
     for (auto& h : languageImagesOutline)
         if (GameObject* g = h.get()) g->SetActive(false);
     if (Image* holder = languageHolder.get(); holder && i < languageThumbs.size())
         holder->sprite = languageThumbs[i];
-    if (Text* t = languageText.get()) t->setText(RunCounters::languageInEffect);
+    if (Text* t = languageText.get()) t->setText(RunCounters::Current().languageInEffect);
     if (i < languageImagesOutline.size())
         if (GameObject* g = languageImagesOutline[i].get()) g->SetActive(true);
 }

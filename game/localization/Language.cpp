@@ -96,45 +96,45 @@ std::map<std::string, std::string> Language::LoadEntries(const std::string& code
 }
 
 void Language::EnsureInitialized() {
-    if (initialized_) return;
-    initialized_ = true;
-    currentLanguage.clear();
+    if (State().initialized) return;
+    State().initialized = true;
+    State().currentLanguage.clear();
     std::string code = Profile::client_language();
     if (code.empty()) code = DeviceFacts::defaultClientLanguage();
     SwitchLanguage(code);
 }
 
 void Language::SwitchLanguage(const std::string& langCode) {
-    initialized_ = true;
-    currentLanguage = SafeCode(langCode);
-    currentEntrySheets = LoadEntries(currentLanguage);
+    State().initialized = true;
+    State().currentLanguage = SafeCode(langCode);
+    State().currentEntrySheets = LoadEntries(State().currentLanguage);
     // A broken file leaves the language in effect (content, career) and borrows the
     // texts of the default language, then of any other, rather than showing keys.
     std::vector<std::string> fallbacks{DeviceFacts::defaultClientLanguage()};
     fallbacks.insert(fallbacks.end(), ContentLanguages::codes.begin(),
                      ContentLanguages::codes.end());
     for (const std::string& fallback : fallbacks) {
-        if (!currentEntrySheets.empty()) break;
-        if (fallback == currentLanguage) continue;
-        currentEntrySheets = LoadEntries(fallback);
-        if (!currentEntrySheets.empty())
+        if (!State().currentEntrySheets.empty()) break;
+        if (fallback == State().currentLanguage) continue;
+        State().currentEntrySheets = LoadEntries(fallback);
+        if (!State().currentEntrySheets.empty())
             Log::Error("Language", "the texts of \"" + fallback + "\" are shown for \"" +
-                                       currentLanguage + "\"");
+                                       State().currentLanguage + "\"");
     }
-    Profile::setClient_language(currentLanguage);
-    if (listener_) listener_();
+    Profile::setClient_language(State().currentLanguage);
+    if (State().listener) State().listener();
 }
 
 std::string Language::Get(const std::string& key) {
     EnsureInitialized();
-    auto it = currentEntrySheets.find(key);
-    return it != currentEntrySheets.end() ? it->second : "!!!" + key + "!!!";
+    auto it = State().currentEntrySheets.find(key);
+    return it != State().currentEntrySheets.end() ? it->second : "!!!" + key + "!!!";
 }
 
 std::string Language::GetAsset(const std::string& name) {
     EnsureInitialized();
     if (name.find('/') != std::string::npos || name.find("..") != std::string::npos) return {};
-    std::string path = ResourcePath("Localization/Assets/" + currentLanguage + "/" + name);
+    std::string path = ResourcePath("Localization/Assets/" + State().currentLanguage + "/" + name);
     std::error_code ec;
     for (const char* ext : {"", ".png"})
         if (std::filesystem::exists(path + ext, ec)) return path + ext;
@@ -142,9 +142,9 @@ std::string Language::GetAsset(const std::string& name) {
 }
 
 void Language::Reset() {
-    initialized_ = false;
-    currentLanguage.clear();
-    currentEntrySheets.clear();
+    State().initialized = false;
+    State().currentLanguage.clear();
+    State().currentEntrySheets.clear();
 }
 
 }  // namespace hh

@@ -12,13 +12,14 @@
 #include <vector>
 
 #include "engine/app/Resources.h"
+#include "engine/core/Session.h"
 
 namespace hh {
 
 class Language {
 public:
-    static inline std::string currentLanguage;
-    static inline std::map<std::string, std::string> currentEntrySheets;
+    /// The language whose texts are shown (empty before the first use).
+    static const std::string& currentLanguage() { return State().currentLanguage; }
 
     static std::string Get(const std::string& key);
     static void SwitchLanguage(const std::string& langCode);
@@ -31,9 +32,12 @@ public:
         return Resources::Path(relative);
     }
     /// Called after every switch (the app controller refreshes the scene).
-    static void SetListener(std::function<void()> listener) { listener_ = std::move(listener); }
+    static void SetListener(std::function<void()> listener) {
+        State().listener = std::move(listener);
+    }
     /// The first use: loads the stored language (or the device's).
     static void EnsureInitialized();
+    /// Forgets the language chosen in this session; the next use loads the stored one.
     static void Reset();
     /// Reads entries from XML text into a map (the unescaping rules included).
     static std::map<std::string, std::string> ParseEntries(const std::string& xml);
@@ -45,8 +49,14 @@ public:
 private:
     /// The entries of a language's file; what is wrong with it is logged with the file and line.
     static std::map<std::string, std::string> LoadEntries(const std::string& code);
-    static inline bool initialized_ = false;
-    static inline std::function<void()> listener_;
+    /// What the session holds of the language.
+    struct Chosen {
+        std::string currentLanguage;
+        std::map<std::string, std::string> currentEntrySheets;
+        bool initialized = false;
+        std::function<void()> listener;
+    };
+    static Chosen& State() { return Session::Part<Chosen>(); }
 };
 
 }  // namespace hh

@@ -22,9 +22,9 @@ void LanguageSetterImage::Set() {
     if (key == "logo") {
         ContentGetter* content = ContentGetter::Instance;
         if (!content) return;
-        if (RunCounters::languageInEffect == ContentLanguages::codes[0])
+        if (RunCounters::Current().languageInEffect == ContentLanguages::codes[0])
             image->sprite = content->logoEN;
-        else if (RunCounters::languageInEffect == ContentLanguages::codes[1])
+        else if (RunCounters::Current().languageInEffect == ContentLanguages::codes[1])
             image->sprite = content->logoTR;
         return;
     }

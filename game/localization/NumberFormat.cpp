@@ -20,8 +20,8 @@ std::string GroupThousands(int64_t n, char separator) {
 }  // namespace
 
 std::string NumberFormat::Grouped(int64_t n) {
-    return GroupThousands(n,
-                          RunCounters::languageInEffect == ContentLanguages::codes[1] ? '.' : ',');
+    return GroupThousands(
+        n, RunCounters::Current().languageInEffect == ContentLanguages::codes[1] ? '.' : ',');
 }
 
 }  // namespace hh

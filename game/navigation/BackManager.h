@@ -20,7 +20,7 @@ class SoundManager;
 
 class BackManager : public Component {
 public:
-    static inline InstanceHandle<BackManager> Instance;
+    static constexpr InstanceHandle<BackManager> Instance{};
     Ref<SoundManager> soundManager;
     /// While true the back key is ignored (a spinning wheel, a running video, a transition).
     bool isBackBlocked = false;

@@ -52,12 +52,12 @@ int64_t Counter(const json& counters, const char* key) {
 }  // namespace
 
 CloudSave::CloudSave(ServicesLink& link) : link_(link) {
-    Profile::walletChanged = [this](const std::string& item, int64_t delta) {
+    Profile::walletChanged() = [this](const std::string& item, int64_t delta) {
         if (!applying) Record(item, delta);
     };
 }
 
-CloudSave::~CloudSave() { Profile::walletChanged = nullptr; }
+CloudSave::~CloudSave() { Profile::walletChanged() = nullptr; }
 
 long long CloudSave::agreedVersion() const {
     std::string text = SecuredPrefs::GetString(kVersionKey);

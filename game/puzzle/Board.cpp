@@ -163,7 +163,7 @@ void Board::BuildLevelHives(const std::vector<HiveContent>& hives) {
 void Board::PreloadPraise() {
     Scene* s = scene();
     if (!s) return;
-    bool turkish = RunCounters::languageInEffect == ContentLanguages::codes[1];
+    bool turkish = RunCounters::Current().languageInEffect == ContentLanguages::codes[1];
     for (const Sprite& picture : turkish ? refs.praisePicturesTR : refs.praisePicturesEN)
         s->sprites().Preload(picture);
 }

@@ -38,7 +38,7 @@ void CareerLevelScreen::PlayOn(Board& b) {
 
 const CareerContent* CareerLevelScreen::GetCareer() {
     ContentGetter* c = contentGetter.get();
-    return c ? c->EnsureCareer(RunCounters::languageInEffect) : nullptr;
+    return c ? c->EnsureCareer(RunCounters::Current().languageInEffect) : nullptr;
 }
 
 // ---- the screen ----
@@ -69,7 +69,7 @@ void CareerLevelScreen::UpdateMapView(int _section) {
 
 void CareerLevelScreen::OpenLevel() {
     board->SetWaiting(true);
-    const std::string& language = RunCounters::languageInEffect;
+    const std::string& language = RunCounters::Current().languageInEffect;
     const CareerContent* career = GetCareer();
     if (!career || career->levels.empty()) {
         ClearBeforeCreatingLevel();
@@ -133,7 +133,7 @@ void CareerLevelScreen::CheckForNewLevels() {
 
 void CareerLevelScreen::ShowContentError(const std::vector<std::string>& problems) {
     for (const std::string& p : problems)
-        Log::Error(name(), "the " + RunCounters::languageInEffect + " content is damaged: " + p);
+        Log::Error(name(), "the " + RunCounters::Current().languageInEffect + " content is damaged: " + p);
     ShowInsteadOfBoard(contentErrorPanel.get());
 }
 
@@ -175,7 +175,7 @@ void CareerLevelScreen::CreateLevel(const CareerContent& career) {
                               [&](const LevelContent& l) { return l.levelID == category.id; });
     std::vector<HiveContent> hives =
         level != career.levels.end() ? level->hives : std::vector<HiveContent>{};
-    progress_ = LevelProgress::Load(RunCounters::languageInEffect, a);
+    progress_ = LevelProgress::Load(RunCounters::Current().languageInEffect, a);
     restoring_ = !progress_.empty();
     // Solved hives stay solved: the level opens at the hive that was in play.
     size_t solved = hives.empty() ? 0 : std::min(size_t(progress_.hivesSolved), hives.size() - 1);
@@ -229,7 +229,7 @@ void CareerLevelScreen::Update() {
 void CareerLevelScreen::HiveSolved() {
     if (board->LastHiveInPlay()) {
         if (SoundManager* s = board->refs.soundManager.get()) s->SoundWin();
-        LevelProgress::Clear(RunCounters::languageInEffect);
+        LevelProgress::Clear(RunCounters::Current().languageInEffect);
         ++levelIndex_;
         SetCareerLevel(false);
         OpenLevel();
@@ -256,19 +256,19 @@ void CareerLevelScreen::SetCareerLevel(bool isPassUsed) {
     // The solved level was its section's last: the next section is announced (once, as the
     // counter only goes up), however the level was reached.
     if (section != CareerArithmetic::SectionOfLevel(a + 1)) {
-        RunCounters::isChapterAchieved = true;
+        RunCounters::Current().isChapterAchieved = true;
         if (AppHost* m = AppHost::Instance) m->NewMapPopup(true, section);
     }
     bool chapterEnd = CareerArithmetic::IsChapterEnd(a + 1);
     if (chapterEnd) {
-        RunCounters::careerMilestoneReached = CareerArithmetic::ChapterOpenedBySolving(a);
+        RunCounters::Current().careerMilestoneReached = CareerArithmetic::ChapterOpenedBySolving(a);
         Log::Info(name(),
-                  "New Milestone Reached: " + std::to_string(RunCounters::careerMilestoneReached) +
+                  "New Milestone Reached: " + std::to_string(RunCounters::Current().careerMilestoneReached) +
                       ", Current Level: " + std::to_string(next));
     }
-    if (RunCounters::languageInEffect == ContentLanguages::codes[0])
+    if (RunCounters::Current().languageInEffect == ContentLanguages::codes[0])
         Profile::setCareer_level_real_en(Profile::career_level_real_en() + 1);
-    else if (RunCounters::languageInEffect == ContentLanguages::codes[1])
+    else if (RunCounters::Current().languageInEffect == ContentLanguages::codes[1])
         Profile::setCareer_level_real_tr(Profile::career_level_real_tr() + 1);
     Profile::setScore(Profile::score() + 1);
     // The map reads the counter when it comes up: it is pressed once the counter counts the solve.
@@ -276,21 +276,21 @@ void CareerLevelScreen::SetCareerLevel(bool isPassUsed) {
 }
 
 void CareerLevelScreen::CheckInterstitial() {
-    ++RunCounters::totalPassedLevelForAd;
-    ++RunCounters::totalPassedLevelForSpinWheel;
-    if (RunCounters::totalPassedLevelForSpinWheel >= RunCounters::spinWheelOpenPerXGame) {
-        RunCounters::totalPassedLevelForSpinWheel = 0;
+    ++RunCounters::Current().totalPassedLevelForAd;
+    ++RunCounters::Current().totalPassedLevelForSpinWheel;
+    if (RunCounters::Current().totalPassedLevelForSpinWheel >= RunCounters::Current().spinWheelOpenPerXGame) {
+        RunCounters::Current().totalPassedLevelForSpinWheel = 0;
         // A pass that ends a chapter opens the map, whose change of screen would take the
         // wheel away: it comes over the level the map leads back to.
         if (CareerArithmetic::IsChapterEnd(CareerArithmetic::Counter())) wheelAfterMap_ = true;
         else if (GameObject* w = spinWheelPopup.get()) w->SetActive(true);
     }
-    if (RunCounters::totalPassedLevelForAd >= CareerArithmetic::InterstitialSpacing(levelIndex_)) {
+    if (RunCounters::Current().totalPassedLevelForAd >= CareerArithmetic::InterstitialSpacing(levelIndex_)) {
         Log::Info(name(), "Total Career Level Count: " +
-                              std::to_string(RunCounters::totalPassedLevelForAd) +
+                              std::to_string(RunCounters::Current().totalPassedLevelForAd) +
                               ", Showing Interstitial");
         if (AdsManager* a = board->refs.adsManager.get()) a->RequestInterstitialVideo(true);
-        RunCounters::totalPassedLevelForAd = 0;
+        RunCounters::Current().totalPassedLevelForAd = 0;
     }
 }
 
@@ -365,8 +365,8 @@ void CareerLevelScreen::WordFoundAll(bool isPassUsed, bool byPassNetwork) {
     RevealMissedWords();
     passRevealing_ = true;
     passRevealFrames_ = 0;
-    if (ReducedMotion::On() || RunCounters::passRevealSeconds <= 0) FinishPass();
-    else Invoke("FinishPass", RunCounters::passRevealSeconds);
+    if (ReducedMotion::On() || RunCounters::Current().passRevealSeconds <= 0) FinishPass();
+    else Invoke("FinishPass", RunCounters::Current().passRevealSeconds);
 }
 
 void CareerLevelScreen::FinishPass() {
@@ -374,7 +374,7 @@ void CareerLevelScreen::FinishPass() {
     passRevealing_ = false;
     CancelInvoke("FinishPass");
     Profile::setPass(Profile::pass() - 1);
-    LevelProgress::Clear(RunCounters::languageInEffect);
+    LevelProgress::Clear(RunCounters::Current().languageInEffect);
     ++levelIndex_;
     SetCareerLevel(true);
     CheckInterstitial();
@@ -385,7 +385,7 @@ void CareerLevelScreen::FinishPass() {
 
 void CareerLevelScreen::SaveProgress() {
     progress_.level = CareerArithmetic::Counter();
-    progress_.Save(RunCounters::languageInEffect);
+    progress_.Save(RunCounters::Current().languageInEffect);
 }
 
 void CareerLevelScreen::OnWordRowsBuilt() {

@@ -66,7 +66,8 @@ void HivePattern::CreatePattern(const HiveContent& dataModel, bool _isPrimary, B
                 throw std::invalid_argument("tile " + tile->GetUniqueName() +
                                             " is named twice in the hive");
         }
-        tile->Set(LetterCode::EncodedLetter(dataModel.letters.at(j), RunCounters::languageInEffect),
+        tile->Set(LetterCode::EncodedLetter(dataModel.letters.at(j),
+                                            RunCounters::Current().languageInEffect),
                   false, delay, manager);
     }
     float latest =

@@ -99,7 +99,7 @@ void KeyboardPlay::Type(const std::string& text) {
     if (b->live().openedLetters.size() != typed_.size()) typed_.clear();
     for (const std::string& letter : Utf8::Letters(text)) {
         if (letter == " ") continue;
-        std::string next = ContentLetter(letter, RunCounters::languageInEffect);
+        std::string next = ContentLetter(letter, RunCounters::Current().languageInEffect);
         typed_.push_back(next);
         std::vector<std::string> tiles = PathFor(typed_);
         if (tiles.empty()) {

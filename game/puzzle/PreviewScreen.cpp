@@ -38,7 +38,7 @@ void PreviewScreen::Start() { ShowLevel(startLevel); }
 
 const CareerContent* PreviewScreen::Career() const {
     ContentGetter* c = contentGetter.get();
-    return c ? c->CareerFor(RunCounters::languageInEffect) : nullptr;
+    return c ? c->CareerFor(RunCounters::Current().languageInEffect) : nullptr;
 }
 
 int PreviewScreen::levelCount() const {
@@ -50,7 +50,7 @@ void PreviewScreen::ShowLevel(int index) {
     int count = levelCount();
     if (count == 0) {
         Log::Error(name(), "there is no content to show for language \"" +
-                               RunCounters::languageInEffect + "\"");
+                               RunCounters::Current().languageInEffect + "\"");
         return;
     }
     levelIndex_ = ((index % count) + count) % count;
@@ -67,7 +67,7 @@ void PreviewScreen::ShowLevel(int index) {
         t->setText(Language::Get("level") + " " + std::to_string(levelIndex_ + 1) + " " +
                    Language::Get("board_of") + " " + std::to_string(count));
     std::vector<std::string> problems =
-        ContentChecks::CheckLevel(career, size_t(levelIndex_), RunCounters::languageInEffect);
+        ContentChecks::CheckLevel(career, size_t(levelIndex_), RunCounters::Current().languageInEffect);
     for (const std::string& p : problems) Log::Error(name(), "the content is damaged: " + p);
     if (!problems.empty()) return;
     auto level = std::find_if(career.levels.begin(), career.levels.end(),

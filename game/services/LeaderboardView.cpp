@@ -97,7 +97,7 @@ void LeaderboardView::HidePanel() {
 
 std::string LeaderboardView::NameOf(const LeaderboardEntry& e) {
     if (e.isLocalRival) {
-        std::string name = LocalRivals::NameOf(e.name, RunCounters::languageInEffect);
+        std::string name = LocalRivals::NameOf(e.name, RunCounters::Current().languageInEffect);
         if (!name.empty()) return name;
     }
     if (e.isLocalPlayer && e.name.empty()) return PlayerAccount::ShownName();

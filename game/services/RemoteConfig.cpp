@@ -94,11 +94,11 @@ bool RemoteConfig::ApplyRemote(std::string_view text, const std::string& source)
     return true;
 }
 
-std::string RemoteConfig::rcCrossPromote() const { return RunCounters::rcCrossPromote; }
+std::string RemoteConfig::rcCrossPromote() const { return RunCounters::Current().rcCrossPromote; }
 
 void RemoteConfig::setRcCrossPromote(const std::string& value) {
     Log::Info(tag, "Remote Config Retrieved. Key rcCrossPromote");
-    RunCounters::rcCrossPromote = value;
+    RunCounters::Current().rcCrossPromote = value;
     std::string error;
     CrossPromoteList lists;
     bool complete = CrossPromoteList::Parse(value, DeviceFacts::platform(), lists, error,
@@ -123,7 +123,7 @@ void RemoteConfig::HardCodeDelayed() {
 }
 
 std::string RemoteConfig::rcInterstitialCareerLevelRaw() {
-    return RunCounters::rcInterstitialCareerLevelRaw;
+    return RunCounters::Current().rcInterstitialCareerLevelRaw;
 }
 
 void RemoteConfig::setRcInterstitialCareerLevelRaw(const std::string& value) {
@@ -131,9 +131,9 @@ void RemoteConfig::setRcInterstitialCareerLevelRaw(const std::string& value) {
         std::vector<int> levels, perLevels;
         std::string error;
         if (ParseSchedule(value, levels, perLevels, error)) {
-            RunCounters::rcInterstitialCareerLevelRaw = value;
-            RunCounters::adCareerLevels = std::move(levels);
-            RunCounters::adCareerPerLevels = std::move(perLevels);
+            RunCounters::Current().rcInterstitialCareerLevelRaw = value;
+            RunCounters::Current().adCareerLevels = std::move(levels);
+            RunCounters::Current().adCareerPerLevels = std::move(perLevels);
         } else {
             Log::Error(tag, "the interstitial schedule is kept as it was: " + error);
         }

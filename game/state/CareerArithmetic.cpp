@@ -13,9 +13,9 @@
 namespace hh {
 
 int CareerArithmetic::Counter() {
-    if (RunCounters::languageInEffect == ContentLanguages::codes[0])
+    if (RunCounters::Current().languageInEffect == ContentLanguages::codes[0])
         return Profile::career_level_real_en();
-    if (RunCounters::languageInEffect == ContentLanguages::codes[1])
+    if (RunCounters::Current().languageInEffect == ContentLanguages::codes[1])
         return Profile::career_level_real_tr();
     return 0;
 }
@@ -53,8 +53,8 @@ int CareerArithmetic::ChapterOpenedBySolving(int counter) {
 }
 
 int CareerArithmetic::InterstitialSpacing(int careerLevel) {
-    const std::vector<int>& starts = RunCounters::adCareerLevels;
-    const std::vector<int>& spacing = RunCounters::adCareerPerLevels;
+    const std::vector<int>& starts = RunCounters::Current().adCareerLevels;
+    const std::vector<int>& spacing = RunCounters::Current().adCareerPerLevels;
     // Both bounds of an entry are inclusive, and a level that falls in no entry (below the
     // first start) takes the last entry's spacing.
     int result = 10;
@@ -67,7 +67,7 @@ int CareerArithmetic::InterstitialSpacing(int careerLevel) {
     }
     Log::Info("UtilScript", "AdPerLevel: " + std::to_string(result) + ", Current Level: " +
                                 std::to_string(careerLevel) + ", Total Career Level Count: " +
-                                std::to_string(RunCounters::totalPassedLevelForAd));
+                                std::to_string(RunCounters::Current().totalPassedLevelForAd));
     return result;
 }
 

@@ -21,7 +21,7 @@ public:
     Sprite logoEN, logoTR;
     ContentBook gameData;
     Ref<Text> passText, hintText;
-    static inline InstanceHandle<ContentGetter> Instance;
+    static constexpr InstanceHandle<ContentGetter> Instance{};
 
     /// Reads the career of a language into `into`; false when it cannot.
     std::function<bool(const std::string& language, CareerContent& into)> loadCareer;

@@ -3,6 +3,7 @@
 #include "engine/app/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Session.h"
 #include "engine/ui/Text.h"
 #include "game/content/ContentLanguages.h"
 #include "game/state/DeviceAdaptation.h"
@@ -50,12 +51,10 @@ struct DeviceFacts::Found {
     std::string platform;
     int screenWidth = 0, screenHeight = 0;
     bool isLowMemoryDevice = false, isTallScreen = false;
+    bool initialized = false;
 };
 
-DeviceFacts::Found& DeviceFacts::Stored() {
-    static Found facts;
-    return facts;
-}
+DeviceFacts::Found& DeviceFacts::Stored() { return Session::Part<Found>(); }
 
 DeviceFacts::Found& DeviceFacts::Facts() {
     EnsureInitialized();
@@ -69,15 +68,11 @@ bool& DeviceFacts::isLowMemoryDevice() { return Facts().isLowMemoryDevice; }
 bool& DeviceFacts::isTallScreen() { return Facts().isTallScreen; }
 
 void DeviceFacts::EnsureInitialized() {
-    if (initialized_) return;
-    initialized_ = true;  // first: the steps below read the facts they fill in
-    Stored() = Found{};
+    if (Stored().initialized) return;
+    Stored().initialized = true;  // first: the steps below read the facts they fill in
     AdaptToDevice();
 }
 
-void DeviceFacts::Reset() {
-    initialized_ = false;
-    Stored() = Found{};
-}
+void DeviceFacts::FindOutAgain() { Stored() = Found{}; }
 
 }  // namespace hh

@@ -2,7 +2,8 @@
 // What the game finds out about the device at start: its language, the screen (the
 // settings may stand in for a phone's), a low-memory device (drawn at a smaller
 // resolution and plainer quality) and a tall screen. The first read of any runs the
-// finding out, so nothing reads them unset. Tests may write through the reference.
+// finding out, so nothing reads them unset (once a session: a new one finds them out
+// again). Tests may write through the reference.
 #include <string>
 
 namespace hh {
@@ -23,14 +24,14 @@ public:
     /// Finds the facts out: runs once, at the first read of one (or when the launch calls
     /// it, to have its log lines at start-up).
     static void EnsureInitialized();
-    /// Forgets the facts; the next read finds them out again (tests, a new run).
-    static void Reset();
+    /// Forgets the facts of this session; the next read finds them out again (the screen
+    /// or the device's language changed).
+    static void FindOutAgain();
 
 private:
     struct Found;
     static Found& Stored();  // as it is
     static Found& Facts();   // found out first
-    static inline bool initialized_ = false;
 };
 
 }  // namespace hh

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Session.h"
 #include "game/state/CareerTables.h"
 #include "game/state/DeviceFacts.h"
 #include "game/state/IProfileListener.h"
@@ -104,11 +105,11 @@ int64_t Read(const NumberProperty& p) {
 }
 int ReadInt(const NumberProperty& p) { return int(Read(p)); }
 void Write(const NumberProperty& p, int64_t v, IProfileListener* listener) {
-    int64_t before = p.ledgerItem && Profile::walletChanged ? Read(p) : 0;
+    int64_t before = p.ledgerItem && Profile::walletChanged() ? Read(p) : 0;
     SecuredPrefs::SetLong(p.key, std::clamp(v, p.min, p.max));
-    if (p.ledgerItem && Profile::walletChanged) {
+    if (p.ledgerItem && Profile::walletChanged()) {
         int64_t delta = std::clamp(v, p.min, p.max) - before;
-        if (delta != 0) Profile::walletChanged(p.ledgerItem, delta);
+        if (delta != 0) Profile::walletChanged()(p.ledgerItem, delta);
     }
     if (listener && p.refresh) p.refresh(*listener);
 }
@@ -121,46 +122,56 @@ void Write(const TextProperty& p, const std::string& v, IProfileListener* listen
 }
 }  // namespace
 
+Profile::WalletChanged& Profile::walletChanged() {
+    return Session::Part<Listeners>().walletChanged;
+}
+void Profile::SetListener(IProfileListener* listener) {
+    Session::Part<Listeners>().listener = listener;
+}
+IProfileListener* Profile::listener() { return Session::Part<Listeners>().listener; }
+
 int64_t Profile::score() { return Read(property::score); }
-void Profile::setScore(int64_t v) { Write(property::score, v, listener_); }
+void Profile::setScore(int64_t v) { Write(property::score, v, listener()); }
 std::string Profile::socialUserID() { return Read(property::socialUserID); }
-void Profile::setSocialUserID(const std::string& v) { Write(property::socialUserID, v, listener_); }
+void Profile::setSocialUserID(const std::string& v) {
+    Write(property::socialUserID, v, listener());
+}
 int Profile::isTempAcc() { return ReadInt(property::isTempAcc); }
-void Profile::setIsTempAcc(int v) { Write(property::isTempAcc, v, listener_); }
+void Profile::setIsTempAcc(int v) { Write(property::isTempAcc, v, listener()); }
 std::string Profile::username() { return Read(property::username); }
-void Profile::setUsername(const std::string& v) { Write(property::username, v, listener_); }
+void Profile::setUsername(const std::string& v) { Write(property::username, v, listener()); }
 int Profile::career_level_real_en() { return ReadInt(property::careerEN); }
-void Profile::setCareer_level_real_en(int v) { Write(property::careerEN, v, listener_); }
+void Profile::setCareer_level_real_en(int v) { Write(property::careerEN, v, listener()); }
 int Profile::career_level_real_tr() { return ReadInt(property::careerTR); }
-void Profile::setCareer_level_real_tr(int v) { Write(property::careerTR, v, listener_); }
+void Profile::setCareer_level_real_tr(int v) { Write(property::careerTR, v, listener()); }
 int Profile::sound_enabled() { return ReadInt(property::sound); }
-void Profile::setSound_enabled(int v) { Write(property::sound, v, listener_); }
+void Profile::setSound_enabled(int v) { Write(property::sound, v, listener()); }
 int Profile::music_enabled() { return ReadInt(property::music); }
-void Profile::setMusic_enabled(int v) { Write(property::music, v, listener_); }
+void Profile::setMusic_enabled(int v) { Write(property::music, v, listener()); }
 int Profile::text_size() { return ReadInt(property::textSize); }
-void Profile::setText_size(int v) { Write(property::textSize, v, listener_); }
+void Profile::setText_size(int v) { Write(property::textSize, v, listener()); }
 int Profile::high_contrast() { return ReadInt(property::highContrast); }
-void Profile::setHigh_contrast(int v) { Write(property::highContrast, v, listener_); }
+void Profile::setHigh_contrast(int v) { Write(property::highContrast, v, listener()); }
 int Profile::reduced_motion() { return ReadInt(property::reducedMotion); }
-void Profile::setReduced_motion(int v) { Write(property::reducedMotion, v, listener_); }
+void Profile::setReduced_motion(int v) { Write(property::reducedMotion, v, listener()); }
 int Profile::spin_remaining() { return ReadInt(property::spin); }
-void Profile::setSpin_remaining(int v) { Write(property::spin, v, listener_); }
+void Profile::setSpin_remaining(int v) { Write(property::spin, v, listener()); }
 int Profile::is_tut_game_finished() { return ReadInt(property::tutGame); }
-void Profile::setIs_tut_game_finished(int v) { Write(property::tutGame, v, listener_); }
+void Profile::setIs_tut_game_finished(int v) { Write(property::tutGame, v, listener()); }
 int Profile::rate_us_clicked() { return ReadInt(property::rateUsClick); }
-void Profile::setRate_us_clicked(int v) { Write(property::rateUsClick, v, listener_); }
+void Profile::setRate_us_clicked(int v) { Write(property::rateUsClick, v, listener()); }
 int Profile::rate_us_requests() { return ReadInt(property::rateUsRequests); }
-void Profile::setRate_us_requests(int v) { Write(property::rateUsRequests, v, listener_); }
+void Profile::setRate_us_requests(int v) { Write(property::rateUsRequests, v, listener()); }
 int Profile::rate_us_next_at() { return ReadInt(property::rateUsNextAt); }
-void Profile::setRate_us_next_at(int v) { Write(property::rateUsNextAt, v, listener_); }
+void Profile::setRate_us_next_at(int v) { Write(property::rateUsNextAt, v, listener()); }
 int Profile::rate_us_last_day() { return ReadInt(property::rateUsLastDay); }
-void Profile::setRate_us_last_day(int v) { Write(property::rateUsLastDay, v, listener_); }
+void Profile::setRate_us_last_day(int v) { Write(property::rateUsLastDay, v, listener()); }
 int Profile::diamond() { return ReadInt(property::diamond); }
-void Profile::setDiamond(int v) { Write(property::diamond, v, listener_); }
+void Profile::setDiamond(int v) { Write(property::diamond, v, listener()); }
 int Profile::pass() { return ReadInt(property::pass); }
-void Profile::setPass(int v) { Write(property::pass, v, listener_); }
+void Profile::setPass(int v) { Write(property::pass, v, listener()); }
 int Profile::hint() { return ReadInt(property::hint); }
-void Profile::setHint(int v) { Write(property::hint, v, listener_); }
+void Profile::setHint(int v) { Write(property::hint, v, listener()); }
 bool Profile::Buy(const std::string& kind, int quantity, int64_t cost) {
     const NumberProperty* goods = kind == "hint"   ? &property::hint
                                   : kind == "pass" ? &property::pass
@@ -181,9 +192,9 @@ bool Profile::Buy(const std::string& kind, int quantity, int64_t cost) {
                                  {property::diamond.key, std::to_string(diamonds - cost)},
                                  {goods->key, std::to_string(stock)}};
                          });
-    if (bought && listener_)
+    if (bought && listener())
         for (const NumberProperty* changed : {&property::diamond, goods})
-            changed->refresh(*listener_);
+            changed->refresh(*listener());
     return bought;
 }
 
@@ -292,7 +303,7 @@ bool Profile::KeepWheelReward(const WheelItem& drawn, int spinsTaken) {
             waiting.push_back(drawn);
             kept = true;
         });
-    if (kept && spinsTaken > 0 && listener_) property::spin.refresh(*listener_);
+    if (kept && spinsTaken > 0 && listener()) property::spin.refresh(*listener());
     return kept;
 }
 
@@ -308,7 +319,7 @@ bool Profile::GrantWheelReward(const WheelItem& item) {
             waiting.erase(it);
             granted = true;
         });
-    if (granted) RefreshStocks(listener_, {item});
+    if (granted) RefreshStocks(listener(), {item});
     return granted;
 }
 
@@ -320,7 +331,7 @@ std::vector<Profile::WheelItem> Profile::GrantWaitingWheelRewards() {
             granted = waiting;
             waiting.clear();
         });
-    RefreshStocks(listener_, granted);
+    RefreshStocks(listener(), granted);
     return granted;
 }
 
@@ -328,8 +339,8 @@ std::string Profile::client_language() {
     return Read(property::clientLanguage, DeviceFacts::defaultClientLanguage());
 }
 void Profile::setClient_language(const std::string& v) {
-    RunCounters::languageInEffect = v;  // in effect at once, before the store is written
-    Write(property::clientLanguage, v, listener_);
+    RunCounters::Current().languageInEffect = v;  // in effect at once, before the store is written
+    Write(property::clientLanguage, v, listener());
 }
 
 }  // namespace hh

@@ -23,7 +23,8 @@ public:
 
     /// Called with each change of a stock the cloud save carries as a ledger (diamonds,
     /// hints, passes, spins): the item's name and how much it changed.
-    static inline std::function<void(const std::string& item, int64_t delta)> walletChanged;
+    using WalletChanged = std::function<void(const std::string& item, int64_t delta)>;
+    static WalletChanged& walletChanged();
 
     static int64_t score();
     static void setScore(int64_t v);
@@ -87,14 +88,19 @@ public:
     static void setClient_language(const std::string& v);
 
     /// Who refreshes the counters on screen (the app controller); may be null.
-    static void SetListener(IProfileListener* listener) { listener_ = listener; }
+    static void SetListener(IProfileListener* listener);
 
     /// The kinds of reward a wheel sector gives (the stocks of the profile).
     static inline const std::vector<std::string> gainCategories{"diamond", "pass", "hint",
                                                                 "spin_remaining"};
 
 private:
-    static inline IProfileListener* listener_ = nullptr;
+    /// Who hears of the profile's changes in this session.
+    struct Listeners {
+        IProfileListener* listener = nullptr;
+        WalletChanged walletChanged;
+    };
+    static IProfileListener* listener();
 };
 
 }  // namespace hh

@@ -1,39 +1,30 @@
 #pragma once
 // What one run of the game counts and holds while it lasts: the language in effect, the
 // levels passed since the last ad and since the last wheel, the milestone reached, and
-// the remote settings of the ads and the wheel as read at start. Nothing of it is stored.
+// the remote settings of the ads and the wheel as read at start. Nothing of it is stored;
+// it is a part of the session, so every run starts from these values.
 #include <string>
 #include <vector>
+
+#include "engine/core/Session.h"
 
 namespace hh {
 
 struct RunCounters {
-    static inline std::string languageInEffect;    // the language in effect
-    static inline float passRevealSeconds = 1.5f;  // a pass shows the missed words this long
-    static inline float careerPathPopupPlayWait = 0.5f;
-    static inline int careerMilestoneReached = 0;
-    static inline bool isChapterAchieved = false;
-    static inline int totalPassedLevelForAd = 0;
-    static inline int totalPassedLevelForSpinWheel = 0;
-    static inline int spinWheelOpenPerXGame = 10;
-    static inline std::string rcInterstitialCareerLevelRaw;
-    static inline std::vector<int> adCareerLevels, adCareerPerLevels;
-    static inline std::string rcCrossPromote;
+    std::string languageInEffect;    // the language in effect
+    float passRevealSeconds = 1.5f;  // a pass shows the missed words this long
+    float careerPathPopupPlayWait = 0.5f;
+    int careerMilestoneReached = 0;
+    bool isChapterAchieved = false;
+    int totalPassedLevelForAd = 0;
+    int totalPassedLevelForSpinWheel = 0;
+    int spinWheelOpenPerXGame = 10;
+    std::string rcInterstitialCareerLevelRaw;
+    std::vector<int> adCareerLevels, adCareerPerLevels;
+    std::string rcCrossPromote;
 
-    /// Puts every counter back to its starting value (a new run, tests).
-    static void Reset() {
-        languageInEffect.clear();
-        careerPathPopupPlayWait = 0.5f;
-        passRevealSeconds = 1.5f;
-        careerMilestoneReached = 0;
-        isChapterAchieved = false;
-        totalPassedLevelForAd = totalPassedLevelForSpinWheel = 0;
-        spinWheelOpenPerXGame = 10;
-        rcInterstitialCareerLevelRaw.clear();
-        rcCrossPromote.clear();
-        adCareerLevels.clear();
-        adCareerPerLevels.clear();
-    }
+    /// The counters of the session in effect.
+    static RunCounters& Current() { return Session::Part<RunCounters>(); }
 };
 
 }  // namespace hh

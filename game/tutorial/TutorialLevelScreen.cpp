@@ -30,8 +30,10 @@ void TutorialLevelScreen::PlayOn(Board& b) {
 }
 
 const CareerContent* TutorialLevelScreen::GetCareer() const {
-    if (RunCounters::languageInEffect == ContentLanguages::codes[0]) return &gameData.careerEN;
-    if (RunCounters::languageInEffect == ContentLanguages::codes[1]) return &gameData.careerTR;
+    if (RunCounters::Current().languageInEffect == ContentLanguages::codes[0])
+        return &gameData.careerEN;
+    if (RunCounters::Current().languageInEffect == ContentLanguages::codes[1])
+        return &gameData.careerTR;
     return nullptr;
 }
 

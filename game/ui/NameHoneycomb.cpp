@@ -53,9 +53,9 @@ std::vector<Vec2> NameHoneycomb::SpiralCells(int count) {
 }
 
 void NameHoneycomb::Refresh() {
-    if (!makeTile || (built_ && shownLanguage_ == RunCounters::languageInEffect)) return;
+    if (!makeTile || (built_ && shownLanguage_ == RunCounters::Current().languageInEffect)) return;
     built_ = true;
-    shownLanguage_ = RunCounters::languageInEffect;
+    shownLanguage_ = RunCounters::Current().languageInEffect;
     Build(Utf8::ToUpperInvariant(Language::Get(nameKey)));
 }
 

@@ -26,8 +26,8 @@ void PraisePicture::Awake() {
 Sprite PraisePicture::GetSprite() const {
     if (scriptsEN.empty()) return {};
     size_t index = size_t(Random::Range(0, int(scriptsEN.size())));
-    bool turkish =
-        RunCounters::languageInEffect == ContentLanguages::codes[1] && index < scriptsTR.size();
+    bool turkish = RunCounters::Current().languageInEffect == ContentLanguages::codes[1] &&
+                   index < scriptsTR.size();
     return turkish ? scriptsTR[index] : scriptsEN[index];
 }
 

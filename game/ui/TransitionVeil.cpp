@@ -20,9 +20,9 @@ void TransitionVeil::OpenScene(Button* _continueButton) {
         ads->HoldBanner(true);  // the screen behind brings it back once the veil has gone
     }
     if (Image* logo = logoImage.get()) {
-        if (RunCounters::languageInEffect == ContentLanguages::codes[0])
+        if (RunCounters::Current().languageInEffect == ContentLanguages::codes[0])
             logo->sprite = logoSpriteEN;
-        else if (RunCounters::languageInEffect == ContentLanguages::codes[1])
+        else if (RunCounters::Current().languageInEffect == ContentLanguages::codes[1])
             logo->sprite = logoSpriteTR;
     }
     continueButton = _continueButton;

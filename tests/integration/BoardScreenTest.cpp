@@ -21,8 +21,6 @@ namespace {
 /// The board screen on the shipped content, in the real headless backend.
 struct BoardRun {
     explicit BoardRun(int w, int h, int level, const char* lang = "en") : headless(w, h) {
-        DeviceFacts::Reset();
-        RunCounters::Reset();
         Language::SwitchLanguage(lang);
         Random::InitState(3);
         std::string error;

@@ -334,7 +334,7 @@ TEST_F(CareerFlow, TheNextHiveSlidesInOneSecondAfterTheLastLetterLands) {
 TEST_F(CareerFlow, AChapterEndOpensTheMapAndANewSectionItsAnnouncement) {
     StartAt(2);  // level 3 closes chapter 0
     SolveLevel();
-    EXPECT_EQ(RunCounters::careerMilestoneReached, 1);
+    EXPECT_EQ(RunCounters::Current().careerMilestoneReached, 1);
     ASSERT_TRUE(
         game.WaitUntil([this] { return game.Shown("Screens/Map") && !game.Shown("Clouds"); }, 60));
     EXPECT_FALSE(game.Shown("TopOrder/NewMapPopup")) << "level 4 is in the same section";
@@ -356,8 +356,8 @@ TEST_F(CareerFlow, AChapterEndOpensTheMapAndANewSectionItsAnnouncement) {
     GameObject* sign = game.Find("TopOrder/NewMapPopup/Card/SignPos/SignSingle");
     ASSERT_TRUE(sign);
     EXPECT_EQ(sign->Find("Line1")->GetComponent<Text>()->text(), Language::Get("career_level_1"));
-    EXPECT_EQ(RunCounters::careerMilestoneReached, 3);
-    EXPECT_TRUE(RunCounters::isChapterAchieved);
+    EXPECT_EQ(RunCounters::Current().careerMilestoneReached, 3);
+    EXPECT_TRUE(RunCounters::Current().isChapterAchieved);
 }
 
 TEST_F(CareerFlow, TheNewSectionAnnouncementWaitsForThePlayerAndTheMapLeavesAfterItsUnlock) {
@@ -448,8 +448,8 @@ TEST_F(CareerFlow, APassSkipsTheLevelAndTenOfThemBringUpTheWheel) {
     game.Tap("TopOrder/NoLeftPopup/Card/Close");
 
     Profile::setPass(10);
-    RunCounters::totalPassedLevelForSpinWheel = 0;
-    RunCounters::totalPassedLevelForAd = 0;
+    RunCounters::Current().totalPassedLevelForSpinWheel = 0;
+    RunCounters::Current().totalPassedLevelForAd = 0;
     int interstitials = AdsManager::Instance->interstitialsRequested;
     for (int i = 0; i < 9; ++i) {
         ASSERT_TRUE(game.WaitUntil([this] { return !career()->board->live().isWaitingActive; }));
@@ -465,13 +465,13 @@ TEST_F(CareerFlow, APassSkipsTheLevelAndTenOfThemBringUpTheWheel) {
         }
     }
     EXPECT_FALSE(game.Shown("Screens/Wheel"));
-    EXPECT_EQ(RunCounters::totalPassedLevelForSpinWheel, 9);
+    EXPECT_EQ(RunCounters::Current().totalPassedLevelForSpinWheel, 9);
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->board->live().isWaitingActive; }));
     career()->UsePass();
     EXPECT_TRUE(game.Shown("Screens/Wheel")) << "the tenth pass";
     EXPECT_EQ(AdsManager::Instance->interstitialsRequested, interstitials + 1)
         << "the tenth counted level asks for an interstitial";
-    EXPECT_EQ(RunCounters::totalPassedLevelForSpinWheel, 0);
+    EXPECT_EQ(RunCounters::Current().totalPassedLevelForSpinWheel, 0);
     EXPECT_EQ(CareerArithmetic::Counter(), 11);
 }
 
@@ -509,7 +509,7 @@ TEST_F(CareerFlow, AWordWhoseEveryCellAHintOpenedIsFoundAndHintsAloneSolveTheLev
 TEST_F(CareerFlow, TheTenthPassThatEndsAChapterBringsTheWheelOnceTheMapHasUnlocked) {
     Profile::setPass(1);
     StartAt(19);  // level 20 ends a chapter
-    RunCounters::totalPassedLevelForSpinWheel = RunCounters::spinWheelOpenPerXGame - 1;
+    RunCounters::Current().totalPassedLevelForSpinWheel = RunCounters::Current().spinWheelOpenPerXGame - 1;
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->board->live().isWaitingActive; }));
     career()->UsePass();
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Map"); }, 60));
@@ -541,8 +541,8 @@ TEST_F(CareerFlow, ARatingRequestDueBehindTheWheelOrAnInterstitialWaitsForTheNex
     Profile::setRate_us_next_at(counter + 1);  // due from the next level's start
     StartAt(counter);
     ASSERT_FALSE(game.Shown("RateUsPopup"));
-    RunCounters::totalPassedLevelForSpinWheel = RunCounters::spinWheelOpenPerXGame - 1;
-    RunCounters::totalPassedLevelForAd = 1000;  // the interstitial falls due on the same pass
+    RunCounters::Current().totalPassedLevelForSpinWheel = RunCounters::Current().spinWheelOpenPerXGame - 1;
+    RunCounters::Current().totalPassedLevelForAd = 1000;  // the interstitial falls due on the same pass
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->board->live().isWaitingActive; }));
     career()->UsePass();
     game.Frames(60);  // the interstitial has loaded meanwhile
@@ -674,7 +674,7 @@ TEST_F(CareerFlow, LettersTypedAsAPopupClosesOverALevelStartingReachTheBoardOnce
 }
 
 TEST_F(CareerFlow, APassShowsTheMissedWordsForAMomentThenTheNextLevelAndATapSkipsIt) {
-    RunCounters::passRevealSeconds = 1.5f;
+    RunCounters::Current().passRevealSeconds = 1.5f;
     Profile::setPass(3);
     StartAt(10);  // levels 11 to 14 end no chapter
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->board->live().isWaitingActive; }));
@@ -719,7 +719,7 @@ TEST_F(CareerFlow, AHiddenLevelShowsItsThemeOnceSolvedOrPassed) {
     ASSERT_GE(hidden.size(), 2u);
     const CareerContent& en = GameLaunch::Content().careerEN;
     Profile::setPass(1);
-    game.passRevealSeconds = RunCounters::passRevealSeconds = 1.5f;
+    game.passRevealSeconds = RunCounters::Current().passRevealSeconds = 1.5f;
     for (int way = 0; way < 2; ++way) {
         int level = hidden[size_t(way)];
         if (way == 1) game.Launch();  // a new start, at the menu

@@ -79,7 +79,7 @@ protected:
                 EXPECT_EQ(Look(k), want) << "chapter " << k + 1;
             }
             EXPECT_LT(MarkToMilestone(e.chapter), 1) << "the marker is on the current chapter";
-            float n = CareerTables::careerPathScrollYPositions[size_t(e.chapter)];
+            float n = CareerTables::careerPathScrollYPositions()[size_t(e.chapter)];
             if (e.chapter >= 3 && e.chapter <= 31) {
                 EXPECT_TRUE(n > 0 && n < 1) << n << ": the middle chapters can be centred";
             }
@@ -163,7 +163,8 @@ TEST_F(CareerMapScreen,
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Map"); }, 60));
     EXPECT_LT(MarkToMilestone(34), 1) << "the marker starts on the last chapter";
     EXPECT_EQ(Look(34), State::Current) << "in its old look until the climb";
-    ASSERT_TRUE(game.WaitUntil([] { return RunCounters::careerMilestoneReached == 0; }, 400))
+    ASSERT_TRUE(
+        game.WaitUntil([] { return RunCounters::Current().careerMilestoneReached == 0; }, 400))
         << "the marker arrives";
     GameObject* summit = game.Find("Screens/Map/Path/Content/Summit");
     EXPECT_LE(Vec2::Distance(map()->profileMark->transform().position().xy(),
@@ -238,7 +239,7 @@ TEST_F(CareerMapScreen, AChapterEndPlaysTheUnlockStepByStepAndLeadsBackIntoTheNe
     ASSERT_TRUE(game.OpenLevel());
     if (game.Shown("RateUsPopup")) game.Tap("RateUsPopup/Card/Later");  // asked beyond level 25
     game.Tap("Screens/Level/Bottom/Pass", 0);
-    EXPECT_EQ(RunCounters::careerMilestoneReached, 8);
+    EXPECT_EQ(RunCounters::Current().careerMilestoneReached, 8);
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Map"); }, 60));
     // Set up with the counter that counts the solve: chapter 9 current, both in their old looks.
     CareerMap* m = map();
@@ -249,7 +250,7 @@ TEST_F(CareerMapScreen, AChapterEndPlaysTheUnlockStepByStepAndLeadsBackIntoTheNe
     EXPECT_EQ(Look(8), State::Locked);
     EXPECT_LT(MarkToMilestone(7), 1) << "the marker starts on the finished chapter";
     EXPECT_NEAR(m->contentScroll->normalizedPosition().y,
-                CareerTables::careerPathScrollYPositions[7], 0.001);
+                CareerTables::careerPathScrollYPositions()[7], 0.001);
     EXPECT_TRUE(game.Shown("Screens/Map/InputBlock")) << "no touch while the unlock plays";
     float scrolled = m->scrollRect->transform().anchoredPosition().y;
 
@@ -267,7 +268,8 @@ TEST_F(CareerMapScreen, AChapterEndPlaysTheUnlockStepByStepAndLeadsBackIntoTheNe
     EXPECT_EQ(Look(8), State::Locked);
     EXPECT_TRUE(game.Shown("Screens/Map"));
 
-    ASSERT_TRUE(game.WaitUntil([] { return RunCounters::careerMilestoneReached == 0; }, 300))
+    ASSERT_TRUE(
+        game.WaitUntil([] { return RunCounters::Current().careerMilestoneReached == 0; }, 300))
         << "the marker arrives";
     EXPECT_LE(MarkToMilestone(8), 3);
     EXPECT_FALSE(m->snapFollowing);

@@ -149,7 +149,7 @@ TEST_F(MainMenuTest, TheOtherMenuButtonsRunTheirActions) {
     EXPECT_FALSE(game.Find("Screens/MainMenu")->GetComponent<CanvasGroup>()->interactable)
         << "the menu waits";
     game.Tap("TopOrder/LanguagePopup/Card/Language_tr");
-    EXPECT_EQ(RunCounters::languageInEffect, "tr");
+    EXPECT_EQ(RunCounters::Current().languageInEffect, "tr");
     EXPECT_FALSE(game.Shown("TopOrder"))
         << "the last popup closing takes the top-order canvas with it";
     EXPECT_EQ(game.TextOf("Screens/MainMenu/Play/Label"), "Oyna");

@@ -81,7 +81,7 @@ TEST(LocalizedScreens, SwitchingChangesEveryTextAndTheLogoInTheSameFrame) {
     EXPECT_NE(logo->sprite.file.find("/tr/logo.png"), std::string::npos);
     // The language popup switches back through the same switch.
     h.scene->Find("Game/TopOrder/LanguagePopup/Card/Language_en")->GetComponent<Button>()->Press();
-    EXPECT_EQ(RunCounters::languageInEffect, "en");
+    EXPECT_EQ(RunCounters::Current().languageInEffect, "en");
     EXPECT_EQ(play->text(), "Play");
 }
 

@@ -62,8 +62,7 @@ TEST(MainMenuLook, LooksTheSameAtTwoWindowSizesOnlyScaled) {
     FreshProfile profile;
     Profile::setIs_tut_game_finished(1);  // the menu in front
     for (auto [w, h, path] : {std::tuple{540, 960, smallPath}, std::tuple{1080, 1920, bigPath}}) {
-        DeviceFacts::Reset();
-        RunCounters::Reset();
+        DeviceFacts::FindOutAgain();  // the window size changed
         Headless run(w, h);
         GameScene::Build(*run.scene);
         run.Run(30);
@@ -99,8 +98,7 @@ TEST(MainMenuLook, AReplayOfTheSameTapsGivesTheSameFrames) {
     for (uint64_t& hash : hashes) {
         FreshProfile profile;
         Profile::setIs_tut_game_finished(1);
-        DeviceFacts::Reset();
-        RunCounters::Reset();
+        DeviceFacts::FindOutAgain();  // the window size changed
         Headless h;
         GameScene::Build(*h.scene);
         std::string error;

@@ -231,8 +231,8 @@ TEST_P(TutorialFlow, HintsAndPassesAreFreeAndWorkWithAnEmptyStock) {
     PlayLines(5);  // level 3: the hint is revealed
     Profile::setHint(0);
     Profile::setPass(0);
-    int wheelCount = RunCounters::totalPassedLevelForSpinWheel,
-        adCount = RunCounters::totalPassedLevelForAd;
+    int wheelCount = RunCounters::Current().totalPassedLevelForSpinWheel,
+        adCount = RunCounters::Current().totalPassedLevelForAd;
     ASSERT_TRUE(Settled());
     Do(Move::Tap);  // step 6: the board takes the finger again
     int filled = 0;
@@ -265,8 +265,8 @@ TEST_P(TutorialFlow, HintsAndPassesAreFreeAndWorkWithAnEmptyStock) {
     EXPECT_EQ(board()->levelIndex(), level + 1);
     EXPECT_EQ(Profile::pass(), 0);
     EXPECT_FALSE(game.Shown("TopOrder/NoLeftPopup"));
-    EXPECT_EQ(RunCounters::totalPassedLevelForSpinWheel, wheelCount);
-    EXPECT_EQ(RunCounters::totalPassedLevelForAd, adCount);
+    EXPECT_EQ(RunCounters::Current().totalPassedLevelForSpinWheel, wheelCount);
+    EXPECT_EQ(RunCounters::Current().totalPassedLevelForAd, adCount);
     EXPECT_EQ(Profile::career_level_real_en() + Profile::career_level_real_tr(), 0);
 }
 

@@ -78,7 +78,7 @@ public:
         game = std::make_unique<hh::Launch>(std::move(options));
         std::string error;
         ASSERT_TRUE(game->Start(error)) << error;
-        RunCounters::passRevealSeconds = passRevealSeconds;
+        RunCounters::Current().passRevealSeconds = passRevealSeconds;
         Frames(settle);
     }
     void Close() { game.reset(); }

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "game/localization/Language.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "tests/engine/support/TestSession.h"
 
 namespace hh::test {
 
@@ -45,6 +46,7 @@ struct Headless {
         o.script = script;
         Runner::Run(*platform, *scene, o);
     }
+    TestSession session;  // first: the platform and the scene run in it
     std::unique_ptr<SdlPlatform> platform;
     std::unique_ptr<Scene> scene;
 };

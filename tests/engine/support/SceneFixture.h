@@ -22,6 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/support/RecordingAudio.h"
+#include "tests/engine/support/TestSession.h"
 
 namespace hh::test {
 
@@ -107,7 +108,8 @@ protected:
         return g;
     }
 
-    Journal j;  // outlives the scene, whose teardown still journals
+    TestSession session;  // first: everything below, and the test, run in it
+    Journal j;            // outlives the scene, whose teardown still journals
     FakeFonts fonts;
     RecordingAudio audio;  // not attached unless a test calls scene.SetAudio(&audio)
     Scene scene;

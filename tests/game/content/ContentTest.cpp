@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/Session.h"
 #include "game/content/CareerLoader.h"
 #include "game/content/ContentChecks.h"
 #include "game/content/LetterCode.h"
@@ -23,8 +24,7 @@ int LetterNumber(const std::string& letter) {
 }  // namespace
 
 TEST(LetterCodeTable, EveryNumberDecodesToOneLetterOfTheAlphabetOnce) {
-    DeviceFacts::Reset();
-    RunCounters::Reset();
+    Session session;  // the letter code and the device facts read afresh
     const std::pair<const char*, int> languages[] = {{"en", 26}, {"tr", 32}};
     for (auto [lang, count] : languages) {
         std::set<std::string> seen;
@@ -100,8 +100,7 @@ TEST(CareerFile, TheShippedContentLoadsAndKeepsEveryRule) {
 }
 
 TEST(CareerFile, ThePlayChecksCatchWhatTheGameWouldNot) {
-    DeviceFacts::Reset();
-    RunCounters::Reset();
+    Session session;  // the letter code and the device facts read afresh
     // CAT and ACT over the same three tiles: ACT can also be spelled on CAT's tiles.
     HiveContent hive;
     hive.hiveString = "2_2-3_2-4_2";
@@ -149,8 +148,7 @@ TEST(CareerFile, MalformedContentIsRefusedWithTheFileThePlaceAndTheProblem) {
 }
 
 TEST(CareerFile, ChecksNameWhatIsWrongWithAHive) {
-    DeviceFacts::Reset();
-    RunCounters::Reset();
+    Session session;  // the letter code and the device facts read afresh
     HiveContent hive;
     hive.hiveString = "2_2-3_2-3_3";
     hive.letters = {LetterNumber("F"), LetterNumber("I"), LetterNumber("G")};
@@ -202,8 +200,7 @@ TEST(ContentHolder, TheOtherLanguagesCareerIsReadOnceWhenFirstAskedFor) {
 namespace hh::test {
 
 TEST(CareerFile, APalindromeIsOneWayToFindItsWordAlongItsPathOrItsReverse) {
-    DeviceFacts::Reset();
-    RunCounters::Reset();
+    Session session;  // the letter code and the device facts read afresh
     // KAYAK down column 1 and NOON down column 2: each reads the same from either end.
     HiveContent hive;
     hive.hiveString = "1_1-2_1-3_1-4_1-5_1-1_2-2_2-3_2-4_2";

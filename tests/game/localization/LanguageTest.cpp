@@ -33,15 +33,9 @@ class LanguageTest : public SceneTest {
 protected:
     LanguageTest() {
         SecuredPrefs::Configure(&storage, "HxH-Honeycomb15", "hexhunt-salt-07");
-        DeviceFacts::Reset();
-        RunCounters::Reset();
-        Language::Reset();
         Language::SetResourceRoot(kData);
     }
-    ~LanguageTest() override {
-        Language::Reset();
-        SecuredPrefs::Configure(nullptr, {}, {});
-    }
+    ~LanguageTest() override { SecuredPrefs::Configure(nullptr, {}, {}); }
     MemoryStorage storage;
 };
 
@@ -70,15 +64,15 @@ TEST(LanguageEntries, TrimmedAndUnescapedTwiceInOrder) {
 
 TEST_F(LanguageTest, LookupSwitchAndTheCodesTheGameKnows) {
     Language::SwitchLanguage("TR");
-    EXPECT_EQ(Language::currentLanguage, "tr");
-    EXPECT_EQ(RunCounters::languageInEffect, "tr");
+    EXPECT_EQ(Language::currentLanguage(), "tr");
+    EXPECT_EQ(RunCounters::Current().languageInEffect, "tr");
     EXPECT_EQ(Profile::client_language(), "tr") << "stored in the profile";
     EXPECT_EQ(Language::Get("level"), "Seviye");
     EXPECT_EQ(Language::Get("no_such_key"), "!!!no_such_key!!!");
     for (const char* bad : {"de", "../../etc/passwd", "en/../tr", ""}) {
         ErrorWatch errors;
         Language::SwitchLanguage(bad);
-        EXPECT_EQ(Language::currentLanguage, DeviceFacts::defaultClientLanguage()) << bad;
+        EXPECT_EQ(Language::currentLanguage(), DeviceFacts::defaultClientLanguage()) << bad;
         EXPECT_GE(errors.messages.size(), 1u) << bad;
     }
     EXPECT_EQ(Language::GetAsset("../settings.json"), "")
@@ -88,8 +82,7 @@ TEST_F(LanguageTest, LookupSwitchAndTheCodesTheGameKnows) {
 
 TEST_F(LanguageTest, TheFirstUseTakesTheStoredLanguageThenTheDevices) {
     Device::systemLanguage = "tr";
-    DeviceFacts::Reset();
-    RunCounters::Reset();
+    DeviceFacts::FindOutAgain();
     EXPECT_EQ(Language::Get("play"), "Oyna");
     Language::Reset();
     Profile::setClient_language("en");
@@ -163,7 +156,7 @@ TEST_F(LanguageTest, ABrokenFileIsLoggedWithItsLineAndTheDefaultLanguagesTextsSt
         EXPECT_NE(errors.messages[0].find("Lang_tr.xml: "), std::string::npos)
             << errors.messages[0];
         EXPECT_NE(errors.messages[0].find(c.says), std::string::npos) << errors.messages[0];
-        EXPECT_EQ(Language::currentLanguage, "tr") << "the language in effect stays";
+        EXPECT_EQ(Language::currentLanguage(), "tr") << "the language in effect stays";
         EXPECT_EQ(Language::Get("play"), c.fallsBack ? "Play" : "Oyna");
     }
     fs::remove_all(root);

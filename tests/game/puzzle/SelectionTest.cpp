@@ -173,7 +173,7 @@ TEST_F(SelectionTest, ADragPressedWhileTheBoardWaitsIsTakenWholeOnceItIsReadyOrD
 TEST_F(SelectionTest, TurkishLettersAreOneLetterEach) {
     board->ClearBoard();
     Step();
-    RunCounters::languageInEffect = "tr";
+    RunCounters::Current().languageInEffect = "tr";
     Play(MakeHive({{"ŞİİR", "1_1-2_1-3_1-4_1"}}, "tr"));
     EXPECT_EQ(Tile("1_1")->letter, "Ş");
     Enter("1_1");
@@ -231,7 +231,7 @@ TEST_F(KeyboardTest, APrefixOfTwoWordsShowsTheFirstUntilOneRemains) {
 }
 
 TEST_F(KeyboardTest, TurkishDottedAndDotlessIAreTwoLetters) {
-    RunCounters::languageInEffect = "tr";
+    RunCounters::Current().languageInEffect = "tr";
     EXPECT_EQ(KeyboardPlay::ContentLetter("i", "tr"), "İ");
     EXPECT_EQ(KeyboardPlay::ContentLetter("ı", "tr"), "I");
     EXPECT_EQ(KeyboardPlay::ContentLetter("i", "en"), "I");

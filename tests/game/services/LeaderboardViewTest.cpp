@@ -78,7 +78,7 @@ TEST_F(LeaderboardViewTest, ScoresAndRanksGroupThousandsAsTheLanguageInEffect) {
                                            {1200, "B", 9800, true, false}};
     for (auto [code, rank, first, second] : {std::tuple{"en", "1,200", "1,234,567", "9,800"},
                                              std::tuple{"tr", "1.200", "1.234.567", "9.800"}}) {
-        RunCounters::languageInEffect = code;
+        RunCounters::Current().languageInEffect = code;
         view->Fill(board);
         EXPECT_EQ(view->rows[0].score->text(), first) << code;
         EXPECT_EQ(view->rows[1].score->text(), second) << code;

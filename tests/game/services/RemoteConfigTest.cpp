@@ -57,14 +57,14 @@ TEST_F(RemoteConfigTest, AGoodAnswerAppliesBothValuesAndThreeUrlsMakeThreePairs)
         R"({"rcInterstitialCareerLevelRaw": "{\"0\": 3, \"50\": 4}", "rcCrossPromote": )" +
         threeVideos + "}";
     ASSERT_TRUE(remote->ApplyRemote(text, "test"));
-    EXPECT_EQ(RunCounters::adCareerLevels, (std::vector<int>{0, 50}));
-    EXPECT_EQ(RunCounters::adCareerPerLevels, (std::vector<int>{3, 4}));
+    EXPECT_EQ(RunCounters::Current().adCareerLevels, (std::vector<int>{0, 50}));
+    EXPECT_EQ(RunCounters::Current().adCareerPerLevels, (std::vector<int>{3, 4}));
     EXPECT_EQ(promote->vidUrls.size(), 3u);
     EXPECT_EQ(promote->vidIds,
               (std::vector<std::string>{"alpha", "beta", "gamma"}));  // its Setup took the mark off
     EXPECT_TRUE(promote->hasSetup);
     EXPECT_TRUE(remote->hasSet);
-    EXPECT_NE(RunCounters::rcCrossPromote.find("gamma"), std::string::npos);
+    EXPECT_NE(RunCounters::Current().rcCrossPromote.find("gamma"), std::string::npos);
 }
 
 TEST_F(RemoteConfigTest, AMalformedAnswerChangesNothingAndSaysWhy) {
@@ -96,8 +96,8 @@ TEST_F(RemoteConfigTest, AMalformedAnswerChangesNothingAndSaysWhy) {
         EXPECT_FALSE(remote->ApplyRemote(c.text, "remote"));
         ASSERT_EQ(errors.messages.size(), 1u);
         EXPECT_NE(errors.messages[0].find(c.reason), std::string::npos) << errors.messages[0];
-        EXPECT_EQ(RunCounters::adCareerLevels, std::vector<int>{0});
-        EXPECT_EQ(RunCounters::adCareerPerLevels, std::vector<int>{5});
+        EXPECT_EQ(RunCounters::Current().adCareerLevels, std::vector<int>{0});
+        EXPECT_EQ(RunCounters::Current().adCareerPerLevels, std::vector<int>{5});
         EXPECT_EQ(promote->vidIds, std::vector<std::string>{"house"});
     }
 }
@@ -133,13 +133,14 @@ TEST_F(RemoteConfigTest, AValueOutOfItsRangeOrANameGivenTwiceMakesTheAnswerMalfo
         EXPECT_FALSE(remote->ApplyRemote(text, "remote"));
         ASSERT_EQ(errors.messages.size(), 1u);
         EXPECT_NE(errors.messages[0].find(c.reason), std::string::npos) << errors.messages[0];
-        EXPECT_EQ(RunCounters::adCareerPerLevels, std::vector<int>{5}) << "the schedule as it was";
+        EXPECT_EQ(RunCounters::Current().adCareerPerLevels, std::vector<int>{5})
+            << "the schedule as it was";
         EXPECT_EQ(promote->vidIds, std::vector<std::string>{"house"});
     }
     // At the ends of the ranges the answer holds.
     EXPECT_TRUE(remote->ApplyRemote(
         R"({"rcInterstitialCareerLevelRaw": {"0": 1, "1500": 1500, "20": 2.0}})", "edges"));
-    EXPECT_EQ(RunCounters::adCareerPerLevels, (std::vector<int>{1, 1500, 2}));
+    EXPECT_EQ(RunCounters::Current().adCareerPerLevels, (std::vector<int>{1, 1500, 2}));
 }
 
 TEST_F(RemoteConfigTest, TheBuiltInListComesOnceEightSecondsAfterTheStart) {

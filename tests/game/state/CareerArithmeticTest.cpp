@@ -75,11 +75,11 @@ TEST(CareerArithmetic, TheCounterOfTheLanguageInEffect) {
     FreshProfile profile;
     Profile::setCareer_level_real_en(7);
     Profile::setCareer_level_real_tr(42);
-    RunCounters::languageInEffect = "en";
+    RunCounters::Current().languageInEffect = "en";
     EXPECT_EQ(CareerArithmetic::Counter(), 7);
-    RunCounters::languageInEffect = "tr";
+    RunCounters::Current().languageInEffect = "tr";
     EXPECT_EQ(CareerArithmetic::Counter(), 42);
-    RunCounters::languageInEffect = "de";
+    RunCounters::Current().languageInEffect = "de";
     EXPECT_EQ(CareerArithmetic::Counter(), 0);
 }
 
@@ -104,8 +104,8 @@ TEST_F(InterstitialSchedule, SpacingAroundTheEdgesOfTheSchedule) {
                           {R"({"0": 2.5, "9": 3.5})", 1, 2},
                           {R"({"0": 2.5, "9": 3.5})", 10, 4}};
     for (const Case& c : cases) {
-        RunCounters::adCareerLevels.clear();
-        RunCounters::adCareerPerLevels.clear();
+        RunCounters::Current().adCareerLevels.clear();
+        RunCounters::Current().adCareerPerLevels.clear();
         RemoteConfig::setRcInterstitialCareerLevelRaw(c.schedule);
         EXPECT_EQ(CareerArithmetic::InterstitialSpacing(c.level), c.spacing)
             << c.schedule << " at " << c.level;
@@ -114,8 +114,8 @@ TEST_F(InterstitialSchedule, SpacingAroundTheEdgesOfTheSchedule) {
 
 TEST_F(InterstitialSchedule, TheOrderOfTheTextIsKept) {
     RemoteConfig::setRcInterstitialCareerLevelRaw(R"({"300": 5, "0": 3, "50": 4})");
-    EXPECT_EQ(RunCounters::adCareerLevels, (std::vector<int>{300, 0, 50}));
-    EXPECT_EQ(RunCounters::adCareerPerLevels, (std::vector<int>{5, 3, 4}));
+    EXPECT_EQ(RunCounters::Current().adCareerLevels, (std::vector<int>{300, 0, 50}));
+    EXPECT_EQ(RunCounters::Current().adCareerPerLevels, (std::vector<int>{5, 3, 4}));
     EXPECT_EQ(RemoteConfig::rcInterstitialCareerLevelRaw(), R"({"300": 5, "0": 3, "50": 4})");
 }
 
@@ -124,8 +124,8 @@ TEST_F(InterstitialSchedule, AMalformedScheduleKeepsTheOneBefore) {
     for (const char* bad : {"[1, 2]", "{\"0\": 3,", R"({"ten": 3})", R"({"0": "3"})",
                             R"({"1.5": 3})", "null", R"({"0": 1e99})", R"({"0": 3} x)"}) {
         RemoteConfig::setRcInterstitialCareerLevelRaw(bad);
-        EXPECT_EQ(RunCounters::adCareerLevels, (std::vector<int>{0, 50})) << bad;
-        EXPECT_EQ(RunCounters::adCareerPerLevels, (std::vector<int>{3, 4})) << bad;
+        EXPECT_EQ(RunCounters::Current().adCareerLevels, (std::vector<int>{0, 50})) << bad;
+        EXPECT_EQ(RunCounters::Current().adCareerPerLevels, (std::vector<int>{3, 4})) << bad;
         EXPECT_EQ(CareerArithmetic::InterstitialSpacing(60), 4) << bad;
     }
 }

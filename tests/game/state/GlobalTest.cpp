@@ -36,19 +36,13 @@ class GlobalTest : public ::testing::Test {
 protected:
     GlobalTest() {
         SecuredPrefs::Configure(&storage, "HxH-Honeycomb15", "hexhunt-salt-07");
-        DeviceFacts::Reset();
-        RunCounters::Reset();
         Device::systemLanguage = "en";
         Device::totalMemoryMB = 4096;
         Device::SetQualityLevel(2);
         Screen::Set(1080, 1920);
     }
-    ~GlobalTest() override {
-        Profile::SetListener(nullptr);
-        SecuredPrefs::Configure(nullptr, {}, {});
-        DeviceFacts::Reset();
-        RunCounters::Reset();
-    }
+    ~GlobalTest() override { SecuredPrefs::Configure(nullptr, {}, {}); }
+    TestSession session;  // first: the test runs in it
     MemoryStorage storage;
 };
 }  // namespace
@@ -72,7 +66,7 @@ TEST_F(GlobalTest, TheDefaultLanguageFollowsTheDeviceUntilOneIsChosen) {
     Device::systemLanguage = "tr";
     EXPECT_EQ(Profile::client_language(), "tr");
     Profile::setClient_language("en");
-    EXPECT_EQ(RunCounters::languageInEffect, "en") << "in effect at once";
+    EXPECT_EQ(RunCounters::Current().languageInEffect, "en") << "in effect at once";
     EXPECT_EQ(Profile::client_language(), "en") << "the stored choice wins over the device";
 }
 
@@ -179,11 +173,11 @@ TEST_F(GlobalTest, TheFirstReadOfAnyDeviceFactRunsTheInitialiserAndKeepsTheRunsS
     };
     for (const auto& [name, read] : firstReads) {
         SCOPED_TRACE(name);
-        DeviceFacts::Reset();
-        RunCounters::Reset();
+        Session fresh;  // nothing found out yet
         Device::systemLanguage = "tr";
         Screen::Set(1080, 2340);
-        RunCounters::totalPassedLevelForAd = 3;  // the run's state, written before any fact is read
+        RunCounters::Current().totalPassedLevelForAd =
+            3;  // the run's state, written before any fact is read
         read();
         EXPECT_EQ(DeviceFacts::defaultClientLanguage(), "tr");
         EXPECT_EQ(DeviceFacts::platform(), "android");
@@ -193,12 +187,10 @@ TEST_F(GlobalTest, TheFirstReadOfAnyDeviceFactRunsTheInitialiserAndKeepsTheRunsS
         EXPECT_TRUE(DeviceFacts::isTallScreen());
         EXPECT_EQ(LetterCode::encodedEN().size(), 26u);
         EXPECT_EQ(LetterCode::encodedTR().size(), 32u);
-        EXPECT_EQ(RunCounters::totalPassedLevelForAd, 3)
+        EXPECT_EQ(RunCounters::Current().totalPassedLevelForAd, 3)
             << "the initialiser leaves the run's state alone";
     }
     Device::systemLanguage = "en";
-    DeviceFacts::Reset();
-    RunCounters::Reset();
 }
 
 TEST(UtilScriptTable, TurkishNumbersAreGroupedWithDots) {
@@ -207,10 +199,10 @@ TEST(UtilScriptTable, TurkishNumbersAreGroupedWithDots) {
         {999, "999"},      {1000, "1.000"},
         {1500, "1.500"},   {1234567, "1.234.567"},
         {-3500, "-3.500"}, {INT64_MIN, "-9.223.372.036.854.775.808"}};
-    const std::string inEffect = RunCounters::languageInEffect;
-    RunCounters::languageInEffect = "tr";
+    const std::string inEffect = RunCounters::Current().languageInEffect;
+    RunCounters::Current().languageInEffect = "tr";
     for (auto [n, text] : cases) EXPECT_EQ(NumberFormat::Grouped(n), text);
-    RunCounters::languageInEffect = inEffect;
+    RunCounters::Current().languageInEffect = inEffect;
 }
 
 TEST(UtilScriptTable, ShownNumbersAreGroupedAsTheLanguageInEffectGroupsThem) {
@@ -224,12 +216,12 @@ TEST(UtilScriptTable, ShownNumbersAreGroupedAsTheLanguageInEffectGroupsThem) {
         {"en", 9800, "9,800"}, {"en", -3500, "-3,500"}, {"en", 1234567, "1,234,567"},
         {"tr", 999, "999"},    {"tr", 3500, "3.500"},   {"tr", 1234567, "1.234.567"},
         {"", 1500, "1,500"}};
-    const std::string inEffect = RunCounters::languageInEffect;
+    const std::string inEffect = RunCounters::Current().languageInEffect;
     for (const Case& c : cases) {
-        RunCounters::languageInEffect = c.language;
+        RunCounters::Current().languageInEffect = c.language;
         EXPECT_EQ(NumberFormat::Grouped(c.n), c.text) << c.language;
     }
-    RunCounters::languageInEffect = inEffect;
+    RunCounters::Current().languageInEffect = inEffect;
 }
 
 TEST(UtilScriptTable, LowMemoryAndTallScreenChecks) {

@@ -37,9 +37,7 @@ HiveContent MakeHive(const std::vector<std::pair<std::string, std::string>>& wor
 class BoardTest : public SceneTest {
 protected:
     BoardTest() {
-        DeviceFacts::Reset();
-        RunCounters::Reset();
-        RunCounters::languageInEffect = "en";
+        RunCounters::Current().languageInEffect = "en";
         canvasObject = MakeCanvas("Board");
         board = canvasObject->AddComponent<Board>();
         rules = canvasObject->AddComponent<RecordingRules>();

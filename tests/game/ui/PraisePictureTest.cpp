@@ -18,7 +18,7 @@ protected:
     ~PraisePictureTest() override {
         ReducedMotion::Set(false);
         DeviceFacts::isLowMemoryDevice() = false;
-        RunCounters::languageInEffect.clear();
+        RunCounters::Current().languageInEffect.clear();
     }
     /// A picture with three variants per language that leaves at the end of its 0.5 s clip.
     GameObject* Attach() {
@@ -53,7 +53,7 @@ TEST_F(PraisePictureTest, EachVariantCanBeDrawnInEachLanguageAndOtherLanguagesSh
                  {"tr", {"tr_a", "tr_b", "tr_c"}},
                  {"de", {"en_a", "en_b", "en_c"}}};
     for (const auto& c : cases) {
-        RunCounters::languageInEffect = c.language;
+        RunCounters::Current().languageInEffect = c.language;
         std::set<std::string> seen;
         for (int i = 0; i < 60; ++i) {
             GameObject* g = Attach();
@@ -65,7 +65,7 @@ TEST_F(PraisePictureTest, EachVariantCanBeDrawnInEachLanguageAndOtherLanguagesSh
 }
 
 TEST_F(PraisePictureTest, ThePictureLeavesWhenItsAnimationEnds) {
-    RunCounters::languageInEffect = "en";
+    RunCounters::Current().languageInEffect = "en";
     Ref<GameObject> g = Attach();
     Step(25);  // 0.42 s
     EXPECT_TRUE(g);

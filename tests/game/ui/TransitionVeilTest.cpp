@@ -97,11 +97,11 @@ TEST_F(TransitionVeilTest, TheLogoIsTheLanguagesOwn) {
         const Sprite* logo;
     } cases[] = {{"tr", &clouds->logoSpriteTR}, {"en", &clouds->logoSpriteEN}};
     for (const auto& c : cases) {
-        RunCounters::languageInEffect = c.language;
+        RunCounters::Current().languageInEffect = c.language;
         clouds->OpenScene(buttons[0]);
         EXPECT_EQ(clouds->logoImage->sprite.file, c.logo->file) << c.language;
     }
-    RunCounters::languageInEffect = "de";  // none of the two: the logo stays as it was
+    RunCounters::Current().languageInEffect = "de";  // none of the two: the logo stays as it was
     clouds->OpenScene(buttons[0]);
     EXPECT_EQ(clouds->logoImage->sprite.file, clouds->logoSpriteEN.file);
 }

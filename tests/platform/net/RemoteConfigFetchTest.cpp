@@ -54,8 +54,8 @@ protected:
 TEST_F(RemoteFetchTest, AGoodAnswerIsAppliedAndKeptForTheNextStart) {
     server.Route("/remote.json", Answer::Good(fresh));
     StartOn("/remote.json");
-    EXPECT_EQ(RunCounters::adCareerLevels, (std::vector<int>{0, 100}));
-    EXPECT_EQ(RunCounters::rcCrossPromote,
+    EXPECT_EQ(RunCounters::Current().adCareerLevels, (std::vector<int>{0, 100}));
+    EXPECT_EQ(RunCounters::Current().rcCrossPromote,
               R"({"vids":{"urls":["https://v.test/a.mp4"],"ids":{"and":["alpha"]}}})");
     EXPECT_TRUE(remote->hasSet);
     EXPECT_EQ(folder.Read(RemoteSettings::fileName), fresh);
@@ -76,8 +76,9 @@ TEST_F(RemoteFetchTest, ASlowCutOversizedFailedOrMalformedAnswerLeavesTheLastGoo
         ErrorWatch errors;
         StartOn(path);
         RemoteConfig::fetchTimeoutSeconds = RemoteConfig::defaultFetchTimeoutSeconds;
-        EXPECT_EQ(RunCounters::adCareerLevels, std::vector<int>{0});  // from the kept file
-        EXPECT_EQ(RunCounters::adCareerPerLevels, std::vector<int>{7});
+        EXPECT_EQ(RunCounters::Current().adCareerLevels,
+                  std::vector<int>{0});  // from the kept file
+        EXPECT_EQ(RunCounters::Current().adCareerPerLevels, std::vector<int>{7});
         EXPECT_FALSE(remote->hasSet);
         EXPECT_EQ(folder.Read(RemoteSettings::fileName), lastGood);
         ASSERT_EQ(errors.messages.size(), 1u);
