@@ -104,7 +104,7 @@ void BM_FrameWithAHiveInFlight(benchmark::State& state) {
             b.Clear();
             b.Build(hive);
             for (int i = 0; i < 60; ++i) b.scene.Step(1.0f / 60);  // tiles appear
-            b.board->WordFoundAllFinal();
+            b.board->FindEveryWord();
             state.ResumeTiming();
         }
         ++frame;

@@ -58,7 +58,7 @@ void Board::Awake() {
     live_.screenWidth = DeviceFacts::screenWidth();
 }
 
-void Board::Start() { CalculateLetterHolderValues(); }
+void Board::Start() { MeasureWordRows(); }
 
 void Board::HintArrived() {
     live_.isHintUsable = true;
@@ -90,14 +90,14 @@ void Board::TakeWordOpenedByHints(int wordId) {
     // The word is taken as if traced along its own tiles: a selection the player has under
     // way gives way to it, and the check, the flight, the sounds and the counters are a
     // traced word's.
-    if (!live_.openedLetters.empty()) WordCheckWrong();
+    if (!live_.openedLetters.empty()) ClearSelection();
     live_.openedLetters = std::move(tiles);
     live_.enteredWord = word->answerDecoded;
     live_.enteredSequence = word->answer;
     if (BoardRules* r = rules()) r->TakeWord();
 }
 
-void Board::CalculateLetterHolderValues() {
+void Board::MeasureWordRows() {
     float scale = refs.mainCanvas ? refs.mainCanvas->scaleFactor() : 1.0f;
     live_.letterHolderWidth = 66 * scale;
     int cell = int(std::ceil(live_.letterHolderWidth));
@@ -119,7 +119,7 @@ bool Board::AddTileInPlay(Letter* tile) {
 
 // ---- hives ----
 
-void Board::CreateHive(const HiveContent& dataModel, bool isPrimary, bool isSinglePrimary) {
+void Board::BuildHive(const HiveContent& dataModel, bool isPrimary, bool isSinglePrimary) {
     UpdateEnteredText(true);
     std::unique_ptr<GameObject> made = refs.hivePattern();
     GameObject* spawn = refs.hiveSpawnPos.get();
@@ -132,10 +132,10 @@ void Board::CreateHive(const HiveContent& dataModel, bool isPrimary, bool isSing
         shelf->Place(*pattern, int(live_.hiveSpawnQueue.size()) - 1);
     pattern->CreatePattern(dataModel, isPrimary, this, isSinglePrimary);
     if (isSinglePrimary && !live_.hiveSpawnQueue.empty())
-        CreateWordHolders(live_.hiveSpawnQueue[0].words);
+        BuildWordRows(live_.hiveSpawnQueue[0].words);
 }
 
-void Board::NotifyHiveReadyTime(float readyTime, bool isPrimary, bool isPrimarySingle) {
+void Board::HiveReadyIn(float readyTime, bool isPrimary, bool isPrimarySingle) {
     if (!isPrimarySingle) Invoke("HiveReady", readyTime);
     else if (isPrimary) Invoke("OpenInput", readyTime);
 }
@@ -156,8 +156,8 @@ void Board::BuildLevelHives(const std::vector<HiveContent>& hives) {
     PreloadPraise();
     live_.hiveSpawnQueue = hives;
     if (HiveShelf* shelf = refs.hiveShelf.get()) shelf->Plan(hives);
-    if (live_.hiveSpawnQueue.size() > 1) CreateHive(live_.hiveSpawnQueue.back(), false, false);
-    else if (live_.hiveSpawnQueue.size() == 1) CreateHive(live_.hiveSpawnQueue[0], true, true);
+    if (live_.hiveSpawnQueue.size() > 1) BuildHive(live_.hiveSpawnQueue.back(), false, false);
+    else if (live_.hiveSpawnQueue.size() == 1) BuildHive(live_.hiveSpawnQueue[0], true, true);
 }
 
 void Board::PreloadPraise() {
@@ -172,13 +172,13 @@ void Board::BuildNextQueuedHive() {
     size_t n = live_.hiveSpawnQueue.size();
     if (n >= 3) {
         live_.hiveSpawnQueue.pop_back();
-        CreateHive(live_.hiveSpawnQueue.back(), false, false);
+        BuildHive(live_.hiveSpawnQueue.back(), false, false);
     } else if (n == 2) {
         live_.hiveSpawnQueue.pop_back();
-        CreateHive(live_.hiveSpawnQueue.back(), true, false);
+        BuildHive(live_.hiveSpawnQueue.back(), true, false);
     } else {
         OpenInput();
-        if (!live_.hiveSpawnQueue.empty()) CreateWordHolders(live_.hiveSpawnQueue[0].words);
+        if (!live_.hiveSpawnQueue.empty()) BuildWordRows(live_.hiveSpawnQueue[0].words);
     }
 }
 
@@ -193,7 +193,7 @@ void Board::ChangeToNextHive() {
     live_.wordHolderLetterHolders.clear();
     for (auto& ref : next->letters)
         if (Letter* tile = ref.get()) live_.letters.emplace(tile->GetUniqueName(), tile);
-    CreateWordHolders(next->hive.words);
+    BuildWordRows(next->hive.words);
     live_.hivePatterns.pop_back();
 }
 
@@ -221,7 +221,7 @@ void Board::ClearBoard() {
 
 // ---- selection ----
 
-void Board::LetterInput(const std::string& raw) {
+void Board::EnterTile(const std::string& raw) {
     if (live_.isWaitingActive) return;
     auto it = live_.letters.find(raw);
     if (it == live_.letters.end())
@@ -229,7 +229,7 @@ void Board::LetterInput(const std::string& raw) {
     Letter* tile = it->second.get();
     if (!tile) return;
     if (tile->selected) {
-        LetterDeSelect(raw);
+        DeselectTile(raw);
         return;
     }
     if (live_.openedLetters.empty()) {
@@ -246,7 +246,7 @@ void Board::LetterInput(const std::string& raw) {
         Letter* secondToLast = live_.openedLetters.size() >= 2
                                    ? live_.openedLetters[live_.openedLetters.size() - 2].get()
                                    : nullptr;
-        if (secondToLast && secondToLast->selected) LetterDeSelect(raw);
+        if (secondToLast && secondToLast->selected) DeselectTile(raw);
         return;
     }
     if (tile->selected) return;
@@ -287,7 +287,7 @@ void Board::RemoveLastSelected() {
     if (single) {
         // One tile: there is no "-" to cut, so the whole entry goes.
         UpdateEnteredText(true);
-        WordCheckWrong();
+        ClearSelection();
         return;
     }
     live_.enteredSequence.erase(live_.enteredSequence.size() -
@@ -296,7 +296,7 @@ void Board::RemoveLastSelected() {
     UpdateEnteredText(false);
 }
 
-void Board::LetterDeSelect(const std::string& raw) {
+void Board::DeselectTile(const std::string& raw) {
     Log::Info(name(), "Letter de-selecting");
     bool endsWith = raw.size() <= live_.enteredSequence.size() &&
                     live_.enteredSequence.compare(live_.enteredSequence.size() - raw.size(),
@@ -341,7 +341,7 @@ void Board::UpdateEnteredText(bool erase) {
     }
 }
 
-void Board::WordCheckWrong() {
+void Board::ClearSelection() {
     if (live_.isWaitingActive) return;
     Log::Info(name(), "Sequence Check: Wrong");
     for (auto& ref : live_.openedLetters)
@@ -353,7 +353,7 @@ void Board::WordCheckWrong() {
 void Board::RejectWord() {
     if (live_.isWaitingActive) return;
     std::vector<Ref<Letter>> tried = live_.openedLetters;
-    WordCheckWrong();
+    ClearSelection();
     if (tried.size() < 2) return;  // a single tile is no word: it is just let go
     if (SoundManager* s = refs.soundManager.get()) s->SoundLose();
     for (auto& ref : tried)
@@ -362,12 +362,12 @@ void Board::RejectWord() {
 
 // ---- word rows ----
 
-void Board::CreateWordHolders(std::vector<WordContent> _words) {
+void Board::BuildWordRows(std::vector<WordContent> _words) {
     live_.firstLetterHolders.clear();
     live_.hiveSpawnQueue.clear();
     live_.words = std::move(_words);
     live_.originalWordCount = int(live_.words.size());
-    if (live_.letterHolderWidth == 0) CalculateLetterHolderValues();
+    if (live_.letterHolderWidth == 0) MeasureWordRows();
     std::vector<int> counts;
     for (const WordContent& w : live_.words) counts.push_back(LetterCount(w.answerDecoded));
     GameObject* rows[] = {refs.letterHolderSpawnPosRow1.get(), refs.letterHolderSpawnPosRow2.get(),
@@ -375,14 +375,14 @@ void Board::CreateWordHolders(std::vector<WordContent> _words) {
     auto plan = WordRowLayout::Plan(counts, live_.letterHolderXCapability);
     for (size_t r = 0; r < plan.size(); ++r)
         for (int item : plan[r]) {
-            if (item == WordRowLayout::gap) CreateWordHolderSpacer(rows[r], "");
-            else CreateWordHolder(live_.words[size_t(item)], rows[r]);
+            if (item == WordRowLayout::gap) BuildRowGap(rows[r], "");
+            else BuildWordCells(live_.words[size_t(item)], rows[r]);
         }
     if (Image* backdrop = refs.writerImageHolder.get()) backdrop->gameObject()->SetActive(false);
     if (BoardRules* r = rules()) r->OnWordRowsBuilt();
 }
 
-void Board::CreateWordHolder(const WordContent& word, GameObject* spawnPos) {
+void Board::BuildWordCells(const WordContent& word, GameObject* spawnPos) {
     std::vector<std::string> names = SplitNames(word.answer);
     for (size_t i = 0; i < names.size(); ++i) {
         GameObject* cell = spawnPos->Attach(refs.letterHolder());
@@ -394,7 +394,7 @@ void Board::CreateWordHolder(const WordContent& word, GameObject* spawnPos) {
     }
 }
 
-void Board::CreateWordHolderSpacer(GameObject* spawnPos, const std::string& gapName) {
+void Board::BuildRowGap(GameObject* spawnPos, const std::string& gapName) {
     GameObject* gap = spawnPos->Attach(refs.letterHolderSpace());
     live_.wordHoldersObjects.emplace_back(gap);
     if (!gapName.empty()) gap->name = gapName;
@@ -402,7 +402,7 @@ void Board::CreateWordHolderSpacer(GameObject* spawnPos, const std::string& gapN
 
 // ---- found words ----
 
-Transform* Board::GetLetterHolderTransform(const WordContent& word, const std::string& seq) {
+Transform* Board::CellOf(const WordContent& word, const std::string& seq) {
     for (auto& ref : live_.wordHolderLetterHolders)
         if (LetterHolder* h = ref.get(); h && h->word.id == word.id && h->sequence == seq)
             return &h->transform();
@@ -420,10 +420,10 @@ void Board::StartFlight(const WordContent& word, int index) {
     if (!tile) return;
     std::erase_if(live_.letterMoveQueue, [tile](const Ref<Letter>& r) { return r.get() == tile; });
     std::erase_if(live_.openedLetters, [tile](const Ref<Letter>& r) { return r.get() == tile; });
-    tile->Found(GetLetterHolderTransform(word, name), index, word);
+    tile->Found(CellOf(word, name), index, word);
 }
 
-void Board::WordFoundFinal(const WordContent& word) {
+void Board::SendWordToCells(const WordContent& word) {
     for (auto& ref : live_.wordHolderLetterHolders)
         if (LetterHolder* h = ref.get(); h && h->word.id == word.id) {
             h->isFounded = true;
@@ -433,12 +433,12 @@ void Board::WordFoundFinal(const WordContent& word) {
     UpdateEnteredText(true);
 }
 
-void Board::NotifyWordReady(const WordContent& word, int letterIndex) {
+void Board::TileHalfWay(const WordContent& word, int letterIndex) {
     if (letterIndex + 1 >= int(SplitNames(word.answer).size())) return;
     StartFlight(word, letterIndex + 1);
 }
 
-void Board::NotifyLetterReady() {
+void Board::TileLanded() {
     ++live_.readyLetters;
     int cells = int(live_.wordHolderLetterHolders.size());
     if (live_.readyLetters == cells) {
@@ -452,11 +452,11 @@ void Board::NotifyLetterReady() {
     }
 }
 
-void Board::WordFoundAllFinal() {
-    AnimLetterFound();
+void Board::FindEveryWord() {
+    PlayWordFoundEffects();
     live_.isWaitingActive = true;
     std::vector<WordContent> remaining = live_.words;
-    for (const WordContent& w : remaining) WordFoundFinal(w);
+    for (const WordContent& w : remaining) SendWordToCells(w);
     live_.openedLetters.clear();
     Log::Info(name(), "All words found automatically. Auto continue...");
     ++live_.readyLetters;
@@ -464,16 +464,16 @@ void Board::WordFoundAllFinal() {
 
 // ---- effects ----
 
-void Board::AnimFireworks() {
+void Board::PlayFireworks() {
     if (!refs.particlePass || !refs.particleSpawnPos) return;
     std::unique_ptr<GameObject> fx = refs.particlePass();
     GameObject* placed = refs.particleSpawnPos->Attach(std::move(fx));
     placed->transform().setPosition({0, 0, 0});
 }
 
-void Board::AnimLetterFound() {
+void Board::PlayWordFoundEffects() {
     if (SoundManager* s = refs.soundManager.get()) s->SoundCorrectWord();
-    AnimFireworks();
+    PlayFireworks();
     if (Random::Range(0, 2) == 0 && refs.particleScript) {
         // Over the hives and the flying tiles, and wholly on the screen as it rises.
         GameObject* layer = refs.particleSpawnPos ? refs.particleSpawnPos.get() : gameObject();
@@ -496,7 +496,7 @@ void Board::KeepOnScreen(GameObject& g, float rise) const {
     g.transform().setPosition({p.x + dx, p.y + dy, p.z});
 }
 
-void Board::AnimHintUsed(Vec3 targetPos) {
+void Board::SendHintEffect(Vec3 targetPos) {
     if (!refs.particleHint || !refs.particleSpawnPos) return;
     Vec3 start =
         refs.particleHintSpawnPos ? refs.particleHintSpawnPos->transform().position() : Vec3{};
@@ -556,7 +556,7 @@ std::optional<WordContent> Board::TakeSpelledWord(int& foundInHive) {
     if (live_.isWaitingActive) return std::nullopt;
     Log::Info(name(), "Sequence Check: True");
     if (live_.originalWordCount <= 1 || foundInHive >= live_.originalWordCount) {
-        WordFoundAllFinal();
+        FindEveryWord();
         return std::nullopt;
     }
     const WordContent* spelled = SpelledWord();
@@ -579,7 +579,7 @@ void Board::TakeSelectedTiles() {
 
 void Board::CompleteWord(const WordContent& taken) {
     WordContent word = taken;  // `taken` may be one of the remaining words, erased below
-    WordFoundFinal(word);
+    SendWordToCells(word);
     for (auto& ref : live_.wordHolderLetterHolders)
         if (LetterHolder* h = ref.get(); h && h->word.id == word.id) h->Found(false);
     std::erase_if(live_.words, [&](const WordContent& w) { return w.id == word.id; });
@@ -651,7 +651,7 @@ LetterHolder* Board::HintRandomCell() {
     LetterHolder* cell = candidates[size_t(Random::Range(0, int(candidates.size())))];
     live_.tempHintLH = cell;
     live_.isHintUsable = false;
-    AnimHintUsed(cell->transform().position());
+    SendHintEffect(cell->transform().position());
     return cell;
 }
 

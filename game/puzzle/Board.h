@@ -50,8 +50,11 @@ public:
     void SetWaiting(bool waiting) { live_.isWaitingActive = waiting; }
 
     // ---- the selection (tiles, keys, the built-in player) ----
-    void LetterInput(const std::string& raw);
-    void LetterDeSelect(const std::string& raw);
+    /// A tile of the hive in play (by name) is touched or typed: it joins the selection, or, when
+    /// selected, the selection goes back to it.
+    void EnterTile(const std::string& raw);
+    /// The selection goes back to the tile before this one (the last tile, if no name).
+    void DeselectTile(const std::string& raw);
     void SetLastLetterPosition(Vec3 vector3) { live_.lastLetterVector = vector3; }
     /// Asks the rules whether the selection is a word; `justChecking`: on the way, a selection
     /// that is none is left as it is.
@@ -60,7 +63,7 @@ public:
     /// found.
     void CheckOnBackground();
     /// The selection is let go: its tiles are deselected, the entered word clears.
-    void WordCheckWrong();
+    void ClearSelection();
     /// A final check found no word: the tiles shake, the lose effect plays, the selection clears.
     void RejectWord();
 
@@ -70,7 +73,7 @@ public:
     /// word's tiles it is refused with a notification; anything else is refused unless
     /// `justChecking`.
     void CheckSpelledWord(bool justChecking);
-    /// The selection is taken: the hive's last word completes the hive (WordFoundAllFinal);
+    /// The selection is taken: the hive's last word completes the hive (FindEveryWord);
     /// another spelled word is counted in `foundInHive`, its tiles are marked found and leave the
     /// selection, and it is returned for the screen to complete.
     std::optional<WordContent> TakeSpelledWord(int& foundInHive);
@@ -80,14 +83,15 @@ public:
     /// leaves the remaining words.
     void CompleteWord(const WordContent& word);
     /// The word's cells count as found and its first tile flies; the others follow it.
-    void WordFoundFinal(const WordContent& word);
+    void SendWordToCells(const WordContent& word);
     /// Every remaining word is found at once, and the input closes until the hive is gone.
-    void WordFoundAllFinal();
+    void FindEveryWord();
     /// Every cell of the word is open (found, or filled by hints).
     bool EveryCellOpen(int wordId) const;
     /// The found-word effects: the sound, the fireworks, and now and then a praise word.
-    void AnimLetterFound();
-    void AnimFireworks();
+    void PlayWordFoundEffects();
+    /// The fireworks alone (a pass).
+    void PlayFireworks();
 
     // ---- hints ----
     /// True when some word cell is still empty; otherwise the player is told no hint can be used.
@@ -107,17 +111,23 @@ public:
     // ---- what the tiles and hives report ----
     /// Counts a tile of the hive in play under its name; false when the name is taken.
     bool AddTileInPlay(Letter* tile);
-    void NotifyHiveReadyTime(float readyTime, bool isPrimary, bool isPrimarySingle);
-    void NotifyWordReady(const WordContent& word, int letterIndex);
-    void NotifyLetterReady();
-    Transform* GetLetterHolderTransform(const WordContent& word, const std::string& seq);
+    /// A hive being built is ready this many seconds from now.
+    void HiveReadyIn(float readyTime, bool isPrimary, bool isPrimarySingle);
+    /// A found word's tile is half way to its cell: the next tile of the word leaves.
+    void TileHalfWay(const WordContent& word, int letterIndex);
+    /// A found word's tile has landed in its cell; once every cell is filled the hive is solved.
+    void TileLanded();
+    /// The cell of the word that the tile of this name flies to, or null.
+    Transform* CellOf(const WordContent& word, const std::string& seq);
 
     // ---- building and layout ----
-    void CreateHive(const HiveContent& dataModel, bool isPrimary, bool isSinglePrimary);
+    /// Builds a hive on the spawn point: in play (`isPrimary`), or waiting on the shelf.
+    void BuildHive(const HiveContent& dataModel, bool isPrimary, bool isSinglePrimary);
     /// Takes the words by value: callers pass the words of a queued hive, and the queue is emptied
     /// here.
-    void CreateWordHolders(std::vector<WordContent> _words);
-    void CalculateLetterHolderValues();
+    void BuildWordRows(std::vector<WordContent> _words);
+    /// The width of a cell and how many fit in a row, from the canvas.
+    void MeasureWordRows();
     /// Lays the word rows out with cells of this width, this many to a row, instead of
     /// measuring the canvas (a board shown at a fixed size).
     void SetRowCapacity(float cellWidth, int cellsPerRow);
@@ -140,10 +150,10 @@ private:
     void LetterSelect(Letter* letter, const std::string& raw);
     void RemoveLastSelected();
     void UpdateEnteredText(bool erase);
-    void CreateWordHolder(const WordContent& word, GameObject* spawnPos);
-    void CreateWordHolderSpacer(GameObject* spawnPos, const std::string& name);
+    void BuildWordCells(const WordContent& word, GameObject* spawnPos);
+    void BuildRowGap(GameObject* spawnPos, const std::string& name);
     void StartFlight(const WordContent& word, int index);
-    void AnimHintUsed(Vec3 targetPos);
+    void SendHintEffect(Vec3 targetPos);
     /// Loads the praise pictures of the language in effect (kept once loaded).
     void PreloadPraise();
 

@@ -311,7 +311,7 @@ void CareerLevelScreen::WordFound(const WordContent& word) {
     progress_.foundWords.push_back(word.id);
     SaveProgress();
     board->CompleteWord(word);
-    if (currentWordIndex == board->live().originalWordCount) board->AnimLetterFound();
+    if (currentWordIndex == board->live().originalWordCount) board->PlayWordFoundEffects();
 }
 
 void CareerLevelScreen::OnMouseBackgroundDown() { board->CheckOnBackground(); }
@@ -347,7 +347,7 @@ void CareerLevelScreen::WordFoundRandomFinal() {
 
 void CareerLevelScreen::WordFoundAll(bool isPassUsed, bool byPassNetwork) {
     if (!isPassUsed) {
-        board->WordFoundAllFinal();
+        board->FindEveryWord();
         return;
     }
     if (board->live().isWaitingActive) return;
@@ -357,10 +357,10 @@ void CareerLevelScreen::WordFoundAll(bool isPassUsed, bool byPassNetwork) {
     }
     if (!byPassNetwork) Log::Info(name(), "Pass will be used");
     if (SoundManager* s = board->refs.soundManager.get()) s->SoundBack();
-    board->AnimFireworks();
+    board->PlayFireworks();
     // The missed words show for a moment first; the pass is spent when it takes effect, so a
     // game closed meanwhile keeps both the pass and the level.
-    board->WordCheckWrong();
+    board->ClearSelection();
     board->SetWaiting(true);
     RevealMissedWords();
     passRevealing_ = true;

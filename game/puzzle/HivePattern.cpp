@@ -74,7 +74,7 @@ void HivePattern::CreatePattern(const HiveContent& dataModel, bool _isPrimary, B
         animBornTimes.empty() ? 0 : *std::max_element(animBornTimes.begin(), animBornTimes.end());
     readyTime = (isPrimary ? 0.3f : 0.5f) + latest;
     if (!isPrimary) Invoke("Slide", readyTime - 0.25f * (animSlide ? animSlide->length : 0));
-    manager->NotifyHiveReadyTime(readyTime, isPrimary, isPrimarySingle);
+    manager->HiveReadyIn(readyTime, isPrimary, isPrimarySingle);
     LookingFix();
 }
 

@@ -142,7 +142,7 @@ bool KeyboardPlay::Clear() {
     Board* b = board.get();
     typed_.clear();
     if (!b || b->live().openedLetters.empty()) return false;
-    b->WordCheckWrong();
+    b->ClearSelection();
     return true;
 }
 
@@ -181,15 +181,15 @@ void KeyboardPlay::Select(const std::vector<std::string>& tiles) {
         ++keep;
     while (opened.size() > keep) {
         size_t before = opened.size();
-        if (Letter* last = opened.back().get()) b->LetterDeSelect(last->GetUniqueName());
+        if (Letter* last = opened.back().get()) b->DeselectTile(last->GetUniqueName());
         if (opened.size() < before) continue;
         // A tile the board would not let go (gone, or out of step with the entered word):
         // the selection starts afresh rather than asking again and again.
-        b->WordCheckWrong();
+        b->ClearSelection();
         keep = 0;
         break;
     }
-    for (size_t i = keep; i < tiles.size(); ++i) b->LetterInput(tiles[i]);
+    for (size_t i = keep; i < tiles.size(); ++i) b->EnterTile(tiles[i]);
 }
 
 }  // namespace hh

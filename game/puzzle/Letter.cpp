@@ -168,14 +168,14 @@ void Letter::Fly() {
         // letter must still leave, or the word never completes.
         if (!isNotifiedForWordMove) {
             isNotifiedForWordMove = true;
-            if (Board* m = manager.get()) m->NotifyWordReady(word, letterIndex);
+            if (Board* m = manager.get()) m->TileHalfWay(word, letterIndex);
         }
-        if (Board* m = manager.get()) m->NotifyLetterReady();
+        if (Board* m = manager.get()) m->TileLanded();
         return;
     }
     if (d <= maxDistance / percentageOfTheRoadToNotifyNextWordMove && !isNotifiedForWordMove) {
         isNotifiedForWordMove = true;
-        if (Board* m = manager.get()) m->NotifyWordReady(word, letterIndex);
+        if (Board* m = manager.get()) m->TileHalfWay(word, letterIndex);
     }
     transform().setPosition(
         Mathf::SmoothDamp(here, targetPos, buttonVelocity, smoothTime, Time::deltaTime()));
@@ -194,7 +194,7 @@ void Letter::OnPointerEnter(PointerEventData& data) {
     // No press yet: this enter is the press itself, on this tile.
     Letter* pressed = data.pointerPress ? data.pointerPress->GetComponent<Letter>() : this;
     if (pressed && pressed->HoldWhileWaiting(this, !data.pointerPress)) return;
-    if (Board* m = manager.get()) m->LetterInput(GetUniqueName());
+    if (Board* m = manager.get()) m->EnterTile(GetUniqueName());
 }
 
 bool Letter::HoldWhileWaiting(Letter* entered, bool isPress) {
@@ -219,13 +219,13 @@ void Letter::GiveHeldDrag() {
         if (!tile || !tile->isActive || tile->isFound) continue;
         auto inPlay = m->live().letters.find(tile->GetUniqueName());
         if (inPlay != m->live().letters.end() && inPlay->second.get() == tile)
-            m->LetterInput(tile->GetUniqueName());
+            m->EnterTile(tile->GetUniqueName());
     }
 }
 
 void Letter::OnBeginDrag(PointerEventData&) {
     if (isActive && !isFound && !isPointerEntered)
-        if (Board* m = manager.get()) m->LetterInput(GetUniqueName());
+        if (Board* m = manager.get()) m->EnterTile(GetUniqueName());
 }
 
 void Letter::OnPointerUp(PointerEventData&) {

@@ -111,7 +111,7 @@ void PreviewScreen::TakeWord() {
     board->TakeSelectedTiles();
     // The letters fly along the word's own path, whatever tiles spelled it.
     board->CompleteWord(word);
-    if (board->live().words.empty()) board->AnimLetterFound();
+    if (board->live().words.empty()) board->PlayWordFoundEffects();
 }
 
 void PreviewScreen::OnMouseBackgroundClicked() {

@@ -182,7 +182,7 @@ void TutorialLevelScreen::TakeWord() {
 void TutorialLevelScreen::WordFound(const WordContent& word) {
     board->CompleteWord(word);
     if (word.id == 3 || word.id == 4) SetHandAnim();  // its cells leave the hand's path
-    if (currentWordIndex == board->live().originalWordCount) board->AnimLetterFound();
+    if (currentWordIndex == board->live().originalWordCount) board->PlayWordFoundEffects();
 }
 
 void TutorialLevelScreen::SetHandAnim() {
@@ -228,12 +228,12 @@ void TutorialLevelScreen::WordFoundRandom() {
 
 void TutorialLevelScreen::WordFoundAll(bool isPassUsed, bool /*byPassNetwork*/) {
     if (!isPassUsed) {
-        board->WordFoundAllFinal();
+        board->FindEveryWord();
         return;
     }
     if (board->live().isWaitingActive) return;
     if (SoundManager* s = board->refs.soundManager.get()) s->SoundBack();
-    board->AnimFireworks();
+    board->PlayFireworks();
     ++levelIndex_;
     OpenLevel(false);
 }

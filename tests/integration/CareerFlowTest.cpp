@@ -772,7 +772,7 @@ TEST_F(CareerFlow, TheQuestionAndTheEnteredWordAreNeverDrawnOverEachOther) {
         }
         EXPECT_GT(entered->alpha, 0.99f);
         EXPECT_LT(question->alpha, 0.01f);
-        career()->board->WordCheckWrong();  // cleared: the question comes back
+        career()->board->ClearSelection();  // cleared: the question comes back
         for (int f = 0; f < 20; ++f) {
             game.Frames(1);
             overlaps += overlapping();

@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_F(FlightTest, FoundLettersFlyIntoTheirCellsOneAfterAnotherAndShrink) {
-    board->WordFoundFinal(fig);
+    board->SendWordToCells(fig);
     Letter* f = Tile("2_2");
     Letter* i = Tile("3_2");
     EXPECT_TRUE(f->isFlying());
@@ -27,7 +27,7 @@ TEST_F(FlightTest, FoundLettersFlyIntoTheirCellsOneAfterAnotherAndShrink) {
     for (const char* name : {"2_2", "3_2", "4_2"}) {
         Letter* tile = Tile(name);
         EXPECT_TRUE(tile->isNotified) << name;
-        Transform* cell = board->GetLetterHolderTransform(fig, name);
+        Transform* cell = board->CellOf(fig, name);
         ASSERT_NE(cell, nullptr);
         Vec3 target = cell->position() + Vec3{0, 2.5f, 0};
         EXPECT_LE(Vec3::Distance(tile->transform().position(), target), 2.0f) << name;
@@ -41,20 +41,20 @@ TEST_F(FlightTest, FoundLettersFlyIntoTheirCellsOneAfterAnotherAndShrink) {
 }
 
 TEST_F(FlightTest, TheLastLandingOfAHiveEndsIt) {
-    board->WordFoundFinal(fig);
-    board->WordFoundFinal(pear);
+    board->SendWordToCells(fig);
+    board->SendWordToCells(pear);
     Land(400);
     EXPECT_EQ(rules->solvedRepeats, 1);
     EXPECT_EQ(board->live().readyLetters, 0) << "back to zero for the next hive";
 }
 
 TEST_F(FlightTest, AFlyingTileIgnoresASecondFoundAndAFoundTileIgnoresSelection) {
-    board->WordFoundFinal(fig);
+    board->SendWordToCells(fig);
     Letter* f = Tile("2_2");
     Step(3);
-    f->Found(board->GetLetterHolderTransform(pear, "4_3"), 0, pear);  // would aim elsewhere
+    f->Found(board->CellOf(pear, "4_3"), 0, pear);  // would aim elsewhere
     Land();
-    Transform* own = board->GetLetterHolderTransform(fig, "2_2");
+    Transform* own = board->CellOf(fig, "2_2");
     EXPECT_LE(Vec3::Distance(f->transform().position(), own->position() + Vec3{0, 2.5f, 0}), 2.0f);
     bool wasSelected = f->selected;
     f->SetSelected(!wasSelected);
@@ -66,14 +66,14 @@ TEST_F(FlightTest, ATileFoundWhileItAppearsStopsPoppingAndFliesAtFullScale) {
     p->AnimBorn();
     Step(2);
     ASSERT_TRUE(p->anim->isPlaying());
-    p->Found(board->GetLetterHolderTransform(pear, "4_3"), 0, pear);
+    p->Found(board->CellOf(pear, "4_3"), 0, pear);
     EXPECT_FALSE(p->anim->isPlaying());
     EXPECT_FLOAT_EQ(p->transform().localScale().x, 1.0f);
     EXPECT_TRUE(p->isFlying());
 }
 
 TEST_F(FlightTest, WordFoundAllFinalCountsTheHiveSolvedOneLandingEarly) {
-    board->WordFoundAllFinal();
+    board->FindEveryWord();
     EXPECT_TRUE(board->live().isWaitingActive);
     EXPECT_EQ(board->live().readyLetters, 1);
     Land(400);
@@ -83,7 +83,7 @@ TEST_F(FlightTest, WordFoundAllFinalCountsTheHiveSolvedOneLandingEarly) {
 TEST_F(FlightTest, AFlyingLetterLeavesTheTouchToTheTileUnderIt) {
     Letter* f = Tile("2_2");
     ASSERT_TRUE(f->letterImage->raycastTarget);
-    board->WordFoundFinal(fig);
+    board->SendWordToCells(fig);
     EXPECT_TRUE(f->isFlying());
     EXPECT_FALSE(f->letterImage->raycastTarget)
         << "a finger on a tile under it must reach that tile";
@@ -93,9 +93,9 @@ TEST_F(FlightTest, AFlyingLetterLeavesTheTouchToTheTileUnderIt) {
 TEST_F(FlightTest, ALetterThatLandsInTheFrameItPassesHalfWayStillSendsTheNextOne) {
     // The first letter already sits on its cell: its flight ends in its first frame.
     Letter* f = Tile("2_2");
-    Transform* cell = board->GetLetterHolderTransform(fig, "2_2");
+    Transform* cell = board->CellOf(fig, "2_2");
     f->transform().setPosition(cell->position() + Vec3{0, 2.5f, 0});
-    board->WordFoundFinal(fig);
+    board->SendWordToCells(fig);
     Step(2);
     EXPECT_TRUE(f->isNotified) << "landed";
     EXPECT_TRUE(Tile("3_2")->isFlying() || Tile("3_2")->isNotified) << "the next letter has left";

@@ -106,10 +106,10 @@ TEST_F(BoardTest, ReadyTimeFollowsTheLatestAppearanceAndAWaitingHiveSlidesAside)
 TEST_F(BoardTest, AMalformedTilePositionEndsTheBuildWithAnErrorNotACrash) {
     HiveContent broken = MakeHive({{"AB", "2_2-2_3"}}, "en");
     broken.hiveString = "2_2-2x3";
-    EXPECT_THROW(board->CreateHive(broken, true, true), std::exception);
+    EXPECT_THROW(board->BuildHive(broken, true, true), std::exception);
     board->ClearBoard();
     broken.hiveString = "2_2-9_3";
-    EXPECT_THROW(board->CreateHive(broken, true, true), std::out_of_range);
+    EXPECT_THROW(board->BuildHive(broken, true, true), std::out_of_range);
 }
 
 }  // namespace hh::test

@@ -13,7 +13,7 @@ protected:
         Play(MakeHive({{"CAT", "1_1-2_1-3_1"}, {"DOG", "3_2-2_2-1_2"}},
                       "en"));  // with its word rows
     }
-    void Enter(const char* name) { board->LetterInput(name); }
+    void Enter(const char* name) { board->EnterTile(name); }
 };
 
 TEST_F(SelectionTest, NewTilesJoinOnlyNextToTheLastAndGoingBackTrims) {
@@ -137,10 +137,10 @@ TEST_F(SelectionTest, TheBoardIgnoresThePlayerWhileWaiting) {
     board->SetWaiting(false);
     Enter("1_1");
     board->SetWaiting(true);
-    board->WordCheckWrong();
+    board->ClearSelection();
     EXPECT_EQ(Selection(), "1_1") << "clearing waits too";
     board->SetWaiting(false);
-    board->WordCheckWrong();
+    board->ClearSelection();
     EXPECT_EQ(Selection(), "");
     EXPECT_FALSE(Tile("1_1")->selected);
 }
@@ -158,7 +158,7 @@ TEST_F(SelectionTest, ADragPressedWhileTheBoardWaitsIsTakenWholeOnceItIsReadyOrD
     finger(InputEvent::Type::PointerMove, "3_1");
     EXPECT_EQ(Selection(), "1_1-2_1-3_1") << "the drag, whole";
     finger(InputEvent::Type::PointerUp, "3_1");
-    board->WordCheckWrong();
+    board->ClearSelection();
     board->SetWaiting(true);
     finger(InputEvent::Type::PointerDown, "3_2");
     finger(InputEvent::Type::PointerMove, "2_2");
@@ -268,12 +268,12 @@ TEST_F(BoardTest, APalindromeTracedFromEitherEndIsTakenAndAnotherWordBackwardsIs
         {MakeHive({{"KAYAK", "1_1-2_1-3_1-4_1-5_1"}, {"TOP", "5_2-4_2-3_2"}}, "en")});
     checking->SetWaiting(false);
     Step(80);
-    for (const char* name : {"5_1", "4_1", "3_1", "2_1", "1_1"}) checking->LetterInput(name);
+    for (const char* name : {"5_1", "4_1", "3_1", "2_1", "1_1"}) checking->EnterTile(name);
     EXPECT_EQ(checking->live().enteredWord, "KAYAK");
     checking->CheckSelection(false);
     EXPECT_EQ(checkingRules->taken, 1) << "KAYAK from its last tile";
     checking->RejectWord();
-    for (const char* name : {"3_2", "4_2", "5_2"}) checking->LetterInput(name);
+    for (const char* name : {"3_2", "4_2", "5_2"}) checking->EnterTile(name);
     EXPECT_EQ(checking->live().enteredWord, "POT");
     checking->CheckSelection(false);
     EXPECT_EQ(checkingRules->taken, 1) << "TOP backwards spells POT, no word of the hive";

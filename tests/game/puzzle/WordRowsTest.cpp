@@ -47,7 +47,7 @@ TEST_F(BoardTest, CellWidthAndCapacityFollowTheCanvasScale) {
     Step();
     DeviceFacts::screenWidth() = 1080;
     board->Awake();  // the board reads the screen's width as it wakes
-    board->CalculateLetterHolderValues();
+    board->MeasureWordRows();
     EXPECT_FLOAT_EQ(board->live().letterHolderWidth, 99);
     EXPECT_EQ(board->live().letterHolderXCapability, 10);
 }
@@ -77,7 +77,7 @@ TEST_F(BoardTest, WordRowsByWordCountWithStrictComparisons) {
         board->ClearBoard();
         Step();
         board->SetRowCapacity(66, 10);
-        board->CreateWordHolders(Words(c.lengths));
+        board->BuildWordRows(Words(c.lengths));
         EXPECT_EQ(Rows(*board), c.rows) << "words of " << ::testing::PrintToString(c.lengths);
     }
 }
@@ -85,7 +85,7 @@ TEST_F(BoardTest, WordRowsByWordCountWithStrictComparisons) {
 TEST_F(BoardTest, CellsKnowTheirWordLetterAndTileAndRowsLayOutSideBySide) {
     HiveContent hive = MakeHive({{"ŞEKER", "2_1-3_1-4_1-4_2-3_2"}}, "tr");
     board->SetRowCapacity(66, 10);
-    board->CreateWordHolders(hive.words);
+    board->BuildWordRows(hive.words);
     ASSERT_EQ(board->live().wordHolderLetterHolders.size(), 5u)
         << "Turkish letters count once each";
     EXPECT_EQ(board->live().wordHolderLetterHolders[0]->letter, "Ş");
