@@ -31,10 +31,10 @@ pqxx::connection& Postgres::ThreadConnection() const {
 void Postgres::Forget() const { threadConnection.reset(); }
 
 template <typename Tx>
-void Postgres::Run(const std::function<void(Tx&)>& work, bool commit) const {
+void Postgres::Run(const std::function<void(Tx&)>& work, bool commit, bool again) const {
     // A connection kept from before a restart of the database breaks on its first use;
     // the transaction it was in never began there, so it runs once more on a new one.
-    // A commit whose outcome is unknown is never run again.
+    // A commit whose outcome is unknown is never run again, nor is a write (`again` false).
     for (int attempt = 0;; ++attempt) {
         bool reused = threadConnection && threadConnection->is_open();
         std::string why;
@@ -53,16 +53,20 @@ void Postgres::Run(const std::function<void(Tx&)>& work, bool commit) const {
             why = e.what();
         }
         Forget();
-        if (!reused || attempt > 0) throw Unavailable("PostgreSQL: " + why);
+        if (!again || !reused || attempt > 0) throw Unavailable("PostgreSQL: " + why);
     }
 }
 
 void Postgres::Transact(const std::function<void(pqxx::work&)>& work) const {
-    Run<pqxx::work>(work, true);
+    Run<pqxx::work>(work, true, true);
 }
 
 void Postgres::Read(const std::function<void(pqxx::nontransaction&)>& work) const {
-    Run<pqxx::nontransaction>(work, false);
+    Run<pqxx::nontransaction>(work, false, true);
+}
+
+void Postgres::Write(const std::function<void(pqxx::nontransaction&)>& work) const {
+    Run<pqxx::nontransaction>(work, false, false);
 }
 
 }  // namespace hhs

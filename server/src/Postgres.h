@@ -21,6 +21,11 @@ public:
     /// Runs `work`'s reads outside a transaction: each statement sees its own snapshot,
     /// and no BEGIN and COMMIT travel (two round trips of every sign-in check).
     void Read(const std::function<void(pqxx::nontransaction&)>& work) const;
+    /// Runs one statement that writes, outside a transaction: it commits on its own in
+    /// one round trip, so it must keep the data whole by itself. It is never run again
+    /// (a write whose answer was lost may have been committed): a break is Unavailable.
+    /// A Read just before it on the same worker finds a connection a restart broke.
+    void Write(const std::function<void(pqxx::nontransaction&)>& work) const;
     /// A connection of its own, outside the pool (for the migrations at start).
     std::unique_ptr<pqxx::connection> Open() const;
 
@@ -28,7 +33,7 @@ private:
     pqxx::connection& ThreadConnection() const;
     void Forget() const;
     template <typename Tx>
-    void Run(const std::function<void(Tx&)>& work, bool commit) const;
+    void Run(const std::function<void(Tx&)>& work, bool commit, bool again) const;
 
     std::string connection_;
 };

@@ -1,6 +1,7 @@
 #include "src/SaveRoutes.h"
 
 #include <charconv>
+#include <set>
 
 #include "src/ApiError.h"
 #include "src/SaveMerge.h"
@@ -17,6 +18,32 @@ long long MatchedVersion(std::string text) {
     long long v = -1;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     return ec == std::errc() && end == text.data() + text.size() && v >= 0 ? v : -1;
+}
+
+struct Stored {
+    long long version = 0;  // 0: none yet
+    json save = json::object();
+    std::set<std::string> taken;  // of the ledger ids asked for, those already applied
+};
+
+Stored Read(Service& s, long long account, const json& ledgerIds) {
+    Stored stored;
+    s.postgres.Read([&](pqxx::nontransaction& tx) {
+        pqxx::row r = tx.exec_prepared1("save_read", account, ledgerIds.dump());
+        if (!r[0].is_null()) {
+            stored.version = r[0].as<long long>();
+            stored.save = json::parse(r[1].as<std::string>());
+        }
+        for (const json& id : json::parse(r[2].as<std::string>())) stored.taken.insert(id);
+    });
+    return stored;
+}
+
+json Rows(const std::vector<LedgerEntry>& entries) {
+    json rows = json::array();
+    for (const LedgerEntry& e : entries)
+        rows.push_back({{"id", e.id}, {"item", e.item}, {"delta", e.delta}});
+    return rows;
 }
 
 Reply Saved(long long version, json save) {
@@ -60,30 +87,32 @@ Reply SaveRoutes::Put(Service& s, Call& call) {
         throw ApiError(422, e.what());
     }
     std::string now = Clock::Timestamp(s.clock.Now());
-    long long version = 0;
-    json merged;
-    std::size_t applied = 0;
-    s.postgres.Transact([&](pqxx::work& tx) {
-        tx.exec_prepared("save_ensure", call.account, now);
-        pqxx::result stored = tx.exec_prepared("save_lock", call.account);
-        long long current = stored[0][0].as<long long>();
-        json storedSave = json::parse(stored[0][1].as<std::string>());
-        if (current != base)
+    json ids = json::array();
+    for (const LedgerEntry& e : ledger) ids.push_back(e.id);
+    // Read without a lock, written by one statement only while the version is still the
+    // one read: a call that stored a version in between makes this one a 412.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Stored stored = Read(s, call.account, ids);
+        if (stored.version != base)
             throw ApiError(412, "the save has changed since that version",
-                           {{"version", current}, {"save", std::move(storedSave)}});
+                           {{"version", stored.version}, {"save", std::move(stored.save)}});
         std::vector<LedgerEntry> fresh;
         for (const LedgerEntry& e : ledger)
-            if (!tx.exec_prepared("ledger_take", call.account, e.id, e.item, e.delta, now).empty())
-                fresh.push_back(e);
-        merged = SaveMerge::Furthest(storedSave, sent);
+            if (!stored.taken.count(e.id)) fresh.push_back(e);
+        json merged = SaveMerge::Furthest(stored.save, sent);
         SaveMerge::Apply(merged, fresh);
-        version = current + 1;
-        tx.exec_prepared("save_put", call.account, version, merged.dump(), now);
-        applied = fresh.size();
-    });
-    Reply r = Saved(version, std::move(merged));
-    r.body["applied"] = applied;
-    return r;
+        bool written = false;
+        s.postgres.Write([&](pqxx::nontransaction& tx) {
+            written = !tx.exec_prepared("save_write", call.account, base, base + 1, merged.dump(),
+                                        now, Rows(fresh).dump())
+                           .empty();
+        });
+        if (!written) continue;
+        Reply r = Saved(base + 1, std::move(merged));
+        r.body["applied"] = fresh.size();
+        return r;
+    }
+    throw Unavailable("the save kept changing");
 }
 
 }  // namespace hhs

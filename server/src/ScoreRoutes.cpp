@@ -12,13 +12,15 @@ using nlohmann::json;
 namespace {
 constexpr long long kMaxScore = 1'000'000'000;
 
+constexpr int kAttempts = 16;  // each lost attempt is another call of the account that won
+
 struct Standing {
     long long score = -1;  // -1: none on the board
     double at = 0;         // seconds since the epoch
 };
 
-Standing Locked(pqxx::work& tx, const std::string& board, long long account) {
-    pqxx::result r = tx.exec_prepared("score_lock", board, account);
+Standing Stored(pqxx::nontransaction& tx, const std::string& board, long long account) {
+    pqxx::result r = tx.exec_prepared("score_standing", board, account);
     if (r.empty()) return {};
     return {r[0][0].as<long long>(), r[0][1].as<double>()};
 }
@@ -57,23 +59,36 @@ Reply ScoreRoutes::Submit(Service& s, Call& call) {
     std::string stamp = Clock::Timestamp(nowPoint), week = "week-" + Clock::IsoWeek(nowPoint);
     ScoreRules::Verdict verdict{};
     long long weekScore = -1;
-    s.postgres.Transact([&](pqxx::work& tx) {
-        Standing last = Locked(tx, board, call.account);
+    // The standing is read without a lock and written by one statement only while it is
+    // the one judged; when another call moved it first, the score is judged again.
+    for (int attempt = 0;; ++attempt) {
+        if (attempt == kAttempts) throw Unavailable("the standing kept moving");
+        Standing stored;
+        s.postgres.Read(
+            [&](pqxx::nontransaction& tx) { stored = Stored(tx, board, call.account); });
+        Standing last = stored;
         ScoreLimits limits = s.scoreLimits;
         if (!career && last.score < 0)
             last = {0, Clock::Seconds(std::chrono::floor<std::chrono::days>(nowPoint))};
         verdict = ScoreRules::Judge(last.score, now - last.at, score, limits);
-        if (verdict == ScoreRules::Verdict::Same) return;
-        bool accepted = verdict == ScoreRules::Verdict::Accept;
-        tx.exec_prepared("score_history", call.account, board, score, stamp, accepted);
-        if (!accepted) return;  // the refusal is recorded, the standing kept
-        tx.exec_prepared("score_put", board, call.account, score, stamp);
+        if (verdict == ScoreRules::Verdict::Same) break;
+        if (verdict != ScoreRules::Verdict::Accept) {  // the refusal is recorded, the standing kept
+            s.postgres.Write([&](pqxx::nontransaction& tx) {
+                tx.exec_prepared("score_refused", call.account, board, score, stamp);
+            });
+            break;
+        }
         // The week counts what the career grew; a first score counts only what could be recent.
         long long grown = last.score < 0 ? (score <= limits.burst ? score : 0) : score - last.score;
-        if (career)
-            weekScore = tx.exec_prepared("score_add", week, call.account, grown, stamp)[0][0]
-                            .as<long long>();
-    });
+        bool written = false;
+        s.postgres.Write([&](pqxx::nontransaction& tx) {
+            pqxx::result r = tx.exec_prepared("score_accept", board, call.account, score, stamp,
+                                              stored.score, career ? week : "", grown);
+            written = !r.empty();
+            if (written && !r[0][0].is_null()) weekScore = r[0][0].as<long long>();
+        });
+        if (written) break;
+    }
     if (verdict == ScoreRules::Verdict::Falls || verdict == ScoreRules::Verdict::TooFast) {
         Log::Warn("refused the score " + std::to_string(score) + " of account " +
                   std::to_string(call.account) + " on " + board + ": " +

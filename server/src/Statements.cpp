@@ -8,10 +8,7 @@ const std::vector<std::pair<const char*, const char*>>& Statements::All() {
         // accounts and devices
         {"device_by_id",
          "SELECT id, account_id, token_hash FROM devices WHERE device_id = $1 FOR UPDATE"},
-        {"device_by_token",
-         "SELECT d.id, d.account_id, d.token_hash, a.created_at FROM devices d JOIN accounts a ON "
-         "a.id = d.account_id "
-         "WHERE d.token_hash = $1"},
+        {"device_by_token", "SELECT id, account_id, token_hash FROM devices WHERE token_hash = $1"},
         {"account_insert",
          "INSERT INTO accounts (name, created_at) VALUES ('', $1::timestamptz) RETURNING id"},
         {"account_default_name",
@@ -35,38 +32,46 @@ const std::vector<std::pair<const char*, const char*>>& Statements::All() {
          "WHERE code_hash = $1 "
          "FOR UPDATE"},
         {"code_used", "UPDATE link_codes SET used_at = $2::timestamptz WHERE code_hash = $1"},
-        // saves
+        // saves: the stored one and which of the sent ledger ids it took, read in one
+        // snapshot without a lock; then one statement that writes the merge and the new
+        // ledger entries only while the version is still the one read ($2); no row back
+        // means another call stored a version first.
         {"save_get", "SELECT version, body::text FROM saves WHERE account_id = $1"},
-        {"save_ensure",
-         "INSERT INTO saves (account_id, version, body, updated_at) VALUES ($1, 0, '{}', "
-         "$2::timestamptz) "
-         "ON CONFLICT (account_id) DO NOTHING"},
-        {"save_lock", "SELECT version, body::text FROM saves WHERE account_id = $1 FOR UPDATE"},
-        {"save_put",
-         "UPDATE saves SET version = $2, body = $3::jsonb, updated_at = $4::timestamptz WHERE "
-         "account_id = $1"},
-        {"ledger_take",
-         "INSERT INTO save_ledger (account_id, entry_id, item, delta, applied_at) VALUES ($1, $2, "
-         "$3, $4, $5::timestamptz) "
-         "ON CONFLICT DO NOTHING RETURNING entry_id"},
-        // scores
-        {"score_lock",
+        {"save_read",
+         "SELECT s.version, s.body::text, (SELECT coalesce(jsonb_agg(entry_id), '[]')::text FROM "
+         "save_ledger WHERE account_id = $1 AND entry_id IN (SELECT "
+         "jsonb_array_elements_text($2::jsonb))) FROM (SELECT) one LEFT JOIN saves s ON "
+         "s.account_id = $1"},
+        {"save_write",
+         "WITH put AS (INSERT INTO saves (account_id, version, body, updated_at) VALUES ($1, $3, "
+         "$4::jsonb, $5::timestamptz) ON CONFLICT (account_id) DO UPDATE SET version = "
+         "EXCLUDED.version, body = EXCLUDED.body, updated_at = EXCLUDED.updated_at "
+         "WHERE saves.version = $2::bigint RETURNING account_id), "
+         "taken AS (INSERT INTO save_ledger (account_id, entry_id, item, delta, applied_at) "
+         "SELECT put.account_id, e.id, e.item, e.delta, $5::timestamptz FROM put, "
+         "jsonb_to_recordset($6::jsonb) AS e(id text, item text, delta bigint)) "
+         "SELECT account_id FROM put"},
+        // scores: the standing read without a lock, then one statement that writes the
+        // standing only while it is still the one read ($5, -1 for none), the history row
+        // and the week's growth with it; no row back means another call moved it first.
+        {"score_standing",
          "SELECT score, EXTRACT(EPOCH FROM updated_at)::float8 FROM board_scores WHERE board = $1 "
-         "AND account_id = $2 FOR UPDATE"},
-        {"score_put",
-         "INSERT INTO board_scores (board, account_id, score, updated_at) VALUES ($1, $2, $3, "
-         "$4::timestamptz) "
-         "ON CONFLICT (board, account_id) DO UPDATE SET score = EXCLUDED.score, updated_at = "
-         "EXCLUDED.updated_at"},
-        {"score_add",
-         "INSERT INTO board_scores (board, account_id, score, updated_at) VALUES ($1, $2, $3, "
-         "$4::timestamptz) "
+         "AND account_id = $2"},
+        {"score_accept",
+         "WITH put AS (INSERT INTO board_scores (board, account_id, score, updated_at) "
+         "VALUES ($1, $2, $3, $4::timestamptz) ON CONFLICT (board, account_id) DO UPDATE SET "
+         "score = EXCLUDED.score, updated_at = EXCLUDED.updated_at "
+         "WHERE board_scores.score = $5::bigint RETURNING account_id), "
+         "history AS (INSERT INTO score_history (account_id, board, score, at, accepted) "
+         "SELECT account_id, $1, $3, $4::timestamptz, true FROM put), "
+         "week AS (INSERT INTO board_scores (board, account_id, score, updated_at) "
+         "SELECT $6::text, account_id, $7::bigint, $4::timestamptz FROM put WHERE $6::text <> '' "
          "ON CONFLICT (board, account_id) DO UPDATE SET score = board_scores.score + "
-         "EXCLUDED.score, "
-         "updated_at = EXCLUDED.updated_at RETURNING score"},
-        {"score_history",
+         "EXCLUDED.score, updated_at = EXCLUDED.updated_at RETURNING score) "
+         "SELECT (SELECT score FROM week) FROM put"},
+        {"score_refused",
          "INSERT INTO score_history (account_id, board, score, at, accepted) VALUES ($1, $2, $3, "
-         "$4::timestamptz, $5)"},
+         "$4::timestamptz, false)"},
         {"board_page",
          "SELECT account_id, score FROM board_scores WHERE board = $1 AND account_id > $2 ORDER BY "
          "account_id LIMIT $3"},

@@ -1,5 +1,7 @@
 #include "LiveTest.h"
 
+#include <thread>
+
 using namespace live;
 using nlohmann::json;
 
@@ -94,4 +96,34 @@ TEST_F(LiveTest, AScoreThatFallsOrGrowsTooFastIsRefusedAndRecorded) {
                       p.account),
         "60");
     EXPECT_EQ(Rows(api.Board(p, "career")), "1:" + p.name + ":60* ");
+}
+
+TEST_F(LiveTest, ScoresSentAtOnceForOneAccountMoveItsStandingOnceEach) {
+    ApiClient api = Client();
+    Player p = api.NewPlayer();
+    constexpr int kDevices = 4, kTop = 20;  // every step within the burst
+    std::vector<std::thread> devices;
+    std::vector<int> others(kDevices, 0);
+    for (int d = 0; d < kDevices; ++d)
+        devices.emplace_back([&, d] {
+            ApiClient mine = Client();
+            for (int score = 1; score <= kTop; ++score) {
+                int status = mine.Score(p, score).status;
+                if (status != 200 && status != 422) ++others[d];  // 422: another went past it
+            }
+        });
+    for (auto& t : devices) t.join();
+    EXPECT_EQ(others, std::vector<int>(kDevices, 0));
+    const std::string mine = " AND account_id = " + p.account;
+    EXPECT_EQ(stack().Query("SELECT score FROM board_scores WHERE board = 'career'" + mine),
+              std::to_string(kTop));
+    // The week grew by what the career grew, each growth counted once.
+    EXPECT_EQ(stack().Query("SELECT score FROM board_scores WHERE board LIKE 'week-%'" + mine),
+              std::to_string(kTop));
+    // Each accepted score went past the one accepted before it.
+    EXPECT_EQ(stack().Query("SELECT count(*) FROM (SELECT score, lag(score) OVER (ORDER BY id) "
+                            "AS before FROM score_history WHERE accepted" +
+                            mine + ") h WHERE score <= before"),
+              "0");
+    EXPECT_EQ(api.Board(p, "week").body["entries"][0]["score"], kTop);
 }

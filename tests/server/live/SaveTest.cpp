@@ -1,5 +1,9 @@
 #include "LiveTest.h"
 
+#include <algorithm>
+#include <latch>
+#include <thread>
+
 using namespace live;
 using nlohmann::json;
 
@@ -103,4 +107,37 @@ TEST_F(LiveTest, ASaveOfTheWrongShapeIsRefusedWhole) {
             << body;
     EXPECT_EQ(api.Call("GET", "/v1/save", "", p.token).body["version"], 0);
     EXPECT_EQ(stack().Query("SELECT count(*) FROM save_ledger"), "0");
+}
+
+TEST_F(LiveTest, SavesSentAtOnceFromOneVersionStoreOneAndRefuseTheRest) {
+    ApiClient api = Client();
+    Player p = api.NewPlayer();
+    constexpr int kDevices = 6, kRounds = 5;
+    std::vector<ApiClient> devices;
+    for (int d = 0; d < kDevices; ++d) devices.push_back(Client());
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<int> status(kDevices, 0);
+        std::latch ready(kDevices);
+        std::vector<std::thread> threads;
+        for (int d = 0; d < kDevices; ++d)
+            threads.emplace_back([&, d] {
+                json work = {{"save", {{"counters", {{"career_en", round * kDevices + d}}}}},
+                             {"ledger",
+                              {{{"id", "r" + std::to_string(round) + "d" + std::to_string(d)},
+                                {"item", "diamonds"},
+                                {"delta", 1}}}}};
+                devices[d].Call("GET", "/healthz");  // connected before they start together
+                ready.arrive_and_wait();
+                status[d] = PutSave(devices[d], p.token, round, work).status;
+            });
+        for (auto& t : threads) t.join();
+        EXPECT_EQ(std::count(status.begin(), status.end(), 200), 1) << round;
+        EXPECT_EQ(std::count(status.begin(), status.end(), 412), kDevices - 1) << round;
+    }
+    // One version and one ledger entry a round: each refused call kept nothing.
+    Answer stored = api.Call("GET", "/v1/save", "", p.token);
+    EXPECT_EQ(stored.body["version"], kRounds);
+    EXPECT_EQ(stored.body["save"]["wallet"]["diamonds"], kRounds);
+    EXPECT_EQ(stack().Query("SELECT count(*) FROM save_ledger WHERE account_id = " + p.account),
+              std::to_string(kRounds));
 }
