@@ -47,23 +47,23 @@ GameObject* OptionArea(GameObject* row, const char* name, Icon icon, Color color
 }
 
 void BuildNoLeft(GameObject* top, GameContext& game) {
-    AppController& m = *game.maintainer;
+    AppSceneRefs& refs = game.maintainer->refs;
     Popup p = MakePopup(top, "NoLeftPopup", "no_left_hint", 640);
-    m.refs.noLeftPopup = p.root;
-    m.refs.noLeftPopupTitle = p.title;
+    refs.noLeftPopup = p.root;
+    refs.noLeftPopupTitle = p.title;
     GameContext::Bind(p.close, [](AppController& mm) { mm.popups().NoLeftPopupClose(); });
-    m.refs.noLeftPopupObjectDiamond =
+    refs.noLeftPopupObjectDiamond =
         KindPicture(p.card, "PictureDiamond", GameIcons::Diamond, look::diamonds, 140, {0, 118});
-    m.refs.noLeftPopupObjectHint =
+    refs.noLeftPopupObjectHint =
         KindPicture(p.card, "PictureHint", GameIcons::Hint, look::hints, 140, {0, 118});
-    m.refs.noLeftPopupObjectPass =
+    refs.noLeftPopupObjectPass =
         KindPicture(p.card, "PicturePass", GameIcons::Pass, look::passes, 140, {0, 118});
-    m.refs.noLeftPopupObjectSpin =
+    refs.noLeftPopupObjectSpin =
         KindPicture(p.card, "PictureSpin", GameIcons::Wheel, look::spins, 140, {0, 118});
-    m.refs.noLeftPopupDetail = KeyLabel(p.card, "Detail", "no_left_detail_hint", look::bodySize - 2,
-                                        look::textSecondary, {500, 64}, {0, 8})
-                                   ->gameObject()
-                                   ->GetComponent<LanguageSetterText>();
+    refs.noLeftPopupDetail = KeyLabel(p.card, "Detail", "no_left_detail_hint", look::bodySize - 2,
+                                      look::textSecondary, {500, 64}, {0, 8})
+                                 ->gameObject()
+                                 ->GetComponent<LanguageSetterText>();
     GameObject* options = Node(p.card, "Options", {580, 200}, {0, 128}, {0.5f, 0});
     auto* row = options->AddComponent<HorizontalLayoutGroup>();
     row->spacing = 14;
@@ -78,9 +78,9 @@ void BuildNoLeft(GameObject* top, GameContext& game) {
         OptionArea(options, "Center", GameIcons::Wheel, look::spins, "no_left_wheel", captions);
     GameObject* right =
         OptionArea(options, "Right", Icon::Play, look::success, "no_left_video", captions);
-    m.refs.noLeftPopupLeft = left;
-    m.refs.noLeftPopupCenter = center;
-    m.refs.noLeftPopupRight = right;
+    refs.noLeftPopupLeft = left;
+    refs.noLeftPopupCenter = center;
+    refs.noLeftPopupRight = right;
     for (GameObject* area : {left, center})
         GameContext::Bind(area->GetComponent<Button>(),
                           [](AppController& mm) { mm.popups().NoLeftPopupClose(); });
@@ -92,7 +92,7 @@ void BuildNoLeft(GameObject* top, GameContext& game) {
     });
     game.ChangeScreen(left->GetComponent<Button>(), "Market");  // back to the screen that ran short
     game.ChangeScreen(center->GetComponent<Button>(), "Wheel");
-    Ref<AdsManager> ads = m.refs.adsManager;
+    Ref<AdsManager> ads = refs.adsManager;
     right->GetComponent<Button>()->onClick.AddListener([ads] {
         if (AdsManager* a = ads.get()) a->RequestRewardBasedVideo(true);
     });
@@ -145,21 +145,21 @@ std::unique_ptr<GameObject> GainTile() {
     return tile;
 }
 
-void BuildGain(GameObject* top, AppController& m) {
+void BuildGain(GameObject* top, AppSceneRefs& refs) {
     Popup p = MakePopup(top, "GainPopup", "gained_reward", 560);
-    m.refs.gainPopup = p.root;
-    m.refs.gainTitleText = p.title;
+    refs.gainPopup = p.root;
+    refs.gainTitleText = p.title;
     GameContext::Bind(p.close, [](AppController& mm) { mm.popups().GainPopup(false); });
     Text* detail = KeyLabel(p.card, "Detail", "rewards", look::bodySize, look::textSecondary,
                             {520, 44}, {0, -128});
     detail->gameObject()->transform().setAnchors({0.5f, 1}, {0.5f, 1});
-    m.refs.gainDetailText = detail->gameObject()->GetComponent<LanguageSetterText>();
+    refs.gainDetailText = detail->gameObject()->GetComponent<LanguageSetterText>();
     GameObject* items = Node(p.card, "Items", {560, 200}, {0, 10});
     auto* row = items->AddComponent<HorizontalLayoutGroup>();
     row->spacing = 12;
     row->childAlignment = TextAnchor::MiddleCenter;
-    m.refs.gainSpawnPos = items;
-    m.refs.gainItem = [] { return GainTile(); };
+    refs.gainSpawnPos = items;
+    refs.gainItem = [] { return GainTile(); };
     GameContext::Bind(PrimaryButton(p.card, "Ok", "ok", {0, 90}, 300, {0.5f, 0}),
                       [](AppController& mm) { mm.popups().GainPopup(false); });
 }
@@ -211,22 +211,22 @@ std::unique_ptr<GameObject> Sign(int lines) {
     return sign;
 }
 
-void BuildNewMap(GameObject* top, AppController& m) {
+void BuildNewMap(GameObject* top, AppSceneRefs& refs) {
     Popup p = MakePopup(top, "NewMapPopup", "new_section_title", 580);
-    m.refs.newMapPopup = p.root;
+    refs.newMapPopup = p.root;
     GameContext::Bind(p.close, [](AppController& mm) { mm.popups().NewMapPopupClose(); });
-    m.refs.newMapSignPos = Node(p.card, "SignPos", {460, 200}, {0, 20});
-    m.refs.newMapSignSingle = [] { return Sign(1); };
-    m.refs.newMapSignDouble = [] { return Sign(2); };
+    refs.newMapSignPos = Node(p.card, "SignPos", {460, 200}, {0, 20});
+    refs.newMapSignSingle = [] { return Sign(1); };
+    refs.newMapSignDouble = [] { return Sign(2); };
     GameContext::Bind(PrimaryButton(p.card, "Continue", "continue", {0, 90}, 300, {0.5f, 0}),
                       [](AppController& mm) { mm.popups().NewMapPopupClose(); });
 }
 
-void BuildLanguage(GameObject* top, AppController& m) {
+void BuildLanguage(GameObject* top, AppSceneRefs& refs) {
     Popup p = MakePopup(top, "LanguagePopup", "language", 480);
-    m.refs.langPopup = p.root;
+    refs.langPopup = p.root;
     GameContext::Bind(p.close, [](AppController& mm) { mm.popups().LanguageSelectPopup(false); });
-    ChangeLanguage* changer = m.refs.languageChanger.get();
+    ChangeLanguage* changer = refs.languageChanger.get();
     // Each language by its own name, so a player who cannot read the other finds theirs.
     const std::pair<const char*, const char*> options[] = {{"en", "English"}, {"tr", "Türkçe"}};
     for (int i = 0; i < 2; ++i) {
@@ -252,9 +252,9 @@ void BuildLanguage(GameObject* top, AppController& m) {
 
 /// The rating request: each star and Rate now rate (the store page opens); Later is the
 /// one way to put it off, for the back key too.
-void BuildRateUs(GameObject* parent, AppController& m) {
+void BuildRateUs(GameObject* parent, AppSceneRefs& refs) {
     Popup p = MakePopup(parent, "RateUsPopup", "rate_us_title", 600, false);
-    m.refs.rateUsPopup = p.root;
+    refs.rateUsPopup = p.root;
     Ref<GameObject> popup = p.root;
     auto close = [popup] {
         AppController* mm = AppController::Current();
@@ -286,14 +286,14 @@ void BuildRateUs(GameObject* parent, AppController& m) {
 }
 
 /// The question before the game ends: yes leaves, no and the close button stay.
-void BuildExitConfirm(GameObject* top, AppController& m) {
+void BuildExitConfirm(GameObject* top, AppSceneRefs& refs) {
     Popup p = MakePopup(top, "ExitConfirmPopup", "exit_confirm", 420);
     // The question is the whole message: a wider box below the close button, on two lines if it
     // needs them.
     Transform& question = p.title->gameObject()->transform();
     question.setSizeDelta({520, 110});
     question.setAnchoredPosition({0, -160});
-    m.refs.exitConfirmPopup = p.root;
+    refs.exitConfirmPopup = p.root;
     auto stay = [](AppController& mm) { mm.popups().ExitConfirmPopup(false); };
     GameContext::Bind(p.close, stay);
     GameContext::Bind(SecondaryButton(p.card, "No", "no", {-134, 64}, 250, {0.5f, 0}), stay);
@@ -304,7 +304,7 @@ void BuildExitConfirm(GameObject* top, AppController& m) {
                       });
 }
 
-void BuildLoading(GameObject* parent, AppController& m) {
+void BuildLoading(GameObject* parent, AppSceneRefs& refs) {
     GameObject* loading = parent->AddChild("Loading");
     loading->transform().Stretch();
     loading->AddComponent<FillScreen>();
@@ -324,28 +324,28 @@ void BuildLoading(GameObject* parent, AppController& m) {
     KeyLabel(card, "Text", "loading", look::bodySize, look::textDark, {280, 48}, {0, -70});
     loading->AddComponent<BackBlocker>();  // what it waits for has no way back
     loading->SetActive(false);
-    m.refs.loadingPanel = loading;
+    refs.loadingPanel = loading;
 }
 
 }  // namespace
 
 void SharedPopups::Build(GameContext& game) {
-    AppController& m = *game.maintainer;
-    BuildRateUs(game.root, m);
+    AppSceneRefs& refs = game.maintainer->refs;
+    BuildRateUs(game.root, refs);
     GameObject* top = game.root->AddChild("TopOrder");
     top->transform().Stretch();
     top->AddComponent<FillScreen>();
     auto* canvas = top->AddComponent<Canvas>();
     canvas->overrideSorting = true;
     canvas->sortingOrder = 10;
-    m.refs.canvasTopOrder = top;
+    refs.canvasTopOrder = top;
     BuildNoLeft(top, game);
-    BuildGain(top, m);
-    BuildNewMap(top, m);
-    BuildLanguage(top, m);
-    BuildExitConfirm(top, m);
+    BuildGain(top, refs);
+    BuildNewMap(top, refs);
+    BuildLanguage(top, refs);
+    BuildExitConfirm(top, refs);
     top->SetActive(false);
-    BuildLoading(game.root, m);
+    BuildLoading(game.root, refs);
 }
 
 }  // namespace hh
