@@ -15,6 +15,7 @@
 
 namespace hh {
 
+class AnimHint;
 class BoardRules;
 class HivePattern;
 class Letter;
@@ -84,6 +85,8 @@ public:
     void CompleteWord(const WordContent& word);
     /// The word's cells count as found and its first tile flies; the others follow it.
     void SendWordToCells(const WordContent& word);
+    /// The cell of the word that the tile of this name flies to, or null.
+    Transform* CellOf(const WordContent& word, const std::string& seq);
     /// Every remaining word is found at once, and the input closes until the hive is gone.
     void FindEveryWord();
     /// Every cell of the word is open (found, or filled by hints).
@@ -98,8 +101,6 @@ public:
     bool CellLeftForHint();
     /// Sends the hint's effect to a random empty cell (first letters first); the cell, or null.
     LetterHolder* HintRandomCell();
-    /// The hint's effect has reached its cell: the cell opens, and a word it completes is taken.
-    void HintArrived();
 
     // ---- progress kept from an earlier visit ----
     /// The word is found as it was before: its cells filled, its tiles gone. False when the
@@ -107,18 +108,6 @@ public:
     bool RestoreFoundWord(int wordId);
     /// The cell of the word at this tile is open as a hint left it.
     void RestoreHintedCell(int wordId, const std::string& tile);
-
-    // ---- what the tiles and hives report ----
-    /// Counts a tile of the hive in play under its name; false when the name is taken.
-    bool AddTileInPlay(Letter* tile);
-    /// A hive being built is ready this many seconds from now.
-    void HiveReadyIn(float readyTime, bool isPrimary, bool isPrimarySingle);
-    /// A found word's tile is half way to its cell: the next tile of the word leaves.
-    void TileHalfWay(const WordContent& word, int letterIndex);
-    /// A found word's tile has landed in its cell; once every cell is filled the hive is solved.
-    void TileLanded();
-    /// The cell of the word that the tile of this name flies to, or null.
-    Transform* CellOf(const WordContent& word, const std::string& seq);
 
     // ---- building and layout ----
     /// Builds a hive on the spawn point: in play (`isPrimary`), or waiting on the shelf.
@@ -135,6 +124,21 @@ public:
     void KeepOnScreen(GameObject& g, float rise) const;
 
 private:
+    // ---- what the tiles, the hives and the hint's flight report ----
+    friend class AnimHint;
+    friend class HivePattern;
+    friend class Letter;
+    /// Counts a tile of the hive in play under its name; false when the name is taken.
+    bool AddTileInPlay(Letter* tile);
+    /// A hive being built is ready this many seconds from now.
+    void HiveReadyIn(float readyTime, bool isPrimary, bool isPrimarySingle);
+    /// A found word's tile is half way to its cell: the next tile of the word leaves.
+    void TileHalfWay(const WordContent& word, int letterIndex);
+    /// A found word's tile has landed in its cell; once every cell is filled the hive is solved.
+    void TileLanded();
+    /// The hint's effect has reached its cell: the cell opens, and a word it completes is taken.
+    void HintArrived();
+
     BoardRules* rules() const;
     /// A hive is ready: the next waiting one is built, or the one in play, or the input opens.
     void HiveReady();
