@@ -75,9 +75,10 @@ std::vector<LocalGameServices::Rival> LoadRivals() {
     std::string error;
     auto rivals = LocalRivals::Load(AssetsFolder::File("content/rivals.json"), error);
     if (!rivals) Log::Error("Launch", error + "; the leaderboards start without rivals");
-    LocalRivals::configured = rivals ? std::move(*rivals) : std::vector<LocalRival>{};
+    LocalRivals::configured_().configured = rivals ? std::move(*rivals) : std::vector<LocalRival>{};
     std::vector<LocalGameServices::Rival> seeded;
-    for (const LocalRival& r : LocalRivals::configured) seeded.push_back({r.id, r.score});
+    for (const LocalRival& r : LocalRivals::configured_().configured)
+        seeded.push_back({r.id, r.score});
     return seeded;
 }
 
@@ -189,7 +190,7 @@ bool Launch::OpenProfile(const std::string& dataDir, std::string& error) {
         return false;
     }
     SecuredPrefs::Configure(profile_.get(), settings_.passPhrase, settings_.salt);
-    AppController::profileStartedAfresh = !profile_->movedAside().empty();
+    AppController::settings().profileStartedAfresh = !profile_->movedAside().empty();
 #ifdef HEXHUNT_WEB
     WebStorage::WatchDatabase(profile_->handle());  // each write goes to the page's IndexedDB
 #endif
@@ -197,15 +198,17 @@ bool Launch::OpenProfile(const std::string& dataDir, std::string& error) {
 }
 
 void Launch::ConfigureServices() {
-    PushRegistration::configuredAppId = settings_.pushAppId;
-    AppController::leaderboardId = settings_.leaderboardId;
-    AppController::storePackageId = settings_.storePackageId;
-    AppController::hasStorePage =
+    PushRegistration::configured().configuredAppId = settings_.pushAppId;
+    AppController::settings().leaderboardId = settings_.leaderboardId;
+    AppController::settings().storePackageId = settings_.storePackageId;
+    AppController::settings().hasStorePage =
         !settings_.storePackageId.empty() && !settings_.storePageBaseUrl.empty();
-    AppController::storePageUrl =
-        AppController::hasStorePage ? settings_.storePageBaseUrl + settings_.storePackageId : "";
-    AppController::appVersion = Version::Number();
-    AdsManager::configuredSettings = settings_.ads;
+    AppController::settings().storePageUrl =
+        AppController::settings().hasStorePage
+            ? settings_.storePageBaseUrl + settings_.storePackageId
+            : "";
+    AppController::settings().appVersion = Version::Number();
+    AdsManager::configured().configuredSettings = settings_.ads;
     LocalGameServices::SignIn signIn = LocalGameServices::SignIn::Succeed;
     LocalGameServices::ParseSignIn(settings_.signIn, signIn);
     gameServices_ = std::make_unique<LocalGameServices>(profile_->handle(), signIn,
@@ -221,7 +224,7 @@ void Launch::ConfigureServices() {
 #ifdef HEXHUNT_WEB
     http_ = std::make_unique<WebFetch>();
     // A browser plays no downloaded promotion video: the card stays hidden.
-    CrossPromotion::videosPlay = false;
+    CrossPromotion::settings().videosPlay = false;
 #else
     http_ = std::make_unique<LazyHttpClient>();     // libcurl, loaded at the first request
     video_ = std::make_unique<LazyVideoBackend>();  // FFmpeg, loaded at the first video
@@ -234,10 +237,10 @@ void Launch::ConfigureServices() {
 
 void Launch::ConfigureCrossPromotion(const std::string& dataDir) {
     FileCache::SetFolder(dataDir + "/CachedData");
-    CrossPromotion::packagePrefix = settings_.crossPromotion.packagePrefix;
-    CrossPromotion::maxVideoBytes = settings_.crossPromotion.maxVideoBytes;
-    CrossPromotion::maxVideos = settings_.crossPromotion.maxVideos;
-    CrossPromotion::maxCacheBytes = settings_.crossPromotion.maxCacheBytes;
+    CrossPromotion::settings().packagePrefix = settings_.crossPromotion.packagePrefix;
+    CrossPromotion::settings().maxVideoBytes = settings_.crossPromotion.maxVideoBytes;
+    CrossPromotion::settings().maxVideos = settings_.crossPromotion.maxVideos;
+    CrossPromotion::settings().maxCacheBytes = settings_.crossPromotion.maxCacheBytes;
 #ifndef HEXHUNT_WEB  // a page starts no other program
     appLauncher_ =
         std::make_unique<DesktopAppLauncher>(settings_.crossPromotion.installedApps, *spawner_);
@@ -246,11 +249,12 @@ void Launch::ConfigureCrossPromotion(const std::string& dataDir) {
 }
 
 void Launch::ConfigureRemoteAndAnalytics(const std::string& dataDir) {
-    RemoteConfig::configuredUrl = settings_.remoteConfigUrl;
-    RemoteConfig::configuredFolder = dataDir;
-    AnalyticsManager::configuredFolder = dataDir;
-    AnalyticsManager::configuredEnabled = settings_.analyticsEnabled;
-    AnalyticsManager::configuredFileLimit = std::uintmax_t(settings_.analyticsFileLimitKB) * 1024;
+    RemoteConfig::configured().configuredUrl = settings_.remoteConfigUrl;
+    RemoteConfig::configured().configuredFolder = dataDir;
+    AnalyticsManager::configured().configuredFolder = dataDir;
+    AnalyticsManager::configured().configuredEnabled = settings_.analyticsEnabled;
+    AnalyticsManager::configured().configuredFileLimit =
+        std::uintmax_t(settings_.analyticsFileLimitKB) * 1024;
 }
 
 bool Launch::OpenPlatform(std::string& error) {
@@ -297,7 +301,8 @@ void Launch::BuildScene() {
     if (!options_.lang.empty()) Language::SwitchLanguage(options_.lang);
     else Language::EnsureInitialized();
     if (options_.startLevel > 0) PutCareerAt(options_.startLevel);
-    AppController::tutorialOnFirstRun = options_.popup.empty() && options_.notify.empty();
+    AppController::settings().tutorialOnFirstRun =
+        options_.popup.empty() && options_.notify.empty();
     if (options_.board > 0) BuildBoard();
     else BuildGame();
     if (!options_.notify.empty()) DevelopmentScreens::Notification(options_.notify);

@@ -52,7 +52,7 @@ public:
     explicit LevelScreen(SdlPlatform& platform) {
         // The player's data folder, where the game writes its analytics as a launch has it.
         std::filesystem::create_directories(dataDir_);
-        AnalyticsManager::configuredFolder = dataDir_.string();
+        AnalyticsManager::configured().configuredFolder = dataDir_.string();
         Time::Reset();
         Input::Reset();
         Application::Reset();
@@ -75,7 +75,7 @@ public:
         scene_.reset();
         SecuredPrefs::Configure(nullptr, {}, {});
         Application::Reset();
-        AnalyticsManager::configuredFolder.clear();
+        AnalyticsManager::configured().configuredFolder.clear();
         std::error_code ignored;
         std::filesystem::remove_all(dataDir_, ignored);
     }

@@ -61,10 +61,10 @@ void AddServices(GameObject* root, AppController* maintainer, ContentBook conten
     getter->logoTR = Sprite::File(Language::ResourcePath("Localization/Assets/tr/logo.png"));
     ShopPrices::GiveTo(*getter);
     auto* ads = root->AddComponent<AdsManager>();
-    ads->settings = AdsManager::configuredSettings;
+    ads->settings = AdsManager::configured().configuredSettings;
     maintainer->refs.adsManager = ads;
     auto* network = root->AddComponent<HouseAdNetwork>();
-    network->settings = AdsManager::configuredSettings;
+    network->settings = AdsManager::configured().configuredSettings;
     maintainer->refs.tutorialManager = root->AddComponent<TutorialGuide>();
     root->AddComponent<PushRegistration>();
     root->AddComponent<RemoteConfig>()->crossPromoteHardCode = crossPromoteHardCode;

@@ -152,7 +152,7 @@ void BuildEyes(GameObject* card, GameObject* root) {
 
 void BuildGeneral(GameObject* screen, GameContext& game) {
     const bool rating =
-        AppController::hasStorePage;  // with no store page there is nothing to rate on
+        AppController::settings().hasStorePage;  // with no store page there is nothing to rate on
     GameObject* card = SettingsCard(screen, "General", rating ? 4 : 3,
                                     152 + 48 + switchRows * rowHeight + look::gapLarge);
     Row language = MakeRow(card, "Language", Icon::Globe, look::info, "language", 0);

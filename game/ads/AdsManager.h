@@ -15,6 +15,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/InstanceHandle.h"
+#include "engine/core/Session.h"
 #include "game/ads/AdNetwork.h"
 #include "game/ads/AdsSettings.h"
 
@@ -25,7 +26,6 @@ class AnalyticsManager;
 class AdsManager : public Component {
 public:
     static constexpr InstanceHandle<AdsManager> Instance{};
-    static inline AdsSettings configuredSettings;  // from the build settings, for the next scene
     AdsManager();
     ~AdsManager() override;
 
@@ -121,6 +121,13 @@ private:
     bool bannerWanted_ = false;       // what was last asked of the banner
     bool interstitialShown_ = false;  // as last seen, to bring the banner back at its close
     bool interstitialWaits_ = false;  // loaded, to be shown once nothing blocks it
+
+public:
+    /// What a session holds of this class.
+    struct Configured {
+        AdsSettings configuredSettings;  // from the build settings, for the next scene
+    };
+    static Configured& configured() { return Session::Part<Configured>(); }
 };
 
 }  // namespace hh

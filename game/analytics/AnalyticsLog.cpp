@@ -32,8 +32,8 @@ std::string AnalyticsLog::Now() {
 }
 
 const std::string& AnalyticsLog::Session() {
-    if (session_.empty()) BeginSession();
-    return session_;
+    if (current().session_.empty()) BeginSession();
+    return current().session_;
 }
 
 void AnalyticsLog::RotateIfFull() {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
+#include "engine/core/Session.h"
 
 namespace hh {
 
@@ -27,17 +28,21 @@ public:
     /// "2026-12-23T20:41:07.351Z" for now.
     static std::string Now();
     /// Starts a session now: the lines written from here on carry this time.
-    static void BeginSession() { session_ = Now(); }
+    static void BeginSession() { current().session_ = Now(); }
     /// The time the session began (begun at the first call when none was).
     static const std::string& Session();
 
 private:
+    /// What a session holds of this class.
+    struct Current {
+        std::string session_;
+    };
+    static Current& current() { return Session::Part<Current>(); }
     void RotateIfFull();
 
     std::string path_;
     std::uintmax_t limit_;
     bool failureTold_ = false;
-    static inline std::string session_;
 };
 
 }  // namespace hh

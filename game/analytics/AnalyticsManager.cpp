@@ -15,7 +15,7 @@ namespace {
 constexpr const char* tag = "AnalyticsManager";
 
 std::string PathOf(const char* fileName) {
-    const std::string& folder = AnalyticsManager::configuredFolder;
+    const std::string& folder = AnalyticsManager::configured().configuredFolder;
     return folder.empty() ? "" : folder + "/" + fileName;
 }
 
@@ -36,7 +36,8 @@ bool FilesUsable() {
 
 namespace {
 AnalyticsLog LogIn(const char* fileName, bool usable) {
-    return AnalyticsLog(usable ? PathOf(fileName) : "", AnalyticsManager::configuredFileLimit);
+    return AnalyticsLog(usable ? PathOf(fileName) : "",
+                        AnalyticsManager::configured().configuredFileLimit);
 }
 }  // namespace
 

@@ -14,6 +14,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/InstanceHandle.h"
+#include "engine/core/Session.h"
 #include "game/analytics/AppAnalytics.h"
 
 namespace hh {
@@ -27,11 +28,6 @@ public:
     AnalyticsManager();
     ~AnalyticsManager() override;
 
-    // Set by the launch: the player's data folder (empty: nothing is written), the build
-    // setting and the size at which a back end's file is rotated.
-    static inline std::string configuredFolder;
-    static inline bool configuredEnabled = true;
-    static inline std::uintmax_t configuredFileLimit = AnalyticsLog::defaultLimitBytes;
     static constexpr const char* profileKey = "analytics_enabled";
 
     AppAnalytics::DependencyStatus dependencyStatus =
@@ -55,7 +51,7 @@ public:
     /// Switches analytics on or off for this run and the next ones.
     void SetPlayerAllows(bool on);
     /// Sending: allowed by the build settings and by the player.
-    bool sending() const { return configuredEnabled && PlayerAllows(); }
+    bool sending() const { return configured().configuredEnabled && PlayerAllows(); }
 
     void Awake() override;
     void Start() override;
@@ -69,6 +65,17 @@ private:
     std::unique_ptr<AppAnalytics> app_;
     std::unique_ptr<SocialAnalytics> social_;
     std::unique_ptr<EngineAnalytics> engine_;
+
+public:
+    /// What a session holds of this class.
+    struct Configured {
+        // Set by the launch: the player's data folder (empty: nothing is written), the build
+        // setting and the size at which a back end's file is rotated.
+        std::string configuredFolder;
+        bool configuredEnabled = true;
+        std::uintmax_t configuredFileLimit = AnalyticsLog::defaultLimitBytes;
+    };
+    static Configured& configured() { return Session::Part<Configured>(); }
 };
 
 }  // namespace hh

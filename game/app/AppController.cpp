@@ -82,14 +82,14 @@ void AppController::LanguageChanged() {
     if (LanguageSetterText* v = refs.appVersionText.get()) {
         std::string line = Language::Get("u_version");
         for (size_t at; (at = line.find("[code]")) != std::string::npos;)
-            line.replace(at, 6, appVersion);
+            line.replace(at, 6, settings().appVersion);
         v->SetText(line, false);
     }
 }
 
-void AppController::OpenStore() { AppActions::OpenStore(storePackageId); }
-void AppController::RateUs() { AppActions::RateUs(storePackageId); }
-void AppController::ShareApp() { AppActions::Share(storePageUrl); }
+void AppController::OpenStore() { AppActions::OpenStore(settings().storePackageId); }
+void AppController::RateUs() { AppActions::RateUs(settings().storePackageId); }
+void AppController::ShareApp() { AppActions::Share(settings().storePageUrl); }
 void AppController::QuitGame() { AppActions::Quit(); }
 
 }  // namespace hh

@@ -10,6 +10,7 @@
 // build's settings: the store page, rating, sharing, quitting.
 #include <string>
 
+#include "engine/core/Session.h"
 #include "game/app/AppPopups.h"
 #include "game/app/AppSceneRefs.h"
 #include "game/app/CounterTexts.h"
@@ -25,20 +26,6 @@ public:
     /// The controller that answers (the newest live app host, when it is a controller).
     static AppController* Current();
     AppSceneRefs refs;  // wired by the scene builders
-    // Settings of the build.
-    static inline std::string leaderboardId, storePackageId;
-    /// The settings name a store page: without one there is no rating to ask for.
-    static inline bool hasStorePage = true;
-    static inline std::string
-        storePageUrl;  // the game's page, named in the invitation (empty: none)
-    /// The version the settings screen shows, set at launch from the build's version.
-    static inline std::string appVersion;
-    /// The launch found the profile damaged and started a fresh one (the damaged file kept
-    /// aside): the player is told at the next start of the controller, once.
-    static inline bool profileStartedAfresh = false;
-    /// A first run opens the tutorial; the development screens (--popup, --notify) want the
-    /// main menu instead and leave the tutorial for the next run.
-    static inline bool tutorialOnFirstRun = true;
 
     AppController();
     ~AppController() override;
@@ -87,6 +74,25 @@ private:
     AppPopups popups_{refs};
     RatingRequest rating_{refs, popups_};
     LaunchSequence launch_{*this, refs};
+
+public:
+    /// What a session holds of this class.
+    struct Settings {
+        // Settings of the build.
+        std::string leaderboardId, storePackageId;
+        /// The settings name a store page: without one there is no rating to ask for.
+        bool hasStorePage = true;
+        std::string storePageUrl;  // the game's page, named in the invitation (empty: none)
+        /// The version the settings screen shows, set at launch from the build's version.
+        std::string appVersion;
+        /// The launch found the profile damaged and started a fresh one (the damaged file kept
+        /// aside): the player is told at the next start of the controller, once.
+        bool profileStartedAfresh = false;
+        /// A first run opens the tutorial; the development screens (--popup, --notify) want the
+        /// main menu instead and leave the tutorial for the next run.
+        bool tutorialOnFirstRun = true;
+    };
+    static Settings& settings() { return Session::Part<Settings>(); }
 };
 
 }  // namespace hh

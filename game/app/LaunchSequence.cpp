@@ -27,8 +27,8 @@ void LaunchSequence::Start() {
     if (DeviceFacts::isLowMemoryDevice())
         Notifications::Tell(Notifications::NotificationType::Warning, "warning",
                             Language::Get("low_memory_device"));
-    if (AppController::profileStartedAfresh) {
-        AppController::profileStartedAfresh = false;
+    if (AppController::settings().profileStartedAfresh) {
+        AppController::settings().profileStartedAfresh = false;
         Notifications::Tell(Notifications::NotificationType::Error, "error",
                             Language::Get("profile_restarted"));
     }
@@ -94,7 +94,7 @@ void LaunchSequence::SetElements() {
     owner_.counters().RefreshAll();
     bool firstRun = Profile::is_tut_game_finished() == 0 && Profile::career_level_real_en() == 0 &&
                     Profile::career_level_real_tr() == 0;
-    if (firstRun && AppController::tutorialOnFirstRun)
+    if (firstRun && AppController::settings().tutorialOnFirstRun)
         if (TutorialGuide* t = refs_.tutorialManager.get())
             t->OpenTutorial(TutorialGuide::TutorialType::Game);
     if (BackBlocker* b = refs_.startBlocker.get()) b->setEnabled(false);

@@ -13,7 +13,7 @@ namespace hh {
 void LeaderboardAccess::ReportScore() {
     GameServices* services = GameServices::Active();
     if (!services || !services->isAuthenticated()) return;
-    services->ReportScore(Profile::score(), AppController::leaderboardId, [](bool ok) {
+    services->ReportScore(Profile::score(), AppController::settings().leaderboardId, [](bool ok) {
         Log::Info("AppController",
                   std::string("Updateing scoreboard, is success?: ") + (ok ? "True" : "False"));
     });
@@ -30,7 +30,7 @@ void LeaderboardAccess::Open() {
         return;
     }
     if (services->isAuthenticated()) {
-        services->ShowLeaderboardUI(AppController::leaderboardId);
+        services->ShowLeaderboardUI(AppController::settings().leaderboardId);
         return;
     }
     Ref<AppController> self = &owner_;

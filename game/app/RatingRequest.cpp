@@ -30,8 +30,8 @@ void RatingRequest::Decide() {
     if (GameObject* veil = refs_.rateUsAfter.get(); veil && veil->activeInHierarchy()) return;
     atLevelStart_ = false;
     GameObject* level = refs_.rateUsLevelScreen.get();
-    if (!AppController::hasStorePage || (level && !level->activeInHierarchy()) || Covered() ||
-        !RatingSchedule::DueNow())
+    if (!AppController::settings().hasStorePage || (level && !level->activeInHierarchy()) ||
+        Covered() || !RatingSchedule::DueNow())
         return;
     RatingSchedule::NoteRequestShown();
     if (AnalyticsManager* a = AnalyticsManager::Instance)

@@ -12,8 +12,8 @@
 
 namespace hh {
 
-LanguageSetterImage::LanguageSetterImage() { all_.push_back(this); }
-LanguageSetterImage::~LanguageSetterImage() { std::erase(all_, this); }
+LanguageSetterImage::LanguageSetterImage() { shown().all_.push_back(this); }
+LanguageSetterImage::~LanguageSetterImage() { std::erase(shown().all_, this); }
 
 void LanguageSetterImage::Set() {
     if (key.empty() || !gameObject()) return;

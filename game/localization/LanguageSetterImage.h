@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Session.h"
 #include "engine/render/Sprite.h"
 
 namespace hh {
@@ -18,10 +19,14 @@ public:
     ~LanguageSetterImage() override;
     void Awake() override { Set(); }
     void Set();
-    static const std::vector<LanguageSetterImage*>& All() { return all_; }
+    static const std::vector<LanguageSetterImage*>& All() { return shown().all_; }
 
 private:
-    static inline std::vector<LanguageSetterImage*> all_;
+    /// What a session holds of this class.
+    struct Shown {
+        std::vector<LanguageSetterImage*> all_;
+    };
+    static Shown& shown() { return Session::Part<Shown>(); }
 };
 
 }  // namespace hh

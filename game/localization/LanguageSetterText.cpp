@@ -9,8 +9,8 @@
 
 namespace hh {
 
-LanguageSetterText::LanguageSetterText() { all_.push_back(this); }
-LanguageSetterText::~LanguageSetterText() { std::erase(all_, this); }
+LanguageSetterText::LanguageSetterText() { shown().all_.push_back(this); }
+LanguageSetterText::~LanguageSetterText() { std::erase(shown().all_, this); }
 
 void LanguageSetterText::Awake() {
     text = gameObject()->GetComponent<Text>();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Session.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
@@ -33,10 +34,14 @@ public:
     void SolveCSF();
 
     /// Every live instance, shown or hidden.
-    static const std::vector<LanguageSetterText*>& All() { return all_; }
+    static const std::vector<LanguageSetterText*>& All() { return shown().all_; }
 
 private:
-    static inline std::vector<LanguageSetterText*> all_;
+    /// What a session holds of this class.
+    struct Shown {
+        std::vector<LanguageSetterText*> all_;
+    };
+    static Shown& shown() { return Session::Part<Shown>(); }
     std::optional<int64_t> number_;
 };
 

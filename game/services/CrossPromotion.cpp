@@ -34,7 +34,7 @@ std::string Printable(std::string text) {
 }  // namespace
 
 void CrossPromotion::Setup() {
-    if (hasSetup || !videosPlay) return;
+    if (hasSetup || !settings().videosPlay) return;
     hasSetup = true;
     for (size_t i = 0; i < vidUrls.size(); ++i) {
         if (i >= vidIds.size()) vidIds.emplace_back();
@@ -92,15 +92,15 @@ void CrossPromotion::Download(const Fetch& fetch) {
     std::string id = vidIds[fetch.index], target = FileCache::PathToWrite(VideoFile(id));
     if (target.empty()) return TryAgainLater(fetch, "the cache folder cannot be written", true);
     std::size_t taken = CacheBytesTaken();
-    if (taken >= maxCacheBytes) {
+    if (taken >= settings().maxCacheBytes) {
         return TryAgainLater(fetch,
                              "the cache holds " + std::to_string(taken) + " of its " +
-                                 std::to_string(maxCacheBytes) + " bytes",
+                                 std::to_string(settings().maxCacheBytes) + " bytes",
                              false);
     }
     HttpRequest request;
     request.url = vidUrls[fetch.index];
-    request.maxBytes = std::min(maxVideoBytes, maxCacheBytes - taken);
+    request.maxBytes = std::min(settings().maxVideoBytes, settings().maxCacheBytes - taken);
     request.totalTimeoutSeconds = 120;
     request.toFile = target;  // written beside it, renamed into place when complete
     Ref<CrossPromotion> self = this;
@@ -110,8 +110,8 @@ void CrossPromotion::Download(const Fetch& fetch) {
             if (CrossPromotion* m = self.get()) m->DownloadEnded(*request_id, fetch, response);
         });
     if (*request_id)
-        running_.push_back(
-            {*request_id, fetch.index, std::min(maxVideoBytes, maxCacheBytes - taken)});
+        running_.push_back({*request_id, fetch.index,
+                            std::min(settings().maxVideoBytes, settings().maxCacheBytes - taken)});
 }
 
 void CrossPromotion::DownloadEnded(std::uint64_t request, const Fetch& fetch,
@@ -132,7 +132,7 @@ void CrossPromotion::TryAgainLater(const Fetch& fetch, const std::string& reason
         Log::Error(logTag, what + "; it is not tried again in this run");
         return;
     }
-    double wait = firstRetrySeconds * std::pow(4.0, next.tries - 1);
+    double wait = settings().firstRetrySeconds * std::pow(4.0, next.tries - 1);
     next.notBefore = Time::unscaledTime() + wait;
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f s", wait);
@@ -209,7 +209,7 @@ void CrossPromotion::PutAway() {
 
 void CrossPromotion::OpenCrossPromote() {
     if (vidIds.empty()) return;
-    std::string package = packagePrefix + vidIds[size_t(gameIndex) % vidIds.size()];
+    std::string package = settings().packagePrefix + vidIds[size_t(gameIndex) % vidIds.size()];
     AppLauncher* launcher = AppLauncher::Active();
     if (launcher && launcher->IsInstalled(package) && launcher->Launch(package, false)) return;
     if (AppHost* host = AppHost::Instance) host->OpenStorePage(package);

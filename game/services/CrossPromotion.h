@@ -24,6 +24,7 @@
 #include "engine/app/HttpClient.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Session.h"
 #include "engine/video/VideoPlayer.h"
 
 namespace hh {
@@ -31,21 +32,8 @@ namespace hh {
 class CrossPromotion : public Component {
 public:
     static constexpr const char* logTag = "CrossPromotion";
-    /// The package-name prefix of the promoted apps (a build setting, ending in ".").
-    static inline std::string packagePrefix = "org.hexhunt.";
-    /// A larger video is not downloaded (a build setting).
-    static inline std::size_t maxVideoBytes = 16u * 1024 * 1024;
     static constexpr std::size_t downloadsAtOnce = 2;
     static constexpr int triesPerRun = 4;
-    /// The wait before the first try again; each later one waits four times the one before.
-    static inline double firstRetrySeconds = 2;
-    /// The most videos a list may name (a build setting); a longer list is malformed.
-    static inline std::size_t maxVideos = 8;
-    /// The cache folder's largest total (a build setting).
-    static inline std::size_t maxCacheBytes = 64u * 1024 * 1024;
-    /// False where the build plays no video (the browser's): nothing is downloaded and the
-    /// promotion panels stay as they are.
-    static inline bool videosPlay = true;
 
     std::vector<Ref<GameObject>> openingPanels, closingPanels;
     Ref<VideoPlayer> videoPlayer;
@@ -102,6 +90,25 @@ private:
     std::vector<Running> running_;  // cancelled if this goes first
     bool subscribed_ = false;
     int endListener_ = 0, errorListener_ = 0;
+
+public:
+    /// What a session holds of this class.
+    struct Settings {
+        /// The package-name prefix of the promoted apps (a build setting, ending in ".").
+        std::string packagePrefix = "org.hexhunt.";
+        /// A larger video is not downloaded (a build setting).
+        std::size_t maxVideoBytes = 16u * 1024 * 1024;
+        /// The wait before the first try again; each later one waits four times the one before.
+        double firstRetrySeconds = 2;
+        /// The most videos a list may name (a build setting); a longer list is malformed.
+        std::size_t maxVideos = 8;
+        /// The cache folder's largest total (a build setting).
+        std::size_t maxCacheBytes = 64u * 1024 * 1024;
+        /// False where the build plays no video (the browser's): nothing is downloaded and the
+        /// promotion panels stay as they are.
+        bool videosPlay = true;
+    };
+    static Settings& settings() { return Session::Part<Settings>(); }
 };
 
 }  // namespace hh

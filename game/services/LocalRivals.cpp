@@ -96,7 +96,7 @@ std::optional<std::vector<LocalRival>> LocalRivals::Load(const std::string& path
 }
 
 std::string LocalRivals::NameOf(const std::string& id, const std::string& language) {
-    for (const LocalRival& r : configured)
+    for (const LocalRival& r : configured_().configured)
         if (r.id == id) {
             if (r.names.empty()) return r.id;
             auto name = r.names.find(language);

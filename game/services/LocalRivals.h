@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "engine/core/Session.h"
 
 namespace hh {
 
@@ -23,14 +24,20 @@ public:
     static constexpr size_t maxRivals = 50;
     static constexpr size_t maxNameBytes = 48;
 
-    /// The rivals in use, set by the launch from the content.
-    static inline std::vector<LocalRival> configured;
-
     /// Reads the file; nothing, with the reason, when it is missing or does not hold rivals.
     static std::optional<std::vector<LocalRival>> Load(const std::string& path, std::string& error);
     static std::optional<std::vector<LocalRival>> Parse(std::string_view json, std::string& error);
-    /// The name of the configured rival `id` in `language`; empty when there is no such rival.
+    /// The name of the configured_().configured rival `id` in `language`; empty when there is no
+    /// such rival.
     static std::string NameOf(const std::string& id, const std::string& language);
+
+public:
+    /// What a session holds of this class.
+    struct Configured {
+        /// The rivals in use, set by the launch from the content.
+        std::vector<LocalRival> configured;
+    };
+    static Configured& configured_() { return Session::Part<Configured>(); }
 };
 
 }  // namespace hh

@@ -5,7 +5,7 @@
 namespace hh {
 
 void PushRegistration::Start() {
-    PushService::StartInit(configuredAppId);
+    PushService::StartInit(configured().configuredAppId);
     PushService::InFocusDisplaying(PushService::Display::Notification);
     PushService::EndInit();
     PushService::InFocusDisplaying(PushService::Display::Notification);

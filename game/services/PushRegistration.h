@@ -4,13 +4,20 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Session.h"
 
 namespace hh {
 
 class PushRegistration : public Component {
 public:
-    static inline std::string configuredAppId;  // from the build settings
     void Start() override;
+
+public:
+    /// What a session holds of this class.
+    struct Configured {
+        std::string configuredAppId;  // from the build settings
+    };
+    static Configured& configured() { return Session::Part<Configured>(); }
 };
 
 }  // namespace hh

@@ -16,24 +16,24 @@ const char* Name(PushService::Display d) {
 }  // namespace
 
 void PushService::StartInit(const std::string& id) {
-    appId = id;
+    registered().appId = id;
     Log::Info("PushService", "init with app id " + (id.empty() ? std::string("(none set)") : id));
 }
 
 void PushService::InFocusDisplaying(Display display) {
-    inFocusDisplaying = display;
+    registered().inFocusDisplaying = display;
     Log::Info("PushService", std::string("notifications in the foreground: ") + Name(display));
 }
 
 void PushService::EndInit() {
-    initialised = true;
+    registered().initialised = true;
     Log::Info("PushService", "registered (local stand-in, no push server)");
 }
 
 void PushService::Reset() {
-    appId.clear();
-    inFocusDisplaying = Display::InAppAlert;
-    initialised = false;
+    registered().appId.clear();
+    registered().inFocusDisplaying = Display::InAppAlert;
+    registered().initialised = false;
 }
 
 }  // namespace hh

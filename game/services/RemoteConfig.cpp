@@ -51,7 +51,7 @@ void RemoteConfig::Fetch() {
     HttpClient* http = HttpClient::Active();
     if (url.empty() || !http) return;
     HttpRequest request{.url = url,
-                        .totalTimeoutSeconds = fetchTimeoutSeconds,
+                        .totalTimeoutSeconds = configured().fetchTimeoutSeconds,
                         .maxBytes = RemoteSettings::maxBytes};
     fetching_ =
         http->Get(std::move(request), [this](const HttpResponse& answer) { Fetched(answer); });
@@ -81,7 +81,7 @@ bool RemoteConfig::ApplyRemote(std::string_view text, const std::string& source)
         ok = ParseSchedule(*values.interstitialSchedule, levels, perLevels, error);
     if (ok && values.crossPromote)
         ok = CrossPromoteList::Parse(*values.crossPromote, DeviceFacts::platform(), lists, error,
-                                     CrossPromotion::maxVideos);
+                                     CrossPromotion::settings().maxVideos);
     if (!ok) {
         Log::Error(tag, "the remote settings of " + source + " are ignored: " + error);
         return false;
@@ -102,7 +102,7 @@ void RemoteConfig::setRcCrossPromote(const std::string& value) {
     std::string error;
     CrossPromoteList lists;
     bool complete = CrossPromoteList::Parse(value, DeviceFacts::platform(), lists, error,
-                                            CrossPromotion::maxVideos);
+                                            CrossPromotion::settings().maxVideos);
     CrossPromotion* promote = crossPromote.get();
     if (promote) {
         promote->vidUrls = std::move(lists.vidUrls);

@@ -20,6 +20,7 @@
 #include "engine/app/HttpClient.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Session.h"
 
 namespace hh {
 
@@ -27,20 +28,14 @@ class CrossPromotion;
 
 class RemoteConfig : public Component {
 public:
-    // Where the remote settings come from, set by the launch: the URL of the build
-    // settings (empty: none) and the player's data folder (empty: no remote.json).
-    static inline std::string configuredUrl;
-    static inline std::string configuredFolder;
     static constexpr float hardCodeDelay = 8;
     static constexpr int maxCareerLevel = 1500;  // the levels of a career
     static constexpr double defaultFetchTimeoutSeconds = 15;
-    static inline double fetchTimeoutSeconds =
-        defaultFetchTimeoutSeconds;  // the whole answer's time limit
 
     bool hasSet = false;               // a remote cross-promotion text was applied: no fallback
     std::string crossPromoteHardCode;  // the built-in cross-promotion text (scene data)
-    std::string url = configuredUrl;
-    std::string folder = configuredFolder;
+    std::string url = configured().configuredUrl;
+    std::string folder = configured().configuredFolder;
     Ref<CrossPromotion> crossPromote;  // given the lists of each cross-promotion text
 
     static std::string rcInterstitialCareerLevelRaw();
@@ -69,6 +64,17 @@ private:
     std::string KeptFilePath() const;
 
     HttpClient::RequestId fetching_ = 0;
+
+public:
+    /// What a session holds of this class.
+    struct Configured {
+        // Where the remote settings come from, set by the launch: the URL of the build
+        // settings (empty: none) and the player's data folder (empty: no remote.json).
+        std::string configuredUrl;
+        std::string configuredFolder;
+        double fetchTimeoutSeconds = defaultFetchTimeoutSeconds;  // the whole answer's time limit
+    };
+    static Configured& configured() { return Session::Part<Configured>(); }
 };
 
 }  // namespace hh

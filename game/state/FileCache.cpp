@@ -15,7 +15,7 @@ bool FileCache::IsPlainName(std::string_view name) {
 
 std::string FileCache::PathOf(const std::string& resource_name) {
     if (!IsPlainName(resource_name)) return {};
-    return (std::filesystem::path(folder_) / resource_name).string();
+    return (std::filesystem::path(place().folder_) / resource_name).string();
 }
 
 bool FileCache::Holds(const std::string& resource_name) {
@@ -27,8 +27,8 @@ bool FileCache::Holds(const std::string& resource_name) {
 std::string FileCache::PathToWrite(const std::string& resource_name) {
     std::string path = PathOf(resource_name);
     std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
-    if (path.empty() || !std::filesystem::is_directory(folder_, ec)) {
+    std::filesystem::create_directories(place().folder_, ec);
+    if (path.empty() || !std::filesystem::is_directory(place().folder_, ec)) {
         Log::Info("UtilScript", "the cache cannot keep " + resource_name);
         return {};
     }

@@ -3,14 +3,15 @@
 // promotion videos) are kept between runs.
 #include <string>
 #include <string_view>
+#include "engine/core/Session.h"
 
 namespace hh {
 
 class FileCache {
 public:
-    static const std::string& Folder() { return folder_; }
+    static const std::string& Folder() { return place().folder_; }
     /// Set at start, from the player's data folder.
-    static void SetFolder(std::string folder) { folder_ = std::move(folder); }
+    static void SetFolder(std::string folder) { place().folder_ = std::move(folder); }
     /// A plain file name: not empty, no folder separator, not "." or "..". Other names
     /// are never cached, so no name reaches outside the folder.
     static bool IsPlainName(std::string_view name);
@@ -28,7 +29,11 @@ public:
     static void Remove(const std::string& resource_name);
 
 private:
-    static inline std::string folder_ = "CachedData";
+    /// What a session holds of this class.
+    struct Place {
+        std::string folder_ = "CachedData";
+    };
+    static Place& place() { return Session::Part<Place>(); }
 };
 
 }  // namespace hh

@@ -11,15 +11,20 @@
 
 #include "engine/app/PreferenceStorage.h"
 #include "engine/core/Log.h"
+#include "engine/core/Session.h"
 
 namespace hh {
 
 namespace {
-PreferenceStorage* storage_ = nullptr;
-std::string passPhrase_, salt_;
-// The key of the configured pass phrase and salt, derived once by Configure: every
-// name and value of the profile is encrypted with it.
-std::optional<des_ctx> configuredKey_;
+/// The store of the session: where the profile is kept and how it is encrypted.
+struct Store {
+    PreferenceStorage* storage = nullptr;
+    std::string passPhrase, salt;
+    // The key of the configured pass phrase and salt, derived once by Configure: every
+    // name and value of the profile is encrypted with it.
+    std::optional<des_ctx> configuredKey;
+};
+Store& TheStore() { return Session::Part<Store>(); }
 
 void DeriveKey(const std::string& password, const uint8_t* salt, size_t saltLength, des_ctx& ctx) {
     uint8_t key[DES_KEY_SIZE];
@@ -29,9 +34,10 @@ void DeriveKey(const std::string& password, const uint8_t* salt, size_t saltLeng
 }
 
 void DesKey(const std::string& password, const uint8_t* salt, size_t saltLength, des_ctx& ctx) {
-    if (configuredKey_ && password == passPhrase_ && saltLength == salt_.size() &&
-        std::memcmp(salt, salt_.data(), saltLength) == 0)
-        ctx = *configuredKey_;
+    if (TheStore().configuredKey && password == TheStore().passPhrase &&
+        saltLength == TheStore().salt.size() &&
+        std::memcmp(salt, TheStore().salt.data(), saltLength) == 0)
+        ctx = *TheStore().configuredKey;
     else DeriveKey(password, salt, saltLength, ctx);
 }
 
@@ -67,25 +73,27 @@ T ParseNumber(const std::string& text, T fallback) {
 }  // namespace
 
 void SecuredPrefs::Configure(PreferenceStorage* storage, std::string passPhrase, std::string salt) {
-    storage_ = storage;
-    passPhrase_ = std::move(passPhrase);
-    salt_ = std::move(salt);
-    configuredKey_.reset();
-    if (salt_.size() < DES_BLOCK_SIZE) return;  // nothing is encrypted with a short salt
-    DeriveKey(passPhrase_, reinterpret_cast<const uint8_t*>(salt_.data()), salt_.size(),
-              configuredKey_.emplace());
+    TheStore().storage = storage;
+    TheStore().passPhrase = std::move(passPhrase);
+    TheStore().salt = std::move(salt);
+    TheStore().configuredKey.reset();
+    if (TheStore().salt.size() < DES_BLOCK_SIZE) return;  // nothing is encrypted with a short salt
+    DeriveKey(TheStore().passPhrase, reinterpret_cast<const uint8_t*>(TheStore().salt.data()),
+              TheStore().salt.size(), TheStore().configuredKey.emplace());
 }
 
-bool SecuredPrefs::configured() { return storage_ != nullptr; }
+bool SecuredPrefs::configured() { return TheStore().storage != nullptr; }
 
 StorageFault SecuredPrefs::writeFault() {
-    return storage_ ? storage_->lastFault() : StorageFault::None;
+    return TheStore().storage ? TheStore().storage->lastFault() : StorageFault::None;
 }
 
-std::vector<uint8_t> SecuredPrefs::GetIV() { return {salt_.begin(), salt_.end()}; }
+std::vector<uint8_t> SecuredPrefs::GetIV() {
+    return {TheStore().salt.begin(), TheStore().salt.end()};
+}
 
 std::string SecuredPrefs::Encrypt(const std::string& strPlain, const std::string& password) {
-    if (!useSecure) return strPlain;
+    if (!mode().useSecure) return strPlain;
     std::vector<uint8_t> salt = GetIV();
     if (salt.size() < DES_BLOCK_SIZE) return strPlain;
     des_ctx ctx;
@@ -105,8 +113,8 @@ std::string SecuredPrefs::Encrypt(const std::string& strPlain, const std::string
 
 std::optional<std::string> SecuredPrefs::TryDecrypt(const std::string& strEncript,
                                                     const std::string& password) {
-    if (!useSecure) return strEncript;
-    size_t saltLength = salt_.size();
+    if (!mode().useSecure) return strEncript;
+    size_t saltLength = TheStore().salt.size();
     auto bytes = FromBase64(strEncript);
     if (!bytes || saltLength < DES_BLOCK_SIZE || bytes->size() < saltLength + DES_BLOCK_SIZE)
         return std::nullopt;
@@ -134,25 +142,25 @@ std::string SecuredPrefs::Decrypt(const std::string& strEncript, const std::stri
 }
 
 std::string SecuredPrefs::GetRowString(const std::string& key) {
-    if (!storage_) return {};
-    return storage_->Get(Encrypt(key, passPhrase_)).value_or("");
+    if (!TheStore().storage) return {};
+    return TheStore().storage->Get(Encrypt(key, TheStore().passPhrase)).value_or("");
 }
 
 std::string SecuredPrefs::GetRowString(const std::string& key, const std::string& defaultValue) {
-    if (!storage_) return Encrypt(defaultValue, passPhrase_);
-    auto v = storage_->Get(Encrypt(key, passPhrase_));
-    return v ? *v : Encrypt(defaultValue, passPhrase_);
+    if (!TheStore().storage) return Encrypt(defaultValue, TheStore().passPhrase);
+    auto v = TheStore().storage->Get(Encrypt(key, TheStore().passPhrase));
+    return v ? *v : Encrypt(defaultValue, TheStore().passPhrase);
 }
 
 std::optional<std::string> SecuredPrefs::Read(const std::string& key) {
-    if (!storage_) return std::nullopt;
-    return Plain(key, storage_->Get(Encrypt(key, passPhrase_)));
+    if (!TheStore().storage) return std::nullopt;
+    return Plain(key, TheStore().storage->Get(Encrypt(key, TheStore().passPhrase)));
 }
 
 std::optional<std::string> SecuredPrefs::Plain(const std::string& key,
                                                const std::optional<std::string>& stored) {
     if (!stored) return std::nullopt;
-    auto plain = TryDecrypt(*stored, passPhrase_);
+    auto plain = TryDecrypt(*stored, TheStore().passPhrase);
     // An unreadable value is treated as never written rather than shown as is.
     if (!plain)
         Log::Error("SecuredPrefs",
@@ -177,11 +185,12 @@ int64_t SecuredPrefs::GetLong(const std::string& key, int64_t defaultValue) {
 }
 
 void SecuredPrefs::SetString(const std::string& key, const std::string& value) {
-    if (!storage_) {
+    if (!TheStore().storage) {
         Log::Error("SecuredPrefs", "no preference storage: \"" + key + "\" was not saved");
         return;
     }
-    storage_->Set(Encrypt(key, passPhrase_), Encrypt(value, passPhrase_));
+    TheStore().storage->Set(Encrypt(key, TheStore().passPhrase),
+                            Encrypt(value, TheStore().passPhrase));
 }
 
 void SecuredPrefs::SetInt(const std::string& key, int value) {
@@ -192,33 +201,35 @@ void SecuredPrefs::SetLong(const std::string& key, int64_t value) {
 }
 
 void SecuredPrefs::SetLongs(const std::vector<std::pair<std::string, int64_t>>& values) {
-    if (!storage_) {
+    if (!TheStore().storage) {
         Log::Error("SecuredPrefs", "no preference storage: " + std::to_string(values.size()) +
                                        " values were not saved");
         return;
     }
     std::vector<std::pair<std::string, std::string>> rows;
     for (const auto& [key, value] : values)
-        rows.emplace_back(Encrypt(key, passPhrase_), Encrypt(std::to_string(value), passPhrase_));
-    storage_->SetAll(rows);
+        rows.emplace_back(Encrypt(key, TheStore().passPhrase),
+                          Encrypt(std::to_string(value), TheStore().passPhrase));
+    TheStore().storage->SetAll(rows);
 }
 
 void SecuredPrefs::Update(
     const std::vector<std::string>& keys,
     const std::function<Values(const std::vector<std::optional<std::string>>&)>& change) {
-    if (!storage_) {
+    if (!TheStore().storage) {
         Log::Error("SecuredPrefs", "no preference storage: a change of " +
                                        std::to_string(keys.size()) + " values was not saved");
         return;
     }
     std::vector<std::string> names;
-    for (const std::string& key : keys) names.push_back(Encrypt(key, passPhrase_));
-    storage_->Update(names, [&](const std::vector<std::optional<std::string>>& stored) {
+    for (const std::string& key : keys) names.push_back(Encrypt(key, TheStore().passPhrase));
+    TheStore().storage->Update(names, [&](const std::vector<std::optional<std::string>>& stored) {
         std::vector<std::optional<std::string>> plain;
         for (size_t i = 0; i < keys.size(); ++i) plain.push_back(Plain(keys[i], stored[i]));
         PreferenceStorage::Values rows;
         for (const auto& [key, value] : change(plain))
-            rows.emplace_back(Encrypt(key, passPhrase_), Encrypt(value, passPhrase_));
+            rows.emplace_back(Encrypt(key, TheStore().passPhrase),
+                              Encrypt(value, TheStore().passPhrase));
         return rows;
     });
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "engine/core/Session.h"
 
 namespace hh {
 
@@ -19,8 +20,6 @@ enum class StorageFault;
 
 class SecuredPrefs {
 public:
-    static inline bool useSecure = true;
-
     /// The storage and the two build settings (never logged).
     static void Configure(PreferenceStorage* storage, std::string passPhrase, std::string salt);
     static bool configured();
@@ -64,6 +63,13 @@ private:
     /// The decrypted form of a stored value of `key` (logged when it does not decrypt).
     static std::optional<std::string> Plain(const std::string& key,
                                             const std::optional<std::string>& stored);
+
+public:
+    /// What a session holds of this class.
+    struct Mode {
+        bool useSecure = true;
+    };
+    static Mode& mode() { return Session::Part<Mode>(); }
 };
 
 }  // namespace hh

@@ -253,9 +253,9 @@ TEST(CrossPromotion, AFailedCutOrOversizedDownloadKeepsThePromotionHiddenAndLeav
         {"oversized, unannounced", Answer::Oversized(clip.size() * 4, false)}};
     for (const auto& [kind, answer] : failures) {
         DownloadGame d({{"hexsudoku", Answer::Good(clip)}, {"wordfall", answer}});
-        CrossPromotion::maxVideoBytes =
+        CrossPromotion::settings().maxVideoBytes =
             clip.size() + 1024;  // the launch set the one of the settings
-        CrossPromotion::firstRetrySeconds = 0.01;
+        CrossPromotion::settings().firstRetrySeconds = 0.01;
         ErrorWatch errors;
         d.promote->Setup();
         ASSERT_TRUE(d.Await([&] { return d.promote->downloadsSettled(); })) << kind;
@@ -273,7 +273,7 @@ TEST(CrossPromotion, AFailedCutOrOversizedDownloadKeepsThePromotionHiddenAndLeav
             << errors.messages[0];
         EXPECT_NE(errors.messages.back().find("not tried again in this run"), std::string::npos)
             << errors.messages.back();
-        CrossPromotion::firstRetrySeconds = 2;
+        CrossPromotion::settings().firstRetrySeconds = 2;
     }
 }
 
@@ -285,7 +285,7 @@ TEST(CrossPromotion, AtMostTwoDownloadsRunAtOnceAndAFailureIsToldOnceAndTriedAga
                     {"two", Answer::Slow(clip, 0.4)},
                     {"three", Answer::Slow(clip, 0.4)},
                     {"four", Answer::ServerError()}});
-    CrossPromotion::firstRetrySeconds = 0.1;
+    CrossPromotion::settings().firstRetrySeconds = 0.1;
     ErrorWatch errors;
     d.promote->Setup();
     auto hits = [&] {
@@ -311,7 +311,7 @@ TEST(CrossPromotion, AtMostTwoDownloadsRunAtOnceAndAFailureIsToldOnceAndTriedAga
     EXPECT_TRUE(d.game.Shown("Screens/MainMenu/Promotion"));
     EXPECT_EQ(errors.messages.size(), size_t(d.server.Hits("/four.mp4") - 1))
         << "each failure told once";
-    CrossPromotion::firstRetrySeconds = 2;
+    CrossPromotion::settings().firstRetrySeconds = 2;
 }
 
 TEST(CrossPromotion, TheCacheNeverHoldsMoreThanItsCap) {
@@ -319,23 +319,23 @@ TEST(CrossPromotion, TheCacheNeverHoldsMoreThanItsCap) {
     std::string clip = DownloadGame::Clip(dir, "a.mp4", 0);
     using Answer = DownloadGame::Answer;
     DownloadGame d({{"one", Answer::Good(clip)}, {"two", Answer::Good(clip)}});
-    CrossPromotion::maxVideoBytes = clip.size() + 1024;
-    CrossPromotion::maxCacheBytes = clip.size() * 3 / 2;
-    CrossPromotion::firstRetrySeconds = 0.01;
+    CrossPromotion::settings().maxVideoBytes = clip.size() + 1024;
+    CrossPromotion::settings().maxCacheBytes = clip.size() * 3 / 2;
+    CrossPromotion::settings().firstRetrySeconds = 0.01;
     ErrorWatch errors;
     d.promote->Setup();
     ASSERT_TRUE(d.Await([&] { return d.promote->downloadsSettled(); }));
     std::size_t held = 0;
     for (const std::string& name : DownloadGame::Cached())
         held += std::filesystem::file_size(FileCache::PathOf(name));
-    EXPECT_LE(held, CrossPromotion::maxCacheBytes);
+    EXPECT_LE(held, CrossPromotion::settings().maxCacheBytes);
     EXPECT_EQ(DownloadGame::Cached().size(), 1u);
     ASSERT_FALSE(errors.messages.empty());
     EXPECT_NE(errors.messages.back().find("not tried again in this run"), std::string::npos)
         << errors.messages.back();
     EXPECT_FALSE(d.game.Shown("Screens/MainMenu/Promotion"));
-    CrossPromotion::maxCacheBytes = 64u * 1024 * 1024;
-    CrossPromotion::firstRetrySeconds = 2;
+    CrossPromotion::settings().maxCacheBytes = 64u * 1024 * 1024;
+    CrossPromotion::settings().firstRetrySeconds = 2;
 }
 
 TEST(CrossPromotion, AnIdThatIsNotAPlainPackageNameIsRefusedAndNeverFetched) {

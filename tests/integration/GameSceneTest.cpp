@@ -129,7 +129,7 @@ TEST_F(MainMenuTest, TheOtherMenuButtonsRunTheirActions) {
     EXPECT_FALSE(game.Shown("Leaderboard"));
 
     game.Tap("Screens/MainMenu/Buttons/Share");
-    EXPECT_EQ(game.app.clipboard, AppActions::Invitation(AppController::storePageUrl));
+    EXPECT_EQ(game.app.clipboard, AppActions::Invitation(AppController::settings().storePageUrl));
     EXPECT_EQ(game.TextOf("Notifications/Panel/Message"), Language::Get("share_copied"));
 
     for (const char* page : {"PrivacyPolicy", "TermsOfUse"}) {
@@ -618,7 +618,8 @@ TEST(StorePage, ABuildWhoseSettingsNameNoStorePageNeverAsksForARating) {
     EXPECT_TRUE(row);
     EXPECT_FALSE(asked(settings, row)) << "no rating request";
     EXPECT_FALSE(row) << "no Rate us row";
-    AppController::hasStorePage = true;  // as the next launch with the shipped settings sets it
+    AppController::settings().hasStorePage =
+        true;  // as the next launch with the shipped settings sets it
 }
 
 }  // namespace hh::test

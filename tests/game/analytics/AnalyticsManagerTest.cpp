@@ -21,14 +21,14 @@ protected:
     AnalyticsManager* analytics = nullptr;
 
     AnalyticsTest() {
-        AnalyticsManager::configuredFolder = folder.path.string();
-        AnalyticsManager::configuredEnabled = true;
-        AnalyticsManager::configuredFileLimit = AnalyticsLog::defaultLimitBytes;
+        AnalyticsManager::configured().configuredFolder = folder.path.string();
+        AnalyticsManager::configured().configuredEnabled = true;
+        AnalyticsManager::configured().configuredFileLimit = AnalyticsLog::defaultLimitBytes;
     }
     ~AnalyticsTest() override {
-        AnalyticsManager::configuredFolder.clear();
-        AnalyticsManager::configuredEnabled = true;
-        AnalyticsManager::configuredFileLimit = AnalyticsLog::defaultLimitBytes;
+        AnalyticsManager::configured().configuredFolder.clear();
+        AnalyticsManager::configured().configuredEnabled = true;
+        AnalyticsManager::configured().configuredFileLimit = AnalyticsLog::defaultLimitBytes;
     }
     void Build() {
         auto root = GameObject::Create("Analytics");
@@ -120,7 +120,7 @@ TEST_F(AnalyticsTest, ALongRunKeepsOnlyTheLatestNames) {
 }
 
 TEST_F(AnalyticsTest, OffInTheBuildNothingIsWritten) {
-    AnalyticsManager::configuredEnabled = false;
+    AnalyticsManager::configured().configuredEnabled = false;
     Build();
     analytics->LogEvent("rate_us");
     analytics->SceneChanged("Menu");
@@ -148,7 +148,7 @@ TEST_F(AnalyticsTest, ThePlayersSwitchStopsEveryBackEndAndIsKeptInTheProfile) {
 }
 
 TEST_F(AnalyticsTest, AFullFileIsRotatedAndNoLineIsLost) {
-    AnalyticsManager::configuredFileLimit = 2000;
+    AnalyticsManager::configured().configuredFileLimit = 2000;
     Build();
     for (int i = 0; i < 60; ++i) analytics->LogEvent("step", "n", std::to_string(i));
     EXPECT_TRUE(
@@ -166,7 +166,7 @@ TEST_F(AnalyticsTest, AFullFileIsRotatedAndNoLineIsLost) {
 }
 
 TEST_F(AnalyticsTest, WithoutADataFolderTheBackEndsAreUnavailableAndNothingIsWritten) {
-    AnalyticsManager::configuredFolder.clear();
+    AnalyticsManager::configured().configuredFolder.clear();
     ErrorWatch errors;
     Build();
     ASSERT_EQ(errors.messages.size(), 1u);

@@ -44,7 +44,7 @@ class AppControllerActionsTest : public SceneTest {
 protected:
     FreshProfile profile;  // set up before anything below reads the profile
     AppControllerActionsTest() {
-        AppController::storePackageId = "org.hexhunt.game";
+        AppController::settings().storePackageId = "org.hexhunt.game";
         Application::SetServices(&services);
         Application::Reset();
         auto root = GameObject::Create("Canvas");
@@ -111,7 +111,7 @@ TEST_F(AppControllerActionsTest,
 }
 
 TEST_F(AppControllerActionsTest, SharingPutsTheTextOnTheClipboardAndSaysSo) {
-    AppController::storePageUrl = "";
+    AppController::settings().storePageUrl = "";
     maintainer->ShareApp();
     EXPECT_EQ(services.clipboard, AppActions::Invitation(""));
     EXPECT_EQ(services.clipboard.find("{level}"), std::string::npos) << "the level is named";

@@ -67,7 +67,7 @@ protected:
         auto r = GameObject::Create("Menu");
         r->AddComponent<Canvas>();
         maintainer = r->AddComponent<AppController>();
-        maintainer->leaderboardId = "career";
+        AppController::settings().leaderboardId = "career";
         tutorial = r->AddComponent<TutorialGuide>();
         maintainer->refs.tutorialManager = tutorial;
         for (auto* list : {&maintainer->refs.diamondTexts, &maintainer->refs.hintTexts,

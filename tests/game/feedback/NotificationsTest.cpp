@@ -198,18 +198,19 @@ TEST(PushRegistrationTest, RegistersWithTheAppIdOfTheSettingsAndShowsForegroundN
     ASSERT_TRUE(settings) << error;
     ASSERT_FALSE(settings->pushAppId.empty());
     PushService::Reset();
-    PushRegistration::configuredAppId = settings->pushAppId;
+    PushRegistration::configured().configuredAppId = settings->pushAppId;
     {
         Scene scene;
         auto g = GameObject::Create("Push");
         g->AddComponent<PushRegistration>();
         scene.Add(std::move(g));
-        EXPECT_FALSE(PushService::initialised) << "registration waits for the first activation";
+        EXPECT_FALSE(PushService::registered().initialised)
+            << "registration waits for the first activation";
         scene.Step(1.0f / 60);
     }
-    EXPECT_TRUE(PushService::initialised);
-    EXPECT_EQ(PushService::appId, settings->pushAppId);
-    EXPECT_EQ(PushService::inFocusDisplaying, PushService::Display::Notification);
+    EXPECT_TRUE(PushService::registered().initialised);
+    EXPECT_EQ(PushService::registered().appId, settings->pushAppId);
+    EXPECT_EQ(PushService::registered().inFocusDisplaying, PushService::Display::Notification);
     PushService::Reset();
 }
 

@@ -94,7 +94,7 @@ TEST_F(LanguageTest, ASwitchRefreshesEveryTextShownOrHiddenAndTheVersionLine) {
     auto root = GameObject::Create("root");
     auto* maintainer = root->AddComponent<AppController>();
     maintainer->refs.languageChanger = root->AddComponent<ChangeLanguage>();
-    maintainer->appVersion = "2.5";
+    AppController::settings().appVersion = "2.5";
     auto add = [&](const char* name, const char* key) {
         GameObject* g = root->AddChild(name);
         g->AddComponent<Text>();

@@ -60,7 +60,8 @@ TEST_F(LeaderboardViewTest, NamesAreShownInUpperCaseLikeTheMenusName) {
 }
 
 TEST_F(LeaderboardViewTest, LocalRivalsAndAPlayerWithoutANameSpeakTheLanguageInEffect) {
-    LocalRivals::configured = {{"queen_bee", 9800, {{"en", "Queen Bee"}, {"tr", "Ana Arı"}}}};
+    LocalRivals::configured_().configured = {
+        {"queen_bee", 9800, {{"en", "Queen Bee"}, {"tr", "Ana Arı"}}}};
     std::vector<LeaderboardEntry> board = {{1, "queen_bee", 9800, false, true},
                                            {2, "", 10, true, false},
                                            {3, "ayşe", 5, false, false}};
@@ -70,7 +71,7 @@ TEST_F(LeaderboardViewTest, LocalRivalsAndAPlayerWithoutANameSpeakTheLanguageInE
         view->Fill(board);
         EXPECT_EQ(Shown(), (std::vector<std::string>{rival, player, "AYŞE"})) << code;
     }
-    LocalRivals::configured.clear();
+    LocalRivals::configured_().configured.clear();
 }
 
 TEST_F(LeaderboardViewTest, ScoresAndRanksGroupThousandsAsTheLanguageInEffect) {

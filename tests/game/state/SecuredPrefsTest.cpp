@@ -91,10 +91,10 @@ TEST_F(SecuredPrefsTest, AValueThatDoesNotDecryptReadsAsMissingWithOneError) {
 }
 
 TEST_F(SecuredPrefsTest, PlainModeStoresTextAsItIs) {
-    SecuredPrefs::useSecure = false;
+    SecuredPrefs::mode().useSecure = false;
     SecuredPrefs::SetString("name", "value");
     EXPECT_EQ(storage.rows.at("name"), "value");
-    SecuredPrefs::useSecure = true;
+    SecuredPrefs::mode().useSecure = true;
 }
 
 }  // namespace hh::test

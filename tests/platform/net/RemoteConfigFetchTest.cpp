@@ -72,10 +72,10 @@ TEST_F(RemoteFetchTest, ASlowCutOversizedFailedOrMalformedAnswerLeavesTheLastGoo
                  Answer::Good(R"({"rcInterstitialCareerLevelRaw": "{\"zero\": 2}"})"));
     for (const char* path : {"/cut", "/big", "/big-unannounced", "/error", "/malformed", "/slow"}) {
         SCOPED_TRACE(path);
-        if (std::string(path) == "/slow") RemoteConfig::fetchTimeoutSeconds = 0.3;
+        if (std::string(path) == "/slow") RemoteConfig::configured().fetchTimeoutSeconds = 0.3;
         ErrorWatch errors;
         StartOn(path);
-        RemoteConfig::fetchTimeoutSeconds = RemoteConfig::defaultFetchTimeoutSeconds;
+        RemoteConfig::configured().fetchTimeoutSeconds = RemoteConfig::defaultFetchTimeoutSeconds;
         EXPECT_EQ(RunCounters::Current().adCareerLevels,
                   std::vector<int>{0});  // from the kept file
         EXPECT_EQ(RunCounters::Current().adCareerPerLevels, std::vector<int>{7});
