@@ -526,10 +526,10 @@ void Board::CheckSpelledWord(bool justChecking) {
                                   const LetterHolder* h = r.get();
                                   return h && !h->isFounded;
                               }));
-    BoardRules* r = rules();
+    BoardRules* judge = rules();
     const WordContent* word = SpelledWord();
     if (word && n == m) {
-        if (r) r->TakeWord();
+        if (judge) judge->TakeWord();
         return;
     }
     if (word) {
@@ -542,7 +542,7 @@ void Board::CheckSpelledWord(bool justChecking) {
         // A palindrome traced from its last tile is the same word on the same tiles.
         if (ContentChecks::TracesWord(word->answer, live_.enteredSequence) ||
             live_.words.size() == 1 || ownTiles) {
-            if (r) r->TakeWord();
+            if (judge) judge->TakeWord();
             return;
         }
         ErrorNotification("career_same_word");
