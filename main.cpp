@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "engine/core/Scene.h"
+#include "engine/frame/World.h"
 #include "platform/device/DataFolder.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/web/WebStorage.h"

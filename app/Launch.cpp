@@ -12,17 +12,17 @@
 
 #include "app/Version.h"
 #include "app/WindowPlace.h"
-#include "engine/anim/ReducedMotion.h"
 #include "engine/app/AppLauncher.h"
 #include "engine/app/Application.h"
-#include "engine/app/Eyesight.h"
 #include "engine/app/GameServices.h"
 #include "engine/app/HttpClient.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Session.h"
 #include "engine/core/Time.h"
+#include "engine/device/Eyesight.h"
+#include "engine/device/ReducedMotion.h"
+#include "engine/frame/World.h"
 #include "engine/input/Input.h"
 #include "engine/video/VideoDecoder.h"
 #include "game/ads/AdsManager.h"
@@ -291,7 +291,7 @@ bool Launch::OpenPlatform(std::string& error) {
 }
 
 void Launch::BuildScene() {
-    scene_ = std::make_unique<Scene>();
+    scene_ = std::make_unique<World>();
     scene_->SetFonts(platform_->Fonts());
     scene_->SetAudio(platform_->Audio());
     scene_->SetScreenSize(platform_->ScreenSize());
@@ -456,7 +456,7 @@ void Launch::KeepWindowPlace() {
         SecuredPrefs::SetString(WindowPlace::profileKey, p.Serialize());
 }
 
-Scene& Launch::scene() const {
+World& Launch::scene() const {
     assert(scene_ && "the scene exists after a successful Start");
     return *scene_;
 }

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/LaunchOptions.h"
-#include "engine/app/Runner.h"
+#include "engine/frame/Runner.h"
 #include "game/services/BuildSettings.h"
 
 namespace hh {
@@ -23,8 +23,8 @@ class ProcessSpawner;
 class VideoBackend;
 class LocalGameServices;
 class OnlineGameServices;
-class Scene;
 class Session;
+class World;
 class SdlPlatform;
 class SqlitePreferences;
 
@@ -45,7 +45,7 @@ public:
     RunOptions LoopOptions();
     /// The online service's last sync at the end of a run.
     void FinishOnline();
-    Scene& scene() const;
+    World& scene() const;
     SdlPlatform& platform() const;
     SqlitePreferences& profile() const;
     const BuildSettings& settings() const { return settings_; }
@@ -86,7 +86,7 @@ private:
     std::unique_ptr<VideoBackend> video_;  // none in the browser build
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<AppLauncher> appLauncher_;
-    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<World> scene_;
     AutoPlayer* player_ = nullptr;
 };
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/input/ReplayScript.h"
+#include "engine/frame/ReplayScript.h"
 
 namespace hh {
 

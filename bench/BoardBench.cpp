@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/frame/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "game/content/CareerLoader.h"
@@ -48,7 +48,7 @@ HiveContent FullHive() {
 }
 
 struct BoardOnAScene {
-    Scene scene;
+    World scene;
     Board* board;
     BoardOnAScene() {
         Log::SetQuiet(true);

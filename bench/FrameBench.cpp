@@ -9,6 +9,7 @@
 #include "FrameCapture.h"
 #include "HeadlessPlatform.h"
 #include "engine/app/MemoryPreferenceStorage.h"
+#include "engine/frame/World.h"
 #include "game/localization/Language.h"
 #include "game/state/Profile.h"
 #include "game/state/SecuredPrefs.h"
@@ -23,7 +24,7 @@ void BM_Frame500UiObjects(benchmark::State& state) {
     auto platform = HeadlessPlatform(state);
     if (!platform) return;
     {
-        hh::Scene scene;
+        hh::World scene;
         scene.SetFonts(platform->Fonts());
         scene.SetScreenSize(platform->ScreenSize());
         hh::GameObject* root = hh::bench::BuildUiObjects(scene, 500);
@@ -47,11 +48,11 @@ BENCHMARK(BM_Frame500UiObjects)->Arg(0)->Arg(1)->ArgName("draw")->Unit(benchmark
 /// The main menu of a returning player, built on `platform` and settled for three frames.
 struct MainMenu {
     hh::MemoryPreferenceStorage profile;
-    std::unique_ptr<hh::Scene> scene;
+    std::unique_ptr<hh::World> scene;
 
     explicit MainMenu(hh::SdlPlatform& platform) {
         hh::SecuredPrefs::Configure(&profile, "bench-pass-phrase", "bench-salt-0001");
-        scene = std::make_unique<hh::Scene>();
+        scene = std::make_unique<hh::World>();
         scene->SetFonts(platform.Fonts());
         scene->SetScreenSize(platform.ScreenSize());
         hh::Profile::setIs_tut_game_finished(1);

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/frame/World.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ public:
 void BM_Invoker10000Pending(benchmark::State& state) {
     hh::Log::SetQuiet(true);
     hh::Time::Reset();
-    hh::Scene scene;
+    hh::World scene;
     std::vector<Ticker*> tickers;
     for (int i = 0; i < 100; ++i)
         tickers.push_back(scene.Add(hh::GameObject::Create("t"))->AddComponent<Ticker>());
@@ -39,7 +39,7 @@ void BM_Invoker10000Pending(benchmark::State& state) {
 BENCHMARK(BM_Invoker10000Pending)->Unit(benchmark::kMicrosecond);
 
 void BM_InvokerScheduleAndCancel(benchmark::State& state) {
-    hh::Scene scene;
+    hh::World scene;
     auto* t = scene.Add(hh::GameObject::Create("t"))->AddComponent<Ticker>();
     for (int i = 0; i < 10000; ++i)
         scene.Add(hh::GameObject::Create("o"))->AddComponent<Ticker>()->Invoke("Tick", 5);

@@ -15,8 +15,8 @@
 #include "engine/app/Application.h"
 #include "engine/app/MemoryPreferenceStorage.h"
 #include "engine/core/Random.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/frame/World.h"
 #include "engine/input/Input.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/autoplay/AutoPlayer.h"
@@ -59,7 +59,7 @@ public:
         Random::InitState(1);
         SecuredPrefs::Configure(&profile_, "bench-pass-phrase", "bench-salt-0001");
         DeviceFacts::FindOutAgain();
-        scene_ = std::make_unique<Scene>();
+        scene_ = std::make_unique<World>();
         scene_->SetFonts(platform.Fonts());
         scene_->SetAudio(platform.Audio());
         scene_->SetScreenSize(platform.ScreenSize());
@@ -105,7 +105,7 @@ private:
     std::filesystem::path dataDir_ = std::filesystem::temp_directory_path() /
                                      ("hexhunt-level-bench-" + std::to_string(::getpid()));
     MemoryPreferenceStorage profile_;
-    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<World> scene_;
     AutoPlayer* player_ = nullptr;
     CareerLevelScreen* career_ = nullptr;
     long frame_ = 0;

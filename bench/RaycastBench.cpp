@@ -3,14 +3,15 @@
 
 #include "BenchScene.h"
 #include "engine/core/Log.h"
-#include "engine/input/EventSystem.h"
+#include "engine/frame/World.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 
 void BM_Raycast500Targets(benchmark::State& state) {
     hh::Log::SetQuiet(true);
-    hh::Scene scene;
+    hh::World scene;
     scene.SetScreenSize({720, 1280});
     hh::bench::BuildUiObjects(scene, 500);
     scene.Step(1.0f / 60);

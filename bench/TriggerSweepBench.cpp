@@ -7,14 +7,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/frame/World.h"
 #include "engine/physics2d/Physics2D.h"
 
 namespace {
 
 void BM_WheelTriggerSweep(benchmark::State& state) {
     hh::Log::SetQuiet(true);
-    hh::Scene scene;
+    hh::World scene;
     hh::GameObject* wheel = scene.Add(hh::GameObject::Create("wheel"));
     wheel->transform().setIsRect(false);
     for (int k = 0; k < 8; ++k) {

@@ -11,7 +11,7 @@
 
 #include "HeadlessPlatform.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "engine/frame/World.h"
 #include "engine/render/TextureStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
@@ -71,7 +71,7 @@ static void BM_VideoShowFrame(benchmark::State& state) {
     auto platform = HeadlessPlatform(state, 1080, 1920);
     if (!platform) return;
     const int w = int(state.range(0)), h = int(state.range(1));
-    Scene scene;
+    World scene;
     scene.SetScreenSize(platform->ScreenSize());
     auto root = GameObject::Create("Canvas");
     root->AddComponent<Canvas>();

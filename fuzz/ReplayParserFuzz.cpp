@@ -3,7 +3,7 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "engine/input/ReplayScript.h"
+#include "engine/frame/ReplayScript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;

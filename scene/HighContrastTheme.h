@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/app/Eyesight.h"
+#include "engine/device/Eyesight.h"
 
 namespace hh {
 

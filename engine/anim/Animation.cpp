@@ -1,11 +1,11 @@
 #include "engine/anim/Animation.h"
 
-#include "engine/anim/ReducedMotion.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/device/ReducedMotion.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
@@ -24,11 +24,11 @@ ClipRef Animation::GetClip(std::string_view name) const {
 }
 
 void Animation::Awake() {
-    if (Scene* s = scene()) s->RegisterAnimation(this);
+    if (Scene* s = scene()) s->animations().Add(this);
 }
 
 void Animation::OnEnable() {
-    if (Scene* s = scene()) s->RegisterAnimation(this);
+    if (Scene* s = scene()) s->animations().Add(this);
     if (playAutomatically && clip_ && !playing_) Play();
 }
 

@@ -2,42 +2,24 @@
 
 #include <algorithm>
 
-#include "engine/anim/Animation.h"
-#include "engine/app/Application.h"
-#include "engine/app/GameServices.h"
-#include "engine/app/HttpClient.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/input/EventSystem.h"
-#include "engine/physics2d/Physics2D.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/SpriteCache.h"
-#include "engine/render/TextCache.h"
-#include "engine/render/TextureStore.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/LayoutSystem.h"
-#include "engine/ui/UiDrawer.h"
 
 namespace hh {
 
-Scene::Scene()
-    : root_(GameObject::Create("SceneRoot")),
-      events_(std::make_unique<EventSystem>()),
-      physics_(std::make_unique<Physics2D>()),
-      textures_(std::make_unique<TextureStore>()),
-      sprites_(std::make_unique<SpriteCache>(*textures_)),
-      texts_(std::make_unique<TextCache>(*textures_)),
-      drawList_(std::make_unique<DrawList>()) {
+Scene::Scene() : root_(GameObject::Create("SceneRoot")) {
     root_->isSceneRoot_ = true;
     root_->transform().setIsRect(false);
     root_->SetScene(this);
     root_->RefreshActivity();
 }
 
-Scene::~Scene() {
+Scene::~Scene() { Unload(); }
+
+void Scene::Unload() {
+    if (!root_) return;
     Scene* previous = current_;
     current_ = this;
     // Unloading: every active component is disabled, then every awoken one destroyed.
@@ -47,8 +29,6 @@ Scene::~Scene() {
     for (Component* c : all)
         if (c->awoken_) GuardedCall(c->name(), "OnDestroy", [c] { c->OnDestroy(); });
     root_.reset();
-    texts_.reset();
-    sprites_.reset();
     current_ = previous == this ? nullptr : previous;
 }
 
@@ -58,8 +38,6 @@ void Scene::SetScreenSize(Vec2 size) {
     screenSize_ = size;
     MarkLayoutDirty();
 }
-
-void Scene::PushInput(const InputEvent& event) { events_->Queue(event); }
 
 void Scene::QueueStart(Component* c) { pendingStarts_.emplace_back(c); }
 
@@ -91,69 +69,18 @@ void Scene::GatherBehaviours() {
             behaviours_.emplace_back(c);
 }
 
-void Scene::Step(float realDelta) {
-    current_ = this;
-    Time::BeginFrame(realDelta);
-    if (releaseAssets_) FreeReleasedAssets();
-    events_->Process(*this);
-    PollPlatformAnswers();
-    RunStarts();
+void Scene::RunUpdates() {
     GatherBehaviours();
     for (auto& ref : behaviours_)
         if (Component* c = ref.get(); c && c->updates_ && c->isActiveAndEnabled())
             GuardedCall(c->name(), "Update", [c] { c->Update(); });
-    invoker_.Tick(Time::time());
-    routines_.Tick();
-    std::erase_if(animations_, [](auto& a) { return !a; });
-    auto animations = animations_;
-    for (auto& ref : animations)
-        if (Animation* a = ref.get(); a && a->isActiveAndEnabled())
-            GuardedCall(a->name(), "Animation", [a] { a->Tick(); });
-    physics_->Step(*this);
+}
+
+void Scene::RunLateUpdates() {
+    // The components gathered for Update: what changed since waits for the next frame.
     for (auto& ref : behaviours_)
         if (Component* c = ref.get(); c && c->lateUpdates_ && c->isActiveAndEnabled())
             GuardedCall(c->name(), "LateUpdate", [c] { c->LateUpdate(); });
-    if (layoutDirty_) RebuildLayout();
-    FlushDestroys();
-    if (layoutDirty_) RebuildLayout();  // deletions may have changed the layout
-    UiDrawer::Build(*this, *drawList_);
-}
-
-void Scene::RebuildLayout() {
-    layoutDirty_ = false;
-    for (auto& c : canvases_)
-        if (Canvas* canvas = c.get()) canvas->FitToScreen(screenSize_);
-    LayoutSystem::Rebuild(*root_);
-    layoutDirty_ = false;
-}
-
-void Scene::FreeReleasedAssets() {
-    releaseAssets_ = false;
-    sprites_ = std::make_unique<SpriteCache>(*textures_);
-    texts_ = std::make_unique<TextCache>(*textures_);
-    if (audio_) audio_->ReleaseUnused();
-}
-
-void Scene::PollPlatformAnswers() {
-    GuardedCall("Application", "platform answers", [] { Application::Poll(); });
-    if (GameServices* services = GameServices::Active())
-        GuardedCall("GameServices", "game-services answers", [services] { services->Poll(); });
-    if (HttpClient* http = HttpClient::Active())
-        GuardedCall("HttpClient", "http answers", [http] { http->Poll(); });
-}
-
-void Scene::RegisterAnimation(Animation* a) {
-    for (auto& r : animations_)
-        if (r.get() == a) return;
-    animations_.emplace_back(a);
-}
-
-void Scene::RegisterCanvas(Canvas* c) {
-    std::erase_if(canvases_, [](auto& r) { return !r; });
-    for (auto& r : canvases_)
-        if (r.get() == c) return;
-    canvases_.emplace_back(c);
-    MarkLayoutDirty();
 }
 
 // ---- destruction ----

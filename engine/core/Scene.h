@@ -1,31 +1,19 @@
 #pragma once
-// The one scene: an always-active root object, the frame loop and the services
-// every component shares (delayed calls, routines, input events, physics, draw list).
-//
-// Frame order (Step):
-//   0. released assets       (freed now, asked for during the last frame, which was drawn with
-//   them)
-//   1. input events          (pointer and key events queued since the last frame)
-//   2. platform answers      (low-memory warning, link failures, game-services answers, HTTP
-//   answers)
-//   3. Start                 of components first enabled before this frame
-//   4. Update
-//   5. delayed calls         (Invoke / InvokeRepeating, scaled time)
-//   6. routines
-//   7. animations
-//   8. 2D triggers
-//   9. LateUpdate
-//  10. layout                (one pass, only when something marked it dirty)
-//  11. deletions             (Destroy is deferred to here; dead ids are skipped)
-//  12. draw list             (what the backend renders, and what raycasts hit next frame)
-// Nothing changes the scene after the draw list is built.
+// The scene's objects and what every component reaches through them: the object tree,
+// starts, deferred destruction, delayed calls, routines, the screen size, the layout's
+// dirty mark, and the systems of the frame (input events, 2D physics, textures, sprites,
+// texts, the draw list). This folder only names those systems: a World
+// (engine/frame/World.h) owns them and runs the frame over the scene, in the order written
+// there.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Invoker.h"
+#include "engine/core/LiveList.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/math/Vec.h"
 
@@ -45,8 +33,7 @@ struct InputEvent;
 
 class Scene {
 public:
-    Scene();
-    ~Scene();
+    virtual ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
@@ -55,10 +42,8 @@ public:
     GameObject* Add(std::unique_ptr<GameObject> object) { return root_->Attach(std::move(object)); }
     GameObject* Find(std::string_view path) const { return root_->Find(path); }
 
-    /// Runs one frame of the given real duration (seconds).
-    void Step(float realDelta);
     /// Queues an input event for the next frame.
-    void PushInput(const InputEvent& event);
+    virtual void PushInput(const InputEvent& event) = 0;
 
     /// Destroys the object (and its subtree) at the end of this frame, or after a delay.
     void Destroy(GameObject* object, float delaySeconds = 0);
@@ -94,29 +79,50 @@ public:
     void NoteStructureChange() { ++structureVersion_; }
     std::uint64_t structureVersion() const { return structureVersion_; }
     /// Runs the layout pass now (a forced rebuild).
-    void RebuildLayout();
+    virtual void RebuildLayout() = 0;
 
     template <class T>
     void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
         root_->GetComponentsInChildren(out, includeInactive);
     }
 
-    // Registration of components the scene drives in their own phase.
-    void RegisterAnimation(Animation* a);
-    void RegisterCanvas(Canvas* c);
-    const std::vector<Ref<Canvas>>& canvases() const { return canvases_; }
+    /// The components the frame drives in a phase of their own, which add themselves.
+    LiveList<Animation>& animations() { return animations_; }
+    LiveList<Canvas>& canvases() { return canvases_; }
+    const LiveList<Canvas>& canvases() const { return canvases_; }
 
     /// The scene being stepped (for static helpers such as Input).
     static Scene* Current() { return current_; }
 
+protected:
+    Scene();
+    /// Disables every active component, then destroys every awoken one, and the tree.
+    /// The owner of the systems calls it while they still stand.
+    void Unload();
+    void MakeCurrent() { current_ = this; }
+    /// True once after ReleaseUnusedAssets.
+    bool TakeAssetRelease() { return std::exchange(releaseAssets_, false); }
+    bool layoutDirty() const { return layoutDirty_; }
+    void ClearLayoutDirty() { layoutDirty_ = false; }
+
+    // The frame's passes over the tree, which the World runs in its order.
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void FlushDestroys();
+
+    // The frame's systems, owned by the World.
+    EventSystem* events_ = nullptr;
+    Physics2D* physics_ = nullptr;
+    TextureStore* textures_ = nullptr;
+    SpriteCache* sprites_ = nullptr;
+    TextCache* texts_ = nullptr;
+    DrawList* drawList_ = nullptr;
+
 private:
     friend class Component;
     void QueueStart(Component* c);
-    void FreeReleasedAssets();
-    void PollPlatformAnswers();
-    void RunStarts();
     void GatherBehaviours();
-    void FlushDestroys();
     void DestroyNow(GameObject* object);
     void DestroyNow(Component* component);
     void TearDown(Component* component);
@@ -124,12 +130,6 @@ private:
     std::unique_ptr<GameObject> root_;
     Invoker invoker_;
     RoutineScheduler routines_;
-    std::unique_ptr<EventSystem> events_;
-    std::unique_ptr<Physics2D> physics_;
-    std::unique_ptr<TextureStore> textures_;
-    std::unique_ptr<SpriteCache> sprites_;
-    std::unique_ptr<TextCache> texts_;
-    std::unique_ptr<DrawList> drawList_;
     FontRasterizer* fonts_ = nullptr;
     AudioDevice* audio_ = nullptr;
     Vec2 screenSize_{540, 960};
@@ -139,8 +139,8 @@ private:
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<Component>> behaviours_;  // the enabled, started components in tree order
     std::uint64_t structureVersion_ = 1, behavioursVersion_ = 0;
-    std::vector<Ref<Animation>> animations_;
-    std::vector<Ref<Canvas>> canvases_;
+    LiveList<Animation> animations_;
+    LiveList<Canvas> canvases_;
     struct PendingDestroy {
         ObjectId id;
         double due;

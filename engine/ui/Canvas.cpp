@@ -16,12 +16,12 @@ bool Canvas::isRootCanvas() const {
 }
 
 void Canvas::Awake() {
-    if (Scene* s = scene()) s->RegisterCanvas(this);
+    if (Scene* s = scene(); s && s->canvases().Add(this)) s->MarkLayoutDirty();
 }
 
 void Canvas::OnEnable() {
     if (Scene* s = scene()) {
-        s->RegisterCanvas(this);
+        if (s->canvases().Add(this)) s->MarkLayoutDirty();
         if (isRootCanvas()) FitToScreen(s->screenSize());
     }
 }

@@ -3,8 +3,8 @@
 // takes pointer hits over its rectangle.
 #include <optional>
 
-#include "engine/app/Eyesight.h"
 #include "engine/core/Component.h"
+#include "engine/device/Eyesight.h"
 #include "engine/math/Vec.h"
 #include "engine/render/DrawList.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/app/Device.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/Device.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/SpriteCache.h"

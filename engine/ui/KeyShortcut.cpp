@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 
 namespace hh {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/ReducedMotion.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/device/ReducedMotion.h"
 #include "engine/math/Mathf.h"
 
 namespace hh {

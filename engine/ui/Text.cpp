@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/Eyesight.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/device/Eyesight.h"
 #include "engine/render/TextCache.h"
 
 namespace hh {

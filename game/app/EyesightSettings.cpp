@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/anim/ReducedMotion.h"
 #include "engine/core/Scene.h"
+#include "engine/device/ReducedMotion.h"
 #include "game/state/Profile.h"
 
 namespace hh {

@@ -6,9 +6,9 @@
 #include <array>
 #include <string>
 
-#include "engine/app/Eyesight.h"
 #include "engine/core/Component.h"
 #include "engine/core/InstanceHandle.h"
+#include "engine/device/Eyesight.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/localization/LanguageSetterText.h"

@@ -1,9 +1,9 @@
 #include "game/app/LaunchSequence.h"
 
 #include "engine/app/Application.h"
-#include "engine/app/Device.h"
 #include "engine/app/GameServices.h"
 #include "engine/core/Log.h"
+#include "engine/device/Device.h"
 #include "game/app/AppController.h"
 #include "game/feedback/Notifications.h"
 #include "game/localization/Language.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/anim/ReducedMotion.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/device/ReducedMotion.h"
 #include "engine/input/Input.h"
 #include "game/ads/AdsManager.h"
 #include "game/analytics/AnalyticsManager.h"

@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "game/puzzle/Board.h"
 #include "game/puzzle/Letter.h"
 #include "game/state/RunCounters.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/app/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/device/Device.h"
 #include "game/state/DeviceFacts.h"
 
 namespace hh {

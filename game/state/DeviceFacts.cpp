@@ -1,9 +1,9 @@
 #include "game/state/DeviceFacts.h"
 
-#include "engine/app/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Session.h"
+#include "engine/device/Device.h"
 #include "engine/ui/Text.h"
 #include "game/content/ContentLanguages.h"
 #include "game/state/DeviceAdaptation.h"

@@ -1,8 +1,8 @@
 #include "game/ui/ButtonPopAnim.h"
 
-#include "engine/anim/ReducedMotion.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/device/ReducedMotion.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Button.h"
 #include "game/feedback/SoundManager.h"

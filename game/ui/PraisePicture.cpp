@@ -1,9 +1,9 @@
 #include "game/ui/PraisePicture.h"
 
-#include "engine/anim/ReducedMotion.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/device/ReducedMotion.h"
 #include "game/content/ContentLanguages.h"
 #include "game/state/DeviceFacts.h"
 #include "game/state/RunCounters.h"

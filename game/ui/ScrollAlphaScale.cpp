@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/app/Eyesight.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/Eyesight.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/state/DeviceFacts.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/app/Eyesight.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/Eyesight.h"
 
 namespace hh {
 

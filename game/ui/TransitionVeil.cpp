@@ -1,7 +1,7 @@
 #include "game/ui/TransitionVeil.h"
 
-#include "engine/anim/ReducedMotion.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/ReducedMotion.h"
 #include "game/ads/AdsManager.h"
 #include "game/content/ContentLanguages.h"
 #include "game/state/RunCounters.h"

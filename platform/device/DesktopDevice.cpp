@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/app/Device.h"
+#include "engine/device/Device.h"
 
 namespace hh {
 

@@ -11,10 +11,10 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/app/Device.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/device/Device.h"
 #include "engine/input/InputEvent.h"
 #include "engine/render/SpriteCache.h"
 #include "platform/device/FontLocator.h"

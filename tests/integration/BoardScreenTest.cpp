@@ -256,7 +256,7 @@ TEST(BoardScreen, AWindowResizedInTheMiddleOfADragKeepsTheDragGoing) {
     BoardRun run(540, 960, 0);
     run.Frames(100);
     ASSERT_FALSE(run.board->board->live().isWaitingActive);
-    Scene& scene = *run.headless.scene;
+    World& scene = *run.headless.scene;
     auto step = [&](InputEvent::Type type, Vec2 at) {
         scene.PushInput({type, 0, at});
         scene.Step(1.0f / 60);  // stepped by hand: the headless window keeps its own size

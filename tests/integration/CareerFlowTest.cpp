@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/ReducedMotion.h"
 #include "engine/core/Log.h"
-#include "engine/input/ReplayScript.h"
+#include "engine/device/ReducedMotion.h"
+#include "engine/frame/ReplayScript.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/HouseAdNetwork.h"
 #include "game/autoplay/AutoPlayer.h"

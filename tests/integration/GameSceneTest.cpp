@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/Version.h"
-#include "engine/anim/ReducedMotion.h"
-#include "engine/app/Eyesight.h"
-#include "engine/input/EventSystem.h"
+#include "engine/device/Eyesight.h"
+#include "engine/device/ReducedMotion.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "game/ads/AdsManager.h"
 #include "game/app/AppActions.h"
 #include "game/feedback/Notifications.h"

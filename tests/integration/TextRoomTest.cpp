@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Eyesight.h"
+#include "engine/device/Eyesight.h"
 #include "game/app/EyesightSettings.h"
 #include "game/feedback/Notifications.h"
 #include "tests/support/GameLaunch.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/ReducedMotion.h"
+#include "engine/device/ReducedMotion.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/ads/AdsManager.h"
 #include "game/ui/ButtonPopAnim.h"

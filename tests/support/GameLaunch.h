@@ -16,8 +16,8 @@
 
 #include "app/Launch.h"
 #include "engine/app/Application.h"
-#include "engine/app/Runner.h"
-#include "engine/core/Scene.h"
+#include "engine/frame/Runner.h"
+#include "engine/frame/World.h"
 #include "engine/ui/Button.h"
 #include "game/app/AppController.h"
 #include "game/content/CareerLoader.h"
@@ -96,7 +96,7 @@ public:
         o.presentFirstFrame = false;  // screenshots draw for themselves
         Runner::Run(game->platform(), game->scene(), o);
     }
-    Scene& scene() const { return game->scene(); }
+    World& scene() const { return game->scene(); }
     /// The player's data folder of this launch.
     const std::filesystem::path& folder() const { return folder_; }
     /// The shipped careers, read once for the tests' own expectations.

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/app/Runner.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/frame/Runner.h"
+#include "engine/frame/World.h"
 #include "engine/input/Input.h"
 #include "game/localization/Language.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -28,7 +28,7 @@ struct Headless {
         std::string error;
         platform = SdlPlatform::Create(config, error);
         if (!platform) ADD_FAILURE() << error;
-        scene = std::make_unique<Scene>();
+        scene = std::make_unique<World>();
         scene->SetFonts(platform->Fonts());
         scene->SetAudio(platform->Audio());
         scene->SetScreenSize(platform->ScreenSize());
@@ -48,7 +48,7 @@ struct Headless {
     }
     TestSession session;  // first: the platform and the scene run in it
     std::unique_ptr<SdlPlatform> platform;
-    std::unique_ptr<Scene> scene;
+    std::unique_ptr<World> scene;
 };
 
 }  // namespace hh::test

@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/ReducedMotion.h"
-#include "engine/app/Eyesight.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/input/EventSystem.h"
+#include "engine/device/Eyesight.h"
+#include "engine/device/ReducedMotion.h"
+#include "engine/frame/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FontRasterizer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/support/RecordingAudio.h"
 #include "tests/engine/support/TestSession.h"
@@ -112,7 +112,7 @@ protected:
     Journal j;            // outlives the scene, whose teardown still journals
     FakeFonts fonts;
     RecordingAudio audio;  // not attached unless a test calls scene.SetAudio(&audio)
-    Scene scene;
+    World scene;
 };
 
 }  // namespace hh::test

@@ -1,6 +1,6 @@
 #include "engine/anim/Animation.h"
-#include "engine/anim/ReducedMotion.h"
-#include "engine/app/Eyesight.h"
+#include "engine/device/Eyesight.h"
+#include "engine/device/ReducedMotion.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Underline.h"

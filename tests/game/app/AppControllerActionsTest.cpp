@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
-#include "engine/app/Device.h"
+#include "engine/device/Device.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/app/AppController.h"
 #include "game/feedback/Notifications.h"

@@ -1,5 +1,5 @@
-#include "engine/app/Device.h"
 #include "engine/app/GameServices.h"
+#include "engine/device/Device.h"
 #include "game/app/AppController.h"
 #include "game/feedback/Notifications.h"
 #include "game/localization/Language.h"

@@ -200,7 +200,7 @@ TEST(PushRegistrationTest, RegistersWithTheAppIdOfTheSettingsAndShowsForegroundN
     PushService::Reset();
     PushRegistration::configured().configuredAppId = settings->pushAppId;
     {
-        Scene scene;
+        World scene;
         auto g = GameObject::Create("Push");
         g->AddComponent<PushRegistration>();
         scene.Add(std::move(g));

@@ -10,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-#include "engine/app/Device.h"
+#include "engine/device/Device.h"
 #include "engine/ui/Text.h"
 #include "game/app/AppController.h"
 #include "game/localization/ChangeLanguage.h"

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/app/Device.h"
 #include "engine/core/Screen.h"
+#include "engine/device/Device.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextureStore.h"
 #include "game/content/LetterCode.h"

@@ -1,7 +1,7 @@
 #include <optional>
 
-#include "engine/anim/ReducedMotion.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/device/ReducedMotion.h"
 #include "engine/ui/Button.h"
 #include "game/feedback/SoundManager.h"
 #include "game/ui/ButtonPopAnim.h"

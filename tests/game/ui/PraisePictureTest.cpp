@@ -1,8 +1,8 @@
 #include <set>
 
 #include "engine/anim/Animation.h"
-#include "engine/anim/ReducedMotion.h"
 #include "engine/core/Random.h"
+#include "engine/device/ReducedMotion.h"
 #include "game/state/DeviceFacts.h"
 #include "game/state/RunCounters.h"
 #include "game/ui/PraisePicture.h"

@@ -1,7 +1,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/app/Device.h"
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "tests/support/HeadlessFixture.h"
 

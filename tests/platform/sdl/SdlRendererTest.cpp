@@ -6,8 +6,8 @@
 
 #include <unistd.h>
 
-#include "engine/app/Device.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/Device.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/TextureStore.h"
 #include "engine/ui/Canvas.h"

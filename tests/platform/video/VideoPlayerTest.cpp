@@ -4,8 +4,8 @@
 #include <thread>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/frame/World.h"
 #include "engine/render/TextureStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
@@ -52,7 +52,7 @@ struct PlayerScene {
         return t ? t->pixels : std::vector<uint32_t>{};
     }
     FfmpegVideoBackend backend;
-    Scene scene;
+    World scene;
     RawImage* image = nullptr;
     VideoPlayer* player = nullptr;
     int ends = 0;

@@ -1,14 +1,14 @@
-#include "engine/app/Runner.h"
+#include "engine/frame/Runner.h"
 
 #include "engine/app/Application.h"
-#include "engine/app/Device.h"
 #include "engine/app/Platform.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "engine/device/Device.h"
+#include "engine/frame/World.h"
 
 namespace hh {
 
-RunResult Runner::Run(Platform& platform, Scene& scene, const RunOptions& options) {
+RunResult Runner::Run(Platform& platform, World& scene, const RunOptions& options) {
     Runner runner(platform, scene, options);
     for (;;) {
         double start = platform.Now();
@@ -23,7 +23,7 @@ RunResult Runner::Run(Platform& platform, Scene& scene, const RunOptions& option
     return runner.Finish();
 }
 
-Runner::Runner(Platform& platform, Scene& scene, const RunOptions& options)
+Runner::Runner(Platform& platform, World& scene, const RunOptions& options)
     : platform_(platform), scene_(scene), options_(options), last_(platform.Now()) {}
 
 bool Runner::Frame() {

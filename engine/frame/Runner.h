@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/ReplayScript.h"
+#include "engine/frame/ReplayScript.h"
 
 namespace hh {
 
 class Platform;
 class Scene;
+class World;
 
 struct RunOptions {
     long frames = -1;      // stop after this many frames; -1 = until quit
@@ -34,11 +35,11 @@ struct RunResult {
 class Runner {
 public:
     /// The whole loop, paced by sleeping when in real time; returns when it ends.
-    static RunResult Run(Platform& platform, Scene& scene, const RunOptions& options);
+    static RunResult Run(Platform& platform, World& scene, const RunOptions& options);
 
     /// The loop one frame at a time, for a host that calls back once a frame (a browser
     /// paces its frames itself, so nothing here sleeps).
-    Runner(Platform& platform, Scene& scene, const RunOptions& options);
+    Runner(Platform& platform, World& scene, const RunOptions& options);
     /// One frame: input, the replay's line, a step, present; false once the loop has ended.
     bool Frame();
     /// After the last frame: the final screenshot, and what the run came to.
@@ -50,7 +51,7 @@ private:
                                 const std::vector<std::string>& paths, RunResult& result);
 
     Platform& platform_;
-    Scene& scene_;
+    World& scene_;
     const RunOptions& options_;
     RunResult result_;
     double last_ = 0;

@@ -1,6 +1,6 @@
 #include "engine/app/Application.h"
 #include "engine/app/Platform.h"
-#include "engine/app/Runner.h"
+#include "engine/frame/Runner.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextureStore.h"

@@ -1,4 +1,4 @@
-#include "engine/input/ReplayScript.h"
+#include "engine/frame/ReplayScript.h"
 
 #include <cctype>
 #include <fstream>
