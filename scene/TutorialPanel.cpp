@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FillScreen.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/PointerTrigger.h"
 #include "game/ads/AdsManager.h"
@@ -31,13 +32,14 @@ constexpr float bubbleWidth = 520, bubbleHeight = 136;
 // The steps the player reads (and taps on); at the others the guidance waits for the board.
 constexpr int readingSteps[] = {0, 1, 2, 5, 7, 10};
 
-/// A round corner button with a "Free" pill: the tutorial spends no stock.
+/// A round corner button with a "Free" pill under it: the tutorial spends no stock. The hand
+/// comes down onto the button from above, so the pill below stays in sight.
 GameObject* FreeButton(GameObject* parent, const char* name, Icon icon, Color color, Vec2 position,
                        Vec2 anchor) {
     Button* b = IconButton(parent, name, icon, position, color, anchor);
     b->gameObject()->transform().setSizeDelta({112, 112});
     b->gameObject()->FindBuilt("Icon")->transform().setSizeDelta({60, 60});
-    GameObject* pill = Node(b->gameObject(), "Free", {104, 36}, {0, 6}, {0.5f, 1});
+    GameObject* pill = Node(b->gameObject(), "Free", {104, 36}, {0, -6}, {0.5f, 0});
     auto* face = pill->AddComponent<Image>();
     face->sprite = Sprite::RoundedRect(18).Painted(color, look::onDark, 3);
     face->raycastTarget = false;
@@ -118,6 +120,7 @@ void BuildDescriber(GameObject* screen, TutorialGuide* tutorial) {
     root->transform().Stretch();
     GameObject* control = root->AddChild("StepControl");
     control->transform().Stretch();
+    control->AddComponent<FillScreen>();  // on a wide window the veil reaches the window's edges
     auto* veil = control->AddComponent<Image>();
     veil->color = Color{0.16f, 0.1f, 0.04f, 0.22f};
     Button* step = control->AddComponent<Button>();

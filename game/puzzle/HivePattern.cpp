@@ -76,6 +76,15 @@ void HivePattern::CreatePattern(const HiveContent& dataModel, bool _isPrimary, B
     if (!isPrimary) Invoke("Slide", readyTime - 0.25f * (animSlide ? animSlide->length : 0));
     manager->HiveReadyIn(readyTime, isPrimary, isPrimarySingle);
     LookingFix();
+    if (!isPrimary && hasWaitingPlace) MoveToWaitingPlace();
+}
+
+void HivePattern::MoveToWaitingPlace() {
+    Transform& t = transform();
+    Vec3 p = t.localPosition();
+    t.setLocalPosition({p.x + waitingShift.x, p.y + waitingShift.y, p.z});
+    Vec3 s = t.localScale();
+    t.setLocalScale({s.x + waitingScaleShift, s.y + waitingScaleShift, s.z});
 }
 
 void HivePattern::LookingFix() {
@@ -122,7 +131,8 @@ void HivePattern::SlideOrigin() {
 }
 
 void HivePattern::Slide() {
-    if (Animation* a = animationSource.get()) a->Play(animSlide);
+    // A hive born at its waiting place only dims once its tiles are in.
+    if (Animation* a = animationSource.get(); a && !hasWaitingPlace) a->Play(animSlide);
     SetActiveColorState(false);
 }
 

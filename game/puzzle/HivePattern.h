@@ -32,6 +32,11 @@ public:
     float readyTime = 0;
     Ref<Animation> animationSource;
     ClipRef animSlide, animOrigin;
+    /// Where a waiting hive waits, as a shift of its place and scale in play (set by the
+    /// shelf): it is born there rather than in play and slid aside.
+    bool hasWaitingPlace = false;
+    Vec2 waitingShift{};
+    float waitingScaleShift = 0;
     int letterCount = 0;
     Vec2 centerOfMass{};
     Vec3 centerVector{};
@@ -48,6 +53,8 @@ public:
     void SetActiveColorState(bool state);
     void SlideOrigin();
     void Slide();
+    /// Puts a waiting hive at once where it waits, at its waiting scale.
+    void MoveToWaitingPlace();
     void DestroyHive();
     void LookingFix();
 

@@ -151,6 +151,9 @@ void HiveShelf::Place(HivePattern& hive, int index) const {
     float scaleBy = h.waitingScale - h.scale;
     hive.animSlide = Move("slide", by, scaleBy, slideSeconds);
     hive.animOrigin = Move("origin", {-by.x, -by.y}, -scaleBy, slideSeconds);
+    hive.hasWaitingPlace = true;
+    hive.waitingShift = by;
+    hive.waitingScaleShift = scaleBy;
 }
 
 Rect HiveShelf::InPlayFootprint(int index) const {

@@ -85,7 +85,7 @@ float TutorialGuide::DescriberGap() const {
 std::vector<Rect> TutorialGuide::HandWay() const {
     std::vector<Rect> way;
     GameObject* hand = handObject.get();
-    if (!hand || handButton_ || !letterHandReady) return way;
+    if (!hand || handButton_ || !letterHandReady || !hand->activeSelf()) return way;
     Rect drawn = BubblePlacement::DrawnBounds(*hand);
     Vec2 at = hand->transform().position().xy();
     for (const Vec3& p : letterTransforms)
@@ -157,10 +157,13 @@ void TutorialGuide::GameTutorialStep() {
             break;
         default: break;  // 6, 10 and later steps change nothing
     }
-    if (n != 4 && n != 6)
+    // Step 4 keeps the words of step 3 (the player still drags); step 6 says what to do
+    // now that the step control and its pill are gone.
+    if (n != 4)
         if (LanguageSetterText* t = gameDescriberText.get())
             t->SetKey("tut_game_" + std::to_string(n));
     ShowStepControl(n);
+    ShowHand();
 }
 
 void TutorialGuide::GameTutDelayedActivater() {
@@ -193,14 +196,21 @@ void TutorialGuide::FollowPath(const std::vector<Vec3>& path, bool pointingDown)
     currentLetterIndex = 0;
     if (letterTransforms.empty()) {
         letterHandReady = false;
-        SetShown(handObject, false);
+        ShowHand();
         return;
     }
     newLetterTarget = letterTransforms[0];
     letterHandReady = true;
-    SetShown(handObject, true);
     SetShown(handFromBelow, !pointingDown);
     SetShown(handFromAbove, pointingDown);
+    ShowHand();
+}
+
+void TutorialGuide::ShowHand() {
+    // While the player reads, a hand going over the letters would invite a drag that does
+    // nothing: it shows there only on a button the step names.
+    bool reading = readingSteps.contains(gameTutStep_);
+    SetShown(handObject, letterHandReady && (handButton_ || !reading));
 }
 
 void TutorialGuide::PointHandAt(GameObject* button) {

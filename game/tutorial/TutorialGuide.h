@@ -92,6 +92,8 @@ private:
     void ShowStepControl(int step);
     /// The hand takes this path, in the shape that points up at tiles or down at a button.
     void FollowPath(const std::vector<Vec3>& path, bool pointingDown);
+    /// The hand shows while it has a way, except over the letters at a step the player reads.
+    void ShowHand();
     /// A hand pointing at a button goes back to the letters' path.
     void ReleaseHand();
     /// What the describer is to keep clear: the board, the buttons shown, the hand on its button.

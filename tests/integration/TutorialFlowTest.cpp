@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "game/localization/LanguageSetterText.h"
 #include "game/puzzle/HivePattern.h"
+#include "game/puzzle/HiveShelf.h"
 #include "game/puzzle/LetterHolder.h"
 #include "game/state/Profile.h"
 #include "game/state/RunCounters.h"
@@ -33,7 +35,7 @@ struct Expected {
 // The shipped content: levels 1 (one hive), 2 (ID 2), 3 (ID 3, two hives), 4 (two hives).
 const Expected script[] = {
     {Move::Tap, 1, 1, 1, 1},       {Move::Tap, 2, 1, 2, 2},       {Move::Tap, 3, 1, 2, 3},
-    {Move::SolveHive, 4, 2, 0, 3}, {Move::SolveHive, 5, 3, 3, 5}, {Move::Tap, 6, 3, 3, 5},
+    {Move::SolveHive, 4, 2, 0, 3}, {Move::SolveHive, 5, 3, 3, 5}, {Move::Tap, 6, 3, 3, 6},
     {Move::SolveHive, 7, 3, 2, 7}, {Move::Tap, 8, 3, 2, 8},       {Move::SolveHive, 8, 4, 2, 8},
     {Move::SolveHive, 9, 4, 4, 9}, {Move::Pass, 10, 5, 4, 10},    {Move::Tap, 11, 5, 4, 11},
 };
@@ -67,7 +69,8 @@ protected:
     void WaitForWelcome() {
         ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Tutorial/Describer"); }));
     }
-    void SolveHive() {
+    /// `eachFrame` is called at every frame after the last word, while the next step comes.
+    void SolveHive(const std::function<void()>& eachFrame = {}) {
         ASSERT_TRUE(Settled()) << "the level is built";
         int level = board()->levelIndex();
         size_t hives = board()->board->live().hivePatterns.size();
@@ -86,8 +89,11 @@ protected:
                       board()->board.get());
             game.Frames(2);
         }
-        game.Frames(
-            70);  // a hive change is a step 0.65 s later, its describer shows 0.25 s after that
+        // A hive change is a step 0.65 s later, its describer shows 0.25 s after that.
+        for (int frame = 0; frame < 70; ++frame) {
+            game.Frames(1);
+            if (eachFrame) eachFrame();
+        }
     }
     void Do(Move move) {
         switch (move) {
@@ -360,6 +366,47 @@ TEST_P(TutorialFlow, AReadingStepGoesOnByItselfFiveSecondsAfterTheLastPress) {
         << "step 3 waits for the player: the step control is hidden";
 }
 
+TEST_P(TutorialFlow, AfterTheHintStepGoesOnByItselfTheBubbleNoLongerSaysTapToGoOn) {
+    PlayLines(5);  // step 5: the hint, read with the step control
+    ASSERT_EQ(guide()->gameTutStep(), 5);
+    game.Frames(310);  // pressed by itself 5 s later
+    ASSERT_EQ(guide()->gameTutStep(), 6);
+    EXPECT_FALSE(game.Shown("Screens/Tutorial/Describer/Bubble/TapMark"));
+    EXPECT_EQ(guide()->gameDescriberText->key, "tut_game_6");
+    EXPECT_FALSE(Language::Get("tut_game_6").empty());
+    EXPECT_EQ(Language::Get("tut_game_6").find(Language::Get("tutorial_tap_to_continue")),
+              std::string::npos);
+    SolveHive();  // the words it asks for: the text stays what the player is to do
+    EXPECT_NE(guide()->gameDescriberText->key, "tut_game_5");
+}
+
+TEST_P(TutorialFlow, AWaitingHiveIsBornSmallAtItsPlaceAsideNotWhereThePlayerPlays) {
+    PlayLines(4);  // level 2 in play; solving it brings level 3 and its two hives
+    const float largest = board()->board->refs.hiveShelf->maxScale + 1e-3f;
+    // Solves the hive in play and follows the next level's first seconds frame by frame: its
+    // waiting hive is never drawn larger than a waiting hive.
+    auto solveAndWatch = [&](int nextLevel) {
+        int watched = 0;
+        auto watch = [&] {
+            const auto& hives = board()->board->live().hivePatterns;
+            if (board()->levelIndex() != nextLevel || hives.size() != 2 || !hives.front()) return;
+            EXPECT_LE(hives.front()->transform().localScale().x, largest) << "frame " << watched;
+            ++watched;
+        };
+        SolveHive(watch);
+        for (int frame = 0; frame < 60; ++frame) {
+            game.Frames(1);
+            watch();
+        }
+        EXPECT_GT(watched, 30) << "level " << nextLevel << " waits with two hives";
+    };
+    solveAndWatch(3);
+    Do(Move::Tap);  // step 6; the first hive of level 3, then steps 7 and 8
+    SolveHive();
+    Do(Move::Tap);
+    solveAndWatch(4);
+}
+
 TEST_P(TutorialFlow, HowToPlayFromTheSettingsFitsItsTextsAndPlaysTheTutorialAgainThere) {
     game.Tap("Screens/Tutorial/Skip", 40);
     Profile::setCareer_level_real_en(7);  // a returning player
@@ -477,6 +524,16 @@ TEST_P(TutorialLook, TheDescriberCoversNothingOfTheBoardAndTheHandPointsAtWhatTh
             ASSERT_TRUE(Settled());
         }
         if (game.Shown("Screens/Tutorial/Describer")) ExpectBubbleCovers(BoardTiles(), false);
+        if (game.Shown("Screens/Tutorial/Describer/StepControl")) {
+            Rect veil = WorldRect(game.Find("Screens/Tutorial/Describer/StepControl"));
+            Vec2 window = std::get<1>(GetParam());
+            EXPECT_LE(veil.x, -window.x / 2 + 0.5f) << "the reading veil reaches the window's left";
+            EXPECT_GE(veil.x + veil.width, window.x / 2 - 0.5f) << "and its right edge";
+        }
+        game.Shot(std::string("tutorial_") + std::get<0>(GetParam()) + "_" +
+                  std::to_string(int(std::get<1>(GetParam()).x)) + "x" +
+                  std::to_string(int(std::get<1>(GetParam()).y)) + "_step" +
+                  std::to_string(e.step));
         const char* button = e.step == 5 || e.step == 6 ? "Hint" : e.step == 9 ? "Pass" : nullptr;
         if (button) {
             GameObject* target = game.Find(std::string("Screens/Tutorial/Bottom/") + button);
@@ -492,12 +549,16 @@ TEST_P(TutorialLook, TheDescriberCoversNothingOfTheBoardAndTheHandPointsAtWhatTh
             EXPECT_TRUE(face.Contains(guide()->handObject->transform().position().xy()))
                 << "the fingertip is on the button";
             ExpectBubbleCovers({{"hand", Hand()}}, false);
+            EXPECT_FALSE(Overlap(Hand(), WorldRect(target->FindBuilt("Free"))))
+                << "the hand leaves the pill it points at in sight";
             for (const auto& [name, tile] : board()->board->live().letters)
                 EXPECT_FALSE(Overlap(Hand(), WorldRect(tile->gameObject())))
                     << "resting on its button, the hand hides " << name;
-        } else if (e.step >= 3 && e.step < 10) {
+        } else if (e.step < 10) {
+            // The hand goes over the letters only while the player is to drag them.
             EXPECT_EQ(guide()->handButton(), nullptr);
-            EXPECT_TRUE(game.Shown("Screens/Tutorial/Hand"));
+            EXPECT_EQ(game.Shown("Screens/Tutorial/Hand"), !guide()->readingSteps.contains(e.step))
+                << "reading: the hand is still";
         }
     }
 }
@@ -505,7 +566,8 @@ TEST_P(TutorialLook, TheDescriberCoversNothingOfTheBoardAndTheHandPointsAtWhatTh
 INSTANTIATE_TEST_SUITE_P(EveryWindow, TutorialLook,
                          ::testing::Combine(::testing::Values("en", "tr"),
                                             ::testing::Values(Vec2{540, 960}, Vec2{1080, 1920},
-                                                              Vec2{1080, 2340}, Vec2{1920, 1080})),
+                                                              Vec2{1080, 2340}, Vec2{1200, 700},
+                                                              Vec2{1920, 1080})),
                          [](const ::testing::TestParamInfo<Window>& window) {
                              Vec2 w = std::get<1>(window.param);
                              return std::string(std::get<0>(window.param)) + "_" +
