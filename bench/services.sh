@@ -6,6 +6,8 @@
 # ZADD and pgbench with a one-row upsert at the same concurrency; then a board of one
 # million players: its Redis memory and the p99 of a rank query around a player.
 # Prints a Markdown table. PostgreSQL runs with its default durability (fsync on).
+# On a shared machine only the ratios within one run compare: it prints the load
+# average at its start and end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
@@ -14,6 +16,7 @@ load=$build/bench/services_load
 [ -x "$server" ] && [ -x "$load" ] || { echo "services.sh: build $server and $load first" >&2; exit 1; }
 deadline=$(( $(date +%s) + 60 ))
 left() { echo $(( deadline - $(date +%s) )); }
+load_at_start=$(cut -d ' ' -f 1-3 /proc/loadavg)
 
 free_port() { "$load" --free-port; }
 dir=$(mktemp -d /tmp/hexhunt-bench-XXXXXX)
@@ -65,7 +68,8 @@ for c in 1 16 64; do
 done
 
 # One million players on the career board, built from PostgreSQL as after an empty Redis.
-if [ "$(left)" -lt 15 ]; then echo "services.sh: no time left for the million players ($(left) s)"; exit 0; fi
+loads() { echo "load average (1, 5, 15 min) at the start: $load_at_start; at the end: $(cut -d ' ' -f 1-3 /proc/loadavg) ($(nproc) cores)"; }
+if [ "$(left)" -lt 15 ]; then echo "services.sh: no time left for the million players ($(left) s)"; loads; exit 0; fi
 psql_run -c "INSERT INTO accounts (name, created_at) SELECT 'Player ' || g, now() FROM generate_series(1, 1000000) g" \
          -c "INSERT INTO board_scores (board, account_id, score, updated_at) SELECT 'career', id, (id * 7919) % 3000, now() FROM accounts ON CONFLICT DO NOTHING"
 redis-cli -h 127.0.0.1 -p "$redis_port" flushall >/dev/null
@@ -81,3 +85,4 @@ echo "|---|---|---|---|---|"
 printf "| career | %s | %s MiB | %s s | %s (%s / %s) |\n" "$members" "$(awk -v b="$bytes" 'BEGIN { printf "%.1f", b / 1048576 }')" "$rebuilt" \
     "$(field "$q" per_second)" "$(field "$q" p50_ms)" "$(field "$q" p99_ms)"
 echo "whole run: $(( 60 - $(left) )) s"
+loads
