@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 
@@ -89,9 +90,16 @@ Vec2 BubblePlacement::Fit(Rect extent, Vec2 wanted, Rect area, const std::vector
     Vec2 best = at;
     float bestClear = std::numeric_limits<float>::max(), bestAvoid = bestClear,
           bestDistance = bestClear;
+    // Heights a step apart, and those flush against each thing to keep clear: a gap
+    // hardly taller than the bubble lies between two steps.
+    std::vector<float> heights = {at.y};
+    for (int i = 0; i <= steps; ++i) heights.push_back(std::min(yLow + float(i) * step, yHigh));
+    for (const Rect& r : keepClear)
+        for (float y : {r.y + r.height - extent.y, r.y - extent.y - extent.height})
+            if (y >= yLow && y <= yHigh) heights.push_back(y);
     for (float x : columns)
-        for (int i = -1; i <= steps; ++i) {
-            Vec2 c{x, i < 0 ? at.y : std::min(yLow + float(i) * step, yHigh)};
+        for (float y : heights) {
+            Vec2 c{x, y};
             Rect r = Moved(extent, c);
             // Slivers under a pixel are taken for none, so rounding does not outweigh distance.
             float clear = std::floor(Covered(r, keepClear)), away = std::floor(Covered(r, avoid));

@@ -1,5 +1,6 @@
 #include "game/tutorial/TutorialGuide.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -53,14 +54,43 @@ void TutorialGuide::FitDescriber() {
                              ? gameDescTranforms[size_t(anchor)].get()
                              : nullptr;
     if (!bubble || !root || !target) return;
-    Vec3 at = bubble->transform().position();
-    Rect extent = BubblePlacement::Moved(BubblePlacement::DrawnBounds(*bubble), -at.xy());
+    Transform& t = bubble->transform();
+    Vec3 at = t.position();
+    const float shown = t.localScale().x > 0 ? t.localScale().x : 1;
+    // The bubble's drawn extent around its position at full size.
+    Rect full = BubblePlacement::Moved(BubblePlacement::DrawnBounds(*bubble), -at.xy());
+    full = {full.x / shown, full.y / shown, full.width / shown, full.height / shown};
     TutorialLevelScreen* board = careerTutManager.get();
     Rect area = BubblePlacement::Grown(
         board ? board->DescriberArea() : BubblePlacement::WorldRect(*root), -DescriberGap());
-    Vec2 fitted = BubblePlacement::Fit(extent, target->transform().position().xy(), area,
-                                       DescriberKeepClear(), HandWay());
-    bubble->transform().setPosition({fitted.x, fitted.y, at.z});
+    const Vec2 wanted = target->transform().position().xy();
+    const std::vector<Rect> keepClear = DescriberKeepClear(), way = HandWay();
+    // Full size where it stands clear near its anchor; else a little smaller if that finds a
+    // clear place near it (a short window leaves little height between the rows and the
+    // hive); else full size where it stands clear, however far.
+    const float near = full.height * 1.5f;
+    float bestScale = 1;
+    Vec2 best{};
+    bool first = true;
+    const float rootScale = root->transform().lossyScale().y;
+    for (float scale : describerScales) {
+        if (!first && rootScale * scale < smallestDescriberScale) break;  // text too small to read
+        Rect extent{full.x * scale, full.y * scale, full.width * scale, full.height * scale};
+        Vec2 c = BubblePlacement::Fit(extent, wanted, area, keepClear, way);
+        float covered = 0;
+        for (const Rect& r : keepClear)
+            covered += BubblePlacement::Overlap(BubblePlacement::Moved(extent, c), r);
+        bool clearNear =
+            std::floor(covered) == 0 && std::hypot(c.x - wanted.x, c.y - wanted.y) <= near;
+        if (first || clearNear) {
+            best = c;
+            bestScale = scale;
+        }
+        first = false;
+        if (clearNear) break;
+    }
+    t.setLocalScale({bestScale, bestScale, t.localScale().z});
+    t.setPosition({best.x, best.y, at.z});
 }
 
 std::vector<Rect> TutorialGuide::DescriberKeepClear() const {
@@ -78,8 +108,9 @@ std::vector<Rect> TutorialGuide::DescriberKeepClear() const {
 }
 
 float TutorialGuide::DescriberGap() const {
-    GameObject* bubble = gameDescriberObject.get();
-    return bubble ? describerGap * bubble->transform().lossyScale().y : 0;
+    // The describer's scale, not the bubble's own: the bubble may be drawn smaller.
+    GameObject* root = gameDescriberRoot.get();
+    return root ? describerGap * root->transform().lossyScale().y : 0;
 }
 
 std::vector<Rect> TutorialGuide::HandWay() const {

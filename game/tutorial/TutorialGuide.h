@@ -114,6 +114,11 @@ private:
     float handSpeed_ = 3;
     float distanceToLetter = 2;
     static constexpr int finalStep = 11;
+    /// The bubble's sizes, tried in turn until one stands clear near its anchor.
+    static constexpr float describerScales[] = {1, 0.9f, 0.8f, 0.75f};
+    /// The bubble is never drawn smaller than this many pixels a canvas unit (its text
+    /// stays readable): on a short window it stands at full size farther away instead.
+    static constexpr float smallestDescriberScale = 0.5f;
     static constexpr float farewellSeconds = 1.5f;  // the last line shows this long
     static constexpr float describerGap =
         12;  // kept between the describer and what it keeps clear, canvas units  // the step that

@@ -524,6 +524,14 @@ TEST_P(TutorialLook, TheDescriberCoversNothingOfTheBoardAndTheHandPointsAtWhatTh
             ASSERT_TRUE(Settled());
         }
         if (game.Shown("Screens/Tutorial/Describer")) ExpectBubbleCovers(BoardTiles(), false);
+        // (A short landscape window has no room there for a bubble large enough to read.)
+        if ((e.step == 1 || e.step == 2) && std::get<1>(GetParam()).y >= 960) {
+            // About the question and the rows under it: the bubble stands above the hive.
+            float bubbleBottom = Bubble()[0].y;
+            for (Rect part : Bubble()) bubbleBottom = std::min(bubbleBottom, part.y);
+            for (const auto& [name, tile] : board()->board->live().letters)
+                EXPECT_GT(bubbleBottom, WorldRect(tile->gameObject()).y) << name;
+        }
         if (game.Shown("Screens/Tutorial/Describer/StepControl")) {
             Rect veil = WorldRect(game.Find("Screens/Tutorial/Describer/StepControl"));
             Vec2 window = std::get<1>(GetParam());
