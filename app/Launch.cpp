@@ -135,18 +135,9 @@ void Launch::InstallTerminationSignal() {
     sigaction(SIGALRM, &late, nullptr);
 }
 
-void Launch::ResetSharedState() {
-    Application::Reset();
-    Input::Reset();
-    Time::Reset();
-    Eyesight::Reset();
-    ReducedMotion::Set(false);
-}
-
 bool Launch::Start(std::string& error) {
     assert(!scene_ && "Launch::Start runs once; make a new Launch for the next start");
     session_ = std::make_unique<Session>();  // the run's state starts afresh in it
-    ResetSharedState();
     std::string dataDir = DataFolder::Prepare(options_.dataDir, error);
     if (dataDir.empty()) return false;
     Log::Info("Launch",

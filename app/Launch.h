@@ -70,8 +70,6 @@ private:
     void PutCareerAt(int level);
     void BuildBoard();
     void BuildGame();
-    /// Resets what a previous start in this process left behind.
-    static void ResetSharedState();
 
     std::unique_ptr<Session> session_;  // first: it outlives everything below
     LaunchOptions options_;

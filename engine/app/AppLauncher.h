@@ -3,6 +3,7 @@
 // (by its package name) and starting it. The platform sets the one in use at start;
 // without one nothing is installed.
 #include <string>
+#include "engine/core/Session.h"
 
 namespace hh {
 
@@ -14,11 +15,15 @@ public:
     /// it could not be started.
     virtual bool Launch(const std::string& packageName, bool closeThis) = 0;
 
-    static AppLauncher* Active() { return active_; }
-    static void SetActive(AppLauncher* launcher) { active_ = launcher; }
+    static AppLauncher* Active() { return inUse().active_; }
+    static void SetActive(AppLauncher* launcher) { inUse().active_ = launcher; }
 
 private:
-    static inline AppLauncher* active_ = nullptr;
+    /// What a session holds of this class.
+    struct InUse {
+        AppLauncher* active_ = nullptr;
+    };
+    static InUse& inUse() { return Session::Part<InUse>(); }
 };
 
 }  // namespace hh

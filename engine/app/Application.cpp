@@ -5,25 +5,25 @@
 namespace hh {
 
 bool Application::OpenURL(const std::string& url, std::function<void()> failed) {
-    if (!services_) {
+    if (!running().services_) {
         Log::Info("Application", "no way to open links here: " + url);
         return false;
     }
-    return services_->OpenURL(url, std::move(failed));
+    return running().services_->OpenURL(url, std::move(failed));
 }
 
 bool Application::SetClipboard(const std::string& text) {
-    return services_ && services_->SetClipboard(text);
+    return running().services_ && running().services_->SetClipboard(text);
 }
 
 void Application::Poll() {
-    if (services_) services_->Poll();
-    if (lowMemoryPending_.exchange(false)) lowMemory.Invoke();
+    if (running().services_) running().services_->Poll();
+    if (lowMemoryPending_.exchange(false)) warnings().lowMemory.Invoke();
 }
 
 void Application::Quit() {
     Log::Info("Application", "quit");
-    quit_ = true;
+    running().quit_ = true;
 }
 
 }  // namespace hh

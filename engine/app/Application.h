@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/Session.h"
 
 namespace hh {
 
@@ -24,29 +25,41 @@ public:
 
 class Application {
 public:
-    static void SetServices(AppServices* services) { services_ = services; }
+    static void SetServices(AppServices* services) { running().services_ = services; }
     static bool OpenURL(const std::string& url, std::function<void()> failed = {});
     static bool SetClipboard(const std::string& text);
     static void Poll();
     /// Ends the main loop after the current frame.
     static void Quit();
-    static bool quitRequested() { return quit_ || terminated_.load(); }
-    static void Reset() { quit_ = false; }
+    static bool quitRequested() { return running().quit_ || terminated_.load(); }
+    static void Reset() { running().quit_ = false; }
     /// Safe from a signal handler: the system asks the game to end (SIGTERM); the main loop
     /// stops after its frame. Held for the whole process, whatever resets the rest.
     static void RequestTermination() { terminated_.store(true); }
     static bool terminationRequested() { return terminated_.load(); }
 
-    /// The system is short of memory; handlers run on the main thread.
-    static inline Event<> lowMemory;
     /// Safe from a signal handler or another thread: the warning is raised on the next poll.
     static void RequestLowMemoryWarning() { lowMemoryPending_.store(true); }
 
 private:
-    static inline AppServices* services_ = nullptr;
-    static inline bool quit_ = false;
+    /// What a session holds of this class.
+    struct Running {
+        AppServices* services_ = nullptr;
+        bool quit_ = false;
+    };
+    static Running& running() { return Session::Part<Running>(); }
+    // Kept by the process, not a session: signal handlers set them, and a handler may
+    // neither make a session's part nor find a session that is being replaced.
     static inline std::atomic<bool> lowMemoryPending_{false};
     static inline std::atomic<bool> terminated_{false};
+
+public:
+    /// What a session holds of this class.
+    struct Warnings {
+        /// The system is short of memory; handlers run on the main thread.
+        Event<> lowMemory;
+    };
+    static Warnings& warnings() { return Session::Part<Warnings>(); }
 };
 
 }  // namespace hh

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Session.h"
 
 namespace hh {
 
@@ -45,11 +46,15 @@ public:
         showLeaderboard.Invoke(leaderboardId);
     }
 
-    static GameServices* Active() { return active_; }
-    static void SetActive(GameServices* services) { active_ = services; }
+    static GameServices* Active() { return inUse().active_; }
+    static void SetActive(GameServices* services) { inUse().active_ = services; }
 
 private:
-    static inline GameServices* active_ = nullptr;
+    /// What a session holds of this class.
+    struct InUse {
+        GameServices* active_ = nullptr;
+    };
+    static InUse& inUse() { return Session::Part<InUse>(); }
 };
 
 }  // namespace hh

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "engine/core/Session.h"
 
 namespace hh {
 
@@ -59,11 +60,15 @@ public:
     /// Once a frame on the main thread: finished transfers deliver their answers here.
     virtual void Poll() = 0;
 
-    static HttpClient* Active() { return active_; }
-    static void SetActive(HttpClient* client) { active_ = client; }
+    static HttpClient* Active() { return inUse().active_; }
+    static void SetActive(HttpClient* client) { inUse().active_ = client; }
 
 private:
-    static inline HttpClient* active_ = nullptr;
+    /// What a session holds of this class.
+    struct InUse {
+        HttpClient* active_ = nullptr;
+    };
+    static InUse& inUse() { return Session::Part<InUse>(); }
 };
 
 }  // namespace hh

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "engine/core/Session.h"
 
 namespace hh {
 
@@ -24,12 +25,18 @@ using AudioClipRef = std::shared_ptr<const AudioClip>;
 class AudioClips {
 public:
     using Loader = std::function<AudioClipRef(const std::string& path)>;
-    static void SetLoader(Loader loader) { loader_ = std::move(loader); }
+    static void SetLoader(Loader loader) { loading().loader_ = std::move(loader); }
     /// The clip of a file, or null when there is no decoder or the file does not read.
-    static AudioClipRef Load(const std::string& path) { return loader_ ? loader_(path) : nullptr; }
+    static AudioClipRef Load(const std::string& path) {
+        return loading().loader_ ? loading().loader_(path) : nullptr;
+    }
 
 private:
-    static inline Loader loader_;
+    /// What a session holds of this class.
+    struct Loading {
+        Loader loader_;
+    };
+    static Loading& loading() { return Session::Part<Loading>(); }
 };
 
 /// What a backend does for sound; the null device plays nothing and reports it.

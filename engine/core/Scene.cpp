@@ -20,8 +20,8 @@ Scene::~Scene() { Unload(); }
 
 void Scene::Unload() {
     if (!root_) return;
-    Scene* previous = current_;
-    current_ = this;
+    Scene* previous = shown().current_;
+    shown().current_ = this;
     // Unloading: every active component is disabled, then every awoken one destroyed.
     std::vector<Component*> all;
     root_->GetComponentsInChildren(all, true);
@@ -29,7 +29,7 @@ void Scene::Unload() {
     for (Component* c : all)
         if (c->awoken_) GuardedCall(c->name(), "OnDestroy", [c] { c->OnDestroy(); });
     root_.reset();
-    current_ = previous == this ? nullptr : previous;
+    shown().current_ = previous == this ? nullptr : previous;
 }
 
 void Scene::SetScreenSize(Vec2 size) {

@@ -15,6 +15,7 @@
 #include "engine/core/Invoker.h"
 #include "engine/core/LiveList.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/Session.h"
 #include "engine/math/Vec.h"
 
 namespace hh {
@@ -92,14 +93,14 @@ public:
     const LiveList<Canvas>& canvases() const { return canvases_; }
 
     /// The scene being stepped (for static helpers such as Input).
-    static Scene* Current() { return current_; }
+    static Scene* Current() { return shown().current_; }
 
 protected:
     Scene();
     /// Disables every active component, then destroys every awoken one, and the tree.
     /// The owner of the systems calls it while they still stand.
     void Unload();
-    void MakeCurrent() { current_ = this; }
+    void MakeCurrent() { shown().current_ = this; }
     /// True once after ReleaseUnusedAssets.
     bool TakeAssetRelease() { return std::exchange(releaseAssets_, false); }
     bool layoutDirty() const { return layoutDirty_; }
@@ -120,6 +121,11 @@ protected:
     DrawList* drawList_ = nullptr;
 
 private:
+    /// What a session holds of this class.
+    struct Shown {
+        Scene* current_ = nullptr;
+    };
+    static Shown& shown() { return Session::Part<Shown>(); }
     friend class Component;
     void QueueStart(Component* c);
     void GatherBehaviours();
@@ -147,7 +153,6 @@ private:
         bool isObject;
     };
     std::vector<PendingDestroy> pendingDestroys_;
-    static inline Scene* current_ = nullptr;
 };
 
 /// Destroys an object at the end of the frame (engine style free functions).

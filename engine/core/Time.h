@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Session.h"
 // Frame time as game code reads it. The scene sets these values once per frame;
 // game logic never reads the wall clock.
 
@@ -7,16 +8,16 @@ namespace hh {
 class Time {
 public:
     /// Scaled frame time, capped at maximumDeltaTime.
-    static float deltaTime() { return deltaTime_; }
-    static float unscaledDeltaTime() { return unscaledDeltaTime_; }
+    static float deltaTime() { return clock().deltaTime_; }
+    static float unscaledDeltaTime() { return clock().unscaledDeltaTime_; }
     /// Scaled frame time smoothed over recent frames.
-    static float smoothDeltaTime() { return smoothDeltaTime_; }
+    static float smoothDeltaTime() { return clock().smoothDeltaTime_; }
     /// Scaled time since start.
-    static double time() { return time_; }
-    static double unscaledTime() { return unscaledTime_; }
-    static float timeScale() { return timeScale_; }
-    static void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
-    static long frameCount() { return frameCount_; }
+    static double time() { return clock().time_; }
+    static double unscaledTime() { return clock().unscaledTime_; }
+    static float timeScale() { return clock().timeScale_; }
+    static void setTimeScale(float scale) { clock().timeScale_ = scale < 0 ? 0 : scale; }
+    static long frameCount() { return clock().frameCount_; }
     static constexpr float maximumDeltaTime = 1.0f / 3.0f;
 
     /// Starts a new frame of the given real duration (seconds).
@@ -25,10 +26,14 @@ public:
     static void Reset();
 
 private:
-    static inline float deltaTime_ = 0, unscaledDeltaTime_ = 0, smoothDeltaTime_ = 0;
-    static inline double time_ = 0, unscaledTime_ = 0;
-    static inline float timeScale_ = 1;
-    static inline long frameCount_ = 0;
+    /// What a session holds of this class.
+    struct Clock {
+        float deltaTime_ = 0, unscaledDeltaTime_ = 0, smoothDeltaTime_ = 0;
+        double time_ = 0, unscaledTime_ = 0;
+        float timeScale_ = 1;
+        long frameCount_ = 0;
+    };
+    static Clock& clock() { return Session::Part<Clock>(); }
 };
 
 }  // namespace hh

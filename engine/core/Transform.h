@@ -88,6 +88,8 @@ private:
     // same way, and also until its own position, rotation or scale changes.
     mutable Affine2 keptLocal_{};
     mutable uint64_t keptLocalGeneration_ = 0;
+    // Kept by the process, not a session: kept matrices compare against it, so it only
+    // grows, and a new session must not hand out a number an older matrix still holds.
     static inline uint64_t generation_ = 1;
 };
 

@@ -7,6 +7,7 @@
 //    screens already built change at once without being built again;
 // Reduced motion, the third setting for the eyes, is ReducedMotion (engine/anim).
 // The game sets them from the profile; whoever changes one marks the layout dirty.
+#include "engine/core/Session.h"
 #include "engine/math/Vec.h"
 
 namespace hh {
@@ -26,22 +27,28 @@ public:
 
 class Eyesight {
 public:
-    static float textScale() { return textScale_; }
-    static void SetTextScale(float scale) { textScale_ = scale < 1 ? 1 : (scale > 2 ? 2 : scale); }
+    static float textScale() { return chosen().textScale_; }
+    static void SetTextScale(float scale) {
+        chosen().textScale_ = scale < 1 ? 1 : (scale > 2 ? 2 : scale);
+    }
 
     /// The theme over every graphic; null draws the colours as built.
-    static const ColorTheme* theme() { return theme_; }
-    static void SetTheme(const ColorTheme* theme) { theme_ = theme; }
+    static const ColorTheme* theme() { return chosen().theme_; }
+    static void SetTheme(const ColorTheme* theme) { chosen().theme_ = theme; }
 
     /// Back to the look as built (tests, a new run).
     static void Reset() {
-        textScale_ = 1;
-        theme_ = nullptr;
+        chosen().textScale_ = 1;
+        chosen().theme_ = nullptr;
     }
 
 private:
-    static inline float textScale_ = 1;
-    static inline const ColorTheme* theme_ = nullptr;
+    /// What a session holds of this class.
+    struct Chosen {
+        float textScale_ = 1;
+        const ColorTheme* theme_ = nullptr;
+    };
+    static Chosen& chosen() { return Session::Part<Chosen>(); }
 };
 
 }  // namespace hh

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Session.h"
 // The player's wish for less motion on screen (an eyesight setting), read in this one
 // place by every UI animation: with it on, a pressed button does not shrink, the screen
 // transition cuts at once instead of fading, and decorations that only come and go are
@@ -9,13 +10,17 @@ namespace hh {
 
 class ReducedMotion {
 public:
-    static bool On() { return on_; }
-    static void Set(bool on) { on_ = on; }
+    static bool On() { return chosen().on_; }
+    static void Set(bool on) { chosen().on_ = on; }
     /// What is left of a clip's time with it on.
     static constexpr float shortened = 0.4f;
 
 private:
-    static inline bool on_ = false;
+    /// What a session holds of this class.
+    struct Chosen {
+        bool on_ = false;
+    };
+    static Chosen& chosen() { return Session::Part<Chosen>(); }
 };
 
 }  // namespace hh

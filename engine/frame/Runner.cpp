@@ -15,7 +15,8 @@ RunResult Runner::Run(Platform& platform, World& scene, const RunOptions& option
         if (!runner.Frame()) break;
         if (options.fixedDelta <= 0) {
             double frameTime =
-                1.0 / double(Device::targetFrameRate > 0 ? Device::targetFrameRate : 60);
+                1.0 /
+                double(Device::facts().targetFrameRate > 0 ? Device::facts().targetFrameRate : 60);
             double spent = platform.Now() - start;
             if (spent < frameTime) platform.Sleep(frameTime - spent);
         }

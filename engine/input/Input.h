@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Session.h"
 #include "engine/input/InputEvent.h"
 
 namespace hh {
@@ -22,7 +23,7 @@ public:
     /// Position of the first finger (or the last release).
     static Vec2 pointerPosition();
     /// The text typed during this frame (UTF-8).
-    static const std::string& inputString() { return typed_; }
+    static const std::string& inputString() { return pressed().typed_; }
 
     // Set by the event system at the start of each frame.
     static void BeginFrame();
@@ -30,10 +31,14 @@ public:
     static void Reset();
 
 private:
-    static inline std::vector<Key> down_, held_;
-    static inline std::vector<int> fingers_;
-    static inline Vec2 pointer_{};
-    static inline std::string typed_;
+    /// What a session holds of this class.
+    struct Pressed {
+        std::vector<Key> down_, held_;
+        std::vector<int> fingers_;
+        Vec2 pointer_{};
+        std::string typed_;
+    };
+    static Pressed& pressed() { return Session::Part<Pressed>(); }
 };
 
 }  // namespace hh

@@ -36,7 +36,7 @@ uint32_t Shade(const Sprite& s, float d, float soft, float outline) {
 uint32_t ColorKey(const Color& c) { return PackRGBA(Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)); }
 }  // namespace
 
-void SpriteCache::SetImageLoader(ImageLoader loader) { loader_ = std::move(loader); }
+void SpriteCache::SetImageLoader(ImageLoader loader) { loading().loader_ = std::move(loader); }
 
 SpriteCache::~SpriteCache() {
     for (auto& [key, entry] : entries_) store_.Release(entry.tex.texture);
@@ -143,7 +143,7 @@ SpriteTexture SpriteCache::Render(const Sprite& sprite, int w, int h, float radi
     if (sprite.shape == Sprite::Shape::File) {
         int fw = 0, fh = 0;
         std::vector<uint32_t> pixels;
-        if (!loader_ || !loader_(sprite.file, fw, fh, pixels)) {
+        if (!loading().loader_ || !loading().loader_(sprite.file, fw, fh, pixels)) {
             Log::Error("SpriteCache", "cannot load image " + sprite.file);
             return {};
         }

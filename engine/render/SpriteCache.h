@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Session.h"
 #include "engine/render/CacheStamp.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SizesInMotion.h"
@@ -52,6 +53,11 @@ public:
     int Count() const { return int(entries_.size()); }
 
 private:
+    /// What a session holds of this class.
+    struct Loading {
+        ImageLoader loader_;
+    };
+    static Loading& loading() { return Session::Part<Loading>(); }
     struct Entry {
         SpriteTexture tex;
         long lastUsed = 0;
@@ -71,7 +77,6 @@ private:
     SizesInMotion<SpriteKey, SpriteKey::Hash> motion_;
     long frame_ = 0;
     std::uint64_t stamp_ = NextCacheStamp();
-    static inline ImageLoader loader_;
 };
 
 }  // namespace hh

@@ -104,7 +104,7 @@ void Text::DoLayout(FontRasterizer& fonts, float pixelScale, Vec2 box) {
     ++layoutSerial_;
     layout_ = {true, px, box, scaled, {}, scaled};
     Vec2 boxPx = box * pixelScale;
-    layout_.floor = minimumPixelSize;
+    layout_.floor = sizing().minimumPixelSize;
     FitLayout(fonts, pixelScale, boxPx, scaled);
     if (!layout_.fits && layout_.floor > 1) {
         // A box too small for the text at the floor: it goes smaller still rather than over its
@@ -203,7 +203,8 @@ bool Text::FitsBox(float pixelScale) {
     Rect r = transform().rect();
     Vec2 boxPx = Vec2{r.width, r.height} * pixelScale;
     // As a draw lays it out: not below the floor of screen pixels.
-    int px = std::max(minimumPixelSize, int(std::lround(float(scaledFontSize()) * pixelScale)));
+    int px =
+        std::max(sizing().minimumPixelSize, int(std::lround(float(scaledFontSize()) * pixelScale)));
     return Fits(*fonts, px, Wrap(*fonts, px, boxPx.x), boxPx);
 }
 

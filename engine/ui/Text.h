@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Session.h"
 #include "engine/render/CacheStamp.h"
 #include "engine/render/FontRasterizer.h"
 #include "engine/ui/Graphic.h"
@@ -52,9 +53,6 @@ public:
     /// Grows with the player's text scale; off for a text whose size its shape sets (a tile's
     /// letter).
     bool followsTextSize = true;
-    /// No text is drawn smaller than this many screen pixels (raised where the screen is drawn
-    /// at a reduced resolution, so small texts stay readable); fitting works at this floor too.
-    static inline int minimumPixelSize = 1;
 
     void Populate(UiDrawContext& ctx) override;
     Vec2 PreferredSize() override;
@@ -79,9 +77,9 @@ private:
         Vec2 box{};
         int size = 0;  // chosen font size (local units)
         std::vector<std::string> lines;
-        int asked = 0;  // font size asked for (at the text scale)
-        int floor =
-            1;  // the smallest pixel size it was laid out at (minimumPixelSize where that fits)
+        int asked = 0;     // font size asked for (at the text scale)
+        int floor = 1;     // the smallest pixel size it was laid out at (sizing().minimumPixelSize
+                           // where that fits)
         bool fits = true;  // it fits its box
     };
     void DoLayout(FontRasterizer& fonts, float pixelScale, Vec2 box);
@@ -121,6 +119,15 @@ private:
         int px = 0;
         float pixels = 0;
     } lineHeight_;
+
+public:
+    /// What a session holds of this class.
+    struct Sizing {
+        /// No text is drawn smaller than this many screen pixels (raised where the screen is drawn
+        /// at a reduced resolution, so small texts stay readable); fitting works at this floor too.
+        int minimumPixelSize = 1;
+    };
+    static Sizing& sizing() { return Session::Part<Sizing>(); }
 };
 
 template <>

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "engine/core/Session.h"
 
 namespace hh {
 
@@ -39,11 +40,15 @@ public:
     /// is finished at once with its error set, so every failure arrives the same way.
     virtual std::unique_ptr<VideoDecoder> Open(const std::string& path) = 0;
 
-    static VideoBackend* Active() { return active_; }
-    static void SetActive(VideoBackend* backend) { active_ = backend; }
+    static VideoBackend* Active() { return inUse().active_; }
+    static void SetActive(VideoBackend* backend) { inUse().active_ = backend; }
 
 private:
-    static inline VideoBackend* active_ = nullptr;
+    /// What a session holds of this class.
+    struct InUse {
+        VideoBackend* active_ = nullptr;
+    };
+    static InUse& inUse() { return Session::Part<InUse>(); }
 };
 
 }  // namespace hh

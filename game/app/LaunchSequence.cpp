@@ -17,12 +17,12 @@
 namespace hh {
 
 void LaunchSequence::Start() {
-    Device::targetFrameRate = 60;
-    Device::multiTouchEnabled = true;
-    Device::screenNeverSleeps = true;
+    Device::facts().targetFrameRate = 60;
+    Device::facts().multiTouchEnabled = true;
+    Device::facts().screenNeverSleeps = true;
     static bool registered =
         false;  // one handler for the whole run, however often the menu is rebuilt
-    if (!registered) Application::lowMemory.AddListener(&LaunchSequence::OnLowMemory);
+    if (!registered) Application::warnings().lowMemory.AddListener(&LaunchSequence::OnLowMemory);
     registered = true;
     if (DeviceFacts::isLowMemoryDevice())
         Notifications::Tell(Notifications::NotificationType::Warning, "warning",

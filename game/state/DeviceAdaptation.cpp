@@ -15,8 +15,8 @@ void DeviceAdaptation::ReleaseUnusedAssets() {
 }
 
 bool DeviceAdaptation::IsLowMemoryDevice() {
-    Log::Info("UtilScript", "Device Memory: " + std::to_string(Device::totalMemoryMB));
-    return Device::totalMemoryMB < 1257;
+    Log::Info("UtilScript", "Device Memory: " + std::to_string(Device::facts().totalMemoryMB));
+    return Device::facts().totalMemoryMB < 1257;
 }
 
 bool DeviceAdaptation::IsTallScreen() {

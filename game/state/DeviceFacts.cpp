@@ -15,8 +15,9 @@ namespace {
 /// The device: its language, the screen (the settings may stand in for a phone's),
 /// and on a low-memory device a smaller screen and plainer quality.
 void AdaptToDevice() {
-    DeviceFacts::defaultClientLanguage() =
-        Device::systemLanguage == "tr" ? ContentLanguages::codes[1] : ContentLanguages::codes[0];
+    DeviceFacts::defaultClientLanguage() = Device::facts().systemLanguage == "tr"
+                                               ? ContentLanguages::codes[1]
+                                               : ContentLanguages::codes[0];
     DeviceFacts::platform() = "android";
     DeviceFacts::screenWidth() = Screen::width();
     DeviceFacts::screenHeight() = Screen::height();
@@ -24,7 +25,7 @@ void AdaptToDevice() {
     if (DeviceFacts::isLowMemoryDevice()) {
         int width = int(float(DeviceFacts::screenWidth()) / 1.7f),
             height = int(float(DeviceFacts::screenHeight()) / 1.7f);
-        if (Device::setResolution) Device::setResolution(width, height, true);
+        if (Device::facts().setResolution) Device::facts().setResolution(width, height, true);
         DeviceFacts::screenWidth() = width;
         DeviceFacts::screenHeight() = height;
         Log::Info("UtilScript", "Low Memory Device Detected. New Resolution Setting. Width: " +
@@ -34,7 +35,7 @@ void AdaptToDevice() {
         DeviceAdaptation::SetQualityLevel(2);
     }
     // The reduced resolution would draw the small texts a few pixels high: none below 11.
-    Text::minimumPixelSize =
+    Text::sizing().minimumPixelSize =
         DeviceFacts::isLowMemoryDevice() ? DeviceFacts::lowMemoryTextPixels : 1;
     DeviceFacts::isTallScreen() = DeviceAdaptation::IsTallScreen();
     Log::Info("Global",

@@ -23,7 +23,7 @@ std::string DesktopDevice::LanguageOfLocale(const char* locale) {
 void DesktopDevice::Detect(const std::optional<std::string>& languageOverride,
                            const std::optional<int>& memoryOverride) {
     if (languageOverride) {
-        Device::systemLanguage = *languageOverride;
+        Device::facts().systemLanguage = *languageOverride;
     } else {
         const char* locale = nullptr;
         for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
@@ -31,14 +31,14 @@ void DesktopDevice::Detect(const std::optional<std::string>& languageOverride,
                 locale = v;
                 break;
             }
-        Device::systemLanguage = LanguageOfLocale(locale);
+        Device::facts().systemLanguage = LanguageOfLocale(locale);
     }
     if (memoryOverride) {
-        Device::totalMemoryMB = *memoryOverride;
+        Device::facts().totalMemoryMB = *memoryOverride;
     } else {
         long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGE_SIZE);
         if (pages > 0 && size > 0)
-            Device::totalMemoryMB = int((long long)pages * size / (1024 * 1024));
+            Device::facts().totalMemoryMB = int((long long)pages * size / (1024 * 1024));
     }
 }
 

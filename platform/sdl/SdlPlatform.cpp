@@ -191,7 +191,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlConfig& config, std::s
     // A lower resolution is drawn and scaled up to the window, which keeps its size (and
     // its state: full screen is the player's choice on a desktop, not the game's).
     SdlRenderer* renderer = d.renderer.get();
-    Device::setResolution = [renderer](int w, int h, bool) {
+    Device::facts().setResolution = [renderer](int w, int h, bool) {
         Vec2 window = renderer->OutputSize();
         if (window.x > 0 && window.y > 0)
             renderer->SetDrawFraction({float(w) / window.x, float(h) / window.y});
@@ -211,7 +211,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlConfig& config, std::s
 SdlPlatform::~SdlPlatform() {
     SpriteCache::SetImageLoader({});
     AudioClips::SetLoader({});
-    Device::setResolution = nullptr;
+    Device::facts().setResolution = nullptr;
     impl_->audio.reset();
     impl_->fonts.reset();
     impl_->renderer.reset();
@@ -221,8 +221,8 @@ SdlPlatform::~SdlPlatform() {
 }
 
 bool SdlPlatform::PumpEvents(Scene& scene) {
-    if (Device::screenNeverSleeps != impl_->screenSaverOff) {
-        impl_->screenSaverOff = Device::screenNeverSleeps;
+    if (Device::facts().screenNeverSleeps != impl_->screenSaverOff) {
+        impl_->screenSaverOff = Device::facts().screenNeverSleeps;
         if (impl_->screenSaverOff) SDL_DisableScreenSaver();
         else SDL_EnableScreenSaver();
     }
@@ -278,7 +278,7 @@ bool SdlPlatform::PumpEvents(Scene& scene) {
                                                      : InputEvent::Type::PointerMove;
                 int id = 1 + int(e.tfinger.fingerId & 0xFFFF);
                 // Without multitouch only the first finger down plays; the others are ignored.
-                if (!Device::multiTouchEnabled) {
+                if (!Device::facts().multiTouchEnabled) {
                     if (type == InputEvent::Type::PointerDown && impl_->soleFinger == 0)
                         impl_->soleFinger = id;
                     if (id != impl_->soleFinger) break;

@@ -68,7 +68,8 @@ TEST_F(RunnerTest, AReplaysScreenshotShowsTheFrameBeforeTheNextLinesInput) {
 
 TEST_F(RunnerTest, ALowMemoryWarningFreesTexturesOnlyAfterTheFrameThatDrawsThemIsShown) {
     MakeRect(MakeCanvas(), "tile", {100, 87})->AddComponent<Image>()->sprite = Sprite::Hexagon();
-    int handler = Application::lowMemory.AddListener([this] { scene.ReleaseUnusedAssets(); });
+    int handler =
+        Application::warnings().lowMemory.AddListener([this] { scene.ReleaseUnusedAssets(); });
     CheckingPlatform platform(&fonts);
     RunOptions options;
     options.frames = 4;
@@ -78,7 +79,7 @@ TEST_F(RunnerTest, ALowMemoryWarningFreesTexturesOnlyAfterTheFrameThatDrawsThemI
         return true;
     };
     Runner::Run(platform, scene, options);
-    Application::lowMemory.RemoveListener(handler);
+    Application::warnings().lowMemory.RemoveListener(handler);
     EXPECT_EQ(platform.deadTexturesDrawn, 0);
     EXPECT_GT(platform.texturesReleased, 0) << "the warning did free the cached textures";
     EXPECT_GT(scene.sprites().Count(), 0) << "drawn again after the release";

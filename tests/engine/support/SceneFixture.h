@@ -83,10 +83,6 @@ class SceneTest : public ::testing::Test {
 protected:
     static constexpr float dt = 1.0f / 60.0f;
     SceneTest() {
-        Time::Reset();
-        Input::Reset();
-        Eyesight::Reset();
-        ReducedMotion::Set(false);
         Random::InitState(1);
         scene.SetFonts(&fonts);
         scene.SetScreenSize({720, 1280});

@@ -91,7 +91,7 @@ TEST_F(EyesightTest, OnAScreenDrawnSmallTextsKeepAPixelFloorWhereTheirBoxHasRoom
         {"a box too narrow for the floor keeps the text inside it", 40, 20},
     };
     GameObject* canvas = MakeCanvas();
-    Text::minimumPixelSize = 14;
+    Text::sizing().minimumPixelSize = 14;
     for (const Case& c : cases) {
         auto* text = MakeRect(canvas, c.what, {c.boxWidth, 60})->AddComponent<Text>();
         text->bestFit = true;
@@ -106,7 +106,7 @@ TEST_F(EyesightTest, OnAScreenDrawnSmallTextsKeepAPixelFloorWhereTheirBoxHasRoom
         scene.Destroy(text->gameObject());
         Step();
     }
-    Text::minimumPixelSize = 1;
+    Text::sizing().minimumPixelSize = 1;
 }
 
 TEST_F(EyesightTest, AnUnderlineFollowsItsTextThroughNewWordsAndTextSizes) {

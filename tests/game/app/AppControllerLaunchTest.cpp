@@ -98,12 +98,12 @@ protected:
 };
 
 TEST_F(AppControllerLaunchTest, AFirstLaunchSignsInShowsEveryCounterAndOpensTheTutorial) {
-    Device::targetFrameRate = 30;
-    Device::multiTouchEnabled = Device::screenNeverSleeps = false;
+    Device::facts().targetFrameRate = 30;
+    Device::facts().multiTouchEnabled = Device::facts().screenNeverSleeps = false;
     Launch();
-    EXPECT_EQ(Device::targetFrameRate, 60);
-    EXPECT_TRUE(Device::multiTouchEnabled);
-    EXPECT_TRUE(Device::screenNeverSleeps) << "the screen never dims while the game runs";
+    EXPECT_EQ(Device::facts().targetFrameRate, 60);
+    EXPECT_TRUE(Device::facts().multiTouchEnabled);
+    EXPECT_TRUE(Device::facts().screenNeverSleeps) << "the screen never dims while the game runs";
     EXPECT_EQ(Profile::socialUserID(), "player-1");
     EXPECT_EQ(Profile::username(), "AYŞE IŞIK");
     EXPECT_EQ(Counters(), "3,500 5 3 1 AYŞE IŞIK 0")

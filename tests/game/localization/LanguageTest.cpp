@@ -81,13 +81,13 @@ TEST_F(LanguageTest, LookupSwitchAndTheCodesTheGameKnows) {
 }
 
 TEST_F(LanguageTest, TheFirstUseTakesTheStoredLanguageThenTheDevices) {
-    Device::systemLanguage = "tr";
+    Device::facts().systemLanguage = "tr";
     DeviceFacts::FindOutAgain();
     EXPECT_EQ(Language::Get("play"), "Oyna");
     Language::Reset();
     Profile::setClient_language("en");
     EXPECT_EQ(Language::Get("play"), "Play");
-    Device::systemLanguage = "en";
+    Device::facts().systemLanguage = "en";
 }
 
 TEST_F(LanguageTest, ASwitchRefreshesEveryTextShownOrHiddenAndTheVersionLine) {

@@ -36,8 +36,8 @@ class GlobalTest : public ::testing::Test {
 protected:
     GlobalTest() {
         SecuredPrefs::Configure(&storage, "HxH-Honeycomb15", "hexhunt-salt-07");
-        Device::systemLanguage = "en";
-        Device::totalMemoryMB = 4096;
+        Device::facts().systemLanguage = "en";
+        Device::facts().totalMemoryMB = 4096;
         Device::SetQualityLevel(2);
         Screen::Set(1080, 1920);
     }
@@ -63,7 +63,7 @@ TEST_F(GlobalTest, ANewPlayerStartsWithTheDefaults) {
 }
 
 TEST_F(GlobalTest, TheDefaultLanguageFollowsTheDeviceUntilOneIsChosen) {
-    Device::systemLanguage = "tr";
+    Device::facts().systemLanguage = "tr";
     EXPECT_EQ(Profile::client_language(), "tr");
     Profile::setClient_language("en");
     EXPECT_EQ(RunCounters::Current().languageInEffect, "en") << "in effect at once";
@@ -139,13 +139,13 @@ TEST_F(GlobalTest, TheInitialiserRunsItsStepsInOrderOnce) {
     int id = Log::AddListener([&](Log::Level, std::string_view tag, std::string_view m) {
         lines.push_back(std::string(tag) + ": " + std::string(m));
     });
-    Device::totalMemoryMB = 1000;  // a low-memory phone
+    Device::facts().totalMemoryMB = 1000;  // a low-memory phone
     std::pair<int, int> asked{};
-    Device::setResolution = [&](int w, int h, bool) { asked = {w, h}; };
+    Device::facts().setResolution = [&](int w, int h, bool) { asked = {w, h}; };
     DeviceFacts::EnsureInitialized();
     DeviceFacts::EnsureInitialized();
     Log::RemoveListener(id);
-    Device::setResolution = nullptr;
+    Device::facts().setResolution = nullptr;
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "UtilScript: Device Memory: 1000");
     EXPECT_EQ(
@@ -174,7 +174,7 @@ TEST_F(GlobalTest, TheFirstReadOfAnyDeviceFactRunsTheInitialiserAndKeepsTheRunsS
     for (const auto& [name, read] : firstReads) {
         SCOPED_TRACE(name);
         Session fresh;  // nothing found out yet
-        Device::systemLanguage = "tr";
+        Device::facts().systemLanguage = "tr";
         Screen::Set(1080, 2340);
         RunCounters::Current().totalPassedLevelForAd =
             3;  // the run's state, written before any fact is read
@@ -190,7 +190,7 @@ TEST_F(GlobalTest, TheFirstReadOfAnyDeviceFactRunsTheInitialiserAndKeepsTheRunsS
         EXPECT_EQ(RunCounters::Current().totalPassedLevelForAd, 3)
             << "the initialiser leaves the run's state alone";
     }
-    Device::systemLanguage = "en";
+    Device::facts().systemLanguage = "en";
 }
 
 TEST(UtilScriptTable, TurkishNumbersAreGroupedWithDots) {
@@ -226,7 +226,7 @@ TEST(UtilScriptTable, ShownNumbersAreGroupedAsTheLanguageInEffectGroupsThem) {
 
 TEST(UtilScriptTable, LowMemoryAndTallScreenChecks) {
     for (auto [mb, low] : {std::pair{1256, true}, std::pair{1257, false}, std::pair{4096, false}}) {
-        Device::totalMemoryMB = mb;
+        Device::facts().totalMemoryMB = mb;
         EXPECT_EQ(DeviceAdaptation::IsLowMemoryDevice(), low) << mb;
     }
     for (auto [w, h, tall] : {std::tuple{1080, 2340, true}, std::tuple{1080, 2280, false},
@@ -235,7 +235,7 @@ TEST(UtilScriptTable, LowMemoryAndTallScreenChecks) {
         DeviceFacts::screenHeight() = h;
         EXPECT_EQ(DeviceAdaptation::IsTallScreen(), tall) << w << "x" << h;
     }
-    Device::totalMemoryMB = 4096;
+    Device::facts().totalMemoryMB = 4096;
 }
 
 }  // namespace hh::test

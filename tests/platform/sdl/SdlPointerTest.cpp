@@ -14,7 +14,7 @@ TEST(SdlPointer, APressLandsOnTheSameSpotOfTheSceneAtEveryResolution) {
     for (Vec2 lowered : {Vec2{}, Vec2{317, 564}}) {  // 0 x 0: the window's own resolution
         SCOPED_TRACE(lowered.x);
         Headless run(540, 960);
-        if (lowered.x > 0) Device::setResolution(int(lowered.x), int(lowered.y), true);
+        if (lowered.x > 0) Device::facts().setResolution(int(lowered.x), int(lowered.y), true);
         Vec2 drawn = run.platform->ScreenSize();
         SDL_Event e{};
         e.type = e.button.type = SDL_MOUSEBUTTONDOWN;

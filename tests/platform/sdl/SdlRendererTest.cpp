@@ -215,7 +215,7 @@ struct BarRow {
 
 BarRow ShootABar(Vec2 window, Vec2 lowered) {
     Headless run(int(window.x), int(window.y));
-    if (lowered.x > 0) Device::setResolution(int(lowered.x), int(lowered.y), true);
+    if (lowered.x > 0) Device::facts().setResolution(int(lowered.x), int(lowered.y), true);
     run.scene->SetScreenSize(run.platform->ScreenSize());
     auto root = GameObject::Create("Canvas");
     root->AddComponent<Canvas>();
