@@ -12,6 +12,7 @@
 #include "game/localization/LanguageSetterText.h"
 #include "game/navigation/BackEntry.h"
 #include "game/navigation/BackNavigator.h"
+#include "game/navigation/BackNavigatorScroll.h"
 #include "game/state/DeviceFacts.h"
 #include "game/ui/ButtonPopAnim.h"
 #include "game/ui/GameIcons.h"
@@ -301,6 +302,10 @@ ScrollRect* ColumnUnderHeading(GameObject* screen, float spacing) {
         ->AddComponent<ScrollContentStabilizer>();  // opens at the top, still while the veil lifts
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->content = content;
+    // A long page read down leaves its back button far above the thumb: a pull past the
+    // list's top goes back too.
+    if (GameObject* back = screen->FindBuilt("HeadingBar/Back"))
+        view->AddComponent<BackNavigatorScroll>()->button = back->GetComponent<Button>();
     return scroll;
 }
 

@@ -97,7 +97,8 @@ inline constexpr float headingWidth = 2 * (360 - look::margin - headingChipWidth
 /// back button. Every screen has the same one, with or without a banner below.
 Button* HeadingBar(GameObject* screen, const std::string& headingKey, Text** diamondText);
 /// The scroll view under a screen's heading bar, its content a column of `spacing` that
-/// fits its children and opens at the top, still while the veil lifts.
+/// fits its children and opens at the top, still while the veil lifts; pulled down past its
+/// top it goes back through the heading bar's back button.
 ScrollRect* ColumnUnderHeading(GameObject* screen, float spacing);
 /// A rightward swipe anywhere over `panel` (between its controls too) presses `back`.
 void SwipeBack(GameObject* panel, Button* back);

@@ -421,3 +421,54 @@ TEST_P(BackKeyTest, AnAdInFrontTakesTheBackKeyAloneWhateverEndsBehindIt) {
 INSTANTIATE_TEST_SUITE_P(BothLanguages, BackKeyTest, ::testing::Values("en", "tr"));
 
 }  // namespace hh::test
+
+namespace hh::test {
+
+TEST(PullBack, PullingALongPageDownPastItsTopByAFingerGoesBackAndAShortPullDoesNot) {
+    GameLaunch game;
+    game.Tap("Screens/Tutorial/Skip", 40);
+    struct Page {
+        std::vector<std::string> taps;  // from the main menu
+        const char* screen;
+        const char* behind;  // where going back leads
+    };
+    const Page pages[] = {
+        {{"Screens/MainMenu/Settings", "Screens/Settings/General/Credits"},
+         "Screens/Credits",
+         "Screens/Settings"},
+        {{"Screens/MainMenu/Legal/PrivacyPolicy"}, "Screens/Privacy", "Screens/MainMenu"},
+        {{"Screens/MainMenu/Legal/TermsOfUse"}, "Screens/Terms", "Screens/MainMenu"},
+    };
+    // A finger pressed in the list and moved down by a share of the list's height, then lifted.
+    auto pull = [&](const std::string& list, float share) {
+        Vec2 c[4];
+        game.Find(list)->transform().GetWorldCorners(c);
+        float height = std::abs(c[2].y - c[0].y);
+        Vec2 from = (c[0] + c[2]) * 0.5f + Vec2{0, height / 4};
+        game.scene().PushInput({InputEvent::Type::PointerDown, 0, from});
+        game.Frames(1);
+        for (int s = 1; s <= 12; ++s) {
+            game.scene().PushInput(
+                {InputEvent::Type::PointerMove, 0, from - Vec2{0, height * share * float(s) / 12}});
+            game.Frames(1);
+        }
+        game.scene().PushInput({InputEvent::Type::PointerUp, 0, from - Vec2{0, height * share}});
+        game.Frames(50);
+    };
+    for (const Page& p : pages) {
+        SCOPED_TRACE(p.screen);
+        for (const std::string& tap : p.taps) game.Tap(tap, 40);
+        ASSERT_TRUE(game.Shown(p.screen));
+        std::string list = std::string(p.screen) + "/List";
+        pull(list, 0.1f);
+        EXPECT_TRUE(game.Shown(p.screen)) << "a short pull springs back";
+        pull(list, 0.6f);
+        EXPECT_FALSE(game.Shown(p.screen)) << "a long pull goes back";
+        EXPECT_TRUE(game.Shown(p.behind));
+        if (std::string(p.behind) != "Screens/MainMenu")
+            game.Tap(std::string(p.behind) + "/HeadingBar/Back", 40);
+        ASSERT_TRUE(game.Shown("Screens/MainMenu"));
+    }
+}
+
+}  // namespace hh::test
