@@ -5,8 +5,8 @@
 #include <numeric>
 
 #include "game/content/ContentChecks.h"
+#include "game/content/HivePlacer.h"
 #include "game/content/WordRowLayout.h"
-#include "tools/levelgen/HivePlacer.h"
 
 namespace hh::levelgen {
 
@@ -24,7 +24,11 @@ int Length(const std::string& w) { return int(ContentChecks::LettersOf(w).size()
 }  // namespace
 
 CareerPlanner::CareerPlanner(std::string language, std::vector<Theme> themes, uint32_t seed)
-    : language_(std::move(language)), themes_(std::move(themes)), rng_(seed), use_(themes_.size()) {
+    : language_(std::move(language)),
+      themes_(std::move(themes)),
+      rng_(seed),
+      placement_(SeededRandom::Mix(seed)),
+      use_(themes_.size()) {
     for (size_t i = 0; i < themes_.size(); ++i) tieBreak_.push_back(uint32_t(rng_()));
 }
 
@@ -184,7 +188,7 @@ bool CareerPlanner::TryTheme(size_t index, int number, bool needFresh, LevelCont
         std::stable_sort(
             ordered.begin(), ordered.end(),
             [](const std::string& a, const std::string& b) { return Length(a) > Length(b); });
-        HivePlacer placer(language_, rng_);
+        HivePlacer placer(language_, placement_);
         auto hive = placer.Place(ordered);
         stats_.placementSteps += placer.steps();
         if (!hive) return false;

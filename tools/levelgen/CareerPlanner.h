@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/content/ContentRecords.h"
+#include "game/content/SeededRandom.h"
 #include "tools/levelgen/ThemeBook.h"
 
 namespace hh::levelgen {
@@ -69,6 +70,7 @@ private:
     std::string language_;
     std::vector<Theme> themes_;
     std::mt19937 rng_;
+    SeededRandom placement_;              // the hives' placement search, the same on every machine
     std::map<std::string, int> lastUse_;  // word -> level number
     std::set<std::string> wordSets_;
     std::vector<ThemeUse> use_;

@@ -1,6 +1,7 @@
 // levelgen: makes data/content/career.json from the curated themes, the same bytes
-// for the same seed. Every word is checked against the dictionary (or an explicit
-// allow-list), every hive against the rules the game and its players rely on.
+// for the same seed; `levelgen daily` prints the day's puzzle the game makes. Every word is checked
+// against the dictionary (or an explicit allow-list), every hive against the rules the game and its
+// players rely on.
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -10,11 +11,12 @@
 #include <set>
 
 #include "game/content/CareerLoader.h"
+#include "game/content/CareerWriter.h"
 #include "game/content/ContentChecks.h"
 #include "game/content/LetterCode.h"
 #include "game/state/DeviceFacts.h"
 #include "tools/levelgen/CareerPlanner.h"
-#include "tools/levelgen/CareerWriter.h"
+#include "tools/levelgen/DailyCommand.h"
 #include "tools/levelgen/Dictionary.h"
 #include "tools/levelgen/ThemeBook.h"
 
@@ -131,7 +133,18 @@ int main(int argc, char** argv) {
     app.add_option("--tutorial", tutorialFile,
                    "The tutorial's content, kept apart from the first levels");
     app.add_flag("--no-dictionary", noDictionary, "Skip the dictionary check");
+    DailyOptions dailyOptions;
+    CLI::App* daily = app.add_subcommand("daily", "Print the day's puzzle in the content format");
+    daily->add_option("--date", dailyOptions.date, "The day, YYYY-MM-DD")->required();
+    daily->add_option("--lang", dailyOptions.language, "The language")
+        ->check(CLI::IsMember({"en", "tr"}));
+    daily->add_option("--career", dailyOptions.careerFile, "The career the themes come from");
+    daily
+        ->add_option("--played", dailyOptions.levelsPlayed,
+                     "Career levels solved: the themes of the last 100 are passed over")
+        ->check(CLI::Range(0, 5000));
     CLI11_PARSE(app, argc, argv);
+    if (*daily) return DailyCommand::Run(dailyOptions);
 
     auto start = std::chrono::steady_clock::now();
     DeviceFacts::EnsureInitialized();

@@ -5,11 +5,11 @@
 
 #include "game/content/ContentRecords.h"
 
-namespace hh::levelgen {
+namespace hh {
 
 class CareerWriter {
 public:
     static std::string ToJson(const ContentBook& info);
 };
 
-}  // namespace hh::levelgen
+}  // namespace hh

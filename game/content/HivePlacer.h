@@ -2,19 +2,20 @@
 // Places a hive's words on the 5 x 5 grid: each word a path of neighbouring tiles,
 // no tile shared, the tiles one patch around the centre, and every word spelled
 // along exactly one path of the hive (so the player finds exactly its tiles).
-// A depth-first search with a step budget; a seeded generator makes it repeatable.
+// A depth-first search with a step budget; its seeded source makes it the same everywhere
+// (levelgen's career and the game's daily puzzle share it).
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "game/content/ContentRecords.h"
+#include "game/content/SeededRandom.h"
 
-namespace hh::levelgen {
+namespace hh {
 
 class HivePlacer {
 public:
-    HivePlacer(std::string language, std::mt19937& rng)
+    HivePlacer(std::string language, SeededRandom& rng)
         : language_(std::move(language)), rng_(rng) {}
     /// The hive for the words (upper case), or nothing when no placement was found.
     std::optional<HiveContent> Place(const std::vector<std::string>& words);
@@ -35,7 +36,7 @@ private:
     HiveContent Build(size_t placedWords) const;
 
     std::string language_;
-    std::mt19937& rng_;
+    SeededRandom& rng_;
     std::vector<std::vector<std::string>> letters_;  // per word, its letters
     std::vector<std::vector<int>> ids_;              // the same letters as small numbers
     int grid_[6][6] = {};                            // letter number on each cell, -1 when free
@@ -45,4 +46,4 @@ private:
     long steps_ = 0, budget_ = 0;
 };
 
-}  // namespace hh::levelgen
+}  // namespace hh

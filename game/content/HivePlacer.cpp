@@ -1,11 +1,11 @@
-#include "tools/levelgen/HivePlacer.h"
+#include "game/content/HivePlacer.h"
 
 #include <algorithm>
 
 #include "game/content/ContentChecks.h"
 #include "game/content/LetterCode.h"
 
-namespace hh::levelgen {
+namespace hh {
 
 std::optional<HiveContent> HivePlacer::Place(const std::vector<std::string>& words) {
     words_ = words;
@@ -42,7 +42,7 @@ std::vector<HivePlacer::Cell> HivePlacer::FreeNeighbours(const Cell& c) {
     std::vector<Cell> out;
     for (auto [r, col] : ContentChecks::Neighbours(c.row, c.column))
         if (!used_[r][col]) out.push_back({r, col});
-    std::shuffle(out.begin(), out.end(), rng_);
+    rng_.Shuffle(out.begin(), out.end());
     // Hug the patch: cells touching more placed tiles first keep the hive compact.
     std::stable_sort(out.begin(), out.end(),
                      [this](const Cell& a, const Cell& b) { return Touching(a) > Touching(b); });
@@ -57,7 +57,7 @@ std::vector<HivePlacer::Cell> HivePlacer::Starts(size_t k) {
             if (k > 0 && Touching({r, c}) == 0) continue;  // the patch stays in one piece
             out.push_back({r, c});
         }
-    std::shuffle(out.begin(), out.end(), rng_);
+    rng_.Shuffle(out.begin(), out.end());
     if (k == 0)  // the first word starts near the middle
         std::stable_sort(out.begin(), out.end(), [](const Cell& a, const Cell& b) {
             return std::abs(a.row - 3) + std::abs(a.column - 3) <
@@ -168,4 +168,4 @@ bool HivePlacer::UniqueSoFar(size_t placedWords) const {
     return true;
 }
 
-}  // namespace hh::levelgen
+}  // namespace hh

@@ -1,6 +1,6 @@
-#include "tools/levelgen/CareerWriter.h"
+#include "game/content/CareerWriter.h"
 
-namespace hh::levelgen {
+namespace hh {
 
 namespace {
 std::string Quote(const std::string& s) {
@@ -50,4 +50,4 @@ std::string CareerWriter::ToJson(const ContentBook& info) {
     return out;
 }
 
-}  // namespace hh::levelgen
+}  // namespace hh
