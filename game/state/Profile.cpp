@@ -335,6 +335,28 @@ std::vector<Profile::WheelItem> Profile::GrantWaitingWheelRewards() {
     return granted;
 }
 
+void Profile::UpdateWithDiamonds(
+    const std::vector<std::string>& keys,
+    const std::function<int64_t(const std::vector<std::optional<std::string>>&, Rows&)>& change) {
+    std::vector<std::string> all = keys;
+    all.push_back(property::diamond.key);
+    int64_t added = 0;
+    SecuredPrefs::Update(all, [&](const std::vector<std::optional<std::string>>& now) {
+        std::vector<std::optional<std::string>> theirs(now.begin(), now.end() - 1);
+        Rows rows;
+        added = std::max<int64_t>(0, change(theirs, rows));
+        bool fixed = false;
+        int64_t diamonds = Usable(property::diamond, now.back(), fixed);
+        int64_t after = std::clamp(diamonds + added, property::diamond.min, property::diamond.max);
+        added = after - diamonds;
+        if (added != 0) rows.emplace_back(property::diamond.key, std::to_string(after));
+        return rows;
+    });
+    if (added == 0) return;
+    if (walletChanged()) walletChanged()(property::diamond.ledgerItem, added);
+    if (IProfileListener* l = listener()) property::diamond.refresh(*l);
+}
+
 std::string Profile::client_language() {
     return Read(property::clientLanguage, DeviceFacts::defaultClientLanguage());
 }

@@ -6,6 +6,7 @@
 // ranges is in Profile.cpp.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,14 @@ public:
     /// At start: every reward of a spin the game closed during is added and forgotten in one
     /// write; what was added.
     static std::vector<WheelItem> GrantWaitingWheelRewards();
+    /// Rows of another record written with a gain of diamonds in one write of the store
+    /// (a crash keeps both or neither): `change` reads `keys` as stored (nothing for one
+    /// never written), fills the rows to write and returns the diamonds to add.
+    using Rows = std::vector<std::pair<std::string, std::string>>;
+    static void UpdateWithDiamonds(
+        const std::vector<std::string>& keys,
+        const std::function<int64_t(const std::vector<std::optional<std::string>>& now,
+                                    Rows& rows)>& change);
     static std::string client_language();
     static void setClient_language(const std::string& v);
 
