@@ -9,6 +9,7 @@
 #include "game/app/AppController.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/career/CareerMap.h"
+#include "game/economy/PriceLabels.h"
 #include "game/economy/SpinWheel.h"
 #include "game/feedback/SoundManager.h"
 #include "game/localization/ChangeLanguage.h"
@@ -56,6 +57,7 @@ constexpr const char* crossPromoteHardCode = R"({"vids": {"urls": [], "ids": {"a
 void AddServices(GameObject* root, AppController* maintainer, ContentBook content) {
     maintainer->refs.languageChanger = root->AddComponent<ChangeLanguage>();
     auto* getter = root->AddComponent<ContentGetter>();
+    root->AddComponent<PriceLabels>();  // shows the getter's prices on the market
     getter->gameData = std::move(content);
     getter->logoEN = Sprite::File(Language::ResourcePath("Localization/Assets/en/logo.png"));
     getter->logoTR = Sprite::File(Language::ResourcePath("Localization/Assets/tr/logo.png"));

@@ -8,6 +8,7 @@
 #include "engine/ui/PointerTrigger.h"
 #include "game/app/AppController.h"
 #include "game/economy/Market.h"
+#include "game/economy/PriceLabels.h"
 #include "game/localization/LanguageSetterText.h"
 #include "game/state/ContentGetter.h"
 #include "game/ui/GameIcons.h"
@@ -227,6 +228,7 @@ void MarketPanel::Build(GameContext& game) {
     auto* market = screen->AddComponent<Market>();
     auto* getter = game.root->GetComponent<ContentGetter>();
     market->contentGetter = getter;
+    auto* prices = game.root->GetComponent<PriceLabels>();
     market->canvasRaycast = screen->GetComponent<CanvasGroup>();
     auto* opening = screen->AddComponent<Animation>();
     opening->unscaledTime = true;  // played by the market as it opens, with the tab it opens at
@@ -242,9 +244,9 @@ void MarketPanel::Build(GameContext& game) {
     card->gameObject()->AddComponent<CanvasGroup>();
     GameObject* shown[2];
     shown[0] =
-        BuildGoods(card->gameObject(), goods[0], getter->passText, game.maintainer->refs.passTexts);
+        BuildGoods(card->gameObject(), goods[0], prices->passText, game.maintainer->refs.passTexts);
     shown[1] =
-        BuildGoods(card->gameObject(), goods[1], getter->hintText, game.maintainer->refs.hintTexts);
+        BuildGoods(card->gameObject(), goods[1], prices->hintText, game.maintainer->refs.hintTexts);
     market->animIncrease = TabClip(true);
     market->animDecrease = TabClip(false);
     // The goods are two pages: a swipe across the card presses the other tab.

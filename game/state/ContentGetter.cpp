@@ -1,7 +1,6 @@
 #include "game/state/ContentGetter.h"
 
 #include "game/content/ContentLanguages.h"
-#include "game/localization/NumberFormat.h"
 
 namespace hh {
 
@@ -20,14 +19,6 @@ const CareerContent* ContentGetter::EnsureCareer(const std::string& language) {
         language == ContentLanguages::codes[0] ? gameData.careerEN : gameData.careerTR;
     if (!loadCareer(language, slot)) slot = CareerContent{};
     return career;
-}
-
-void ContentGetter::OnEnable() {
-    // The prices are written once, when the holder is first shown.
-    if (shownPrices_) return;
-    shownPrices_ = true;
-    if (Text* t = passText.get()) t->setText(NumberFormat::Grouped(passPrice));
-    if (Text* t = hintText.get()) t->setText(NumberFormat::Grouped(hintPrice));
 }
 
 }  // namespace hh

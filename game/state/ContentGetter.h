@@ -1,7 +1,7 @@
 #pragma once
-// Holds the career content of the game screen and the hint and pass prices. The
-// game starts with the career of its language only; another is read the first time
-// it is asked for (a language switch), through the loader the game sets.
+// Holds the career content of the game screen and the hint and pass prices (shown by
+// PriceLabels, beside it). The game starts with the career of its language only; another is read
+// the first time it is asked for (a language switch), through the loader the game sets.
 #include <functional>
 #include <set>
 #include <string>
@@ -20,7 +20,6 @@ public:
     int hintPrice = 0;
     Sprite logoEN, logoTR;
     ContentBook gameData;
-    Ref<Text> passText, hintText;
     static constexpr InstanceHandle<ContentGetter> Instance{};
 
     /// Reads the career of a language into `into`; false when it cannot.
@@ -34,10 +33,8 @@ public:
 
     ContentGetter() { Instance.Register(this); }
     ~ContentGetter() override { Instance.Forget(this); }
-    void OnEnable() override;
 
 private:
-    bool shownPrices_ = false;
     std::set<std::string> triedLanguages_;
 };
 
