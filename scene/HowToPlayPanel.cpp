@@ -3,6 +3,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,8 @@ void ShowDots(const std::vector<Ref<Image>>& dots, int page) {
     for (int i = 0; i < int(dots.size()); ++i)
         if (Image* d = dots[size_t(i)].get()) {
             d->color = i == page ? look::primary : look::cardBorder;
+            // In high contrast the page in front is an ink dot (7:1 like a text).
+            d->themeColor = i == page ? std::optional<Color>(look::contrast::ink) : std::nullopt;
             float size = i == page ? 20.0f : 14.0f;
             d->transform().setSizeDelta({size, size});
         }

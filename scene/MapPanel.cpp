@@ -86,6 +86,7 @@ ChapterMilestone* BuildMilestone(GameObject* content, int k, const ClipRef& swit
          look::onDark);
     m->markLocked =
         Mark(g, "Lock", {48, 48}, {}, Sprite::MakeIcon(Icon::Lock, 0.12f), look::textMuted);
+    m->markLocked->GetComponent<Image>()->themeColor = look::contrast::ink;  // 7:1 in high contrast
     Text* number = Label(g, "Number", std::to_string(k + 1), look::headingSize, look::onPrimary,
                          {100, 64}, {}, TextAnchor::MiddleCenter, FontWeight::Heavy);
     number->raycastTarget = false;
@@ -104,11 +105,17 @@ GameObject* BuildMarker(GameObject* content) {
     GameObject* point =
         Mark(pin, "Point", {30, 30}, {0, -40}, Sprite::RoundedRect(6), look::primary);
     point->transform().setLocalRotation(45);
-    Mark(pin, "Head", {88, 88}, {0, 4}, Sprite::Circle().Painted(look::card, look::primary, 6),
-         {1, 1, 1, 1})
-        ->GetComponent<Image>()
-        ->shadow = true;
-    Mark(pin, "Icon", {48, 48}, {0, 4}, Sprite::MakeIcon(Icon::User, 0.12f), look::accentText);
+    Image* head = Mark(pin, "Head", {88, 88}, {0, 4},
+                       Sprite::Circle().Painted(look::card, look::primary, 6), {1, 1, 1, 1})
+                      ->GetComponent<Image>();
+    head->shadow = true;
+    Image* icon =
+        Mark(pin, "Icon", {48, 48}, {0, 4}, Sprite::MakeIcon(Icon::User, 0.12f), look::accentText)
+            ->GetComponent<Image>();
+    // In high contrast an ink pin with the player in paper, as the badges are.
+    point->GetComponent<Image>()->themeColor = look::contrast::ink;
+    head->themeColor = look::contrast::ink;
+    icon->themeColor = look::contrast::paper;
     auto* bob = mark->AddComponent<Animation>();
     AnimationClip c;
     c.name = "mark_bob";

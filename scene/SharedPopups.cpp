@@ -237,6 +237,7 @@ void BuildLanguage(GameObject* top, AppSceneRefs& refs) {
         auto* mark = outline->AddComponent<Image>();
         mark->sprite = Sprite::MakeIcon(Icon::Check, 0.14f);
         mark->color = look::success;
+        mark->themeColor = look::contrast::successText;  // 7:1 on the button's face
         mark->raycastTarget = false;
         outline->SetActive(false);
         if (changer) changer->languageImagesOutline.emplace_back(outline);

@@ -238,18 +238,35 @@ double ShapeContrast(GameLaunch& game, GameObject* shape) {
 TEST_P(Contrast, InHighContrastEveryShapeThatCarriesMeaningStandsOutAsATextDoes) {
     if (!highContrast()) GTEST_SKIP() << "shapes are held to the high-contrast look's 7:1";
     game.Tap("Screens/Tutorial/Skip");
+    const std::string language = std::get<0>(GetParam());
     struct Shape {
-        const char *screen, *path;
+        const char* screen;  // shown alone first
+        const char* open;    // then tapped, to bring up its popup (none: "")
+        std::string path;
     };
-    const Shape shapes[] = {{"Wheel", "Screens/Wheel/Pointer"},
-                            {"MainMenu", "Screens/MainMenu/Buttons/Wheel/Badge"},
-                            {"Settings", "Screens/Settings/Switches/Sound/Mark"}};
+    const Shape shapes[] = {
+        {"Wheel", "", "Screens/Wheel/Pointer"},
+        {"MainMenu", "", "Screens/MainMenu/Buttons/Wheel/Badge"},
+        {"Level", "", "Screens/Level/Bottom/Hint/Badge"},
+        {"Level", "", "Screens/Level/Bottom/Pass/Badge"},
+        {"Settings", "", "Screens/Settings/Switches/Sound/Mark"},
+        {"Map", "", "Screens/Map/Path/Content/Milestone2/Lock"},
+        {"Map", "", "Screens/Map/Path/Content/ProfileMark/Pin"},
+        {"MainMenu", "Screens/MainMenu/Buttons/Language",
+         "TopOrder/LanguagePopup/Card/Language_" + language + "/Selected"},
+        {"Settings", "Screens/Settings/General/HowToPlay",
+         "Screens/Settings/HowToPlay/Card/DotsBar/Dots/Page1/Dot"},
+    };
     for (const Shape& s : shapes) {
         SCOPED_TRACE(s.path);
         ShowScreen(game.Find(std::string("Screens/") + s.screen));
+        if (*s.open) game.Tap(s.open, 40);
         GameObject* shape = game.Find(s.path);
         ASSERT_NE(shape, nullptr);
+        ASSERT_TRUE(shape->activeInHierarchy());
         EXPECT_GE(ShapeContrast(game, shape) + 0.005, 7.0);
+        if (*s.open) game.Press(Key::Back);  // the popup closes as the back key closes it
+        game.Frames(30);
     }
 }
 
