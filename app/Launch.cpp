@@ -397,7 +397,7 @@ int Launch::Run() {
         std::printf("autoplay: %s; %ld frames in %.1f s (%.0f frames a second)\n",
                     player_->Summary().c_str(), result.frames, seconds,
                     seconds > 0 ? double(result.frames) / seconds : 0.0);
-        if (player_->failed || !player_->finished) exitCode = 1;
+        if (player_->tally.failed || !player_->tally.finished) exitCode = 1;
     }
     Log::Info("Launch", "ran " + std::to_string(result.frames) + " frames");
     KeepWindowPlace();

@@ -85,7 +85,7 @@ public:
     Scene& scene() { return *scene_; }
     long frame() const { return frame_; }
     /// The built-in player has solved the level (or given up).
-    bool done() const { return player_ == nullptr || player_->finished; }
+    bool done() const { return player_ == nullptr || player_->tally.finished; }
 
     void Step() {
         scene_->Step(1.0f / 60);

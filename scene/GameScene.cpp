@@ -106,17 +106,17 @@ void AttachMarketPath(GameObject* game, AutoPlayer* player) {
         GameObject* g = game->FindBuilt(path);
         return g ? g->GetComponent<Button>() : nullptr;
     };
-    player->noLeftPopup = game->FindBuilt("TopOrder/NoLeftPopup");
-    player->noLeftMarket = button("TopOrder/NoLeftPopup/Card/Options/Left");
-    player->marketScreen = game->FindBuilt("Screens/Market");
-    player->marketTabs[0] = button("Screens/Market/Tabs/Passes");
-    player->marketTabs[1] = button("Screens/Market/Tabs/Hints");
-    player->marketPlus = button("Screens/Market/Counter/Plus");
-    player->marketBuy = button("Screens/Market/BuyGroup/Buy");
-    player->marketBack = button("Screens/Market/HeadingBar/Back");
-    player->gainPopup = game->FindBuilt("TopOrder/GainPopup");
-    player->gainOk = button("TopOrder/GainPopup/Card/Ok");
-    player->noLeftVideo = button("TopOrder/NoLeftPopup/Card/Options/Right");
+    player->refs.noLeftPopup = game->FindBuilt("TopOrder/NoLeftPopup");
+    player->refs.noLeftMarket = button("TopOrder/NoLeftPopup/Card/Options/Left");
+    player->refs.marketScreen = game->FindBuilt("Screens/Market");
+    player->refs.marketTabs[0] = button("Screens/Market/Tabs/Passes");
+    player->refs.marketTabs[1] = button("Screens/Market/Tabs/Hints");
+    player->refs.marketPlus = button("Screens/Market/Counter/Plus");
+    player->refs.marketBuy = button("Screens/Market/BuyGroup/Buy");
+    player->refs.marketBack = button("Screens/Market/HeadingBar/Back");
+    player->refs.gainPopup = game->FindBuilt("TopOrder/GainPopup");
+    player->refs.gainOk = button("TopOrder/GainPopup/Card/Ok");
+    player->refs.noLeftVideo = button("TopOrder/NoLeftPopup/Card/Options/Right");
 }
 
 /// The banner's manners: blocked over the popups, the settings, the wheel and the
@@ -164,14 +164,14 @@ void PlaceBackNavigation(GameContext& game) {
 /// What the player needs to play the tutorial of a first run.
 void AttachTutorial(AutoPlayer& player, GameObject* game) {
     GameObject* screen = game->FindBuilt("Screens/Tutorial");
-    player.tutorialScreen = screen;
-    player.tutorialBoard = screen->GetComponent<Board>();
-    player.tutorial = game->GetComponent<TutorialGuide>();
+    player.refs.tutorialScreen = screen;
+    player.refs.tutorialBoard = screen->GetComponent<Board>();
+    player.refs.tutorial = game->GetComponent<TutorialGuide>();
     GameObject* control = screen->FindBuilt("Describer/StepControl");
-    player.tutorialStepControl = control;
-    player.tutorialStepButton = control->GetComponent<Button>();
-    player.tutorialHintButton = screen->FindBuilt("Bottom/Hint")->GetComponent<Button>();
-    player.tutorialPassButton = screen->FindBuilt("Bottom/Pass")->GetComponent<Button>();
+    player.refs.tutorialStepControl = control;
+    player.refs.tutorialStepButton = control->GetComponent<Button>();
+    player.refs.tutorialHintButton = screen->FindBuilt("Bottom/Hint")->GetComponent<Button>();
+    player.refs.tutorialPassButton = screen->FindBuilt("Bottom/Pass")->GetComponent<Button>();
 }
 
 }  // namespace
@@ -224,15 +224,15 @@ AutoPlayer* GameScene::AttachAutoPlayer(Scene& scene, int levels) {
     auto* player = game->AddComponent<AutoPlayer>();
     player->levelsToPlay = levels;
     GameObject* level = game->FindBuilt("Screens/Level");
-    player->careerBoard = level->GetComponent<Board>();
-    player->levelScreen = level;
-    player->adsOverlay = game->FindBuilt("Ads");
-    player->menuScreen = game->FindBuilt("Screens/MainMenu");
-    player->noPanel = level->FindBuilt("NoPanel");
-    player->transition = game->FindBuilt("Clouds");
-    player->playButton = button("Screens/MainMenu/Play");
-    player->hintButton = button("Screens/Level/Bottom/Hint");
-    player->passButton = button("Screens/Level/Bottom/Pass");
+    player->refs.careerBoard = level->GetComponent<Board>();
+    player->refs.levelScreen = level;
+    player->refs.adsOverlay = game->FindBuilt("Ads");
+    player->refs.menuScreen = game->FindBuilt("Screens/MainMenu");
+    player->refs.noPanel = level->FindBuilt("NoPanel");
+    player->refs.transition = game->FindBuilt("Clouds");
+    player->refs.playButton = button("Screens/MainMenu/Play");
+    player->refs.hintButton = button("Screens/Level/Bottom/Hint");
+    player->refs.passButton = button("Screens/Level/Bottom/Pass");
     // What the career brings up, most urgent first, and what puts each away.
     const std::pair<const char*, const char*> dismissers[] = {
         {"TopOrder/NewMapPopup", "TopOrder/NewMapPopup/Card/Continue"},
@@ -240,21 +240,21 @@ AutoPlayer* GameScene::AttachAutoPlayer(Scene& scene, int levels) {
         {"TopOrder/GainPopup", "TopOrder/GainPopup/Card/Ok"},
         {"Screens/Wheel", "Screens/Wheel/HeadingBar/Back"}};
     for (auto [shown, press] : dismissers)
-        player->dismissers.push_back({game->Find(shown), button(press)});
-    player->ratePopup = game->FindBuilt("RateUsPopup");
-    player->rateLater = button("RateUsPopup/Card/Later");
+        player->refs.dismissers.push_back({game->Find(shown), button(press)});
+    player->refs.ratePopup = game->FindBuilt("RateUsPopup");
+    player->refs.rateLater = button("RateUsPopup/Card/Later");
     AttachMarketPath(game, player);
-    player->wheelScreen = game->FindBuilt("Screens/Wheel");
-    player->wheel = game->FindBuilt("Screens/Wheel/Wheel")->GetComponent<SpinWheel>();
-    player->wheelSpin = button("Screens/Wheel/Spin");
-    player->menuWheel = button("Screens/MainMenu/Buttons/Wheel");
-    player->menuSpinBadge =
+    player->refs.wheelScreen = game->FindBuilt("Screens/Wheel");
+    player->refs.wheel = game->FindBuilt("Screens/Wheel/Wheel")->GetComponent<SpinWheel>();
+    player->refs.wheelSpin = button("Screens/Wheel/Spin");
+    player->refs.menuWheel = button("Screens/MainMenu/Buttons/Wheel");
+    player->refs.menuSpinBadge =
         game->FindBuilt("Screens/MainMenu/Buttons/Wheel/Badge/Number")->GetComponent<Text>();
     AttachTutorial(*player, game);
     // The map: an unlock leads back by itself; otherwise the current chapter's popup plays.
     GameObject* map = game->FindBuilt("Screens/Map");
-    player->careerMap = map->GetComponent<CareerMap>();
-    player->mapPlayButton = button("Screens/Map/Popup/Card/PlayButtons/Play");
+    player->refs.careerMap = map->GetComponent<CareerMap>();
+    player->refs.mapPlayButton = button("Screens/Map/Popup/Card/PlayButtons/Play");
     return player;
 }
 

@@ -52,8 +52,8 @@ bool AutoPlayer::Shown(const Ref<GameObject>& g) const {
 }
 
 void AutoPlayer::Fail(const std::string& why) {
-    failed = finished = true;
-    failure = why;
+    tally.failed = tally.finished = true;
+    tally.failure = why;
     std::fprintf(stderr, "autoplay: error: %s\n", why.c_str());
     Application::Quit();
 }
@@ -61,7 +61,7 @@ void AutoPlayer::Fail(const std::string& why) {
 void AutoPlayer::Finish() {
     if (!DiamondsAddUp() || !SpinsAgree()) return;
     ReportTutorial();
-    finished = true;
+    tally.finished = true;
     Application::Quit();
 }
 
@@ -107,17 +107,17 @@ bool AutoPlayer::Send(const Step& step) {
 
 void AutoPlayer::ReportProgress(int counter) {
     if (lastCounter_ >= 0 && counter > lastCounter_) {
-        levelsSolved += counter - lastCounter_;
+        tally.levelsSolved += counter - lastCounter_;
         std::printf("autoplay: level %d solved (section %d) at %.1f s of game time\n", counter,
-                    CareerArithmetic::SectionOfLevel(counter), gameSeconds);
+                    CareerArithmetic::SectionOfLevel(counter), tally.gameSeconds);
         std::fflush(stdout);
     }
-    if (lastCounter_ < 0) startLevel = counter;
+    if (lastCounter_ < 0) tally.startLevel = counter;
     lastCounter_ = counter;
-    levelStartedAt_ = gameSeconds;
+    levelStartedAt_ = tally.gameSeconds;
     helpTriedThisLevel_ = false;
     // A chapter end first goes through the map and back.
-    if (levelsSolved >= levelsToPlay) finishPending_ = true;
+    if (tally.levelsSolved >= levelsToPlay) finishPending_ = true;
 }
 
 /// After a drag: the word must have been taken (or the hive completed on its own).
@@ -133,7 +133,7 @@ bool AutoPlayer::CheckEnteredWord() {
              it->answerDecoded + "\" along " + it->answer);
         return false;
     }
-    ++wordsEntered;
+    ++tally.wordsEntered;
     expectedWordId_ = -1;
     return true;
 }
@@ -146,13 +146,13 @@ bool AutoPlayer::HiveInPlayMoving(const Board& c) {
 }
 
 void AutoPlayer::PlayLevel() {
-    Board* c = careerBoard.get();
-    if (Shown(noPanel)) {
+    Board* c = refs.careerBoard.get();
+    if (Shown(refs.noPanel)) {
         std::printf("autoplay: the content ends after level %d\n", lastCounter_);
         Finish();
         return;
     }
-    if (gameSeconds - levelStartedAt_ > levelTimeout) {
+    if (tally.gameSeconds - levelStartedAt_ > levelTimeout) {
         Fail("level " + std::to_string(lastCounter_ + 1) + " did not finish in " +
              std::to_string(int(levelTimeout)) + " s");
         return;
@@ -165,10 +165,10 @@ void AutoPlayer::PlayLevel() {
     if (!helpTriedThisLevel_) {
         helpTriedThisLevel_ = true;
         if (passEvery > 0 && number % passEvery == 0 &&
-            TryHelp(passButton.get(), Profile::pass(), "pass", passesUsed))
+            TryHelp(refs.passButton.get(), Profile::pass(), "pass", tally.passesUsed))
             return;
         if (hintEvery > 0 && number % hintEvery == 0 &&
-            TryHelp(hintButton.get(), Profile::hint(), "hint", hintsUsed))
+            TryHelp(refs.hintButton.get(), Profile::hint(), "hint", tally.hintsUsed))
             return;
     }
     const WordContent& word = c->live().words.front();
@@ -178,8 +178,8 @@ void AutoPlayer::PlayLevel() {
 }
 
 void AutoPlayer::Update() {
-    if (finished) return;
-    gameSeconds += Time::deltaTime();
+    if (tally.finished) return;
+    tally.gameSeconds += Time::deltaTime();
     if (!loggedError_.empty()) {
         Fail("an error was logged: " + loggedError_);
         return;
@@ -194,47 +194,47 @@ void AutoPlayer::Update() {
     if (expectedWordId_ >= 0 && !CheckEnteredWord()) return;
     int counter = CareerArithmetic::Counter();
     if (counter != lastCounter_) ReportProgress(counter);
-    if (finished || Shown(transition)) return;
-    CareerMap* map = careerMap.get();
+    if (tally.finished || Shown(refs.transition)) return;
+    CareerMap* map = refs.careerMap.get();
     bool onMap = map && map->gameObject()->activeInHierarchy();
     if (unlockSeen_ && !onMap) CheckUnlock();
     if (finishPending_ && !onMap && RunCounters::Current().careerMilestoneReached == 0 &&
         !TutorialAhead())
         Finish();
-    if (finished) return;
-    if (diamondsAtStart < 0) diamondsAtStart = Profile::diamond();
+    if (tally.finished) return;
+    if (tally.diamondsAtStart < 0) tally.diamondsAtStart = Profile::diamond();
     if (Button* close = InterstitialClose()) {
-        ++interstitialsClosed;
+        ++tally.interstitialsClosed;
         Tap(close);
         settleFrames_ = 2;
         return;
     }
-    if (adsOverlay && adsOverlay->Find("Interstitial"))
+    if (refs.adsOverlay && refs.adsOverlay->Find("Interstitial"))
         return;  // its close button is still to come
     if (ShopStep() || VideoStep() || WheelStep() || RatingStep()) return;
-    for (const Dismisser& d : dismissers)
+    for (const AutoPlayerSceneRefs::Dismisser& d : refs.dismissers)
         if (Shown(d.whenShown)) {
             Tap(d.press.get());
             settleFrames_ = 2;
             return;
         }
-    if (Shown(tutorialScreen)) {
+    if (Shown(refs.tutorialScreen)) {
         PlayTutorial();
     } else if (onMap) {
         UseMap();
-    } else if (Shown(menuScreen)) {
+    } else if (Shown(refs.menuScreen)) {
         ReportTutorial();
         // The menu offers the wheel while spins are left: once, on the way to play.
-        bool spin = !wheelVisited_ && menuWheel && Profile::spin_remaining() > 0;
-        Tap(spin ? menuWheel.get() : playButton.get());
+        bool spin = !wheelVisited_ && refs.menuWheel && Profile::spin_remaining() > 0;
+        Tap(spin ? refs.menuWheel.get() : refs.playButton.get());
         settleFrames_ = 2;
-    } else if (Shown(levelScreen) && careerBoard) {
+    } else if (Shown(refs.levelScreen) && refs.careerBoard) {
         PlayLevel();
     }
 }
 
 Button* AutoPlayer::InterstitialClose() const {
-    GameObject* overlay = adsOverlay.get();
+    GameObject* overlay = refs.adsOverlay.get();
     GameObject* ad = overlay ? overlay->Find("Interstitial") : nullptr;
     GameObject* close = ad ? ad->Find("Card/Close") : nullptr;
     return close && close->activeInHierarchy() ? close->GetComponent<Button>() : nullptr;
@@ -252,25 +252,25 @@ bool AutoPlayer::TilesAppearing(const Board& board) {
 }
 
 Board* AutoPlayer::BoardInFront() const {
-    if (Shown(tutorialScreen)) return tutorialBoard.get();
-    return careerBoard.get();
+    if (Shown(refs.tutorialScreen)) return refs.tutorialBoard.get();
+    return refs.careerBoard.get();
 }
 
 void AutoPlayer::PlayTutorial() {
-    Board* b = tutorialBoard.get();
-    TutorialGuide* t = tutorial.get();
+    Board* b = refs.tutorialBoard.get();
+    TutorialGuide* t = refs.tutorial.get();
     if (!b || !t) return;
-    if (!tutorialSeen_) tutorialStartedAt_ = gameSeconds;
+    if (!tutorialSeen_) tutorialStartedAt_ = tally.gameSeconds;
     tutorialSeen_ = true;
-    levelStartedAt_ = gameSeconds;  // the career's clock starts after the tutorial
-    if (gameSeconds - tutorialStartedAt_ > 2 * levelTimeout) {
+    levelStartedAt_ = tally.gameSeconds;  // the career's clock starts after the tutorial
+    if (tally.gameSeconds - tutorialStartedAt_ > 2 * levelTimeout) {
         Fail("the tutorial did not finish in " + std::to_string(int(2 * levelTimeout)) +
              " s (step " + std::to_string(t->gameTutStep()) + ")");
         return;
     }
-    if (Shown(tutorialStepControl)) {
-        ++tutorialSteps;
-        Tap(tutorialStepButton.get());
+    if (Shown(refs.tutorialStepControl)) {
+        ++tally.tutorialSteps;
+        Tap(refs.tutorialStepButton.get());
         settleFrames_ = 2;
         return;
     }
@@ -278,16 +278,16 @@ void AutoPlayer::PlayTutorial() {
         b->live().words.empty())
         return;
     if (HiveInPlayMoving(*b) || TilesAppearing(*b) || t->gameTutStep() < 3) return;
-    Button* pass = tutorialPassButton.get();
-    if (pass && pass->gameObject()->activeInHierarchy() && tutorialPasses == 0) {
-        ++tutorialPasses;
+    Button* pass = refs.tutorialPassButton.get();
+    if (pass && pass->gameObject()->activeInHierarchy() && tally.tutorialPasses == 0) {
+        ++tally.tutorialPasses;
         Tap(pass);
         settleFrames_ = 2;
         return;
     }
-    Button* hint = tutorialHintButton.get();
-    if (hint && hint->gameObject()->activeInHierarchy() && tutorialHints == 0) {
-        ++tutorialHints;
+    Button* hint = refs.tutorialHintButton.get();
+    if (hint && hint->gameObject()->activeInHierarchy() && tally.tutorialHints == 0) {
+        ++tally.tutorialHints;
         Tap(hint);
         settleFrames_ = 2;
         return;
@@ -295,15 +295,15 @@ void AutoPlayer::PlayTutorial() {
     int wordId = -1;
     std::vector<std::string> tiles = TilesUnderTheHand(wordId);
     if (tiles.empty()) return;
-    ++tutorialWords;
+    ++tally.tutorialWords;
     expectedWordId_ = wordId;
     settleFrames_ = 3;
     Drag(tiles);
 }
 
 std::vector<std::string> AutoPlayer::TilesUnderTheHand(int& wordId) const {
-    Board* b = tutorialBoard.get();
-    TutorialGuide* t = tutorial.get();
+    Board* b = refs.tutorialBoard.get();
+    TutorialGuide* t = refs.tutorial.get();
     auto first = std::find_if(
         b->live().wordHolderLetterHolders.begin(), b->live().wordHolderLetterHolders.end(),
         [](const Ref<LetterHolder>& r) { return r && !r->isFoundedWithoutHint; });
@@ -333,30 +333,30 @@ std::vector<std::string> AutoPlayer::TilesUnderTheHand(int& wordId) const {
 }
 
 bool AutoPlayer::TutorialAhead() const {
-    if (!tutorialScreen) return false;  // a game without the tutorial
-    if (Shown(tutorialScreen)) return true;
+    if (!refs.tutorialScreen) return false;  // a game without the tutorial
+    if (Shown(refs.tutorialScreen)) return true;
     return Profile::is_tut_game_finished() == 0 && Profile::career_level_real_en() == 0 &&
            Profile::career_level_real_tr() == 0;
 }
 
 void AutoPlayer::ReportTutorial() {
-    if (!tutorialSeen_ || tutorialFinished) return;
-    tutorialFinished = true;
+    if (!tutorialSeen_ || tally.tutorialFinished) return;
+    tally.tutorialFinished = true;
     std::printf(
         "autoplay: tutorial played: %d steps tapped, %d words along the hand, %d free hints, %d "
         "free passes, "
         "finished %s\n",
-        tutorialSteps, tutorialWords, tutorialHints, tutorialPasses,
+        tally.tutorialSteps, tally.tutorialWords, tally.tutorialHints, tally.tutorialPasses,
         Profile::is_tut_game_finished() == 1 ? "yes" : "no");
 }
 
 void AutoPlayer::UseMap() {
-    CareerMap* map = careerMap.get();
+    CareerMap* map = refs.careerMap.get();
     if (map->Unlocking()) {
         unlockSeen_ = true;
         return;
     }
-    Button* play = mapPlayButton.get();
+    Button* play = refs.mapPlayButton.get();
     if (play && play->gameObject()->activeInHierarchy()) {
         Tap(play);
     } else if (ChapterMilestone* current =
@@ -370,7 +370,7 @@ void AutoPlayer::UseMap() {
 
 void AutoPlayer::CheckUnlock() {
     unlockSeen_ = false;
-    CareerMap* map = careerMap.get();
+    CareerMap* map = refs.careerMap.get();
     if (map->CareerComplete()) {
         CheckSummit();
         return;
@@ -384,13 +384,13 @@ void AutoPlayer::CheckUnlock() {
              std::to_string(k + 1));
         return;
     }
-    ++chapterEnds;
+    ++tally.chapterEnds;
     std::printf("autoplay: chapter %d finished on the map, chapter %d opened\n", k, k + 1);
     std::fflush(stdout);
 }
 
 void AutoPlayer::CheckSummit() {
-    CareerMap* map = careerMap.get();
+    CareerMap* map = refs.careerMap.get();
     bool allFinished = std::all_of(map->mileStones.begin(), map->mileStones.end(),
                                    [](const Ref<ChapterMilestone>& m) {
                                        return m && m->state == ChapterMilestone::State::Finished;
@@ -407,7 +407,7 @@ void AutoPlayer::CheckSummit() {
              std::to_string(RunCounters::Current().careerMilestoneReached) + " pending)");
         return;
     }
-    ++chapterEnds;
+    ++tally.chapterEnds;
     std::printf("autoplay: chapter %d finished on the map, the marker reached the summit\n",
                 int(map->mileStones.size()));
     std::fflush(stdout);
@@ -419,30 +419,30 @@ std::string AutoPlayer::Summary() const {
                   "%d levels solved (from level %d), %d words entered, %d hints, %d passes, %d "
                   "interstitials closed, "
                   "%d chapter ends on the map, %.0f s of game time%s",
-                  levelsSolved, startLevel + 1, wordsEntered, hintsUsed, passesUsed,
-                  interstitialsClosed, chapterEnds, gameSeconds,
-                  failed ? " - stopped at an error" : "");
+                  tally.levelsSolved, tally.startLevel + 1, tally.wordsEntered, tally.hintsUsed,
+                  tally.passesUsed, tally.interstitialsClosed, tally.chapterEnds, tally.gameSeconds,
+                  tally.failed ? " - stopped at an error" : "");
     return line + MarketSummary() + WheelSummary() + RatingSummary();
 }
 
 // ---- the rating request ----
 
 bool AutoPlayer::RatingStep() {
-    if (!Shown(ratePopup)) return false;
-    ratingRequestLevels.push_back(lastCounter_ + 1);
+    if (!Shown(refs.ratePopup)) return false;
+    tally.ratingRequestLevels.push_back(lastCounter_ + 1);
     std::printf("autoplay: a rating request at level %d, answered Later\n", lastCounter_ + 1);
     std::fflush(stdout);
-    Tap(rateLater.get());
+    Tap(refs.rateLater.get());
     settleFrames_ = 2;
     return true;
 }
 
 std::string AutoPlayer::RatingSummary() const {
     std::string levels;
-    for (int level : ratingRequestLevels)
+    for (int level : tally.ratingRequestLevels)
         levels += (levels.empty() ? " (at level " : ", ") + std::to_string(level);
     if (!levels.empty()) levels += ")";
-    size_t n = ratingRequestLevels.size();
+    size_t n = tally.ratingRequestLevels.size();
     return "; " + std::to_string(n) + (n == 1 ? " rating request" : " rating requests") + levels +
            (n == 0   ? ""
             : n == 1 ? ", answered Later"
@@ -459,7 +459,7 @@ bool AutoPlayer::TryHelp(Button* button, int stock, const char* kind, int& used)
     }
     const ContentGetter* prices = ContentGetter::Instance;
     int price = !prices ? 0 : std::string(kind) == "hint" ? prices->hintPrice : prices->passPrice;
-    if (price <= 0 || Profile::diamond() < price || !noLeftMarket)
+    if (price <= 0 || Profile::diamond() < price || !refs.noLeftMarket)
         return std::string(kind) == "hint" && TryVideo(button);
     // With none left the button opens the out-of-stock popup, whose market option leads on.
     shopping_ = kind;
@@ -470,22 +470,22 @@ bool AutoPlayer::TryHelp(Button* button, int stock, const char* kind, int& used)
 
 bool AutoPlayer::ShopStep() {
     if (shopping_.empty()) return false;
-    if (Shown(gainPopup)) {
-        (shopping_ == "hint" ? hintsBought : passesBought) += pendingQuantity_;
-        diamondsSpent += pendingCost_;
+    if (Shown(refs.gainPopup)) {
+        (shopping_ == "hint" ? tally.hintsBought : tally.passesBought) += pendingQuantity_;
+        tally.diamondsSpent += pendingCost_;
         pendingQuantity_ = pendingCost_ = 0;
         shopDone_ = true;
-        Tap(gainOk.get());
-    } else if (Shown(marketScreen) && Shown(noLeftPopup)) {
+        Tap(refs.gainOk.get());
+    } else if (Shown(refs.marketScreen) && Shown(refs.noLeftPopup)) {
         Fail("the market refused " + std::to_string(pendingQuantity_) + " " + shopping_ + " for " +
              std::to_string(pendingCost_) + " diamonds with " + std::to_string(Profile::diamond()) +
              " in the profile");
-    } else if (Shown(noLeftPopup)) {
-        Tap(noLeftMarket.get());
-    } else if (Shown(marketScreen)) {
-        if (shopDone_) Tap(marketBack.get());
+    } else if (Shown(refs.noLeftPopup)) {
+        Tap(refs.noLeftMarket.get());
+    } else if (Shown(refs.marketScreen)) {
+        if (shopDone_) Tap(refs.marketBack.get());
         else ShopInMarket();
-    } else if (shopDone_ && Shown(levelScreen)) {
+    } else if (shopDone_ && Shown(refs.levelScreen)) {
         shopping_.clear();
         helpTriedThisLevel_ = false;  // the help it went to buy comes now
         return false;
@@ -497,40 +497,40 @@ bool AutoPlayer::ShopStep() {
 }
 
 void AutoPlayer::ShopInMarket() {
-    Market* market = marketScreen->GetComponent<Market>();
+    Market* market = refs.marketScreen->GetComponent<Market>();
     if (!market || pendingQuantity_ > 0)
         return;  // a purchase on its way: the gain popup comes next
     int tab = shopping_ == "hint" ? 1 : 0;
     if (market->section != tab) {
-        Tap(marketTabs[tab].get());
+        Tap(refs.marketTabs[tab].get());
         return;
     }
     int unit = market->UnitPrice();
     int wanted = std::clamp(unit > 0 ? Profile::diamond() / unit : 1, 1, buyAtOnce);
     if (market->quantity < wanted) {
-        Tap(marketPlus.get());
+        Tap(refs.marketPlus.get());
         return;
     }
     pendingQuantity_ = market->quantity;
     pendingCost_ = market->quantity * unit;
-    Tap(marketBuy.get());
+    Tap(refs.marketBuy.get());
 }
 
 bool AutoPlayer::DiamondsAddUp() {
-    int expected = diamondsAtStart - diamondsSpent + wheelWon["diamond"];
-    if (diamondsAtStart < 0 || expected == Profile::diamond()) return true;
+    int expected = tally.diamondsAtStart - tally.diamondsSpent + tally.wheelWon["diamond"];
+    if (tally.diamondsAtStart < 0 || expected == Profile::diamond()) return true;
     Fail("the profile holds " + std::to_string(Profile::diamond()) + " diamonds, not the " +
-         std::to_string(expected) + " left of " + std::to_string(diamondsAtStart) +
-         " after the market took " + std::to_string(diamondsSpent) + " and the wheel gave " +
-         std::to_string(wheelWon["diamond"]));
+         std::to_string(expected) + " left of " + std::to_string(tally.diamondsAtStart) +
+         " after the market took " + std::to_string(tally.diamondsSpent) + " and the wheel gave " +
+         std::to_string(tally.wheelWon["diamond"]));
     return false;
 }
 
 // ---- the reward wheel ----
 
 bool AutoPlayer::WheelStep() {
-    SpinWheel* w = wheel.get();
-    if (!w || !Shown(wheelScreen)) return false;
+    SpinWheel* w = refs.wheel.get();
+    if (!w || !Shown(refs.wheelScreen)) return false;
     wheelVisited_ = true;
     if (w->spinning) {  // it turns: a player watches
         wheelTurning_ = true;
@@ -539,8 +539,8 @@ bool AutoPlayer::WheelStep() {
     }
     if (wheelTurning_) {  // ours has stopped: the gain popup shows what it gave
         wheelTurning_ = false;
-        ++wheelSpins;
-        wheelWon[w->item.type] += w->item.amount;
+        ++tally.wheelSpins;
+        tally.wheelWon[w->item.type] += w->item.amount;
         std::printf("autoplay: the wheel gave %d %s\n", w->item.amount, w->item.type.c_str());
         std::fflush(stdout);
         return false;
@@ -550,16 +550,16 @@ bool AutoPlayer::WheelStep() {
              std::to_string(Profile::spin_remaining()) + " spins left");
         return true;
     }
-    if (Shown(gainPopup) || Shown(noLeftPopup) || Profile::spin_remaining() <= 0)
+    if (Shown(refs.gainPopup) || Shown(refs.noLeftPopup) || Profile::spin_remaining() <= 0)
         return false;  // put away, then left
     wheelPressed_ = true;
-    Tap(wheelSpin.get());
+    Tap(refs.wheelSpin.get());
     settleFrames_ = 2;
     return true;
 }
 
 bool AutoPlayer::SpinsAgree() {
-    Text* badge = menuSpinBadge.get();
+    Text* badge = refs.menuSpinBadge.get();
     std::string held = NumberFormat::Grouped(Profile::spin_remaining());
     if (!badge || badge->text() == held) return true;
     Fail("the menu's wheel badge shows " + badge->text() + " spins, the profile holds " + held);
@@ -568,14 +568,14 @@ bool AutoPlayer::SpinsAgree() {
 
 std::string AutoPlayer::WheelSummary() const {
     auto won = [this](const char* type) {
-        auto it = wheelWon.find(type);
-        return it == wheelWon.end() ? 0 : it->second;
+        auto it = tally.wheelWon.find(type);
+        return it == tally.wheelWon.end() ? 0 : it->second;
     };
     char line[256];
     std::snprintf(
         line, sizeof line,
         "; %d wheel spins gave %d diamonds, %d hints, %d passes and %d spins; %d spins left",
-        wheelSpins, won("diamond"), won("hint"), won("pass"), won("spin_remaining"),
+        tally.wheelSpins, won("diamond"), won("hint"), won("pass"), won("spin_remaining"),
         Profile::spin_remaining());
     return line;
 }
@@ -583,7 +583,7 @@ std::string AutoPlayer::WheelSummary() const {
 // ---- rewarded videos ----
 
 bool AutoPlayer::TryVideo(Button* help) {
-    if (!noLeftVideo || !adsOverlay) return false;
+    if (!refs.noLeftVideo || !refs.adsOverlay) return false;
     watching_ = true;
     Tap(help);  // with none left it opens the out-of-stock popup and its video option
     return true;
@@ -591,18 +591,18 @@ bool AutoPlayer::TryVideo(Button* help) {
 
 bool AutoPlayer::VideoStep() {
     if (!watching_) return false;
-    GameObject* video = adsOverlay ? adsOverlay->Find("RewardedVideo") : nullptr;
-    if (Shown(gainPopup)) {
-        ++videoRewards;
-        Tap(gainOk.get());
+    GameObject* video = refs.adsOverlay ? refs.adsOverlay->Find("RewardedVideo") : nullptr;
+    if (Shown(refs.gainPopup)) {
+        ++tally.videoRewards;
+        Tap(refs.gainOk.get());
     } else if (video) {
         GameObject* earned = video->Find("Card/Earned");
         if (!earned || !earned->activeInHierarchy()) return true;  // the video plays on
-        ++videosWatched;
+        ++tally.videosWatched;
         if (GameObject* close = video->Find("Card/Close")) Tap(close->GetComponent<Button>());
-    } else if (Shown(noLeftPopup)) {
-        Tap(noLeftVideo.get());
-    } else if (Shown(levelScreen)) {
+    } else if (Shown(refs.noLeftPopup)) {
+        Tap(refs.noLeftVideo.get());
+    } else if (Shown(refs.levelScreen)) {
         watching_ = false;
         helpTriedThisLevel_ = false;  // the hint it went for comes now
         return false;
@@ -614,14 +614,14 @@ bool AutoPlayer::VideoStep() {
 }
 
 std::string AutoPlayer::MarketSummary() const {
-    if (diamondsAtStart < 0) return {};
+    if (tally.diamondsAtStart < 0) return {};
     char line[256];
     std::snprintf(
         line, sizeof line,
         "; bought %d hints and %d passes for %d diamonds; diamonds %d at the start, %d at the end; "
         "%d rewarded videos watched, %d rewards",
-        hintsBought, passesBought, diamondsSpent, diamondsAtStart, Profile::diamond(),
-        videosWatched, videoRewards);
+        tally.hintsBought, tally.passesBought, tally.diamondsSpent, tally.diamondsAtStart,
+        Profile::diamond(), tally.videosWatched, tally.videoRewards);
     return line;
 }
 

@@ -25,6 +25,8 @@
 #include "engine/input/InputEvent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/autoplay/AutoPlayTally.h"
+#include "game/autoplay/AutoPlayerSceneRefs.h"
 
 namespace hh {
 
@@ -35,56 +37,12 @@ class SpinWheel;
 
 class AutoPlayer : public Component {
 public:
-    /// Something that comes up and the button that puts it away.
-    struct Dismisser {
-        Ref<GameObject> whenShown;
-        Ref<Button> press;
-    };
     int levelsToPlay = 0;
     int hintEvery = 9, passEvery = 23;  // levels between helps (0: never)
     float levelTimeout = 180;           // seconds of game time a level may take
-    Ref<Board> careerBoard;             // the board of the career level screen
-    Ref<GameObject> levelScreen, menuScreen, noPanel, transition;
-    Ref<Button> playButton, hintButton, passButton;
-    std::vector<Dismisser> dismissers;
-    // The way to the market and through it: the out-of-stock popup's market option, the
-    // market's tabs (passes, hints), plus, buy and back, and the gain popup's ok.
-    int buyAtOnce = 3;  // hints or passes bought at a time, as the diamonds allow
-    Ref<GameObject> noLeftPopup, marketScreen, gainPopup;
-    Ref<Button> noLeftMarket, marketPlus, marketBuy, marketBack, gainOk;
-    Ref<Button> marketTabs[2];
-    Ref<GameObject> adsOverlay;  // where ads show: an interstitial is closed once it may be
-    Ref<Button> noLeftVideo;     // the out-of-stock popup's rewarded video option
-    int interstitialsClosed = 0, videosWatched = 0, videoRewards = 0;
-    // The tutorial screen, its board and guidance, and what it is played with.
-    Ref<GameObject> tutorialScreen, tutorialStepControl;
-    Ref<Board> tutorialBoard;
-    Ref<TutorialGuide> tutorial;
-    Ref<Button> tutorialStepButton, tutorialHintButton, tutorialPassButton;
-    // The rating request of a level start, answered with Later.
-    Ref<GameObject> ratePopup;
-    Ref<Button> rateLater;
-    Ref<CareerMap> careerMap;
-    Ref<Button> mapPlayButton;  // the current chapter's popup: play
-    // The reward wheel: its screen, the wheel, its spin button, and the menu's wheel button and
-    // badge.
-    Ref<GameObject> wheelScreen;
-    Ref<SpinWheel> wheel;
-    Ref<Button> wheelSpin, menuWheel;
-    Ref<Text> menuSpinBadge;
-
-    // What happened, for the summary.
-    bool finished = false, failed = false;
-    std::string failure;
-    int levelsSolved = 0, wordsEntered = 0, hintsUsed = 0, passesUsed = 0, startLevel = 0,
-        chapterEnds = 0;
-    int hintsBought = 0, passesBought = 0, diamondsSpent = 0, diamondsAtStart = -1;
-    int tutorialSteps = 0, tutorialWords = 0, tutorialHints = 0, tutorialPasses = 0;
-    int wheelSpins = 0;
-    std::vector<int> ratingRequestLevels;  // the level each rating request came at
-    std::map<std::string, int> wheelWon;   // amounts won, by gain category
-    bool tutorialFinished = false;
-    double gameSeconds = 0;
+    int buyAtOnce = 3;                  // hints or passes bought at a time, as the diamonds allow
+    AutoPlayerSceneRefs refs;
+    AutoPlayTally tally;  // what happened, for the summary
 
     ~AutoPlayer() override;
     void Awake() override;

@@ -146,12 +146,12 @@ TEST(CareerPlay, TheBuiltInPlayerPlaysTheFirstLevelsOfBothLanguagesThroughTheSce
         GameLaunch game(language);
         AutoPlayer* player = GameScene::AttachAutoPlayer(game.scene(), 12);
         ASSERT_TRUE(player);
-        game.WaitUntil([player] { return player->finished; }, 60 * 120);
-        EXPECT_TRUE(player->finished) << language;
-        EXPECT_FALSE(player->failed) << language << ": " << player->failure;
+        game.WaitUntil([player] { return player->tally.finished; }, 60 * 120);
+        EXPECT_TRUE(player->tally.finished) << language;
+        EXPECT_FALSE(player->tally.failed) << language << ": " << player->tally.failure;
         EXPECT_EQ(CareerArithmetic::Counter(), 12) << language;
         EXPECT_EQ(Profile::score(), 12) << language;
-        EXPECT_GE(player->wordsEntered, 20) << language;
+        EXPECT_GE(player->tally.wordsEntered, 20) << language;
         EXPECT_EQ(game.TextOf("Screens/MainMenu/Player/Score"), "12") << language;
     }
 }
@@ -248,11 +248,11 @@ TEST(CareerPlay, OutOfHintsAndDiamondsTheBuiltInPlayerWatchesAVideoForItsHint) {
     AutoPlayer* player =
         GameScene::AttachAutoPlayer(game.scene(), 9);  // the ninth level asks for a hint
     ASSERT_TRUE(player);
-    game.WaitUntil([player] { return player->finished; }, 60 * 120);
-    EXPECT_FALSE(player->failed) << player->failure;
-    EXPECT_EQ(player->videosWatched, 1);
-    EXPECT_EQ(player->videoRewards, 1);
-    EXPECT_EQ(player->hintsUsed, 1) << "the hint it watched for";
+    game.WaitUntil([player] { return player->tally.finished; }, 60 * 120);
+    EXPECT_FALSE(player->tally.failed) << player->tally.failure;
+    EXPECT_EQ(player->tally.videosWatched, 1);
+    EXPECT_EQ(player->tally.videoRewards, 1);
+    EXPECT_EQ(player->tally.hintsUsed, 1) << "the hint it watched for";
     EXPECT_EQ(Profile::hint(), 0);
 }
 
@@ -509,7 +509,8 @@ TEST_F(CareerFlow, AWordWhoseEveryCellAHintOpenedIsFoundAndHintsAloneSolveTheLev
 TEST_F(CareerFlow, TheTenthPassThatEndsAChapterBringsTheWheelOnceTheMapHasUnlocked) {
     Profile::setPass(1);
     StartAt(19);  // level 20 ends a chapter
-    RunCounters::Current().totalPassedLevelForSpinWheel = RunCounters::Current().spinWheelOpenPerXGame - 1;
+    RunCounters::Current().totalPassedLevelForSpinWheel =
+        RunCounters::Current().spinWheelOpenPerXGame - 1;
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->board->live().isWaitingActive; }));
     career()->UsePass();
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shown("Screens/Map"); }, 60));
@@ -541,8 +542,10 @@ TEST_F(CareerFlow, ARatingRequestDueBehindTheWheelOrAnInterstitialWaitsForTheNex
     Profile::setRate_us_next_at(counter + 1);  // due from the next level's start
     StartAt(counter);
     ASSERT_FALSE(game.Shown("RateUsPopup"));
-    RunCounters::Current().totalPassedLevelForSpinWheel = RunCounters::Current().spinWheelOpenPerXGame - 1;
-    RunCounters::Current().totalPassedLevelForAd = 1000;  // the interstitial falls due on the same pass
+    RunCounters::Current().totalPassedLevelForSpinWheel =
+        RunCounters::Current().spinWheelOpenPerXGame - 1;
+    RunCounters::Current().totalPassedLevelForAd =
+        1000;  // the interstitial falls due on the same pass
     ASSERT_TRUE(game.WaitUntil([this] { return !career()->board->live().isWaitingActive; }));
     career()->UsePass();
     game.Frames(60);  // the interstitial has loaded meanwhile

@@ -309,10 +309,10 @@ TEST(CareerMapPlay, TheBuiltInPlayerPassesTheFirstChapterEndThroughTheMapInBothL
         else Profile::setCareer_level_real_tr(2);
         AutoPlayer* player = GameScene::AttachAutoPlayer(game.scene(), 1);
         ASSERT_TRUE(player);
-        game.WaitUntil([player] { return player->finished; }, 60 * 60);
-        EXPECT_TRUE(player->finished) << language;
-        EXPECT_FALSE(player->failed) << language << ": " << player->failure;
-        EXPECT_EQ(player->chapterEnds, 1) << language;
+        game.WaitUntil([player] { return player->tally.finished; }, 60 * 60);
+        EXPECT_TRUE(player->tally.finished) << language;
+        EXPECT_FALSE(player->tally.failed) << language << ": " << player->tally.failure;
+        EXPECT_EQ(player->tally.chapterEnds, 1) << language;
         EXPECT_EQ(CareerArithmetic::Counter(), 3) << language;
         EXPECT_TRUE(game.Shown("Screens/Level")) << language << ": back in the game";
         EXPECT_EQ(game.TextOf("Screens/Level/HeadingBar/Heading"), Language::Get("level") + " 4")
