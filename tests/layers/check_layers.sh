@@ -4,10 +4,8 @@
 # folder linked targets...)); main.cpp includes only layers; SDL's headers appear only
 # in platform/. Within a layer whose folders are put in order (hexhunt_folder_order(layer
 # folder...), bottom to top), a file includes only headers of its own folder and of the
-# folders before it, and every folder of the layer is named there. An include listed in
-# ROOT/tests/layers/pending-upward.txt ("file include" a line) is let through while the
-# change that removes it is under way. Every include that breaks this is printed to
-# standard error (exit 1).
+# folders before it, and every folder of the layer is named there. Every include that
+# breaks this is printed to standard error (exit 1).
 set -euo pipefail
 root="$1"
 declare -A folderOf uses
@@ -24,11 +22,6 @@ while read -r layer folders; do
     rankOf[$layer]=ordered
 done < <(tr '\n' ' ' <"$root/CMakeLists.txt" | grep -o 'hexhunt_folder_order([^)]*)' |
     sed 's/^hexhunt_folder_order(\(.*\))$/\1/; s/[[:space:]][[:space:]]*/ /g')
-declare -A pending
-if [ -f "$root/tests/layers/pending-upward.txt" ]; then
-    while read -r from to; do [ -n "$from" ] && [ "${from:0:1}" != "#" ] && pending["$from $to"]=1; done \
-        < "$root/tests/layers/pending-upward.txt"
-fi
 [ ${#targets[@]} -gt 0 ] || { echo "no hexhunt_layer() in $root/CMakeLists.txt" >&2; exit 2; }
 
 broken=0
@@ -64,7 +57,7 @@ check_order() {
     elif [ -z "${rankOf[$toSub]:-}" ]; then
         echo "$file:$line: includes \"$name\", whose folder $toSub is not in the order of $layer's folders" >&2
         broken=1
-    elif [ "${rankOf[$toSub]}" -gt "${rankOf[$fromSub]}" ] && [ -z "${pending["$file $name"]:-}" ]; then
+    elif [ "${rankOf[$toSub]}" -gt "${rankOf[$fromSub]}" ]; then
         echo "$file:$line: includes \"$name\", from $toSub above its own folder $fromSub" >&2
         broken=1
     fi
