@@ -133,7 +133,8 @@ void CareerLevelScreen::CheckForNewLevels() {
 
 void CareerLevelScreen::ShowContentError(const std::vector<std::string>& problems) {
     for (const std::string& p : problems)
-        Log::Error(name(), "the " + RunCounters::Current().languageInEffect + " content is damaged: " + p);
+        Log::Error(name(),
+                   "the " + RunCounters::Current().languageInEffect + " content is damaged: " + p);
     ShowInsteadOfBoard(contentErrorPanel.get());
 }
 
@@ -262,9 +263,9 @@ void CareerLevelScreen::SetCareerLevel(bool isPassUsed) {
     bool chapterEnd = CareerArithmetic::IsChapterEnd(a + 1);
     if (chapterEnd) {
         RunCounters::Current().careerMilestoneReached = CareerArithmetic::ChapterOpenedBySolving(a);
-        Log::Info(name(),
-                  "New Milestone Reached: " + std::to_string(RunCounters::Current().careerMilestoneReached) +
-                      ", Current Level: " + std::to_string(next));
+        Log::Info(name(), "New Milestone Reached: " +
+                              std::to_string(RunCounters::Current().careerMilestoneReached) +
+                              ", Current Level: " + std::to_string(next));
     }
     if (RunCounters::Current().languageInEffect == ContentLanguages::codes[0])
         Profile::setCareer_level_real_en(Profile::career_level_real_en() + 1);
@@ -278,14 +279,16 @@ void CareerLevelScreen::SetCareerLevel(bool isPassUsed) {
 void CareerLevelScreen::CheckInterstitial() {
     ++RunCounters::Current().totalPassedLevelForAd;
     ++RunCounters::Current().totalPassedLevelForSpinWheel;
-    if (RunCounters::Current().totalPassedLevelForSpinWheel >= RunCounters::Current().spinWheelOpenPerXGame) {
+    if (RunCounters::Current().totalPassedLevelForSpinWheel >=
+        RunCounters::Current().spinWheelOpenPerXGame) {
         RunCounters::Current().totalPassedLevelForSpinWheel = 0;
         // A pass that ends a chapter opens the map, whose change of screen would take the
         // wheel away: it comes over the level the map leads back to.
         if (CareerArithmetic::IsChapterEnd(CareerArithmetic::Counter())) wheelAfterMap_ = true;
         else if (GameObject* w = spinWheelPopup.get()) w->SetActive(true);
     }
-    if (RunCounters::Current().totalPassedLevelForAd >= CareerArithmetic::InterstitialSpacing(levelIndex_)) {
+    if (RunCounters::Current().totalPassedLevelForAd >=
+        CareerArithmetic::InterstitialSpacing(levelIndex_)) {
         Log::Info(name(), "Total Career Level Count: " +
                               std::to_string(RunCounters::Current().totalPassedLevelForAd) +
                               ", Showing Interstitial");

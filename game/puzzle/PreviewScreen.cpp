@@ -66,8 +66,8 @@ void PreviewScreen::ShowLevel(int index) {
     if (Text* t = levelText.get())
         t->setText(Language::Get("level") + " " + std::to_string(levelIndex_ + 1) + " " +
                    Language::Get("board_of") + " " + std::to_string(count));
-    std::vector<std::string> problems =
-        ContentChecks::CheckLevel(career, size_t(levelIndex_), RunCounters::Current().languageInEffect);
+    std::vector<std::string> problems = ContentChecks::CheckLevel(
+        career, size_t(levelIndex_), RunCounters::Current().languageInEffect);
     for (const std::string& p : problems) Log::Error(name(), "the content is damaged: " + p);
     if (!problems.empty()) return;
     auto level = std::find_if(career.levels.begin(), career.levels.end(),
