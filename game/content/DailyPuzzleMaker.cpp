@@ -71,21 +71,10 @@ bool SplitIntoHives(const std::vector<std::string>& pool, const std::vector<int>
 /// placement keeps every rule.
 std::optional<HiveContent> PlaceHive(const std::vector<std::string>& words,
                                      const std::string& language, SeededRandom& random) {
-    std::vector<std::string> longestFirst = words;
-    std::stable_sort(
-        longestFirst.begin(), longestFirst.end(),
-        [](const std::string& a, const std::string& b) { return Length(a) > Length(b); });
-    HivePlacer placer(language, random);
-    auto hive = placer.Place(longestFirst);
-    if (!hive) return std::nullopt;
-    HiveContent shown = *hive;
-    shown.words.clear();
-    for (const std::string& w : words)
-        for (const WordContent& placed : hive->words)
-            if (placed.answerDecoded == w) shown.words.push_back(placed);
-    for (size_t i = 0; i < shown.words.size(); ++i) shown.words[i].id = int(i) + 1;
-    if (!ContentChecks::CheckHive(shown, language).empty() ||
-        !ContentChecks::CheckHiveForPlay(shown, language).empty())
+    auto shown = HivePlacer(language, random).PlaceWithRowsInOrder(words);
+    if (!shown) return std::nullopt;
+    if (!ContentChecks::CheckHive(*shown, language).empty() ||
+        !ContentChecks::CheckHiveForPlay(*shown, language).empty())
         return std::nullopt;
     return shown;
 }

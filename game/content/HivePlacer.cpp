@@ -168,4 +168,21 @@ bool HivePlacer::UniqueSoFar(size_t placedWords) const {
     return true;
 }
 
+std::optional<HiveContent> HivePlacer::PlaceWithRowsInOrder(const std::vector<std::string>& words) {
+    auto length = [](const std::string& w) { return ContentChecks::LettersOf(w).size(); };
+    std::vector<std::string> longestFirst = words;
+    std::stable_sort(
+        longestFirst.begin(), longestFirst.end(),
+        [&](const std::string& a, const std::string& b) { return length(a) > length(b); });
+    auto hive = Place(longestFirst);
+    if (!hive) return std::nullopt;
+    HiveContent shown = *hive;
+    shown.words.clear();
+    for (const std::string& w : words)
+        for (const WordContent& placed : hive->words)
+            if (placed.answerDecoded == w) shown.words.push_back(placed);
+    for (size_t i = 0; i < shown.words.size(); ++i) shown.words[i].id = int(i) + 1;
+    return shown;
+}
+
 }  // namespace hh

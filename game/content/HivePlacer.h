@@ -19,6 +19,9 @@ public:
         : language_(std::move(language)), rng_(rng) {}
     /// The hive for the words (upper case), or nothing when no placement was found.
     std::optional<HiveContent> Place(const std::vector<std::string>& words);
+    /// The same, tried longest word first (long words are the hardest to place), with the
+    /// rows in the order of `words` and the word ids numbered in that order from 1.
+    std::optional<HiveContent> PlaceWithRowsInOrder(const std::vector<std::string>& words);
     long steps() const { return steps_; }
 
 private:

@@ -183,23 +183,11 @@ bool CareerPlanner::TryTheme(size_t index, int number, bool needFresh, LevelCont
         auto pool = Pool(theme, use, number, section, hidden, taken);
         if (!PickWords(pool, wordsDist(rng_), section, !opening && section <= 4, words))
             return false;
-        // Longest first: long words are the hardest to place.
-        std::vector<std::string> ordered = words;
-        std::stable_sort(
-            ordered.begin(), ordered.end(),
-            [](const std::string& a, const std::string& b) { return Length(a) > Length(b); });
         HivePlacer placer(language_, placement_);
-        auto hive = placer.Place(ordered);
+        auto shown = placer.PlaceWithRowsInOrder(words);
         stats_.placementSteps += placer.steps();
-        if (!hive) return false;
-        // The rows show the words in the order they were picked.
-        HiveContent shown = *hive;
-        shown.words.clear();
-        for (const std::string& w : words)
-            for (const WordContent& placed : hive->words)
-                if (placed.answerDecoded == w) shown.words.push_back(placed);
-        for (size_t i = 0; i < shown.words.size(); ++i) shown.words[i].id = int(i) + 1;
-        built.push_back(shown);
+        if (!shown) return false;
+        built.push_back(*shown);
         taken.insert(taken.end(), words.begin(), words.end());
     }
     bool anyFresh = std::any_of(taken.begin(), taken.end(),
