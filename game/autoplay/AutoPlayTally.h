@@ -19,6 +19,17 @@ struct AutoPlayTally {
     std::map<std::string, int> wheelWon;   // amounts won, by gain category
     bool tutorialFinished = false;
     double gameSeconds = 0;
+
+    /// One line for the end of the run, with the diamonds and spins the profile holds now.
+    std::string Summary(int diamondsNow, int spinsLeft) const;
+
+private:
+    /// What was bought, for how much, the diamonds before and after, the videos.
+    std::string MarketSummary(int diamondsNow) const;
+    /// The spins and what they gave.
+    std::string WheelSummary(int spinsLeft) const;
+    /// The rating requests met, at which levels, and the answers.
+    std::string RatingSummary() const;
 };
 
 }  // namespace hh

@@ -413,18 +413,6 @@ void AutoPlayer::CheckSummit() {
     std::fflush(stdout);
 }
 
-std::string AutoPlayer::Summary() const {
-    char line[256];
-    std::snprintf(line, sizeof line,
-                  "%d levels solved (from level %d), %d words entered, %d hints, %d passes, %d "
-                  "interstitials closed, "
-                  "%d chapter ends on the map, %.0f s of game time%s",
-                  tally.levelsSolved, tally.startLevel + 1, tally.wordsEntered, tally.hintsUsed,
-                  tally.passesUsed, tally.interstitialsClosed, tally.chapterEnds, tally.gameSeconds,
-                  tally.failed ? " - stopped at an error" : "");
-    return line + MarketSummary() + WheelSummary() + RatingSummary();
-}
-
 // ---- the rating request ----
 
 bool AutoPlayer::RatingStep() {
@@ -435,18 +423,6 @@ bool AutoPlayer::RatingStep() {
     Tap(refs.rateLater.get());
     settleFrames_ = 2;
     return true;
-}
-
-std::string AutoPlayer::RatingSummary() const {
-    std::string levels;
-    for (int level : tally.ratingRequestLevels)
-        levels += (levels.empty() ? " (at level " : ", ") + std::to_string(level);
-    if (!levels.empty()) levels += ")";
-    size_t n = tally.ratingRequestLevels.size();
-    return "; " + std::to_string(n) + (n == 1 ? " rating request" : " rating requests") + levels +
-           (n == 0   ? ""
-            : n == 1 ? ", answered Later"
-                     : ", each answered Later");
 }
 
 // ---- buying in the market ----
@@ -566,20 +542,6 @@ bool AutoPlayer::SpinsAgree() {
     return false;
 }
 
-std::string AutoPlayer::WheelSummary() const {
-    auto won = [this](const char* type) {
-        auto it = tally.wheelWon.find(type);
-        return it == tally.wheelWon.end() ? 0 : it->second;
-    };
-    char line[256];
-    std::snprintf(
-        line, sizeof line,
-        "; %d wheel spins gave %d diamonds, %d hints, %d passes and %d spins; %d spins left",
-        tally.wheelSpins, won("diamond"), won("hint"), won("pass"), won("spin_remaining"),
-        Profile::spin_remaining());
-    return line;
-}
-
 // ---- rewarded videos ----
 
 bool AutoPlayer::TryVideo(Button* help) {
@@ -613,16 +575,8 @@ bool AutoPlayer::VideoStep() {
     return true;
 }
 
-std::string AutoPlayer::MarketSummary() const {
-    if (tally.diamondsAtStart < 0) return {};
-    char line[256];
-    std::snprintf(
-        line, sizeof line,
-        "; bought %d hints and %d passes for %d diamonds; diamonds %d at the start, %d at the end; "
-        "%d rewarded videos watched, %d rewards",
-        tally.hintsBought, tally.passesBought, tally.diamondsSpent, tally.diamondsAtStart,
-        Profile::diamond(), tally.videosWatched, tally.videoRewards);
-    return line;
+std::string AutoPlayer::Summary() const {
+    return tally.Summary(Profile::diamond(), Profile::spin_remaining());
 }
 
 }  // namespace hh

@@ -51,9 +51,6 @@ public:
     std::string Summary() const;
 
 private:
-    /// The market part of the summary: what was bought, for how much, the diamonds before and
-    /// after.
-    std::string MarketSummary() const;
     /// Out of hints and of diamonds to buy them: a rewarded video, watched to its end.
     bool TryVideo(Button* help);
     bool VideoStep();
@@ -72,12 +69,8 @@ private:
     bool SpinsAgree();
     /// On the wheel: spins while spins are left, and counts each spin's reward once it stops.
     bool WheelStep();
-    /// The wheel part of the summary: the spins and what they gave.
-    std::string WheelSummary() const;
     /// A rating request on screen: counted and answered with Later.
     bool RatingStep();
-    /// The rating part of the summary: the requests met, at which levels, and the answers.
-    std::string RatingSummary() const;
 
     void Fail(const std::string& why);
     void Finish();
